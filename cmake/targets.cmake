@@ -1,0 +1,48 @@
+# How targets are declared. Sources are globbed, so adding a file needs no edit here.
+include_directories(${PROJECT_SOURCE_DIR}/src)
+
+# Expands files and folders (relative to the current folder) into the .cpp files they hold.
+function(find_sources result)
+  set(found)
+  foreach(path ${ARGN})
+    if(path MATCHES "\\.cpp$")
+      file(GLOB files CONFIGURE_DEPENDS ${path})
+    else()
+      file(GLOB_RECURSE files CONFIGURE_DEPENDS ${path}/*.cpp)
+    endif()
+    list(APPEND found ${files})
+  endforeach()
+  set(${result} ${found} PARENT_SCOPE)
+endfunction()
+
+set(empty_source ${PROJECT_BINARY_DIR}/empty.cpp)
+file(CONFIGURE OUTPUT ${empty_source} CONTENT "")
+add_library(precompiled OBJECT ${empty_source})
+target_precompile_headers(precompiled PRIVATE ${PROJECT_SOURCE_DIR}/src/precompiled.h)
+
+# Fails the build when an include points up a layer or leaks a library's header.
+add_custom_target(layering COMMAND ${PROJECT_SOURCE_DIR}/tools/check-layers WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+
+function(add_layer name)
+  cmake_parse_arguments(ARG "" "EXCEPT;ABOVE" "SOURCES" ${ARGN})
+  find_sources(sources ${ARG_SOURCES})
+  if(ARG_EXCEPT)
+    list(FILTER sources EXCLUDE REGEX ${ARG_EXCEPT})
+  endif()
+  add_library(${name} OBJECT ${empty_source} ${sources})
+  target_precompile_headers(${name} REUSE_FROM precompiled)
+  target_link_libraries(${name} PUBLIC platform_libraries ${ARG_ABOVE})
+  add_dependencies(${name} layering)
+endfunction()
+
+function(add_program name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LINK" ${ARGN})
+  find_sources(sources ${ARG_SOURCES})
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources})
+  target_precompile_headers(${name} REUSE_FROM precompiled)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tools ${PROJECT_SOURCE_DIR}/bench)
+  target_link_libraries(${name} PRIVATE ${ARG_LINK})
+endfunction()
