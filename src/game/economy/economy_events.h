@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/enum.h"
+
+namespace qz {
+
+/// Logged currency changes and purchases made with currency.
+ENGINE_ENUM(EconomyEventCode,
+    ConsumeResource,              // [CurrencyType, amount float, ResourceLocation, item id text]
+    AcquireResource,              // [CurrencyType, amount float, ResourceLocation, item id text]
+    OnPurchaseItemCompleted,      // [CurrencyBuyButton]
+    OnPurchaseUnaffordableItem);  // [CurrencyBuyButton]
+
+}  // namespace qz

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/enum.h"
+
+namespace qz {
+
+/// The preset vibrations.
+ENGINE_ENUM(HapticTypes,
+    Selection,
+    Success,
+    Warning,
+    Failure,
+    LightImpact,
+    MediumImpact,
+    HeavyImpact,
+    RigidImpact,
+    SoftImpact,
+    None);
+
+}  // namespace qz

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/core/enum.h"
+
+namespace qz {
+
+/// How far a resource that is loaded by address is in use.
+ENGINE_ENUM(StateFlags, Unloaded, NotUsed, InUsed);
+
+}  // namespace qz

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/core/enum.h"
+
+namespace qz {
+
+/// The grade of a timed flip.
+ENGINE_ENUM(FlipForce, VeryLow, Low, Medium, High);
+
+}  // namespace qz

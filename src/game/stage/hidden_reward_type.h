@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/core/enum.h"
+
+namespace qz {
+
+/// What a breakable obstacle hides.
+ENGINE_ENUM(HiddenRewardType, Empty, Health, Speed, Coin, Value);
+
+}  // namespace qz

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/core/enum.h"
+
+namespace qz {
+
+/// The phases of tesla weapons and electric hazards.
+ENGINE_ENUM(ElectricState, Inactive, Charge, Active);
+
+}  // namespace qz
