@@ -15,7 +15,7 @@ add_link_options(-fuse-ld=mold)
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER
-      ${CCACHE} sloppiness=pch_defines,time_macros,include_file_mtime,include_file_ctime depend_mode=true)
+      env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime CCACHE_DEPEND=1 ${CCACHE})
 endif()
 
 option(QUAZRIG_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
