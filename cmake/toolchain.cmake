@@ -7,6 +7,7 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 
 add_compile_options(-Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers)
+add_compile_options(-Wno-deprecated-declarations)  # libstdc++ 12 trips it inside its own std::stable_sort.
 add_compile_options(-ffp-contract=off)  # One seed, one result, on any processor.
 add_compile_options("SHELL:-Xclang -fno-pch-timestamp")  # Lets the cache keep precompiled headers.
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_ENABLE_EXPERIMENTAL)

@@ -25,17 +25,27 @@ float ElasticIn(float t, float amplitude, float period) {
 
 float EaseIn(Family family, float t, float strength, float period) {
   switch (family) {
-    case Family::Sine: return 1.f - std::cos(t * kPi / 2.f);
+    case Family::Sine:
+      return 1.f - std::cos(t * kPi / 2.f);
     case Family::Quad:
-    case Family::Flash: return t * t;
-    case Family::Cubic: return t * t * t;
-    case Family::Quart: return t * t * t * t;
-    case Family::Quint: return t * t * t * t * t;
-    case Family::Expo: return std::exp2(10.f * (t - 1.f));
-    case Family::Circ: return 1.f - std::sqrt(1.f - t * t);
-    case Family::Elastic: return ElasticIn(t, strength, period);
-    case Family::Back: return t * t * ((strength + 1.f) * t - strength);
-    case Family::Bounce: return 1.f - BounceOut(1.f - t);
+    case Family::Flash:
+      return t * t;
+    case Family::Cubic:
+      return t * t * t;
+    case Family::Quart:
+      return t * t * t * t;
+    case Family::Quint:
+      return t * t * t * t * t;
+    case Family::Expo:
+      return std::exp2(10.f * (t - 1.f));
+    case Family::Circ:
+      return 1.f - std::sqrt(1.f - t * t);
+    case Family::Elastic:
+      return ElasticIn(t, strength, period);
+    case Family::Back:
+      return t * t * ((strength + 1.f) * t - strength);
+    case Family::Bounce:
+      return 1.f - BounceOut(1.f - t);
   }
   return t;
 }
