@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/core/event.h"
+#include "engine/render/view.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+
+class Environment;
+class RenderTexture;
+
+/// What a camera draws first. `Depth` keeps the picture of the cameras before it.
+ENGINE_ENUM(CameraClear, Sky, Color, Depth);
+
+/// Draws the world as seen along its object's +Z, onto the screen or into a texture. It has the fields of `Lens`.
+/// Screen points are pixels and viewport points run from 0 to 1, both from the bottom left; their z is the distance
+/// in front of the camera, negative behind it.
+class Camera : public Component, public Lens {
+ public:
+  /// The first running camera whose object is tagged "MainCamera".
+  static Ref<Camera> Main();
+
+  /// Of its target, or else of the screen.
+  Vec2 PixelSize() const;
+  float Aspect() const;
+  View CurrentView() const;
+
+  Vec3 WorldToViewport(Vec3 point) const;
+  Vec3 WorldToScreen(Vec3 point) const;
+  Vec3 ViewportToWorld(Vec3 point) const;
+  Vec3 ScreenToWorld(Vec3 point) const;
+  /// Rays start on the near plane.
+  Ray ViewportRay(Vec2 point) const;
+  Ray ScreenRay(Vec2 point) const { return ViewportRay(point / PixelSize()); }
+
+  /// Draws into its target now, running or not. Does nothing without GL or a target.
+  void Render();
+
+  CameraClear clear = CameraClear::Sky;
+  Color background = kClear;  ///< For `CameraClear::Color`.
+  LayerMask layers = LayerMask::All();
+  int order = 0;  ///< Lower draws first.
+  bool shadows = true;
+  Ref<RenderTexture> target;     ///< Once that is destroyed the camera draws nothing, until this is set again.
+  Ref<Environment> environment;  ///< A light of its own, in place of the scene's. The component may be disabled.
+  Event<> onBeforeDraw;          ///< Only with GL: the moment for a depth pre-pass.
+
+ private:
+  ENGINE_TYPE(Camera, Component);
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+}  // namespace engine

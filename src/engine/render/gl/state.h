@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/math.h"
+
+namespace engine::gl {
+
+/// Which triangles are left out. A front face runs clockwise.
+enum class Cull { None, Back, Front };
+
+/// The fixed-function state of a draw. Whoever draws sets all of it first.
+struct State {
+  /// The shader gives premultiplied colour; with zero alpha it adds light.
+  bool blend = false;
+  bool depthTest = false;
+  bool depthWrite = false;
+  Cull cull = Cull::None;
+};
+
+void SetState(const State& state);
+/// Clears the colour and the depth of the bound target.
+void Clear(Color color);
+void ClearDepth();
+
+/// The draws since the frame began.
+struct Counters {
+  int drawCalls = 0;
+  int triangles = 0;
+};
+void CountDraw(int triangles);
+
+}  // namespace engine::gl

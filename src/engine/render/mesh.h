@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/ordered_map.h"
+#include "engine/render/model/model.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+/// Draws a model at its object: `Mesh: parts/drill`, or `Mesh: {model: parts/drill, paint: {hull: red}}`.
+class Mesh : public Renderer {
+ public:
+  Mesh();
+  ~Mesh() override;
+
+  Ref<Model> model() const { return model_; }
+  /// Clears the blend shape weights.
+  void SetModel(Ref<Model> model);
+
+  /// Gives the slot of this name another colour, whichever material it holds: the way to show a team. Harmless when
+  /// the model has no such slot.
+  void Paint(const std::string& slotName, Color color) { paint_[slotName] = color; }
+  void ClearPaint() { paint_.clear(); }
+
+  /// Weights run from 0 to 100. An index that the model lacks reads as 0, and setting it does nothing.
+  float BlendWeight(int index) const;
+  void SetBlendWeight(int index, float weight);
+  void SetBlendWeight(std::string_view shapeName, float weight);
+  /// The triangles as they are drawn now, in its object's space. Empty without a model.
+  const MeshData& CurrentMesh() const;
+  /// A new model of the current shape, as for a collider. It is destroyed with this component.
+  Ref<Model> Bake();
+
+  Bounds LocalBounds() const;
+  Bounds WorldBounds() const override;
+  int MaterialCount() const override;
+  Surface SurfaceOf(int slot = 0) const override;
+  void Submit(DrawList& list) override;
+  /// What is drawn now; null without a model.
+  Geometry* CurrentGeometry() const;
+  std::vector<Surface> Surfaces() const;
+
+  Color tint;  ///< Multiplies all slots.
+  bool castShadows = true;
+
+ private:
+  ENGINE_TYPE(Mesh, Renderer);
+  void OnDestroy() override;
+  Ref<Material> DefaultMaterial(int slot) const override;
+  bool CastsShadows() const override { return castShadows; }
+
+  Ref<Model> model_;
+  OrderedMap<std::string, Color> paint_;
+  std::vector<float> weights_;
+  std::vector<Ref<Model>> baked_;
+  mutable std::vector<float> blendedWeights_;  ///< Those that `blended_` was made for.
+  mutable std::unique_ptr<Geometry> blended_;
+};
+
+}  // namespace engine

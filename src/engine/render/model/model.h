@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/data_node.h"
+#include "engine/render/material.h"
+#include "engine/render/model/mesh_data.h"
+
+namespace engine {
+
+class Geometry;
+struct BlendShape;
+struct Shape;
+
+/// A named place for a material in a model.
+struct ModelSlot {
+  std::string name;
+  Ref<Material> material;
+};
+
+/// A mesh with named material slots and blend shapes: a file of shapes in content/models (see docs/rendering.md), or
+/// triangles made at run time. A file is checked when it loads, and built when its triangles are first needed.
+class Model : public Asset {
+ public:
+  Model();
+  ~Model() override;
+  /// Lasts until `DestroyAsset` or the end of the run. Throws as `SetMesh` does.
+  static Ref<Model> Create(MeshData mesh, std::vector<ModelSlot> slots = {});
+  /// Throws when an index or a slot is out of range, or a position is not finite.
+  void SetMesh(MeshData mesh);
+
+  const MeshData& mesh();
+  const Bounds& bounds();
+  Geometry& geometry();
+
+  /// Those of its palette, in order; then the shared materials and the used models' slots that its shapes name.
+  const std::vector<ModelSlot>& slots() const { return slots_; }
+  /// -1 when it has none of that name.
+  int SlotIndex(std::string_view slotName) const;
+
+  int BlendShapeCount() const;
+  const std::string& BlendShapeName(int index) const;
+  /// -1 when it has none of that name.
+  int BlendShapeIndex(std::string_view shapeName) const;
+  /// Its triangles under one weight, from 0 to 100, for each blend shape.
+  MeshData Blended(const std::vector<float>& weights);
+
+ private:
+  ENGINE_TYPE(Model, Asset);
+  friend class ModelBuilder;
+  friend class ModelReader;
+  struct Built;
+
+  void AfterRead() override;
+  Built& Build();
+
+  DataNode palette_, shapeNodes_, blendShapeNodes_;  ///< As authored; dropped once read.
+  std::vector<ModelSlot> slots_;
+  std::vector<Shape> shapes_;
+  std::vector<BlendShape> blendShapes_;
+  std::unique_ptr<Built> built_;
+};
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+
+#include "engine/scene/layers.h"
+
+namespace engine {
+
+/// The six planes round what a projection sees.
+class Frustum {
+ public:
+  Frustum() = default;
+  explicit Frustum(const Mat4& viewProjection);
+  /// May answer true for a box just outside a corner. False for one that is not finite.
+  bool Touches(const Bounds& box) const;
+
+ private:
+  std::array<Vec4, 6> planes_{};
+};
+
+/// One look at the world.
+struct View {
+  Vec3 position;
+  Vec3 right = kRight, up = kUp, forward = kForward;
+  Mat4 viewProjection;  ///< From the world to GL's clip space.
+  Frustum frustum;
+  Vec2 pixelSize{1.f};
+  LayerMask layers = LayerMask::All();
+};
+
+/// What a camera's glass does.
+struct Lens {
+  float fieldOfView = 60.f;  ///< Vertical.
+  bool orthographic = false;
+  float orthographicSize = 5.f;  ///< Half the height.
+  float nearClip = 0.3f;
+  float farClip = 1000.f;
+
+  /// Values that would give no picture are held within working limits.
+  Mat4 Projection(float aspect) const;
+  View ViewFrom(Vec3 position, Quat rotation, Vec2 pixelSize) const;
+};
+
+}  // namespace engine
