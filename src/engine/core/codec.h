@@ -19,15 +19,17 @@ namespace engine {
 struct RefTarget {
   const TypeInfo* type;  ///< Null for an interface.
   const std::type_info& cppType;
-  bool (*accepts)(Object* candidate);
+  bool (*hasInterface)(Object* candidate) = nullptr;
+
+  bool Accepts(Object& candidate) const { return type ? candidate.IsA(*type) : hasInterface(&candidate); }
+  std::string Name() const { return type ? type->name : NameOfType(cppType); }
 
   template <class T>
   static RefTarget Of() {
-    const auto accepts = [](Object* candidate) { return Cast<T>(candidate) != nullptr; };
     if constexpr (Described<T>) {
-      return {&TypeOf<T>(), typeid(T), accepts};
+      return {&TypeOf<T>(), typeid(T)};
     } else {
-      return {nullptr, typeid(T), accepts};
+      return {nullptr, typeid(T), [](Object* candidate) { return Cast<T>(candidate) != nullptr; }};
     }
   }
 };
@@ -120,6 +122,8 @@ int ReadEnum(const EnumInfo& type, const DataNode& node);
 DataNode WriteReference(const Object* target);
 void ReadObject(Object& object, const DataNode& node, ReadContext& context);
 void CopyObject(Object& to, const Object& from, CopyContext& context);
+/// Takes `Type` or `Type: fields` apart.
+std::pair<const DataNode&, const DataNode&> SplitTypeAndFields(const DataNode& node);
 std::shared_ptr<Object> ReadPolymorphic(const TypeInfo& base, const DataNode& node, ReadContext& context);
 DataNode WritePolymorphic(Object* object);
 std::shared_ptr<Object> CopyPolymorphic(Object* object, CopyContext& context);
@@ -172,7 +176,7 @@ struct Codec<T> {
   static void Read(T& value, const DataNode& node, ReadContext& context) {
     TypeOf<T>().Read(Instance(value), node, context);
     TypeOf<T>().CheckRequired(Instance(value), node);
-    if constexpr (requires { value.AfterRead(); }) value.AfterRead();
+    if constexpr (requires { value.AfterRead(); }) node.Blame([&] { value.AfterRead(); });
   }
   static DataNode Write(const T& value) { return TypeOf<T>().Write(Prepared(value)); }
   static void Copy(T& to, const T& from, CopyContext& context) {

@@ -199,4 +199,14 @@ std::string DataNode::Place() const { return file_ ? fmt::format("{}:{}", *file_
 
 void DataNode::Fail(std::string_view message) const { throw DataError(fmt::format("{}: {}", Place(), message)); }
 
+void DataNode::Blame(const std::function<void()>& action) const {
+  try {
+    action();
+  } catch (const DataError&) {
+    throw;
+  } catch (const std::exception& failure) {
+    Fail(failure.what());
+  }
+}
+
 }  // namespace engine

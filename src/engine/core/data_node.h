@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -69,6 +70,8 @@ class DataNode {
 
   std::string Place() const;  ///< "file:line"
   [[noreturn]] void Fail(std::string_view message) const;
+  /// Runs `action`, and gives this node's place to any failure that has none.
+  void Blame(const std::function<void()>& action) const;
 
  private:
   friend class DataParser;

@@ -158,7 +158,7 @@ class SceneObject final : public Object {
   enum class Reach { Self, Children, Parents };
   using Visitor = bool (*)(Object* component, void* result);  ///< Answers true to end the search.
 
-  SceneObject();
+  explicit SceneObject(std::string name);
   bool Search(Reach reach, Inactive inactive, Visitor visit, void* result) const;
 
   template <class T>

@@ -1,0 +1,99 @@
+#include "engine/content/template_parameters.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/codec.h"
+#include "engine/core/strings.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMostRepeats = 10000;
+
+std::string Placeholder(const DataNode& name) { return "$(" + name.AsText() + ")"; }
+
+void Substitute(DataNode& node, const DataNode& values);
+
+/// A placeholder alone takes any value; inside a longer text it takes the value's text.
+void SubstituteScalar(DataNode& node, const DataNode& values) {
+  if (node.AsText().find("$(") == std::string::npos) return;
+  std::string text = node.AsText();
+  for (const auto& [name, value] : values.Members()) {
+    if (node.AsText() == Placeholder(name)) {
+      node = value;
+      return;
+    }
+    if (value.IsScalar() || value.IsNull()) {
+      text = ReplaceAll(std::move(text), Placeholder(name), value.IsNull() ? "" : value.AsText());
+    }
+  }
+  node = DataNode::Literal(std::move(text)).PlacedAt(node);
+}
+
+void SubstituteMap(DataNode& node, const DataNode& values) {
+  if (IsRepeated(node) && values.Find("i")) {
+    // An inner repeat counts for itself.
+    DataNode outer = values;
+    outer.Erase("i");
+    outer.Erase("n");
+    return SubstituteMap(node, outer);
+  }
+  // A key whose parameter has no value is left out, so that the field keeps its default.
+  std::vector<DataNode::Member> kept;
+  for (DataNode::Member& member : node.Members()) {
+    const bool wasNull = member.value.IsNull();
+    Substitute(member.key, values);
+    Substitute(member.value, values);
+    if (wasNull || !member.value.IsNull()) kept.push_back(std::move(member));
+  }
+  node.Members() = std::move(kept);
+}
+
+void Substitute(DataNode& node, const DataNode& values) {
+  if (node.IsScalar()) return SubstituteScalar(node, values);
+  if (node.IsMap()) return SubstituteMap(node, values);
+  for (DataNode& item : node.Items()) Substitute(item, values);
+}
+
+}  // namespace
+
+DataNode BindParameters(const DataNode& definition, const DataNode* given) {
+  const DataNode* declared = definition.Find("params");
+  DataNode values = declared ? *declared : DataNode();
+  for (const auto& [name, value] : given ? given->Members() : std::vector<DataNode::Member>()) {
+    if (!values.Find(name.AsText())) {
+      std::vector<std::string> valid;
+      for (const auto& member : values.Members()) valid.push_back(member.key.AsText());
+      name.Fail(fmt::format("the template has no parameter '{}'{}", name.AsText(), SuggestNearest(name.AsText(), valid)));
+    }
+    values.Set(name.AsText(), value);
+  }
+  DataNode bound = definition;
+  bound.Erase("params");
+  if (declared) Substitute(bound, values);
+  return bound;
+}
+
+bool IsRepeated(const DataNode& node) { return node.Find("repeat") || node.Find("each"); }
+
+std::vector<DataNode> ExpandRepeat(const DataNode& node) {
+  const DataNode* each = node.Find("each");
+  const int count = each ? static_cast<int>(each->Items().size()) : ReadValue<int>(node.At("repeat"));
+  if (count < 0 || count > kMostRepeats) node.Fail(fmt::format("a repeat has 0 to {} copies", kMostRepeats));
+  DataNode pattern = node;
+  pattern.Erase("repeat");
+  pattern.Erase("each");
+
+  std::vector<DataNode> copies(count, pattern);
+  for (int i = 0; i < count; ++i) {
+    DataNode values;
+    if (each && each->Items()[i].IsMap()) values = each->Items()[i];
+    if (each) values.Set("it", each->Items()[i]);
+    values.Set("i", WriteValue(i).PlacedAt(node));
+    values.Set("n", WriteValue(i + 1).PlacedAt(node));
+    Substitute(copies[i], values);
+  }
+  return copies;
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#include "engine/scene/project.h"
+
+#include "engine/content/content.h"
+#include "engine/core/palette.h"
+#include "engine/core/run_state.h"
+
+namespace engine {
+
+const Project& Project::Get() { return PerRun<Project>(); }
+
+void Project::Load() {
+  const DataNode& file = Content::ParseFile("project.yaml");
+  Project& project = PerRun<Project>();
+  if (const DataNode* scenes = file.Find("scenes")) project.scenes = ReadValue<std::vector<std::string>>(*scenes);
+  if (const DataNode* layers = file.Find("layers")) {
+    for (const auto& [number, name] : layers->Members()) project.layers[ReadLayer(number)] = name.AsText();
+  }
+  if (const DataNode* palette = file.Find("palette")) {
+    for (const auto& [name, color] : palette->Members()) {
+      PerRun<Palette>().colors[name.AsText()] = ReadValue<Color>(color);
+    }
+  }
+}
+
+}  // namespace engine

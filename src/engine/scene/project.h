@@ -1,0 +1,21 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/scene/layers.h"
+
+namespace engine {
+
+/// The layer names and the scene list of content/project.yaml.
+struct Project {
+  static const Project& Get();
+  /// Reads the file, and with it the palette.
+  static void Load();
+
+  std::array<std::string, kLayerCount> layers{"Default"};
+  std::vector<std::string> scenes;
+};
+
+}  // namespace engine
