@@ -100,7 +100,11 @@ std::optional<std::string> AssetLibrary::Locate(std::string_view path, const Ref
 }
 
 void AssetLibrary::FailMissing(std::string_view path, const RefTarget& target) const {
-  const std::string_view folder = path.starts_with("scenes/") ? "scenes" : FoldersFor(target).front();
+  std::string_view folder = FoldersFor(target).front();
+  if (path.starts_with("scenes/")) {
+    folder = "scenes";
+    path.remove_prefix(folder.size() + 1);
+  }
   std::vector<std::string> valid;
   for (const std::string& file : ContentFiles::Get().List(folder)) {
     for (const std::string& each : PathsIn(file)) valid.push_back(each.substr(folder.size() + 1));

@@ -49,8 +49,8 @@ bool ApplyProperty(SceneObject& object, const std::string& key, const DataNode& 
 }
 
 void CheckKey(const DataNode& key) {
-  static const std::vector<std::string> kKeys = {"name",   "position",   "rotation", "scale", "layer",   "tag",
-                                                 "active", "components", "children", "use",   "with",    "set",
+  static const std::vector<std::string> kKeys = {"name",   "position",   "rotation", "scale",  "layer", "tag",
+                                                 "active", "components", "children", "use",    "with",  "set",
                                                  "slot",   "step",       "turn",     "without"};
   if (std::ranges::count(kKeys, key.AsText())) return;
   std::vector<std::string> valid = kKeys;
@@ -86,7 +86,8 @@ class TreeBuilder {
     for (const DataNode& entry : ItemsOf(node, "components")) {
       const auto [name, fields] = detail::SplitTypeAndFields(entry);
       const TypeInfo& type = TypeInfo::Named(name, TypeOf<Component>());
-      name.Blame([&] { fills_.push_back({&Provide(object, type, inherited), Placed(fields, name), &object, &fileRoot}); });
+      name.Blame(
+          [&] { fills_.push_back({&Provide(object, type, inherited), Placed(fields, name), &object, &fileRoot}); });
     }
     for (const DataNode& child : ItemsOf(node, "children")) AddChildren(*slot, child, fileRoot);
     if (const DataNode* overrides = node.Find("set")) {

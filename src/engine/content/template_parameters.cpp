@@ -64,7 +64,8 @@ DataNode BindParameters(const DataNode& definition, const DataNode* given) {
     if (!values.Find(name.AsText())) {
       std::vector<std::string> valid;
       for (const auto& member : values.Members()) valid.push_back(member.key.AsText());
-      name.Fail(fmt::format("the template has no parameter '{}'{}", name.AsText(), SuggestNearest(name.AsText(), valid)));
+      name.Fail(
+          fmt::format("the template has no parameter '{}'{}", name.AsText(), SuggestNearest(name.AsText(), valid)));
     }
     values.Set(name.AsText(), value);
   }

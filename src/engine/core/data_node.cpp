@@ -195,9 +195,11 @@ std::string DataNode::ToJson() const {
   return "null";
 }
 
-std::string DataNode::Place() const { return file_ ? fmt::format("{}:{}", *file_, line_) : "(data)"; }
+std::string DataNode::Place() const { return file_ ? fmt::format("{}:{}", *file_, line_) : ""; }
 
-void DataNode::Fail(std::string_view message) const { throw DataError(fmt::format("{}: {}", Place(), message)); }
+void DataNode::Fail(std::string_view message) const {
+  throw DataError(file_ ? fmt::format("{}: {}", Place(), message) : std::string(message));
+}
 
 void DataNode::Blame(const std::function<void()>& action) const {
   try {

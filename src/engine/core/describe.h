@@ -96,11 +96,11 @@ TypeInfo& TypeAccess::Make(const char* name) {
 #define ENGINE_UNIQUE(prefix) ENGINE_JOIN(prefix, __COUNTER__)
 
 /// In a source file, gives what content may set and call: `ENGINE_DESCRIBE(DropGate) { REQUIRED(bars); ACTION(Drop); }`
-#define ENGINE_DESCRIBE(T)                                                                     \
-  const ::engine::TypeInfo& T::StaticType() {                                                  \
-    static const ::engine::TypeInfo& type = ::engine::TypeAccess::Make<T>(#T);                 \
-    return type;                                                                               \
-  }                                                                                            \
+#define ENGINE_DESCRIBE(T)                                                                    \
+  const ::engine::TypeInfo& T::StaticType() {                                                 \
+    static const ::engine::TypeInfo& type = ::engine::TypeAccess::Make<T>(#T);                \
+    return type;                                                                              \
+  }                                                                                           \
   [[maybe_unused]] static const auto& ENGINE_UNIQUE(kType) = ::engine::TypeAccess::Type<T>(); \
   void T::Describe([[maybe_unused]] ::engine::TypeBuilder<T>& builder)
 

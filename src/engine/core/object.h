@@ -121,7 +121,7 @@ T* Cast(Object* object) {
 
 /// Declares a plain struct whose fields content or save files hold: `ENGINE_RECORD(Wave);`, or with a base record
 /// `ENGINE_RECORD(BossWave, Wave);`. It stays an aggregate and copyable.
-#define ENGINE_RECORD(T, ...)                                               \
+#define ENGINE_RECORD(T, ...)                                                                      \
   ENGINE_DECLARE_SELF(T, ::std::tuple_element_t<0, ::std::tuple<__VA_OPT__(__VA_ARGS__, ) void>>); \
-  static const ::engine::TypeInfo& StaticType();                            \
+  static const ::engine::TypeInfo& StaticType();                                                   \
   static void Describe(::engine::TypeBuilder<T>& builder)

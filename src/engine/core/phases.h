@@ -35,5 +35,6 @@ bool AddPhaseHook(Phase phase, int order, const char* name, void (*hook)());
 }  // namespace engine
 
 /// In a source file: `ENGINE_PHASE_HOOK(Phase::Simulate, 0, StepWorld);` calls `void StepWorld()` in that phase.
-#define ENGINE_PHASE_HOOK(phase, order, function) \
-  [[maybe_unused]] static const bool ENGINE_UNIQUE(kHook) = ::engine::detail::AddPhaseHook(phase, order, #function, function)
+#define ENGINE_PHASE_HOOK(phase, order, function)           \
+  [[maybe_unused]] static const bool ENGINE_UNIQUE(kHook) = \
+      ::engine::detail::AddPhaseHook(phase, order, #function, function)

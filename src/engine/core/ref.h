@@ -31,7 +31,8 @@ class Ref {
   T* get() const { return handle_.IsAlive() ? target_ : nullptr; }
   T* operator->() const { return &**this; }
   T& operator*() const {
-    if (!handle_.IsAlive()) [[unlikely]] throw DeadReference(typeid(T*), handle_.slot != 0);
+    if (!handle_.IsAlive()) [[unlikely]]
+      throw DeadReference(typeid(T*), handle_.slot != 0);
     return *target_;
   }
   Handle handle() const { return handle_; }

@@ -83,12 +83,12 @@ class TypeInfo {
   void* (*toBase)(void* instance) = nullptr;  ///< Null for objects, whose instance pointer is the same throughout.
 
   // These are inherited, except the last three.
-  uint32_t callbacks = 0;        ///< One bit for each `Callback` that the component overrides.
-  int order = 0;                 ///< Lower runs first.
-  std::string_view shortField;   ///< Takes the value when it is no map.
-  std::string_view folder;       ///< Where under content/ the assets lie.
-  std::string_view nodeKey;      ///< The key of a scene node that stands for this component.
-  bool ownsFolder = false;       ///< Files in `folder` are of this type unless they say otherwise.
+  uint32_t callbacks = 0;       ///< One bit for each `Callback` that the component overrides.
+  int order = 0;                ///< Lower runs first.
+  std::string_view shortField;  ///< Takes the value when it is no map.
+  std::string_view folder;      ///< Where under content/ the assets lie.
+  std::string_view nodeKey;     ///< The key of a scene node that stands for this component.
+  bool ownsFolder = false;      ///< Files in `folder` are of this type unless they say otherwise.
   std::vector<std::string_view> fileEndings;
 
  private:

@@ -6,7 +6,7 @@
 #include "engine/core/phases.h"
 #include "engine/core/run_state.h"
 #include "engine/core/time.h"
-#include "engine/scene/project.h"
+#include "engine/scene/project_settings.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -48,7 +48,7 @@ std::filesystem::path FindProjectDir() {
 Application::Application(AppConfig config) {
   State().config = std::move(config);
   try {
-    Project::Load();
+    ProjectSettings::Load();
     RunPhase(Phase::Open);
   } catch (...) {
     ResetRunState();

@@ -86,8 +86,10 @@ class Component : public Object {
   /// For the type system. A method that cannot be reached from here is a private override.
   template <class T>
   static constexpr uint32_t CallbacksOf() {
-#define ENGINE_BIT(callback, method) \
-  (requires { requires std::same_as<decltype(&T::method), decltype(&Component::method)>; } ? 0u : 1u << int(Callback::callback))
+#define ENGINE_BIT(callback, method)                                           \
+  (requires {                                                                  \
+    requires std::same_as<decltype(&T::method), decltype(&Component::method)>; \
+  } ? 0u : 1u << int(Callback::callback))
     return ENGINE_BIT(Start, OnStart) | ENGINE_BIT(Frame, OnFrame) | ENGINE_BIT(LateFrame, OnLateFrame) |
            ENGINE_BIT(PhysicsStep, OnPhysicsStep) | ENGINE_BIT(Contact, OnContactEnter) |
            ENGINE_BIT(Contact, OnContactStay) | ENGINE_BIT(Contact, OnContactExit) |

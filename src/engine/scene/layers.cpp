@@ -3,23 +3,23 @@
 #include <fmt/format.h>
 
 #include "engine/core/strings.h"
-#include "engine/scene/project.h"
+#include "engine/scene/project_settings.h"
 
 namespace engine {
 
 int LayerOf(std::string_view name) {
-  const auto& layers = Project::Get().layers;
+  const auto& layers = ProjectSettings::Get().layers;
   const auto found = std::ranges::find(layers, name);
   return name.empty() || found == layers.end() ? -1 : static_cast<int>(found - layers.begin());
 }
 
-const std::string& LayerName(int layer) { return Project::Get().layers.at(layer); }
+const std::string& LayerName(int layer) { return ProjectSettings::Get().layers.at(layer); }
 
 int ReadLayer(const DataNode& node) {
   const int layer = node.IsNumber() ? ReadValue<int>(node) : LayerOf(node.AsText());
   if (layer >= 0 && layer < kLayerCount) return layer;
   std::vector<std::string> valid;
-  std::ranges::remove_copy(Project::Get().layers, std::back_inserter(valid), "");
+  std::ranges::remove_copy(ProjectSettings::Get().layers, std::back_inserter(valid), "");
   node.Fail(fmt::format("'{}' is no layer{}", node.AsText(), SuggestNearest(node.AsText(), valid)));
 }
 

@@ -6,7 +6,7 @@
 #include "engine/core/guard.h"
 #include "engine/core/phases.h"
 #include "engine/core/run_state.h"
-#include "engine/scene/project.h"
+#include "engine/scene/project_settings.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -74,7 +74,7 @@ std::vector<Ref<SceneObject>> FindActive(const std::function<bool(const SceneObj
 }  // namespace
 
 int Scene::index() const {
-  const auto& names = Project::Get().scenes;
+  const auto& names = ProjectSettings::Get().scenes;
   const auto found = std::ranges::find(names, name_);
   return found == names.end() ? -1 : static_cast<int>(found - names.begin());
 }
@@ -88,7 +88,7 @@ void Operation::Complete(std::string error) {
 bool Scenes::Exists(std::string_view name) { return Content::Exists(PathOf(name), RefTarget::Of<SceneObject>()); }
 
 const std::string& Scenes::NameAt(int index) {
-  const auto& names = Project::Get().scenes;
+  const auto& names = ProjectSettings::Get().scenes;
   if (index < 0 || index >= std::ssize(names)) throw DataError(fmt::format("project.yaml lists no scene {}", index));
   return names[index];
 }

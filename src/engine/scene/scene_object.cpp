@@ -182,7 +182,8 @@ bool SceneObject::Search(Reach reach, Inactive inactive, Visitor visit, void* re
   }
   if (reach == Reach::Parents) return parent_ && parent_->Search(reach, inactive, visit, result);
   return reach == Reach::Children && std::ranges::any_of(children_, [&](const SceneObject* child) {
-           return (child->activeSelf_ || inactive == Inactive::Include) && child->Search(reach, inactive, visit, result);
+           return (child->activeSelf_ || inactive == Inactive::Include) &&
+                  child->Search(reach, inactive, visit, result);
          });
 }
 

@@ -31,9 +31,7 @@ std::unique_ptr<SceneObject> CloneShape(const SceneObject& original, CopyContext
 
 }  // namespace
 
-World::World() : keptAlive_(new Scene("KeptAlive")) {
-  activeScene = scenes_.emplace_back(new Scene("Empty")).get();
-}
+World::World() : keptAlive_(new Scene("KeptAlive")) { activeScene = scenes_.emplace_back(new Scene("Empty")).get(); }
 
 World::~World() {
   CloseAll();

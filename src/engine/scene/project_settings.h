@@ -9,8 +9,8 @@
 namespace engine {
 
 /// The layer names and the scene list of content/project.yaml.
-struct Project {
-  static const Project& Get();
+struct ProjectSettings {
+  static const ProjectSettings& Get();
   /// Reads the file, and with it the palette.
   static void Load();
 

@@ -1,4 +1,4 @@
-#include "engine/scene/project.h"
+#include "engine/scene/project_settings.h"
 
 #include "engine/content/content.h"
 #include "engine/core/palette.h"
@@ -6,11 +6,11 @@
 
 namespace engine {
 
-const Project& Project::Get() { return PerRun<Project>(); }
+const ProjectSettings& ProjectSettings::Get() { return PerRun<ProjectSettings>(); }
 
-void Project::Load() {
+void ProjectSettings::Load() {
   const DataNode& file = Content::ParseFile("project.yaml");
-  Project& project = PerRun<Project>();
+  ProjectSettings& project = PerRun<ProjectSettings>();
   if (const DataNode* scenes = file.Find("scenes")) project.scenes = ReadValue<std::vector<std::string>>(*scenes);
   if (const DataNode* layers = file.Find("layers")) {
     for (const auto& [number, name] : layers->Members()) project.layers[ReadLayer(number)] = name.AsText();
