@@ -2,7 +2,9 @@
 
 #include "engine/core/describe.h"
 #include "engine/core/log.h"
+#include "engine/core/run_state.h"
 #include "engine/scene/layers.h"
+#include "engine/scene/pose_writes.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -10,7 +12,13 @@ namespace {
 
 bool IsSound(Vec3 value) { return std::isfinite(value.x + value.y + value.z); }
 
+struct PoseWriteCount {
+  uint64_t value = 0;
+};
+
 }  // namespace
+
+uint64_t PoseWrites() { return PerRun<PoseWriteCount>().value; }
 
 ENGINE_DESCRIBE(SceneObject) { ACTION(SetActive); }
 
@@ -150,6 +158,7 @@ Vec3 SceneObject::DirectionToLocal(Vec3 direction) const { return Inverse(Rotati
 
 void SceneObject::PoseChanged() {
   ++localVersion_;
+  ++PerRun<PoseWriteCount>().value;
   MarkWorldStale();
 }
 

@@ -1,0 +1,17 @@
+#include "engine/physics/checks.h"
+
+#include "engine/core/data_node.h"
+#include "engine/core/log.h"
+
+namespace engine::physics {
+
+bool Accept(bool usable, const Component& owner, std::string_view what) {
+  if (!usable) LogWarning("{}: refused an unusable {}", owner.object()->Path(), what);
+  return usable;
+}
+
+void Require(bool usable, std::string_view complaint) {
+  if (!usable) throw DataError(std::string(complaint));
+}
+
+}  // namespace engine::physics

@@ -1,0 +1,124 @@
+#include "engine/physics/collider.h"
+
+#include <algorithm>
+
+#include "engine/core/describe.h"
+#include "engine/physics/checks.h"
+#include "engine/physics/collision/separation.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/physics/scene_link.h"
+#include "engine/physics/simulation/solid.h"
+
+namespace engine {
+
+using physics::SceneLink;
+
+namespace {
+
+void SetListed(std::vector<int>& sortedIds, int id, bool listed) {
+  const auto place = std::ranges::lower_bound(sortedIds, id);
+  const bool found = place != sortedIds.end() && *place == id;
+  if (listed && !found) sortedIds.insert(place, id);
+  if (!listed && found) sortedIds.erase(place);
+}
+
+}  // namespace
+
+ENGINE_DESCRIBE(Collider) {
+  FIELD_AS(trigger_, "trigger");
+  FIELD_AS(excludeLayers_, "excludeLayers");
+  FIELD_AS(friction_, "friction");
+  FIELD_AS(center_, "center");
+  ORDER(SceneLink::kOrder);
+}
+
+Collider::Collider() : solid_(std::make_unique<physics::Solid>()) {
+  solid_->owner = this;
+  solid_->id = InstanceId();
+}
+
+Collider::~Collider() = default;
+
+void Collider::OnEnable() {
+  ApplySettings();
+  SceneLink::Get().Add(*this);
+}
+
+void Collider::OnDisable() { SceneLink::Get().Remove(*this); }
+void Collider::OnParentChanged() { SceneLink::Get().HierarchyChanged(); }
+void Collider::OnLayerChanged() { ApplySettings(); }
+
+void Collider::ApplySettings() {
+  solid_->layer = object()->layer();
+  solid_->excludedLayers = excludeLayers_;
+  solid_->trigger = trigger_;
+  solid_->friction = std::max(friction_, 0.f);
+}
+
+Ref<RigidBody> Collider::Body() const { return GetInParents<RigidBody>(); }
+
+void Collider::SetTrigger(bool trigger) {
+  if (trigger == trigger_) return;
+  solid_->trigger = trigger_ = trigger;
+  ShapeChanged();
+}
+
+void Collider::SetExcludeLayers(LayerMask layers) { solid_->excludedLayers = excludeLayers_ = layers; }
+
+void Collider::SetFriction(float friction) {
+  if (physics::Accept(physics::IsUsableSize(friction), *this, "friction")) solid_->friction = friction_ = friction;
+}
+
+void Collider::SetCenter(Vec3 center) {
+  if (!physics::Accept(physics::IsUsable(center), *this, "center")) return;
+  center_ = center;
+  ShapeChanged();
+}
+
+void Collider::IgnoreCollision(Ref<Collider> other, bool ignore) {
+  SetListed(solid_->ignored, other->solid_->id, ignore);
+  SetListed(other->solid_->ignored, solid_->id, ignore);
+}
+
+void Collider::ShapeChanged() {
+  shapeIsStale_ = true;
+  if (IsRunning()) SceneLink::Get().ColliderChanged();
+}
+
+const physics::Shape* Collider::CurrentShape() const {
+  const Vec3 scale = object()->WorldScale();
+  if (shapeIsStale_ || scale != builtScale_) {
+    solid_->shape = BuildShape(scale);
+    builtScale_ = scale;
+    shapeIsStale_ = false;
+    needsPlacing_ = true;
+  }
+  return solid_->shape.get();
+}
+
+physics::Pose Collider::WorldPose() const {
+  return {object()->PointToWorld(center_), object()->Rotation() * ShapeRotation()};
+}
+
+Bounds Collider::WorldBounds() const {
+  const physics::Shape* shape = CurrentShape();
+  if (!shape) return {WorldPose().position, kZero};
+  const physics::Aabb box = shape->bounds().At(WorldPose());
+  return Bounds::FromMinMax(box.min, box.max);
+}
+
+Vec3 Collider::ClosestPoint(Vec3 point) const {
+  const physics::Shape* shape = CurrentShape();
+  return shape ? physics::NearestPoint(*shape, WorldPose(), point) : WorldPose().position;
+}
+
+void Collider::AppendWorldTriangles(std::vector<Vec3>& corners) const {
+  const physics::Shape* shape = CurrentShape();
+  if (!shape) return;
+  const size_t first = corners.size();
+  shape->AppendTriangles(corners);
+  const physics::Pose pose = WorldPose();
+  for (Vec3& corner : std::span(corners).subspan(first)) corner = pose.ToWorld(corner);
+}
+
+}  // namespace engine

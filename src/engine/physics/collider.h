@@ -1,0 +1,85 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/layers.h"
+
+namespace engine {
+
+class RigidBody;
+
+namespace physics {
+class SceneLink;
+class Shape;
+struct Solid;
+struct Pose;
+}  // namespace physics
+
+/// A solid shape, or a trigger that only notices what overlaps it. It is part of the nearest `RigidBody` on its
+/// object or above, or else scenery. The shapes are in primitive_colliders.h and mesh_collider.h.
+class Collider : public Component {
+ public:
+  ~Collider() override;
+
+  /// Empty for scenery.
+  Ref<RigidBody> Body() const;
+
+  bool IsTrigger() const { return trigger_; }
+  void SetTrigger(bool trigger);
+  /// Layers that this one collider never meets.
+  LayerMask excludeLayers() const { return excludeLayers_; }
+  void SetExcludeLayers(LayerMask layers);
+  /// A contact uses the mean of the two. It slows velocities, never moves.
+  float friction() const { return friction_; }
+  void SetFriction(float friction);
+  /// The middle of the shape on its object.
+  Vec3 center() const { return center_; }
+  void SetCenter(Vec3 center);
+
+  /// Lets these two pass through each other unnoticed, for as long as both exist.
+  void IgnoreCollision(Ref<Collider> other, bool ignore = true);
+
+  // These follow the object's present pose, and also work while the collider is switched off.
+  Bounds WorldBounds() const;
+  /// The nearest point of the shape, which is `point` itself when that is inside.
+  Vec3 ClosestPoint(Vec3 point) const;
+  /// Three corners a triangle, with cross(b - a, c - a) pointing out.
+  void AppendWorldTriangles(std::vector<Vec3>& corners) const;
+
+ protected:
+  Collider();
+  /// To be called when what `BuildShape` reads has changed.
+  void ShapeChanged();
+
+ private:
+  ENGINE_TYPE(Collider, Component);
+  friend class physics::SceneLink;
+
+  /// Null when it has no size at this world scale.
+  virtual std::unique_ptr<physics::Shape> BuildShape(Vec3 scale) const = 0;
+  /// How the shape's axes lie on the object.
+  virtual Quat ShapeRotation() const { return kNoRotation; }
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnParentChanged() override;
+  void OnLayerChanged() override;
+  void ApplySettings();
+  /// Rebuilds the shape if it, or the object's scale, has changed.
+  const physics::Shape* CurrentShape() const;
+  physics::Pose WorldPose() const;
+
+  bool trigger_ = false;
+  LayerMask excludeLayers_;
+  float friction_ = 0.6f;
+  Vec3 center_;
+
+  std::unique_ptr<physics::Solid> solid_;
+  mutable Vec3 builtScale_;
+  mutable bool shapeIsStale_ = true;
+  mutable bool needsPlacing_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,101 @@
+#include "engine/physics/collision/separation.h"
+
+#include <BulletCollision/CollisionShapes/btConvexShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
+#include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
+#include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
+
+#include <cmath>
+
+#include "engine/physics/collision/bullet_math.h"
+
+namespace engine::physics {
+namespace {
+
+using Kind = ConvexShape::Kind;
+
+Separation Reversed(const Separation& s) { return {-s.normal, s.distance, s.point - s.normal * s.distance}; }
+
+Separation SeparateSphere(const Placed& sphere, const Placed& other) {
+  const SurfaceDistance surface = other.shape.DistanceTo(other.pose.ToLocal(sphere.pose.position));
+  const Vec3 normal = other.pose.rotation * surface.normal;
+  const float radius = sphere.shape.rounding();
+  return {normal, surface.distance - radius, sphere.pose.position - normal * radius};
+}
+
+// Bullet's own test for two boxes says nothing until they overlap, and contacts are needed a step before that.
+Separation SeparateBoxes(const Placed& a, const Placed& b) {
+  const Pose relative = b.pose.ToLocal(a.pose);
+  const glm::mat3 axesA = glm::mat3_cast(relative.rotation);
+  const glm::mat3 axesB(1.f);
+  const Vec3 halfA = a.shape.bounds().max;
+  const Vec3 halfB = b.shape.bounds().max;
+
+  Vec3 normal(0.f);
+  float distance = -kInfinity;
+  const auto consider = [&](Vec3 axis, float handicap) {
+    const float along = glm::dot(relative.position, axis);
+    const float gap = std::abs(along) - glm::dot(glm::abs(axis * axesA), halfA) - glm::dot(glm::abs(axis), halfB);
+    if (gap <= distance + handicap) return;
+    distance = gap;
+    normal = along < 0.f ? -axis : axis;
+  };
+  // Near-ties go to faces, and to the same face every step.
+  for (int i = 0; i < 3; ++i) consider(axesB[i], 0.f);
+  for (int i = 0; i < 3; ++i) consider(axesA[i], 1e-3f);
+  for (int i = 0; i < 9; ++i) {
+    const Vec3 axis = glm::cross(axesA[i / 3], axesB[i % 3]);
+    if (const float squared = glm::dot(axis, axis); squared > 1e-4f) consider(axis / std::sqrt(squared), 5e-3f);
+  }
+  const Vec3 onB = glm::clamp(relative.position, -halfB, halfB);
+  const Vec3 onA = glm::clamp((onB - relative.position) * axesA, -halfA, halfA);
+  return {b.pose.rotation * normal, distance, a.pose.ToWorld(onA)};
+}
+
+Separation SeparateAny(const Placed& a, const Placed& b) {
+  btVoronoiSimplexSolver simplex;
+  btGjkEpaPenetrationDepthSolver depth;
+  btGjkPairDetector detector(&a.shape.Bullet(), &b.shape.Bullet(), &simplex, &depth);
+  btGjkPairDetector::ClosestPointInput input;
+  input.m_transformA = ToBullet(a.pose);
+  input.m_transformB = ToBullet(b.pose);
+  btPointCollector result;
+  detector.getClosestPoints(input, result, nullptr);
+  if (!result.m_hasResult) return {Vec3(0.f, 1.f, 0.f), kInfinity, a.pose.position};
+  const Vec3 normal = FromBullet(result.m_normalOnBInWorld);
+  return {normal, result.m_distance, FromBullet(result.m_pointInWorld) + normal * result.m_distance};
+}
+
+}  // namespace
+
+Separation Separate(const Placed& a, const Placed& b) {
+  if (a.shape.kind() == Kind::Box && b.shape.kind() == Kind::Box) return SeparateBoxes(a, b);
+  if (a.shape.kind() == Kind::Sphere) return SeparateSphere(a, b);
+  if (b.shape.kind() == Kind::Sphere) return Reversed(SeparateSphere(b, a));
+  return SeparateAny(a, b);
+}
+
+bool Overlap(const Shape& a, const Pose& poseA, const Shape& b, const Pose& poseB) {
+  const ConvexShape* convex = a.AsConvex();
+  if (!convex) return b.AsConvex() && Overlap(b, poseB, a, poseA);
+  const auto overlaps = [&](const ConvexShape& piece) {
+    return Separate({*convex, poseA}, {piece, poseB}).distance < 0.f;
+  };
+  if (b.AsConvex()) return overlaps(*b.AsConvex());
+  bool found = false;
+  b.VisitPieces(a.bounds().At(poseB.ToLocal(poseA)),
+                [&](const ConvexShape& piece) { found = found || overlaps(piece); });
+  return found;
+}
+
+Vec3 NearestPoint(const Shape& shape, const Pose& pose, Vec3 point) {
+  const Vec3 local = pose.ToLocal(point);
+  SurfaceDistance nearest{kInfinity, Vec3(0.f)};
+  shape.VisitPieces(shape.bounds().Grown(1.f), [&](const ConvexShape& piece) {
+    if (const SurfaceDistance surface = piece.DistanceTo(local); surface.distance < nearest.distance) nearest = surface;
+  });
+  return nearest.distance <= 0.f ? point : point - pose.rotation * nearest.normal * nearest.distance;
+}
+
+}  // namespace engine::physics

@@ -1,0 +1,85 @@
+#include "engine/physics/meeting_callbacks.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/guard.h"
+#include "engine/physics/contact.h"
+#include "engine/physics/simulation/pair.h"
+#include "engine/physics/simulation/solid.h"
+
+namespace engine::physics {
+namespace {
+
+enum class Stage { Enter, Stay, Exit };
+
+/// One callback to make, on both sides.
+struct Notice {
+  Callback callback;
+  Stage stage;
+  Contact contact;
+};
+
+Contact FromOtherSide(const Contact& c, Ref<RigidBody> ownBody) {
+  return {c.ownCollider, ownBody, c.collider, c.point, -c.normal, -c.impulse, -c.relativeVelocity};
+}
+
+void Call(Component& listener, Callback callback, Stage stage, const Contact& contact) {
+  const bool trigger = callback == Callback::Trigger;
+  switch (stage) {
+    case Stage::Enter:
+      return trigger ? listener.OnTriggerEnter(contact.collider) : listener.OnContactEnter(contact);
+    case Stage::Stay:
+      return trigger ? listener.OnTriggerStay(contact.collider) : listener.OnContactStay(contact);
+    case Stage::Exit:
+      return trigger ? listener.OnTriggerExit(contact.collider) : listener.OnContactExit(contact);
+  }
+}
+
+/// Tells the components beside the contact's own collider, then those beside its body.
+void Tell(Callback callback, Stage stage, const Contact& contact, Ref<RigidBody> ownBody) {
+  if (!contact.ownCollider) return;
+  std::vector<Ref<Component>> listeners;
+  const auto gather = [&](const SceneObject& object) {
+    for (const auto& component : object.components()) {
+      if (component->Overrides(callback)) listeners.push_back(component.get());
+    }
+  };
+  gather(*contact.ownCollider->object());
+  if (ownBody && ownBody->object() != contact.ownCollider->object()) gather(*ownBody->object());
+  for (const Ref<Component>& listener : listeners) {
+    if (listener && listener->object()->IsActive() && contact.collider) {
+      Guard([&] { Call(*listener, callback, stage, contact); });
+    }
+  }
+}
+
+}  // namespace
+
+void RunMeetingCallbacks(std::span<const Pair> pairs) {
+  std::vector<Notice> notices;
+  notices.reserve(pairs.size());
+  for (const Pair& pair : pairs) {
+    const auto note = [&](Meeting meeting, Stage stage) {
+      if (meeting == Meeting::None) return;
+      notices.push_back(
+          {meeting == Meeting::Trigger ? Callback::Trigger : Callback::Contact,
+           stage,
+           {pair.b->owner, nullptr, pair.a->owner, pair.point, pair.normal, pair.impulse, pair.relativeVelocity}});
+    };
+    if (pair.before != pair.now) note(pair.before, Stage::Exit);
+    note(pair.now, pair.before == pair.now ? Stage::Stay : Stage::Enter);
+  }
+
+  const auto isOn = [](const Ref<Collider>& collider) { return collider && collider->IsRunning(); };
+  for (auto& [callback, stage, contact] : notices) {
+    // A bullet that switches itself off at its first hit has no second one in the same step.
+    if (!isOn(contact.collider) || !isOn(contact.ownCollider)) continue;
+    contact.body = contact.collider->Body();
+    const Ref<RigidBody> ownBody = contact.ownCollider->Body();
+    Tell(callback, stage, contact, ownBody);
+    Tell(callback, stage, FromOtherSide(contact, ownBody), contact.body);
+  }
+}
+
+}  // namespace engine::physics

@@ -1,0 +1,173 @@
+#include "engine/physics/physics.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/physics/checks.h"
+#include "engine/physics/collision/separation.h"
+#include "engine/physics/scene_link.h"
+#include "engine/physics/simulation/simulation.h"
+#include "engine/physics/simulation/solid.h"
+
+namespace engine {
+namespace {
+
+using physics::Aabb;
+using physics::IsUsable;
+using physics::Pose;
+using physics::SceneLink;
+using physics::Solid;
+using physics::Sweep;
+
+struct Filter {
+  bool Accepts(const Solid& solid) const {
+    return solid.shape && layers.Contains(solid.layer) && (!solid.trigger || triggers == Triggers::Include);
+  }
+
+  LayerMask layers;
+  Triggers triggers;
+};
+
+bool Accept(bool usable, std::string_view what) {
+  if (!usable) LogWarning("Physics: refused an unusable {}", what);
+  return usable;
+}
+
+const physics::BoundsTree<Solid>& CurrentTree() {
+  SceneLink& link = SceneLink::Get();
+  link.Sync();
+  return link.simulation().tree();
+}
+
+bool Nearer(const CastHit& a, const CastHit& b) {
+  return std::pair(a.distance, a.collider->InstanceId()) < std::pair(b.distance, b.collider->InstanceId());
+}
+
+std::optional<CastHit> CastAt(const Solid& solid, const Sweep& sweep) {
+  const Pose& pose = solid.pose;
+  const auto hit = solid.shape->Cast(
+      {pose.ToLocal(sweep.origin), pose.DirectionToLocal(sweep.direction), sweep.length, sweep.radius});
+  if (!hit) return std::nullopt;
+  if (hit->distance == 0.f) {
+    if (sweep.radius == 0.f) return std::nullopt;
+    return CastHit{solid.owner, solid.owner->Body(), kZero, -sweep.direction, 0.f};
+  }
+  const Vec3 normal = pose.rotation * hit->normal;
+  const Vec3 point = sweep.origin + sweep.direction * hit->distance - normal * sweep.radius;
+  return CastHit{solid.owner, solid.owner->Body(), point, normal, hit->distance};
+}
+
+/// Calls `found(hit)`, which answers how far the search still has to go.
+template <class Found>
+void CastThrough(Sweep sweep, const Filter& filter, const Found& found) {
+  const bool usable = IsUsable(sweep.origin) && IsUsable(sweep.direction) && physics::IsUsableSize(sweep.radius);
+  if (!Accept(usable && !std::isnan(sweep.length), "cast")) return;
+  sweep.direction = Normalized(sweep.direction);
+  if (sweep.direction == kZero) return;
+
+  Vec3 slope;
+  for (int i = 0; i < 3; ++i) slope[i] = std::abs(sweep.direction[i]) > 1e-12f ? 1.f / sweep.direction[i] : 1e12f;
+  const auto reaches = [&](const Aabb& node) {
+    const Aabb box = node.Grown(sweep.radius + physics::kSmallestSize);
+    const Vec3 toMin = (box.min - sweep.origin) * slope, toMax = (box.max - sweep.origin) * slope;
+    const Vec3 in = glm::min(toMin, toMax), out = glm::max(toMin, toMax);
+    return std::max({in.x, in.y, in.z, 0.f}) <= std::min({out.x, out.y, out.z, sweep.length});
+  };
+  CurrentTree().Search(reaches, [&](const Solid& solid) {
+    if (!filter.Accepts(solid)) return;
+    if (const auto hit = CastAt(solid, sweep)) sweep.length = std::min(sweep.length, found(*hit));
+  });
+}
+
+std::vector<Ref<Collider>> Overlapping(const physics::Shape* shape, const Pose& pose, const Filter& filter,
+                                       size_t enough = SIZE_MAX) {
+  std::vector<Ref<Collider>> found;
+  if (!Accept(shape && IsUsable(pose.position) && IsUsable(pose.rotation), "overlap")) return found;
+  CurrentTree().SearchBox(shape->bounds().At(pose), [&](const Solid& solid) {
+    if (found.size() < enough && filter.Accepts(solid) && physics::Overlap(*shape, pose, *solid.shape, solid.pose)) {
+      found.push_back(solid.owner);
+    }
+  });
+  std::ranges::sort(found, {}, [](const Ref<Collider>& collider) { return collider->InstanceId(); });
+  return found;
+}
+
+std::unique_ptr<physics::Shape> SphereOf(float radius) {
+  return IsUsable(radius) ? physics::MakeCapsule(std::max(radius, physics::kSmallestSize), 0.f) : nullptr;
+}
+
+std::unique_ptr<physics::Shape> BoxOf(Vec3 halfExtents) {
+  return IsUsable(halfExtents) ? physics::MakeBox(glm::max(glm::abs(halfExtents), physics::kSmallestSize)) : nullptr;
+}
+
+}  // namespace
+
+Vec3 Physics::Gravity() { return SceneLink::Get().simulation().gravity; }
+
+void Physics::SetGravity(Vec3 gravity) {
+  if (Accept(IsUsable(gravity), "gravity")) SceneLink::Get().simulation().gravity = gravity;
+}
+
+bool Physics::LayersCollide(int a, int b) { return SceneLink::Get().simulation().layerPartners.at(a).Contains(b); }
+
+void Physics::SetLayersCollide(int a, int b, bool collide) {
+  if (!Accept(LayerMask::All().Contains(a) && LayerMask::All().Contains(b), "layer")) return;
+  auto& partners = SceneLink::Get().simulation().layerPartners;
+  for (const auto& [layer, other] : {std::pair(a, b), std::pair(b, a)}) {
+    partners[layer] = collide ? partners[layer] | LayerMask::Of(other) : partners[layer] & ~LayerMask::Of(other);
+  }
+}
+
+std::optional<CastHit> Physics::Raycast(Vec3 origin, Vec3 direction, float maxDistance, LayerMask layers,
+                                        Triggers triggers) {
+  return SphereCast(origin, 0.f, direction, maxDistance, layers, triggers);
+}
+
+std::vector<CastHit> Physics::RaycastAll(Vec3 origin, Vec3 direction, float maxDistance, LayerMask layers,
+                                         Triggers triggers) {
+  return SphereCastAll(origin, 0.f, direction, maxDistance, layers, triggers);
+}
+
+std::optional<CastHit> Physics::Linecast(Vec3 from, Vec3 to, LayerMask layers, Triggers triggers) {
+  return Raycast(from, to - from, Distance(from, to), layers, triggers);
+}
+
+std::optional<CastHit> Physics::SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance,
+                                           LayerMask layers, Triggers triggers) {
+  std::optional<CastHit> nearest;
+  CastThrough({origin, direction, maxDistance, radius}, {layers, triggers}, [&](const CastHit& hit) {
+    if (!nearest || Nearer(hit, *nearest)) nearest = hit;
+    return nearest->distance;
+  });
+  return nearest;
+}
+
+std::vector<CastHit> Physics::SphereCastAll(Vec3 origin, float radius, Vec3 direction, float maxDistance,
+                                            LayerMask layers, Triggers triggers) {
+  std::vector<CastHit> hits;
+  CastThrough({origin, direction, maxDistance, radius}, {layers, triggers}, [&](const CastHit& hit) {
+    hits.push_back(hit);
+    return kInfinity;
+  });
+  std::ranges::sort(hits, Nearer);
+  return hits;
+}
+
+std::vector<Ref<Collider>> Physics::OverlapSphere(Vec3 center, float radius, LayerMask layers, Triggers triggers) {
+  return Overlapping(SphereOf(radius).get(), {center}, {layers, triggers});
+}
+
+std::vector<Ref<Collider>> Physics::OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotation, LayerMask layers,
+                                               Triggers triggers) {
+  return Overlapping(BoxOf(halfExtents).get(), {center, rotation}, {layers, triggers});
+}
+
+bool Physics::CheckSphere(Vec3 center, float radius, LayerMask layers, Triggers triggers) {
+  return !Overlapping(SphereOf(radius).get(), {center}, {layers, triggers}, 1).empty();
+}
+
+bool Physics::CheckBox(Vec3 center, Vec3 halfExtents, Quat rotation, LayerMask layers, Triggers triggers) {
+  return !Overlapping(BoxOf(halfExtents).get(), {center, rotation}, {layers, triggers}, 1).empty();
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/rigid_body.h"
+
+namespace engine {
+
+/// Whether a query finds triggers.
+enum class Triggers { Include, Ignore };
+
+/// Where a ray or a cast sphere met a collider.
+struct CastHit {
+  Ref<Collider> collider;
+  Ref<RigidBody> body;  ///< Empty for scenery.
+  Vec3 point;
+  Vec3 normal;
+  float distance = 0.f;
+};
+
+/// The world's settings, and questions about what is where. Queries see every change made before them.
+struct Physics {
+  /// All but layer 2, which is for what queries should pass through.
+  static constexpr LayerMask kDefaultLayers = ~LayerMask::Of(2);
+
+  static Vec3 Gravity();
+  static void SetGravity(Vec3 gravity);
+  static bool LayersCollide(int a, int b);
+  /// For contacts and triggers; queries go by their own mask.
+  static void SetLayersCollide(int a, int b, bool collide);
+
+  // A direction may have any length but zero. Lists of hits are ordered nearest first.
+  /// Colliders that the ray starts in are not hit.
+  static std::optional<CastHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance = kInfinity,
+                                        LayerMask layers = kDefaultLayers, Triggers triggers = Triggers::Include);
+  static std::vector<CastHit> RaycastAll(Vec3 origin, Vec3 direction, float maxDistance = kInfinity,
+                                         LayerMask layers = kDefaultLayers, Triggers triggers = Triggers::Include);
+  static std::optional<CastHit> Linecast(Vec3 from, Vec3 to, LayerMask layers = kDefaultLayers,
+                                         Triggers triggers = Triggers::Include);
+  /// A collider that the sphere overlaps at the start is hit at distance 0, and its `point` is the zero vector.
+  static std::optional<CastHit> SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance = kInfinity,
+                                           LayerMask layers = kDefaultLayers, Triggers triggers = Triggers::Include);
+  static std::vector<CastHit> SphereCastAll(Vec3 origin, float radius, Vec3 direction, float maxDistance = kInfinity,
+                                            LayerMask layers = kDefaultLayers, Triggers triggers = Triggers::Include);
+
+  // Lists of colliders are ordered oldest first.
+  static std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask layers = LayerMask::All(),
+                                                  Triggers triggers = Triggers::Include);
+  static std::vector<Ref<Collider>> OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotation = kNoRotation,
+                                               LayerMask layers = LayerMask::All(),
+                                               Triggers triggers = Triggers::Include);
+  /// Whether the overlap would find anything.
+  static bool CheckSphere(Vec3 center, float radius, LayerMask layers = kDefaultLayers,
+                          Triggers triggers = Triggers::Include);
+  static bool CheckBox(Vec3 center, Vec3 halfExtents, Quat rotation = kNoRotation, LayerMask layers = kDefaultLayers,
+                       Triggers triggers = Triggers::Include);
+};
+
+}  // namespace engine

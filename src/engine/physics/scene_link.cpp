@@ -1,0 +1,253 @@
+#include "engine/physics/scene_link.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/core/phases.h"
+#include "engine/core/run_state.h"
+#include "engine/core/time.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/joint.h"
+#include "engine/physics/meeting_callbacks.h"
+#include "engine/physics/simulation/body.h"
+#include "engine/physics/simulation/simulation.h"
+#include "engine/physics/simulation/solid.h"
+#include "engine/scene/pose_writes.h"
+
+namespace engine::physics {
+namespace {
+
+Pose LocalPoseOf(const SceneObject& object) { return {object.LocalPosition(), object.LocalRotation()}; }
+Pose WorldPoseOf(const SceneObject& object) { return {object.Position(), object.Rotation()}; }
+
+/// `pose` on `object`, as a pose on its ancestor `base` in world units. Going by local values keeps the answer the
+/// same to the bit wherever the ancestor is.
+Pose PoseOn(const SceneObject& base, const SceneObject& object, Pose pose) {
+  for (const SceneObject* at = &object; at != &base; at = at->Parent().get()) {
+    pose.position *= at->LocalScale();
+    pose = LocalPoseOf(*at).ToWorld(pose);
+  }
+  pose.position *= base.WorldScale();
+  return pose;
+}
+
+void BeginPhysicsFrame() {
+  if (SceneLink* link = PerRunIfMade<SceneLink>()) link->BeginFrame();
+}
+
+void StepPhysics() {
+  if (SceneLink* link = PerRunIfMade<SceneLink>()) link->Step();
+}
+
+}  // namespace
+
+ENGINE_PHASE_HOOK(Phase::Input, 0, BeginPhysicsFrame);
+ENGINE_PHASE_HOOK(Phase::Simulate, 0, StepPhysics);
+
+SceneLink& SceneLink::Get() { return PerRun<SceneLink>(); }
+SceneLink::SceneLink() : simulation_(std::make_unique<Simulation>()) {}
+SceneLink::~SceneLink() = default;
+
+void SceneLink::Add(RigidBody& body) {
+  BodyEntry& entry = bodies_.emplace_back(BodyEntry{&body, body.object().get(), body.body_.get()});
+  entry.beforeStep = WorldPoseOf(*entry.object);
+  HierarchyChanged();
+}
+
+void SceneLink::Add(Collider& collider) {
+  colliders_.push_back({&collider, collider.object().get()});
+  solids_.push_back(collider.solid_.get());
+  collider.needsPlacing_ = true;
+  HierarchyChanged();
+}
+
+void SceneLink::Add(Joint& joint) { joints_.push_back(&joint); }
+
+void SceneLink::Remove(RigidBody& body) {
+  std::erase_if(bodies_, [&](const BodyEntry& entry) { return entry.component == &body; });
+  for (Solid* solid : solids_) {
+    if (solid->body != body.body_.get()) continue;
+    solid->body = nullptr;
+    solid->owner->needsPlacing_ = true;
+  }
+  HierarchyChanged();
+}
+
+void SceneLink::Remove(Collider& collider) {
+  Solid& solid = *collider.solid_;
+  std::erase_if(colliders_, [&](const ColliderEntry& entry) { return entry.component == &collider; });
+  std::erase(solids_, &solid);
+  simulation_->Remove(solid);
+  if (solid.body) solid.body->massIsStale = changed_ = true;
+  solid.body = nullptr;
+}
+
+void SceneLink::Remove(Joint& joint) { std::erase(joints_, &joint); }
+
+void SceneLink::Reseat(RigidBody& body) {
+  const auto entry = std::ranges::find(bodies_, &body, &BodyEntry::component);
+  if (entry != bodies_.end()) entry->reseat = changed_ = true;
+}
+
+void SceneLink::Regroup() {
+  for (BodyEntry& entry : bodies_) {
+    entry.depth = 0;
+    for (Ref<SceneObject> at = entry.object->Parent(); at; at = at->Parent()) ++entry.depth;
+  }
+  std::ranges::sort(bodies_, {}, [](const BodyEntry& e) { return std::pair(e.depth, e.component->InstanceId()); });
+
+  std::unordered_map<const SceneObject*, int> entryOf;
+  const auto nearestBody = [&](const SceneObject* at) {
+    for (; at; at = at->Parent().get()) {
+      if (const auto found = entryOf.find(at); found != entryOf.end()) return found->second;
+    }
+    return -1;
+  };
+  simulatedBodies_.clear();
+  for (BodyEntry& entry : bodies_) {
+    entry.above = nearestBody(entry.object->Parent().get());
+    entryOf.emplace(entry.object, std::ssize(simulatedBodies_));
+    simulatedBodies_.push_back(entry.body);
+  }
+  for (ColliderEntry& entry : colliders_) {
+    entry.body = nearestBody(entry.object);
+    Body* body = entry.body < 0 ? nullptr : bodies_[entry.body].body;
+    Solid& solid = *entry.component->solid_;
+    if (solid.body == body) continue;
+    if (solid.body) solid.body->massIsStale = true;
+    solid.body = body;
+    entry.component->needsPlacing_ = true;
+  }
+  hierarchyChanged_ = false;
+}
+
+void SceneLink::Remember(BodyEntry& entry) {
+  entry.local = LocalPoseOf(*entry.object);
+  entry.world = WorldPoseOf(*entry.object);
+  entry.parent = entry.object->Parent();
+}
+
+void SceneLink::SyncBody(BodyEntry& entry) {
+  const Pose world = WorldPoseOf(*entry.object);
+  Body& body = *entry.body;
+  entry.placed = false;
+  if (entry.reseat || !AlmostEqual(world, entry.world)) {
+    const bool written = entry.parent != entry.object->Parent() || entry.local != LocalPoseOf(*entry.object);
+    const bool parentPlaced = entry.above >= 0 && bodies_[entry.above].placed;
+    entry.placed = entry.reseat || body.kinematic || written || parentPlaced || IsJump(body.pose, world);
+    if (entry.placed) {
+      body.pose = world;
+      body.carriedTo.reset();
+    } else {
+      body.carriedTo = world;
+    }
+    entry.reseat = false;
+    Remember(entry);
+  }
+}
+
+void SceneLink::SyncCollider(ColliderEntry& entry) {
+  Collider& collider = *entry.component;
+  const BodyEntry* on = entry.body < 0 ? nullptr : &bodies_[entry.body];
+  const bool bodyPlaced = on && on->placed;
+  const uint32_t version = entry.object->WorldVersion();
+  if (version == entry.version && !bodyPlaced && !collider.needsPlacing_ && !collider.shapeIsStale_) return;
+  entry.version = version;
+
+  collider.CurrentShape();
+  Solid& solid = *collider.solid_;
+  const Pose local =
+      on ? PoseOn(*on->object, *entry.object, {collider.center_, collider.ShapeRotation()}) : collider.WorldPose();
+  const bool changed = collider.needsPlacing_ || local != solid.local;
+  collider.needsPlacing_ = false;
+  solid.local = local;
+  if (changed && on) on->body->massIsStale = true;
+  if (changed || bodyPlaced) simulation_->Place(solid);
+}
+
+void SceneLink::Sync() {
+  if (smoothingDepth_ > 0) return;
+  if (!changed_ && seenPoseWrites_ == PoseWrites()) return;
+  if (hierarchyChanged_) Regroup();
+  for (BodyEntry& entry : bodies_) SyncBody(entry);
+  for (ColliderEntry& entry : colliders_) SyncCollider(entry);
+  for (Body* body : simulatedBodies_) {
+    if (body->massIsStale) body->FitMassTo(solids_);
+  }
+  changed_ = false;
+  seenPoseWrites_ = PoseWrites();
+}
+
+void SceneLink::BeginFrame() {
+  for (BodyEntry& entry : bodies_) entry.beforeStep = WorldPoseOf(*entry.object);
+}
+
+void SceneLink::Step() {
+  Sync();
+  links_.clear();
+  for (Joint* joint : joints_) {
+    if (Link* link = joint->PrepareLink()) links_.push_back(link);
+  }
+  simulation_->Step(simulatedBodies_, solids_, links_);
+  for (BodyEntry& entry : bodies_) WriteBack(entry);
+  RunMeetingCallbacks(simulation_->pairs());
+}
+
+void SceneLink::WriteBack(BodyEntry& entry) {
+  Body& body = *entry.body;
+  const bool moved = !body.kinematic || body.HasMove();
+  body.ForgetRequests();
+  if (moved) {
+    // A kinematic parent that has just made a move carries this body in the next step.
+    const Body* carrier = entry.above < 0 ? nullptr : bodies_[entry.above].body;
+    if (carrier && carrier->kinematic && carrier->start != carrier->pose && !body.kinematic && !body.mount) {
+      body.carriedTo = carrier->pose.ToWorld(carrier->start.ToLocal(body.pose));
+    }
+    const Pose pose = body.carriedTo.value_or(body.pose);
+    entry.object->SetPose(pose.position, pose.rotation);
+    Remember(entry);
+  }
+
+  const Pose now = WorldPoseOf(*entry.object);
+  const bool flew = !body.kinematic && !IsJump(entry.beforeStep, body.start);
+  entry.stepBack = flew || !IsJump(entry.beforeStep, now) ? Pose{entry.beforeStep.position - now.position,
+                                                                 entry.beforeStep.rotation * Inverse(now.rotation)}
+                                                          : Pose{};
+  entry.beforeStep = now;
+}
+
+void SceneLink::BeginSmoothing() {
+  if (smoothingDepth_++ > 0) return;
+  const float back = 1.f - Time::StepFraction();
+  for (const BodyEntry& entry : bodies_) {
+    if (entry.stepBack == Pose{}) continue;
+    const Pose now = WorldPoseOf(*entry.object);
+    const Pose offset = Blend({}, entry.stepBack, back);
+    displaced_.push_back(
+        {entry.object, LocalPoseOf(*entry.object), {now.position + offset.position, offset.rotation * now.rotation}});
+  }
+  for (const Displaced& each : displaced_) each.object->SetPose(each.shown.position, each.shown.rotation);
+}
+
+void SceneLink::EndSmoothing() {
+  if (--smoothingDepth_ > 0) return;
+  for (const Displaced& each : displaced_) {
+    if (!each.object) continue;
+    each.object->SetLocalPosition(each.local.position);
+    each.object->SetLocalRotation(each.local.rotation);
+  }
+  displaced_.clear();
+}
+
+Vec3 SceneLink::NearestPointOn(RigidBody& body, Vec3 point) {
+  Sync();
+  std::optional<Vec3> nearest;
+  for (const Solid* solid : solids_) {
+    if (solid->body != body.body_.get() || solid->trigger) continue;
+    const Vec3 candidate = solid->owner->ClosestPoint(point);
+    if (!nearest || Distance(candidate, point) < Distance(*nearest, point)) nearest = candidate;
+  }
+  return nearest.value_or(body.CenterOfMass());
+}
+
+}  // namespace engine::physics

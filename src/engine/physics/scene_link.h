@@ -1,0 +1,108 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/physics/pose.h"
+#include "engine/scene/scene_object.h"
+
+namespace engine {
+class Collider;
+class Joint;
+class RigidBody;
+}  // namespace engine
+
+namespace engine::physics {
+
+struct Body;
+struct Link;
+class Simulation;
+struct Solid;
+
+/// Keeps the scene and the simulation in agreement. Components are listed from `OnEnable` to `OnDisable`, which is
+/// what keeps the pointers here good.
+class SceneLink {
+ public:
+  /// Bodies and colliders are enabled before the scripts that push them.
+  static constexpr int kOrder = -1000;
+
+  static SceneLink& Get();
+  SceneLink();
+  ~SceneLink();
+
+  void Add(RigidBody& body);
+  void Add(Collider& collider);
+  void Add(Joint& joint);
+  void Remove(RigidBody& body);
+  void Remove(Collider& collider);
+  void Remove(Joint& joint);
+  void HierarchyChanged() { hierarchyChanged_ = changed_ = true; }
+  void ColliderChanged() { changed_ = true; }
+  /// Has the body and its colliders put afresh where its object is.
+  void Reseat(RigidBody& body);
+
+  /// Tells the simulation what has been done to the scene. Free when nothing has.
+  void Sync();
+  void BeginFrame();
+  void Step();
+  void BeginSmoothing();
+  void EndSmoothing();
+
+  Vec3 NearestPointOn(RigidBody& body, Vec3 point);
+  Simulation& simulation() { return *simulation_; }
+
+ private:
+  struct BodyEntry {
+    RigidBody* component;
+    SceneObject* object;
+    Body* body;
+    int depth = 0;
+    int above = -1;  ///< The entry of the nearest body among its parents.
+
+    // The object as last seen, to tell a write to it from a parent's motion.
+    Pose local, world;
+    Ref<SceneObject> parent;
+    bool reseat = true;
+    bool placed = false;  ///< Put somewhere by this `Sync`.
+
+    Pose beforeStep;
+    Pose stepBack;  ///< The shift and turn that undo the last step.
+  };
+
+  struct ColliderEntry {
+    Collider* component;
+    SceneObject* object;
+    int body = -1;  ///< Its body's entry.
+    uint32_t version = 0;
+  };
+
+  /// An object while it is smoothed.
+  struct Displaced {
+    Ref<SceneObject> object;
+    Pose local, shown;
+  };
+
+  static void Remember(BodyEntry& entry);
+  void Regroup();
+  void SyncBody(BodyEntry& entry);
+  void SyncCollider(ColliderEntry& entry);
+  void WriteBack(BodyEntry& entry);
+
+  std::unique_ptr<Simulation> simulation_;
+  std::vector<BodyEntry> bodies_;  ///< Parents first, once regrouped.
+  std::vector<ColliderEntry> colliders_;
+  std::vector<Joint*> joints_;
+
+  // The same, as the simulation takes them
+  std::vector<Body*> simulatedBodies_;
+  std::vector<Solid*> solids_;
+  std::vector<Link*> links_;
+
+  bool hierarchyChanged_ = false;
+  bool changed_ = false;
+  uint64_t seenPoseWrites_ = 0;
+  int smoothingDepth_ = 0;
+  std::vector<Displaced> displaced_;
+};
+
+}  // namespace engine::physics

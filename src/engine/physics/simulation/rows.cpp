@@ -1,0 +1,73 @@
+#include "engine/physics/simulation/rows.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine::physics {
+namespace {
+
+/// The speed that `row` sees after a unit impulse of `source`.
+float Response(const Row& row, const Row& source) {
+  return Dot(row.linear, source.linear) * (source.pushA + source.pushB) + Dot(row.angularA, source.turnA) +
+         Dot(row.angularB, source.turnB);
+}
+
+void Apply(const Row& row, float impulse, std::span<Twist> twists) {
+  Twist& a = twists[row.a];
+  a.linear += row.linear * (row.pushA * impulse);
+  a.angular += row.turnA * impulse;
+  Twist& b = twists[row.b];
+  b.linear -= row.linear * (row.pushB * impulse);
+  b.angular -= row.turnB * impulse;
+}
+
+}  // namespace
+
+void Row::Prepare(std::span<const Mass> masses) {
+  pushA = masses[a].inverseMass * scaleA;
+  pushB = masses[b].inverseMass * scaleB;
+  turnA = masses[a].inverseInertia * (angularA * scaleA);
+  turnB = masses[b].inverseInertia * (angularB * scaleB);
+  const float response = Response(*this, *this);
+  mass = response > 1e-9f ? 1.f / (response + softness) : 0.f;
+}
+
+void Row::MakeIndependentOf(const Row& lock) {
+  const float share = Response(*this, lock) * lock.mass;
+  linear -= lock.linear * share;
+  angularA -= lock.angularA * share;
+  angularB -= lock.angularB * share;
+  target -= lock.target * share;
+}
+
+void Solve(std::span<Row> rows, std::span<Twist> twists, int mostSweeps) {
+  constexpr float kSettledSpeed = 1e-3f;
+  for (const Row& row : rows) {
+    if (row.impulse != 0.f) Apply(row, row.impulse, twists);
+  }
+  bool settled = false;
+  for (int sweep = 0; sweep < mostSweeps && !settled; ++sweep) {
+    settled = true;
+    for (Row& row : rows) {
+      if (row.pressingCount > 0) {
+        row.upper = 0.f;
+        for (const Row& pressing : rows.subspan(row.firstPressing, row.pressingCount)) {
+          row.upper += row.grip * pressing.impulse;
+        }
+        row.lower = -row.upper;
+      }
+      const float wanted = row.impulse + (row.target - row.Speed(twists) - row.softness * row.impulse) * row.mass;
+      const float impulse = Clamp(wanted, row.lower, row.upper);
+      const float change = impulse - row.impulse;
+      if (change == 0.f) continue;
+      row.impulse = impulse;
+      Apply(row, change, twists);
+      settled = settled && std::abs(change) <= kSettledSpeed * row.mass;
+    }
+  }
+  for (const Row& row : rows) {
+    if (row.memory) *row.memory = row.impulse;
+  }
+}
+
+}  // namespace engine::physics

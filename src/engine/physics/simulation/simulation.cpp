@@ -1,0 +1,174 @@
+#include "engine/physics/simulation/simulation.h"
+
+#include <algorithm>
+
+#include "engine/core/time.h"
+#include "engine/physics/simulation/body.h"
+#include "engine/physics/simulation/link.h"
+#include "engine/physics/simulation/solid.h"
+
+namespace engine::physics {
+namespace {
+
+/// How far a solid can move before the tree has to change.
+constexpr float kRoomInTree = 0.7f;
+
+bool IsDynamic(const Solid& solid) { return solid.body && !solid.body->kinematic; }
+std::pair<const Body*, const Body*> InOrder(const Body* a, const Body* b) { return std::minmax(a, b, std::less()); }
+bool KeyOrder(const Pair& a, const Pair& b) { return a.key < b.key; }
+
+/// Starting from the last step's impulses is what lets things come to rest.
+void Inherit(Manifold& manifold, std::span<const Manifold> last) {
+  constexpr float kSamePlace = 0.5f;
+  const auto distanceTo = [&](const Manifold& other) {
+    return Dot(other.normal, manifold.normal) > 0.99f ? Distance(other.points[0].onA, manifold.points[0].onA)
+                                                      : kInfinity;
+  };
+  const auto same = std::ranges::min_element(last, {}, distanceTo);
+  if (same == last.end() || distanceTo(*same) == kInfinity) return;
+  bool inherited = false;
+  for (const ManifoldPoint& old : same->Points()) {
+    const auto apart = [&](const ManifoldPoint& point) { return Distance(point.onA, old.onA); };
+    ManifoldPoint& nearest = *std::ranges::min_element(manifold.Points(), {}, apart);
+    if (old.distance > kSkin || apart(nearest) > kSamePlace) continue;
+    nearest.impulse += old.impulse;
+    inherited = true;
+  }
+  if (inherited) manifold.friction = same->friction;
+}
+
+}  // namespace
+
+void Simulation::Place(Solid& solid) {
+  solid.pose = solid.body ? solid.body->pose.ToWorld(solid.local) : solid.local;
+  solid.bounds = solid.shape ? solid.shape->bounds().At(solid.pose) : Aabb::Around(solid.pose.position, kZero);
+  if (solid.shape && (!solid.body || solid.body->detectCollisions)) {
+    tree_.Place(solid.leaf, solid, solid.bounds, kRoomInTree);
+  } else {
+    tree_.Remove(solid.leaf);
+    solid.hasPath = false;
+  }
+}
+
+void Simulation::Remove(Solid& solid) {
+  tree_.Remove(solid.leaf);
+  solid.hasPath = false;
+  std::erase_if(pairs_, [&](const Pair& pair) { return pair.a == &solid || pair.b == &solid; });
+}
+
+void Simulation::Step(std::span<Body* const> bodies, std::span<Solid* const> solids, std::span<Link* const> links) {
+  jointed_.clear();
+  for (const Link* link : links) {
+    if (link->connected && !link->collide) jointed_.push_back(InOrder(link->body, link->connected));
+  }
+  std::ranges::sort(jointed_);
+
+  solver_.Begin(bodies, links, gravity);
+  for (Solid* solid : solids) {
+    if (solid->leaf) PlanPath(*solid);
+  }
+  FindPairs(solids);
+  FindContacts();
+  solver_.Finish(pairs_, manifolds_);
+
+  for (Body* body : bodies) {
+    body->lastStepVelocity = (body->pose.position - body->start.position) / Time::kPhysicsStep;
+    body->touching = false;
+  }
+  for (Solid* solid : solids) {
+    if (solid->body || solid->slot != kFixedSlot) Place(*solid);
+    solid->path.to = solid->pose;
+  }
+  for (const Pair& pair : pairs_) {
+    for (const Solid* solid : {pair.a, pair.b}) {
+      if (solid->body && pair.now == Meeting::Contact) solid->body->touching = true;
+    }
+  }
+  FindTriggerOverlaps();
+  tree_.Tidy();
+}
+
+void Simulation::PlanPath(Solid& solid) {
+  const Body* body = solid.body;
+  const Pose to = body ? body->unhindered.ToWorld(solid.local) : solid.pose;
+  Path& path = solid.path;
+  if (IsDynamic(solid)) {
+    path = {solid.shape.get(), solid.pose, to, body->turn, body->continuous || body->leader};
+    solid.slot = body->slot;
+  } else {
+    // Whatever code or a tween did to it since the last step happens during this one.
+    const Pose from = solid.hasPath ? path.to : solid.pose;
+    path = {solid.shape.get(), to, to, 0.f, body && body->continuous};
+    solid.slot = kFixedSlot;
+    if (from != to && !IsJump(from, to)) {
+      path.from = from;
+      path.turn = Length(TurnOf(to.rotation * Inverse(from.rotation)));
+      solid.slot = solver_.AddMover(path);
+    }
+  }
+  solid.hasPath = true;
+  if (!body && solid.slot == kFixedSlot) return;
+  const Aabb& bounds = solid.shape->bounds();
+  const Aabb swept = bounds.At(path.from).Joined(bounds.At(path.to));
+  tree_.Place(solid.leaf, solid, swept, kRoomInTree);
+  solid.bounds = swept;
+}
+
+bool Simulation::MayMeet(const Solid& a, const Solid& b) const {
+  if (a.body == b.body || !(a.trigger || b.trigger || IsDynamic(a) || IsDynamic(b))) return false;
+  const bool layersMeet = (layerPartners[a.layer] & ~a.excludedLayers).Contains(b.layer);
+  if (!layersMeet || b.excludedLayers.Contains(a.layer) || std::ranges::binary_search(a.ignored, b.id)) return false;
+  return !a.body || !b.body || !std::ranges::binary_search(jointed_, InOrder(a.body, b.body));
+}
+
+void Simulation::FindPairs(std::span<Solid* const> solids) {
+  pairs_.swap(lastPairs_);
+  pairs_.clear();
+  for (Solid* solid : solids) {
+    if (!solid->leaf || !solid->body) continue;
+    const Aabb reach = solid->bounds.Grown(kSkin);
+    tree_.SearchBox(reach, [&](Solid& other) {
+      const bool findsThisPairItself = other.body && other.id <= solid->id;
+      if (findsThisPairItself || !other.bounds.Overlaps(reach) || !MayMeet(*solid, other)) return;
+      const auto [a, b] = solid->id < other.id ? std::pair(solid, &other) : std::pair(&other, solid);
+      pairs_.push_back({static_cast<uint64_t>(a->id) << 32 | static_cast<uint32_t>(b->id), a, b});
+    });
+  }
+  std::ranges::sort(pairs_, KeyOrder);
+
+  const auto nearCount = std::ssize(pairs_);
+  for (const Pair& last : lastPairs_) {
+    if (last.now == Meeting::None) continue;
+    const auto nearEnd = pairs_.begin() + nearCount;
+    auto pair = std::lower_bound(pairs_.begin(), nearEnd, last, KeyOrder);
+    if (pair == nearEnd || pair->key != last.key) pair = pairs_.insert(pairs_.end(), {last.key, last.a, last.b, false});
+    pair->before = last.now;
+    pair->firstManifold = last.firstManifold;
+    pair->manifoldCount = last.manifoldCount;
+    pair->point = last.point;
+    pair->normal = last.normal;
+  }
+  if (std::ssize(pairs_) > nearCount) std::ranges::sort(pairs_, KeyOrder);
+}
+
+void Simulation::FindContacts() {
+  manifolds_.swap(lastManifolds_);
+  manifolds_.clear();
+  for (Pair& pair : pairs_) {
+    const auto last = std::span(lastManifolds_).subspan(pair.firstManifold, pair.manifoldCount);
+    pair.firstManifold = manifolds_.size();
+    if (pair.near && !pair.a->trigger && !pair.b->trigger) FindManifolds(pair.a->path, pair.b->path, manifolds_);
+    pair.manifoldCount = manifolds_.size() - pair.firstManifold;
+    for (Manifold& manifold : std::span(manifolds_).subspan(pair.firstManifold)) Inherit(manifold, last);
+  }
+}
+
+void Simulation::FindTriggerOverlaps() {
+  for (Pair& pair : pairs_) {
+    if (pair.near && (pair.a->trigger || pair.b->trigger) && OverlapOnTheWay(pair.a->path, pair.b->path)) {
+      pair.now = Meeting::Trigger;
+    }
+  }
+}
+
+}  // namespace engine::physics

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/physics/collision/manifold.h"
+#include "engine/scene/layers.h"
+
+struct btDbvtNode;
+
+namespace engine {
+class Collider;
+}
+
+namespace engine::physics {
+
+struct Body;
+
+/// The simulation's side of a `Collider`.
+struct Solid {
+  Collider* owner = nullptr;
+  int id = 0;  ///< Orders pairs, and with them the solver and the callbacks.
+
+  std::unique_ptr<Shape> shape;  ///< Null while it has no size.
+  Body* body = nullptr;
+  Pose local;  ///< On the body, or in the world when there is none.
+  Pose pose;
+
+  int layer = 0;
+  LayerMask excludedLayers;
+  std::vector<int> ignored;  ///< Ids, sorted.
+  bool trigger = false;
+  float friction = 0.f;
+
+  btDbvtNode* leaf = nullptr;
+  Aabb bounds;
+  Path path{};           ///< Of this step; between steps `path.to` is where the last one left it.
+  bool hasPath = false;  ///< False until it has been through a step.
+  int slot = 0;
+};
+
+}  // namespace engine::physics

@@ -1,0 +1,10 @@
+#include "engine/physics/smoothed_poses.h"
+
+#include "engine/physics/scene_link.h"
+
+namespace engine::physics {
+
+SmoothedPoses::SmoothedPoses() { SceneLink::Get().BeginSmoothing(); }
+SmoothedPoses::~SmoothedPoses() { SceneLink::Get().EndSmoothing(); }
+
+}  // namespace engine::physics

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace engine::physics {
+
+/// Physics steps 50 times a second and frames come more often. While one of these exists, the objects of bodies stand
+/// between their last two steps, as this frame should show them; afterwards they are back to the bit. Hold one to
+/// draw, or to follow a body with a camera or a marker. Only read bodies meanwhile. They may nest.
+class SmoothedPoses {
+ public:
+  SmoothedPoses();
+  SmoothedPoses(const SmoothedPoses&) = delete;
+  SmoothedPoses& operator=(const SmoothedPoses&) = delete;
+  ~SmoothedPoses();
+};
+
+}  // namespace engine::physics
