@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/foundation/events/serialized_enum.h"
+
+namespace qz {
+
+/// Marks a pick from the codes of the bus.
+struct EventCodeAttribute;
+
+/// A bus code chosen in content, such as `QZPvPEventCode.OnMatchStarted`. Test it before use where it is optional.
+class EventCode : public SerializedEnum<EventCodeAttribute> {
+ public:
+  using SerializedEnum::SerializedEnum;
+
+  EnumValue eventCode() const { return value(); }
+};
+
+}  // namespace qz
+
+template <>
+struct engine::Codec<qz::EventCode> : Codec<qz::SerializedEnum<qz::EventCodeAttribute>> {};
