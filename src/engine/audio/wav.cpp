@@ -1,0 +1,40 @@
+#include "engine/audio/wav.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+
+namespace engine {
+
+Samples DecodeWav(std::string_view bytes) {
+  SDL_AudioSpec format;
+  Uint8* data = nullptr;
+  Uint32 size = 0;
+  if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &format, &data, &size)) {
+    throw std::runtime_error(std::string("not a readable WAV file: ") + SDL_GetError());
+  }
+  const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owner(data, SDL_FreeWAV);
+  if (format.channels > 2) throw std::runtime_error("a WAV file must be mono or stereo");
+  if (size == 0) throw std::runtime_error("the WAV file holds no sound");
+
+  SDL_AudioCVT toFloat;
+  if (SDL_BuildAudioCVT(&toFloat, format.format, format.channels, format.freq, AUDIO_F32SYS, format.channels,
+                        format.freq) < 0) {
+    throw std::runtime_error(std::string("unsupported WAV format: ") + SDL_GetError());
+  }
+  Samples samples{.channels = format.channels, .rate = format.freq};
+  samples.values.resize(static_cast<size_t>(size) * toFloat.len_mult / sizeof(float) + 1);
+  std::memcpy(samples.values.data(), data, size);
+  toFloat.buf = reinterpret_cast<Uint8*>(samples.values.data());
+  toFloat.len = static_cast<int>(size);
+  SDL_ConvertAudio(&toFloat);
+  samples.values.resize(toFloat.len_cvt / sizeof(float));
+  for (float& value : samples.values) value = std::isfinite(value) ? std::clamp(value, -1.f, 1.f) : 0.f;
+  return samples;
+}
+
+}  // namespace engine
