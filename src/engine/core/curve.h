@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/codec.h"
 #include "engine/core/ease.h"
 #include "engine/core/enum.h"
 #include "engine/core/math.h"
@@ -84,5 +85,10 @@ class Gradient {
  private:
   std::vector<Key> keys_;
 };
+
+// 0.5, OutQuad, [[time, value], ...], or {keys, smooth, ease, wrap}: see docs/values.md.
+ENGINE_DECLARE_CODEC(Curve);
+// One colour, a list of evenly spaced colours, or [[time, colour], ...].
+ENGINE_DECLARE_CODEC(Gradient);
 
 }  // namespace engine

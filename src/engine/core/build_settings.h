@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string_view>
+
+namespace engine {
+
+/// What was chosen when the build was configured; see cmake/settings.cmake.
+struct BuildSettings {
+  std::string_view productName;
+  std::string_view version;
+  std::string_view savePassword;    ///< Empty: each installation makes its own. Never log it.
+  std::string_view geolocationUrl;  ///< Empty: the player's country is not looked up.
+  bool developerMode;
+};
+
+extern const BuildSettings kBuildSettings;
+
+}  // namespace engine

@@ -1,0 +1,131 @@
+#include "engine/storage/disk.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "engine/core/log.h"
+#include "engine/core/run_state.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Makes a system call, again if a signal interrupts it, and throws when it fails.
+auto Call(const char* verb, const fs::path& path, auto call) {
+  while (true) {
+    const auto result = call();
+    if (result >= 0) return result;
+    if (errno != EINTR) throw StorageError(fmt::format("cannot {} {}: {}", verb, path.string(), std::strerror(errno)));
+  }
+}
+
+auto WriteStep(const char* verb, const fs::path& path, auto call) {
+  return Call(verb, path, [&]() -> decltype(call()) {
+    const auto* faults = PerRunIfMade<DiskFaults>();
+    if (!faults || !faults->failsNext || !faults->failsNext()) return call();
+    errno = ENOSPC;
+    return -1;
+  });
+}
+
+void Rename(const fs::path& from, const fs::path& to) {
+  WriteStep("rename", from, [&] { return ::rename(from.c_str(), to.c_str()); });
+}
+
+/// For writes that only add safety: their failure must not hide that the data itself is in place.
+void WarnOnFailure(const auto& action) {
+  try {
+    action();
+  } catch (const StorageError& failure) {
+    LogWarning("{}", failure.what());
+  }
+}
+
+}  // namespace
+
+OpenFile::OpenFile(fs::path path, int flags) : path_(std::move(path)) {
+  const auto open = [&] { return ::open(path_.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR); };
+  descriptor_ = flags & O_CREAT ? WriteStep("create", path_, open) : Call("open", path_, open);
+}
+
+OpenFile::~OpenFile() { ::close(descriptor_); }
+
+std::string OpenFile::ReadAll() {
+  std::string bytes;
+  char block[16 * 1024];
+  while (const ssize_t count = Call("read", path_, [&] { return ::read(descriptor_, block, sizeof block); })) {
+    bytes.append(block, count);
+  }
+  return bytes;
+}
+
+void OpenFile::WriteAll(std::string_view bytes) {
+  while (!bytes.empty()) {
+    bytes.remove_prefix(WriteStep("write", path_, [&] { return ::write(descriptor_, bytes.data(), bytes.size()); }));
+  }
+}
+
+void OpenFile::Sync() {
+  WriteStep("sync", path_, [&] { return ::fsync(descriptor_); });
+}
+
+bool OpenFile::TryLock() {
+  return Call("lock", path_, [&] { return ::flock(descriptor_, LOCK_EX | LOCK_NB) == 0 ? 1 : errno == EWOULDBLOCK ? 0 : -1; });
+}
+
+void WriteFileAtomically(const fs::path& file, std::string_view bytes) {
+  const fs::path temporary = WithSuffix(file, ".tmp");
+  try {
+    OpenFile output(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+    output.WriteAll(bytes);
+    output.Sync();
+    Rename(temporary, file);
+  } catch (const StorageError&) {
+    ::unlink(temporary.c_str());
+    throw;
+  }
+  WarnOnFailure([&] { OpenFile(fs::absolute(file).parent_path(), O_RDONLY | O_DIRECTORY).Sync(); });
+}
+
+fs::path SetAside(const fs::path& file) {
+  for (int number = 1;; ++number) {
+    const fs::path aside = WithSuffix(file, fmt::format(".damaged-{}", number));
+    if (fs::exists(aside)) continue;
+    Rename(file, aside);
+    return aside;
+  }
+}
+
+fs::path WithSuffix(fs::path file, std::string_view suffix) { return file += suffix; }
+
+fs::path BackupOf(const fs::path& file) { return WithSuffix(file, ".bak"); }
+
+void WriteWithBackup(const fs::path& file, std::string_view bytes) {
+  WriteFileAtomically(file, bytes);
+  WarnOnFailure([&] { WriteFileAtomically(BackupOf(file), bytes); });
+}
+
+std::optional<std::string> ReadWithBackup(const fs::path& file,
+                                          const std::function<bool(const std::string&)>& isSound) {
+  for (const fs::path& candidate : {file, BackupOf(file)}) {
+    if (!fs::exists(candidate)) continue;
+    std::string bytes = OpenFile(candidate, O_RDONLY).ReadAll();
+    if (!isSound(bytes)) {
+      LogWarning("{} is damaged; it is kept as {}", candidate.string(), SetAside(candidate).string());
+      continue;
+    }
+    if (candidate != file) {
+      LogWarning("using the last good copy of {}", file.string());
+      WarnOnFailure([&] { WriteFileAtomically(file, bytes); });
+    }
+    return bytes;
+  }
+  return std::nullopt;
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// A file could not be read or written. What was on the disk is still there.
+class StorageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// An open file or folder; its methods throw `StorageError`.
+class OpenFile {
+ public:
+  /// `flags` are those of open(2). A new file can be read by its user only.
+  OpenFile(std::filesystem::path path, int flags);
+  OpenFile(const OpenFile&) = delete;
+  ~OpenFile();
+
+  std::string ReadAll();
+  void WriteAll(std::string_view bytes);
+  void Sync();
+  /// False when someone else holds the lock. It lasts until the file is closed, or the process dies.
+  bool TryLock();
+
+ private:
+  std::filesystem::path path_;
+  int descriptor_;
+};
+
+/// Whatever happens, the file is afterwards wholly old or wholly new.
+void WriteFileAtomically(const std::filesystem::path& file, std::string_view bytes);
+
+/// Renames a damaged file to a name that is never used again, and answers that name.
+std::filesystem::path SetAside(const std::filesystem::path& file);
+
+std::filesystem::path WithSuffix(std::filesystem::path file, std::string_view suffix);
+std::filesystem::path BackupOf(const std::filesystem::path& file);
+
+/// Writes the file, then its backup. Only a failure of the first is thrown.
+void WriteWithBackup(const std::filesystem::path& file, std::string_view bytes);
+
+/// The file's bytes, or none when there is no file. One that is not sound is set aside, and its backup restored.
+std::optional<std::string> ReadWithBackup(const std::filesystem::path& file,
+                                          const std::function<bool(const std::string&)>& isSound);
+
+/// Lets tests fail a write at any step: `PerRun<DiskFaults>().failsNext` is asked before each.
+struct DiskFaults {
+  std::function<bool()> failsNext;
+};
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#include "engine/storage/preferences.h"
+
+#include "engine/core/phases.h"
+#include "engine/core/run_state.h"
+#include "engine/scene/application.h"
+#include "engine/storage/preference_store.h"
+
+namespace engine {
+namespace {
+
+struct GameStore : PreferenceStore {
+  GameStore() : PreferenceStore(App::Config().dataDir / "preferences.db") {}
+};
+
+PreferenceStore& Store() { return PerRun<GameStore>(); }
+
+template <class T>
+T Get(std::string_view key, const auto& fallback) {
+  const T* value = std::get_if<T>(Store().Find(key));
+  return value ? *value : T(fallback);
+}
+
+ENGINE_PHASE_HOOK(Phase::Commit, 0, Preferences::Commit);
+
+}  // namespace
+
+int Preferences::GetInt(std::string_view key, int fallback) { return Get<int>(key, fallback); }
+float Preferences::GetFloat(std::string_view key, float fallback) { return Get<float>(key, fallback); }
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
+  return Get<std::string>(key, fallback);
+}
+
+void Preferences::SetInt(std::string_view key, int value) { Store().Set(key, value); }
+void Preferences::SetFloat(std::string_view key, float value) { Store().Set(key, value); }
+void Preferences::SetString(std::string_view key, std::string_view value) { Store().Set(key, std::string(value)); }
+bool Preferences::HasKey(std::string_view key) { return Store().Find(key) != nullptr; }
+void Preferences::DeleteKey(std::string_view key) { Store().Erase(key); }
+void Preferences::DeleteAll() { Store().Clear(); }
+
+void Preferences::Commit() {
+  auto* store = PerRunIfMade<GameStore>();
+  if (!store) return;
+  store->Commit();
+  // A paused game may be ended without notice.
+  if (App::IsPaused()) store->WriteBackup();
+}
+
+}  // namespace engine
