@@ -66,8 +66,8 @@ void Codec<Curve>::Read(Curve& value, const DataNode& node, ReadContext&) {
 DataNode Codec<Curve>::Write(const Curve& value) {
   DataNode keys = DataNode::List();
   for (const CurveKey& key : value.keys()) {
-    keys.Append(
-        ListOf({WriteValue(key.time), WriteValue(key.value), WriteTangent(key.inTangent), WriteTangent(key.outTangent)}));
+    keys.Append(ListOf(
+        {WriteValue(key.time), WriteValue(key.value), WriteTangent(key.inTangent), WriteTangent(key.outTangent)}));
   }
   DataNode node = DataNode::Map();
   node.Set("keys", std::move(keys));

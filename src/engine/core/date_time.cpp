@@ -77,12 +77,14 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
   const double seconds = ParseDouble(time[2]).value_or(-1);
   if (!Exists(year, month, day, hour, minute, FloorToInt(seconds))) return std::nullopt;
   return DateTime(year, month, day, hour, minute) +
-         TimeSpan::FromTicks(std::min(std::llround(seconds * TimeSpan::kTicksPerSecond), TimeSpan::kTicksPerMinute - 1LL));
+         TimeSpan::FromTicks(
+             std::min(std::llround(seconds * TimeSpan::kTicksPerSecond), TimeSpan::kTicksPerMinute - 1LL));
 }
 
 DateTime DateTime::UtcNow() {
   if (const auto* clock = SimulatedClock::Current()) return clock->now() - clock->utcOffset();
-  return UnixEpoch() + TimeSpan::FromTicks(chrono::floor<Ticks>(chrono::system_clock::now().time_since_epoch()).count());
+  return UnixEpoch() +
+         TimeSpan::FromTicks(chrono::floor<Ticks>(chrono::system_clock::now().time_since_epoch()).count());
 }
 
 int DateTime::DaysInMonth(int year, int month) { return unsigned((chrono::year(year) / month / chrono::last).day()); }

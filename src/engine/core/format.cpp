@@ -114,16 +114,22 @@ NumberLayout ReadNumberPattern(std::string_view pattern, const Culture& culture)
                         pattern.find_first_not_of("0123456789", 1) == pattern.npos;
   if (!standard) return ReadDigitPattern(pattern);
   const auto count = ParseInt(pattern.substr(1));
-  NumberLayout layout{.minDecimals = count.value_or(2), .maxDecimals = count.value_or(2)};
+  const int decimals = count.value_or(culture.decimalDigits);
+  NumberLayout layout{.minDecimals = decimals, .maxDecimals = decimals};
   switch (std::toupper(pattern[0])) {
-    case 'D': return {.minWhole = std::max(count.value_or(1), 1)};
-    case 'F': return layout;
+    case 'D':
+      return {.minWhole = std::max(count.value_or(1), 1)};
+    case 'F':
+      return layout;
     case 'P':
       layout.percent = true;
       layout.suffix = culture.percentSuffix;
       [[fallthrough]];
-    case 'N': layout.grouped = true; return layout;
-    default: Refuse(pattern);
+    case 'N':
+      layout.grouped = true;
+      return layout;
+    default:
+      Refuse(pattern);
   }
 }
 
@@ -177,16 +183,26 @@ std::optional<std::string> DateField(DateTime date, char letter, size_t count) {
   const auto number = [&](int value) { return fmt::format("{:0{}}", value, count); };
   const auto name = [&](std::string_view whole) { return std::string(count == 3 ? whole.substr(0, 3) : whole); };
   switch (letter) {
-    case 'y': return number(count <= 2 ? date.Year() % 100 : date.Year());
-    case 'M': return count <= 2 ? number(date.Month()) : name(kMonths[date.Month() - 1]);
-    case 'd': return count <= 2 ? number(date.Day()) : name(EnumName(date.Weekday()));
-    case 'H': return number(date.Hour());
-    case 'h': return number((date.Hour() + 11) % 12 + 1);
-    case 'm': return number(date.Minute());
-    case 's': return number(date.Second());
-    case 'f': return fmt::format("{:07}", date.ticks() % TimeSpan::kTicksPerSecond).substr(0, count);
-    case 't': return std::string(date.Hour() < 12 ? "AM" : "PM").substr(0, count);
-    default: return std::nullopt;
+    case 'y':
+      return number(count <= 2 ? date.Year() % 100 : date.Year());
+    case 'M':
+      return count <= 2 ? number(date.Month()) : name(kMonths[date.Month() - 1]);
+    case 'd':
+      return count <= 2 ? number(date.Day()) : name(EnumName(date.Weekday()));
+    case 'H':
+      return number(date.Hour());
+    case 'h':
+      return number((date.Hour() + 11) % 12 + 1);
+    case 'm':
+      return number(date.Minute());
+    case 's':
+      return number(date.Second());
+    case 'f':
+      return fmt::format("{:07}", date.ticks() % TimeSpan::kTicksPerSecond).substr(0, count);
+    case 't':
+      return std::string(date.Hour() < 12 ? "AM" : "PM").substr(0, count);
+    default:
+      return std::nullopt;
   }
 }
 

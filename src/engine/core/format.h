@@ -16,6 +16,7 @@
 namespace engine {
 
 /// How a region writes numbers and dates. Months and days have their English names in all of them.
+/// For a style of your own, copy one and change it.
 struct Culture {
   std::string_view name;
   std::string_view decimalSeparator;
@@ -24,6 +25,7 @@ struct Culture {
   std::string_view shortDate;
   std::string_view longTime;
   DayOfWeek firstDayOfWeek;
+  int decimalDigits = 2;  ///< For "F", "N" and "P" without a number.
 
   /// For what is stored. Its name is empty.
   static const Culture& Invariant();

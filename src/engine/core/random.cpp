@@ -9,9 +9,10 @@ namespace {
 
 constexpr uint64_t kFloatSteps = 1 << 24;
 
+/// The application seeds them.
 struct Sources {
-  RandomSource game{1};
-  RandomSource visual{game.NextBits()};
+  RandomSource game;
+  RandomSource visual;
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/content/content.h"
 #include "engine/core/guard.h"
 #include "engine/core/phases.h"
+#include "engine/core/random.h"
 #include "engine/core/run_state.h"
 #include "engine/core/time.h"
 #include "engine/scene/project_settings.h"
@@ -46,6 +47,8 @@ std::filesystem::path FindProjectDir() {
 }
 
 Application::Application(AppConfig config) {
+  Random() = RandomSource(config.seed);
+  VisualRandom() = RandomSource(~config.seed);
   State().config = std::move(config);
   try {
     ProjectSettings::Load();

@@ -37,17 +37,21 @@ std::string WithChecksum(std::string_view bytes) {
   return std::string(bytes) + checksum;
 }
 
-bool HasChecksum(std::string_view bytes) { return WithChecksum(bytes.substr(0, bytes.size() - kChecksumSize)) == bytes; }
+bool HasChecksum(std::string_view bytes) {
+  return WithChecksum(bytes.substr(0, bytes.size() - kChecksumSize)) == bytes;
+}
 
 /// Encrypting fills `tag`; decrypting checks it.
 std::optional<std::string> Transform(bool encrypt, std::string_view input, std::string_view password,
                                      std::string_view salt, std::string& tag) {
   // The password is random, not a person's, so it needs no slow hash. Each salt gives a new key and a new nonce.
   unsigned char secret[SHA512_DIGEST_LENGTH];
-  Require(HMAC(EVP_sha512(), salt.data(), static_cast<int>(salt.size()), Bytes(password), password.size(), secret, nullptr));
+  Require(HMAC(EVP_sha512(), salt.data(), static_cast<int>(salt.size()), Bytes(password), password.size(), secret,
+               nullptr));
   const unsigned char *key = secret, *nonce = secret + 32;
 
-  const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+  const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
+                                                                                EVP_CIPHER_CTX_free);
   Require(context && EVP_CipherInit_ex(context.get(), EVP_aes_256_gcm(), nullptr, key, nonce, encrypt) == 1);
   std::string output(input.size(), '\0');
   int written = 0;

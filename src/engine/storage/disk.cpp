@@ -75,7 +75,9 @@ void OpenFile::Sync() {
 }
 
 bool OpenFile::TryLock() {
-  return Call("lock", path_, [&] { return ::flock(descriptor_, LOCK_EX | LOCK_NB) == 0 ? 1 : errno == EWOULDBLOCK ? 0 : -1; });
+  return Call("lock", path_, [&] {
+    return ::flock(descriptor_, LOCK_EX | LOCK_NB) == 0 ? 1 : errno == EWOULDBLOCK ? 0 : -1;
+  });
 }
 
 void WriteFileAtomically(const fs::path& file, std::string_view bytes) {

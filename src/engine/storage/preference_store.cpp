@@ -31,10 +31,14 @@ std::string TextAt(sqlite3_stmt* row, int column) {
 
 PreferenceStore::Value ValueAt(sqlite3_stmt* row, int column) {
   switch (sqlite3_column_type(row, column)) {
-    case SQLITE_INTEGER: return sqlite3_column_int(row, column);
-    case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(row, column));
-    case SQLITE_NULL: return std::numeric_limits<float>::quiet_NaN();  // SQLite's way of storing it.
-    default: return TextAt(row, column);
+    case SQLITE_INTEGER:
+      return sqlite3_column_int(row, column);
+    case SQLITE_FLOAT:
+      return static_cast<float>(sqlite3_column_double(row, column));
+    case SQLITE_NULL:
+      return std::numeric_limits<float>::quiet_NaN();  // SQLite's way of storing it.
+    default:
+      return TextAt(row, column);
   }
 }
 
@@ -76,7 +80,8 @@ class PreferenceStore::Database {
       const auto entry = values.find(key);
       const Statement& statement = entry == values.end() ? erase : put;
       Check(Bind(statement.get(), 1, key));
-      if (statement == put) Check(std::visit([&](const auto& value) { return Bind(put.get(), 2, value); }, entry->second));
+      if (statement == put)
+        Check(std::visit([&](const auto& value) { return Bind(put.get(), 2, value); }, entry->second));
       Step(statement);
       sqlite3_reset(statement.get());
     }
@@ -88,7 +93,8 @@ class PreferenceStore::Database {
     Database database(":memory:");
     database.Write(keys, values);
     sqlite3_int64 size = 0;
-    const std::unique_ptr<unsigned char, Release> bytes(sqlite3_serialize(database.connection_.get(), "main", &size, 0));
+    const std::unique_ptr<unsigned char, Release> bytes(
+        sqlite3_serialize(database.connection_.get(), "main", &size, 0));
     if (!bytes) throw StorageError("out of memory");
     return {bytes.get(), bytes.get() + size};
   }
