@@ -1,0 +1,62 @@
+#include "game/foundation/timers/time_based_reward_so.h"
+
+#include "engine/core/format.h"
+
+namespace qz {
+
+ENGINE_DESCRIBE(TimeBasedRewardSO) {
+  FIELD(coolDownInterval).Note("Seconds; above zero.");
+  ACTION(GetReward);
+  ACTION(ResetTime);
+}
+
+DateTime TimeBasedRewardSO::LastRewardTime() const {
+  if (const auto stored = ParseStored(ParseTicks)) return *stored;
+  if (const auto initial = ParseTicks(m_InitialValue)) return *initial;
+  throw DataError(fmt::format("The initial value of {} is no tick count", name()));
+}
+
+double TimeBasedRewardSO::ElapsedSeconds() const { return (Now() - LastRewardTime()).TotalSeconds(); }
+
+bool TimeBasedRewardSO::canGetReward() const { return ElapsedSeconds() > CoolDownInterval(); }
+
+TimeSpan TimeBasedRewardSO::RemainingSpan() const {
+  return TimeSpan::FromSeconds(CoolDownInterval() - ElapsedSeconds());
+}
+
+std::string TimeBasedRewardSO::remainingTime() const {
+  const TimeSpan left = RemainingSpan();
+  return FormatText("{0:00}h{1:00}m{2:00}s", left.Hours(), left.Minutes(), left.Seconds());
+}
+
+std::string TimeBasedRewardSO::remainingTimeInMinute() const {
+  const TimeSpan left = RemainingSpan();
+  return FormatText("{0:00}:{1:00}", left.Minutes(), left.Seconds());
+}
+
+void TimeBasedRewardSO::RemainingTime() const { Log(LogLevel::Info, remainingTime()); }
+
+void TimeBasedRewardSO::GetReward() { SetLastRewardTime(Now()); }
+
+int TimeBasedRewardSO::GetRewardByAmount() {
+  const int period = CoolDownInterval();
+  if (period <= 0) throw std::logic_error(fmt::format("The period of {} is not above zero", name()));
+  const double elapsed = ElapsedSeconds();
+  SetLastRewardTime(Now().AddSeconds(-std::fmod(elapsed, period)));
+  return FloorToInt(static_cast<float>(elapsed / period));
+}
+
+void TimeBasedRewardSO::ResetTime() { SetLastRewardTime(DateTime::Min()); }
+
+ENGINE_DESCRIBE(DayBasedRewardSO) { REQUIRED(coolDownIntervalPPref); }
+
+void DayBasedRewardSO::GetReward() {
+  Base::GetReward();
+  const DateTime now = Now();
+  const DateTime lastSecond = now.Date().AddDays(1).AddSeconds(-1);
+  SetCoolDownInterval(TruncateToInt((lastSecond - now).TotalSeconds()));
+}
+
+bool DayBasedRewardSO::IsClaimDayOver() const { return canGetReward() && Now().Date() > LastRewardTime().Date(); }
+
+}  // namespace qz

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "game/foundation/variables/ppref_variables.h"
+
+namespace qz {
+
+/// A reward that falls due a fixed time after it was last claimed, by the device's local clock. Its value is the tick
+/// count of that claim, as text.
+class TimeBasedRewardSO : public PPrefStringVariable {
+ public:
+  /// Unless content says otherwise, the first reward is due at once.
+  TimeBasedRewardSO() { m_InitialValue = "0"; }
+
+  /// The period, in seconds.
+  virtual int CoolDownInterval() const { return coolDownInterval; }
+  virtual void SetCoolDownInterval(int seconds) { coolDownInterval = seconds; }
+  /// The stored text.
+  std::string lastRewardTime() const { return value(); }
+  virtual DateTime LastRewardTime() const;
+  void SetLastRewardTime(DateTime time) { SetValue(std::to_string(time.ticks())); }
+  virtual DateTime Now() const { return DateTime::Now(); }
+
+  /// More than a period has passed. A clock that was set back has to catch up first.
+  virtual bool canGetReward() const;
+  /// Negative once the reward is due.
+  TimeSpan RemainingSpan() const;
+  /// "01h05m09s"; whole days are dropped.
+  virtual std::string remainingTime() const;
+  /// "05:09"; hours are dropped.
+  virtual std::string remainingTimeInMinute() const;
+  /// Writes `remainingTime` to the log.
+  void RemainingTime() const;
+
+  /// Records a claim now.
+  virtual void GetReward();
+  /// Claims all whole periods that have passed and answers how many; the period in progress stays elapsed.
+  virtual int GetRewardByAmount();
+  /// Makes a reward due at once.
+  virtual void ResetTime();
+
+ private:
+  ENGINE_TYPE(TimeBasedRewardSO, PPrefStringVariable);
+  double ElapsedSeconds() const;
+
+  int coolDownInterval = 0;
+};
+
+/// A reward whose period runs to the end of the day of its last claim.
+class DayBasedRewardSO : public TimeBasedRewardSO {
+ public:
+  int CoolDownInterval() const override { return coolDownIntervalPPref->value(); }
+  void SetCoolDownInterval(int seconds) override { coolDownIntervalPPref->SetValue(seconds); }
+  void GetReward() override;
+
+  /// Due, and the calendar day of the claim is over. `canGetReward` turns true just before midnight, and again at once
+  /// after a claim made then: ask this for anything that must happen only once a day.
+  bool IsClaimDayOver() const;
+
+ private:
+  ENGINE_TYPE(DayBasedRewardSO, TimeBasedRewardSO);
+
+  Ref<PPrefIntVariable> coolDownIntervalPPref;
+};
+
+}  // namespace qz

@@ -1,0 +1,74 @@
+#include "game/foundation/foundation_test.h"
+#include "game/foundation/timers/time_based_reward_so.h"
+#include "game/foundation/timers/time_span_format.h"
+#include "game/foundation/timers/update_time_based_reward_so.h"
+
+namespace qz {
+namespace {
+
+class TimerTest : public FoundationTest {
+ protected:
+  Ref<TimeBasedRewardSO> Hourly() {
+    return Author<TimeBasedRewardSO>("hourly", "{is: TimeBasedRewardSO, m_Key: Hourly, coolDownInterval: 3600}");
+  }
+  void Pass(double seconds) { clock.Advance(TimeSpan::FromSeconds(seconds)); }
+
+  SimulatedClock clock{DateTime(2026, 5, 1, 10)};
+};
+
+TEST_F(TimerTest, FallsDueJustAfterItsPeriod) {
+  const auto timer = Hourly();
+  EXPECT_TRUE(timer->canGetReward());
+  timer->GetReward();
+  Pass(-309);
+  EXPECT_EQ(timer->remainingTime(), "01h05m09s");
+  EXPECT_EQ(timer->remainingTimeInMinute(), "05:09");
+  Pass(309 + 3600);
+  EXPECT_FALSE(timer->canGetReward());
+  Pass(0.001);
+  EXPECT_TRUE(timer->canGetReward());
+
+  Pass(1.5 * 3600);
+  EXPECT_EQ(timer->GetRewardByAmount(), 2);
+  EXPECT_EQ(timer->remainingTimeInMinute(), "29:59");
+  timer->ResetTime();
+  EXPECT_TRUE(timer->canGetReward());
+}
+
+TEST_F(TimerTest, ADayTimerIsOverOnlyOnceADay) {
+  const auto timer = Author<DayBasedRewardSO>(
+      "daily", "{is: DayBasedRewardSO, m_Key: Daily, coolDownIntervalPPref: {is: PPrefIntVariable, m_Key: Period}}");
+  Pass(0.3);
+  timer->GetReward();
+  EXPECT_EQ(Preferences::GetInt("Period"), 50398);
+  Pass(50399);
+  EXPECT_TRUE(timer->canGetReward());
+  EXPECT_FALSE(timer->IsClaimDayOver());
+  Pass(1);
+  EXPECT_TRUE(timer->IsClaimDayOver());
+  timer->GetReward();
+  Pass(1);
+  EXPECT_FALSE(timer->IsClaimDayOver());
+}
+
+TEST_F(TimerTest, AComponentClaimsWhatIsDue) {
+  Hourly();
+  Trace(Spawn("components: [{UpdateTimeBasedRewardSO: {timeBasedRewardSO: test/hourly}}]")
+            ->Get<UpdateTimeBasedRewardSO>()
+            ->OnGetReward,
+        "!");
+  RunFrames(5);
+  EXPECT_EQ(trace, "!");
+  Pass(3601);
+  RunFrames(5);
+  EXPECT_EQ(trace, "!!");
+}
+
+TEST(TimeSpanFormat, ShowsTheTwoLargestUnits) {
+  const std::pair<int, const char*> cases[] = {{7500, "2h 5m "}, {3630, "1h "}, {330, "5m 30s "},
+                                               {300, "5m "},     {45, "45s "},  {86400, "0s "}};
+  for (const auto& [seconds, text] : cases) EXPECT_EQ(TimeSpanFormat().Convert(TimeSpan::FromSeconds(seconds)), text);
+}
+
+}  // namespace
+}  // namespace qz
