@@ -112,6 +112,11 @@ Vec3 Collider::ClosestPoint(Vec3 point) const {
   return shape ? physics::NearestPoint(*shape, WorldPose(), point) : WorldPose().position;
 }
 
+bool Collider::IsConvex() const {
+  const physics::Shape* shape = CurrentShape();
+  return shape && shape->AsConvex();
+}
+
 void Collider::AppendWorldTriangles(std::vector<Vec3>& corners) const {
   const physics::Shape* shape = CurrentShape();
   if (!shape) return;

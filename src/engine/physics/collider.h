@@ -47,6 +47,7 @@ class Collider : public Component {
   Vec3 ClosestPoint(Vec3 point) const;
   /// Three corners a triangle, with cross(b - a, c - a) pointing out.
   void AppendWorldTriangles(std::vector<Vec3>& corners) const;
+  bool IsConvex() const;
 
  protected:
   Collider();

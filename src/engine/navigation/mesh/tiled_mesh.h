@@ -1,0 +1,46 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/navigation/mesh/nav_tile.h"
+
+class dtNavMesh;
+class dtNavMeshQuery;
+
+namespace engine::nav {
+
+/// Walkable polygons in square tiles, with holes that come and go. A hole rebuilds only the tiles it touches.
+class TiledMesh {
+ public:
+  /// Throws when the geometry is too large.
+  TiledMesh(const Geometry& geometry, const Walker& walker);
+  ~TiledMesh();
+
+  /// Cuts or moves the hole that goes by `id`. Takes effect with `Commit`.
+  void SetHole(int id, Prism hole);
+  void RemoveHole(int id);
+  /// Answers whether any polygon changed, which makes earlier polygon ids stale.
+  bool Commit();
+
+  const dtNavMeshQuery& query() const { return *query_; }
+
+ private:
+  struct Slot {
+    Tile tile;
+    std::vector<unsigned char> polygons;  ///< Lent to `mesh_`.
+    bool isStale = true;
+  };
+
+  void MarkStale(const Prism& hole);
+  void Rebuild(Slot& slot);
+
+  std::vector<Slot> slots_;
+  std::map<int, Prism> holes_;
+  bool anyStale_ = true;
+  std::unique_ptr<dtNavMesh> mesh_;
+  std::unique_ptr<dtNavMeshQuery> query_;
+};
+
+}  // namespace engine::nav

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/navigation/mesh/tiled_mesh.h"
+#include "engine/navigation/navigation.h"
+#include "engine/scene/scene_object.h"
+
+namespace engine {
+class NavObstacle;
+}
+
+namespace engine::nav {
+
+class Ground;
+
+/// A point on a mesh. It is good only until the meshes next change, so it is never kept.
+struct Spot {
+  const Ground* ground = nullptr;
+  unsigned polygon = 0;
+  Vec3 position;
+};
+
+/// A stretch of a path that stays on one mesh.
+struct Leg {
+  std::vector<Vec3> corners;  ///< With both ends.
+  float cost = 0.f;
+  bool arrives = false;
+};
+
+/// A surface's mesh where it now lies in the world; all points here are world points. The mesh itself is kept in the
+/// space of its object, so a platform carries it along for nothing.
+class Ground {
+ public:
+  Ground(Ref<SceneObject> carrier, const Geometry& geometry, const Walker& walker);
+
+  /// `point` in the space in which the mesh of `carrier` is kept, which ignores scale.
+  static Vec3 ToLocal(const SceneObject& carrier, Vec3 point);
+
+  /// Brings the holes up to date, and answers whether the mesh changed.
+  bool Cut(std::span<const Ref<NavObstacle>> obstacles);
+
+  /// The nearest point within a box of half size `reach`.
+  std::optional<Spot> Nearest(Vec3 point, Vec3 reach, NavAreaMask areas) const;
+  /// Ends as near to `to` as it can get.
+  Leg Walk(const Spot& from, const Spot& to, NavAreaMask areas) const;
+  /// Where a straight drive towards `to` meets an edge.
+  std::optional<NavHit> Cast(const Spot& from, Vec3 to, NavAreaMask areas) const;
+  /// Whether a straight drive gets to `to`, on its level, and crosses no costly ground.
+  bool IsClear(const Spot& from, Vec3 to, NavAreaMask areas) const;
+  /// Where a short move ends when it slides along the edges it meets.
+  Vec3 Slide(const Spot& from, Vec3 to, NavAreaMask areas) const;
+  std::optional<NavHit> NearestEdge(const Spot& from, NavAreaMask areas) const;
+  NavArea AreaOf(const Spot& spot) const;
+
+ private:
+  Vec3 ToLocal(Vec3 point) const { return ToLocal(*carrier_, point); }
+  Vec3 ToWorld(Vec3 point) const { return carrier_->Position() + carrier_->DirectionToWorld(point); }
+  /// The local `point`, brought onto the polygon.
+  Vec3 Onto(unsigned polygon, Vec3 point) const;
+  /// Of the polygons that the last search visited, the nearest to the local `point`. The search's own choice goes by
+  /// the middles of edges, and can be far off.
+  unsigned NearestSearched(Vec3 point) const;
+  NavArea AreaOf(unsigned polygon) const;
+
+  Ref<SceneObject> carrier_;
+  Walker walker_;
+  TiledMesh mesh_;
+  std::map<int, std::vector<Vec3>> cutOutlines_;  ///< Each obstacle's local points when it was last cut, by its id.
+};
+
+}  // namespace engine::nav

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/navigation/nav_ground.h"
+
+namespace engine {
+class NavAgent;
+class NavLink;
+class NavSurface;
+}  // namespace engine
+
+namespace engine::nav {
+
+// Half sizes of the boxes in which a point looks for the mesh.
+inline constexpr Vec3 kFooting{2.f, 4.f, 2.f};
+inline constexpr Vec3 kAnywhere{250.f, 250.f, 250.f};
+
+/// Whether a point is finite and near enough to be turned into a tile's number.
+inline bool IsUsable(Vec3 point) { return LengthSquared(point) < 1e12f; }
+
+/// The run's enabled navigation components, each list in the order of enabling.
+class World {
+ public:
+  static World& Get();
+  /// The same with every mesh up to date. Meshes change only here, so unwatched obstacles cost nothing.
+  static const World& Fresh();
+
+  /// Has the next `Fresh` look at surfaces and obstacles again. It does so once a frame anyway, for those that move.
+  void Invalidate() { checkedFrame_ = -1; }
+  /// Changes whenever a mesh has.
+  int revision() const { return revision_; }
+
+  /// The nearest point of any mesh within a box of half size `reach`.
+  std::optional<Spot> Locate(Vec3 point, Vec3 reach, NavAreaMask areas) const;
+
+  std::vector<Ref<NavSurface>> surfaces;
+  std::vector<Ref<NavObstacle>> obstacles;
+  std::vector<Ref<NavLink>> links;
+  std::vector<Ref<NavAgent>> agents;
+
+ private:
+  int checkedFrame_ = -1;
+  int revision_ = 0;
+};
+
+}  // namespace engine::nav
