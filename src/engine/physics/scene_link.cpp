@@ -124,6 +124,7 @@ void SceneLink::Regroup() {
 void SceneLink::Remember(BodyEntry& entry) {
   entry.local = LocalPoseOf(*entry.object);
   entry.world = WorldPoseOf(*entry.object);
+  entry.scale = entry.object->WorldScale();
   entry.parent = entry.object->Parent();
 }
 
@@ -131,10 +132,11 @@ void SceneLink::SyncBody(BodyEntry& entry) {
   const Pose world = WorldPoseOf(*entry.object);
   Body& body = *entry.body;
   entry.placed = false;
-  if (entry.reseat || !AlmostEqual(world, entry.world)) {
+  const bool rescaled = entry.scale != entry.object->WorldScale();
+  if (entry.reseat || rescaled || !AlmostEqual(world, entry.world)) {
     const bool written = entry.parent != entry.object->Parent() || entry.local != LocalPoseOf(*entry.object);
     const bool parentPlaced = entry.above >= 0 && bodies_[entry.above].placed;
-    entry.placed = entry.reseat || body.kinematic || written || parentPlaced || IsJump(body.pose, world);
+    entry.placed = entry.reseat || body.kinematic || written || rescaled || parentPlaced || IsJump(body.pose, world);
     if (entry.placed) {
       body.pose = world;
       body.carriedTo.reset();

@@ -61,6 +61,7 @@ class SceneLink {
 
     // The object as last seen, to tell a write to it from a parent's motion.
     Pose local, world;
+    Vec3 scale;
     Ref<SceneObject> parent;
     bool reseat = true;
     bool placed = false;  ///< Put somewhere by this `Sync`.

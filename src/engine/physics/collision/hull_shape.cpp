@@ -31,26 +31,6 @@ void AddOnce(std::vector<Vec3>& points, Vec3 point) {
   if (std::ranges::find(points, point) == points.end()) points.push_back(point);
 }
 
-/// The corners of the hull of `points`; of a rounded one, only the outermost in evenly spread directions.
-std::vector<Vec3> OuterPoints(std::span<const Vec3> points) {
-  const btConvexHullComputer hull = HullOf(points);
-  std::vector<Vec3> corners;
-  for (int i = 0; i < hull.vertices.size(); ++i) corners.push_back(points[hull.original_vertex_index[i]]);
-  if (corners.size() <= kMostCorners) return corners;
-
-  constexpr float kGoldenAngle = 2.39996323f;
-  const Vec3 size = glm::max(BoundsOf(corners).HalfSize(), kSmallestSize);
-  std::vector<Vec3> outermost;
-  for (size_t i = 0; i < kMostCorners; ++i) {
-    const float y = 1.f - 2.f * static_cast<float>(i) / (kMostCorners - 1);
-    const float ring = std::sqrt(std::max(1.f - y * y, 0.f));
-    const float around = kGoldenAngle * static_cast<float>(i);
-    const Vec3 direction = Vec3(ring * std::cos(around), y, ring * std::sin(around)) / size;
-    AddOnce(outermost, std::ranges::max(corners, {}, [&](Vec3 corner) { return glm::dot(corner, direction); }));
-  }
-  return outermost;
-}
-
 void WindAboutNormal(Face& face) {
   const Vec3 middle =
       std::accumulate(face.corners.begin(), face.corners.end(), Vec3(0.f)) / static_cast<float>(face.corners.size());
@@ -131,6 +111,26 @@ class HullShape final : public ConvexShape {
 };
 
 }  // namespace
+
+std::vector<Vec3> OuterPoints(std::span<const Vec3> points) {
+  if (points.empty()) return {};
+  const btConvexHullComputer hull = HullOf(points);
+  std::vector<Vec3> corners;
+  for (int i = 0; i < hull.vertices.size(); ++i) corners.push_back(points[hull.original_vertex_index[i]]);
+  if (corners.size() <= kMostCorners) return corners;
+
+  constexpr float kGoldenAngle = 2.39996323f;
+  const Vec3 size = glm::max(BoundsOf(corners).HalfSize(), kSmallestSize);
+  std::vector<Vec3> outermost;
+  for (size_t i = 0; i < kMostCorners; ++i) {
+    const float y = 1.f - 2.f * static_cast<float>(i) / (kMostCorners - 1);
+    const float ring = std::sqrt(std::max(1.f - y * y, 0.f));
+    const float around = kGoldenAngle * static_cast<float>(i);
+    const Vec3 direction = Vec3(ring * std::cos(around), y, ring * std::sin(around)) / size;
+    AddOnce(outermost, std::ranges::max(corners, {}, [&](Vec3 corner) { return glm::dot(corner, direction); }));
+  }
+  return outermost;
+}
 
 std::unique_ptr<Shape> MakeHull(std::span<const Vec3> points) {
   if (glm::length(BoundsOf(points).HalfSize()) < kSmallestSize) return nullptr;

@@ -110,6 +110,8 @@ std::unique_ptr<Shape> MakeMesh(std::span<const Vec3> corners);
 
 inline constexpr float kSmallestSize = 1e-3f;
 
+/// The corners of the hull of `points`; of a rounded one, only the outermost in evenly spread directions.
+std::vector<Vec3> OuterPoints(std::span<const Vec3> points);
 Aabb BoundsOf(std::span<const Vec3> points);
 /// Appends `face` as a fan of triangles.
 void AppendFan(const Polygon& face, std::vector<Vec3>& corners);

@@ -23,6 +23,8 @@ constexpr float kShareOfOverlapUndone = 0.6f;
 constexpr float kLongestNudge = 0.25f;
 /// A moved body turns this little for a push off its centre: it stops at a wall instead of rearing up on it.
 constexpr float kMovedTurnShare = 0.03f;
+/// The cosine of 50 degrees. Anything steeper stops a move like an upright wall, instead of leading it upward.
+constexpr float kSteepestSlope = 0.64f;
 
 bool IsMoved(const Body& body) { return body.HasMove() || body.carriedTo; }
 
@@ -217,7 +219,7 @@ void Solver::SolveVelocities(std::span<Pair> pairs, std::span<Manifold> manifold
 void Solver::SolveMoves() {
   laterRows_.clear();
   // The same demand on what the moves add, addressed to the leaders, with the room that the first pass left.
-  const auto restate = [&](Row row) {
+  const auto restate = [&](Row row, bool isWall) {
     const float room = row.target - row.Speed(velocities_);
     row.target = row.lower == 0.f ? std::min(room, 0.f) : row.upper == 0.f ? std::max(room, 0.f) : 0.f;
     const int a = slots_[row.a].leader, b = slots_[row.b].leader;
@@ -225,6 +227,11 @@ void Solver::SolveMoves() {
     row.angularB += Cross(masses_[row.b].centre - masses_[b].centre, row.linear);
     row.a = a;
     row.b = b;
+    if (isWall) {
+      row.linear.y = 0.f;
+      row.angularA *= kUp;
+      row.angularB *= kUp;
+    }
     row.impulse = 0.f;
     row.memory = nullptr;
     row.Prepare(moveMasses_);
@@ -232,11 +239,11 @@ void Solver::SolveMoves() {
     laterRows_.push_back(row);
   };
   for (const Row& row : std::span(rows_).first(jointRowCount_)) {
-    if (row.softness == 0.f && slots_[row.a].leader != slots_[row.b].leader) restate(row);
+    if (row.softness == 0.f && slots_[row.a].leader != slots_[row.b].leader) restate(row, false);
   }
   for (Press& press : presses_) {
     press.moveRow = laterRows_.size();
-    restate(rows_[press.row]);
+    restate(rows_[press.row], std::abs(rows_[press.row].linear.y) < kSteepestSlope);
   }
 
   Solve(laterRows_, moves_, kMoveSweeps);

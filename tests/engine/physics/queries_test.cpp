@@ -1,0 +1,81 @@
+#include "engine/physics/physics_test.h"
+#include "engine/physics/primitive_colliders.h"
+
+namespace engine {
+namespace {
+
+using QueryTest = PhysicsTest;
+
+TEST_F(QueryTest, EveryShapeAnswersAtItsScaleAndTurn) {
+  // Scaled and turned, each reaches 2 along Z.
+  for (const char* shape : {"BoxCollider", "SphereCollider", "{CapsuleCollider: {axis: X, height: 1, radius: 0.3}}"}) {
+    SCOPED_TRACE(shape);
+    const auto object = Put({0, 0, 10}, shape);
+    object->SetLocalScale({4, 1, 1});
+    object->SetEuler({0, 90, 0});
+    const auto collider = object->Get<Collider>();
+
+    const auto ray = Physics::Raycast(kZero, kForward * 5.f);
+    ASSERT_TRUE(ray);
+    EXPECT_NEAR(ray->distance, 8.f, 1e-3f);
+    EXPECT_VEC_NEAR(ray->normal, kBack, 1e-3f);
+    EXPECT_FALSE(Physics::Linecast(kZero, {0, 0, 7.9f}));
+    EXPECT_FALSE(Physics::Raycast({0, 0, 10}, kForward));
+    EXPECT_FALSE(Physics::Raycast({0, 2.1f, 0}, kForward));
+    const auto ball = Physics::SphereCast(kZero, 1.f, kForward);
+    ASSERT_TRUE(ball);
+    EXPECT_NEAR(ball->distance, 7.f, 1e-3f);
+    EXPECT_VEC_NEAR(ball->point, Vec3(0, 0, 8), 1e-3f);
+
+    EXPECT_TRUE(Physics::CheckSphere({0, 0, 7}, 1.05f));
+    EXPECT_FALSE(Physics::CheckSphere({0, 0, 7}, 0.95f));
+    EXPECT_TRUE(Physics::CheckBox({0, 0, 5}, {3.1f, 0.1f, 0.1f}, FromEuler(0, 90, 0)));
+    EXPECT_FALSE(Physics::CheckBox({0, 0, 5}, {3.1f, 0.1f, 0.1f}));
+    EXPECT_VEC_NEAR(collider->ClosestPoint(kZero), Vec3(0, 0, 8), 1e-3f);
+    EXPECT_EQ(collider->ClosestPoint({0.1f, 0, 9}), Vec3(0.1f, 0, 9));
+    EXPECT_NEAR(collider->WorldBounds().Min().z, 8.f, 1e-3f);
+
+    std::vector<Vec3> corners;
+    collider->AppendWorldTriangles(corners);
+    ASSERT_GE(corners.size(), 36u);
+    for (size_t i = 0; i < corners.size(); i += 3) {
+      const Vec3 outward = Cross(corners[i + 1] - corners[i], corners[i + 2] - corners[i]);
+      EXPECT_GE(Dot(outward, corners[i] - object->Position()), -1e-5f);
+    }
+    DestroyNow(object);
+  }
+}
+
+TEST_F(QueryTest, MasksTriggersOrderAndAStartingOverlap) {
+  const auto far = Put({0, 0, 9}, "BoxCollider")->Get<Collider>();
+  const auto zone = Put({0, 0, 6}, "{BoxCollider: {trigger: true}}")->Get<Collider>();
+  const auto hidden = Put({0, 0, 3}, "BoxCollider")->Get<Collider>();
+  hidden->object()->SetLayer(2);
+  EXPECT_EQ(Physics::Raycast(kZero, kForward)->collider, zone);
+  EXPECT_EQ(Physics::Raycast(kZero, kForward, 20, Physics::kDefaultLayers, Triggers::Ignore)->collider, far);
+  EXPECT_EQ(Physics::OverlapSphere(kZero, 20), (std::vector{far, zone, hidden}));
+  EXPECT_EQ(Physics::OverlapBox(kZero, Vec3(20), kNoRotation, LayerMask::Of(2)), std::vector{hidden});
+
+  const auto hits = Physics::SphereCastAll({0, 0, 4}, 1.f, kForward, 20, LayerMask::All());
+  ASSERT_EQ(hits.size(), 3u);
+  EXPECT_EQ(hits[0].collider, hidden);
+  EXPECT_EQ(hits[0].distance, 0.f);
+  EXPECT_EQ(hits[0].point, kZero);
+  EXPECT_EQ(hits[2].collider, far);
+}
+
+TEST_F(QueryTest, ChangesAreSeenWithoutAStep) {
+  const auto parent = Put(kZero, "");
+  const auto box = Put({0, 0, 5}, "BoxCollider", parent)->Get<BoxCollider>();
+  const auto distance = [] { return Physics::Raycast(kZero, kForward).value_or(CastHit{}).distance; };
+  EXPECT_FLOAT_EQ(distance(), 4.5f);
+  parent->Move({0, 0, 10});
+  EXPECT_FLOAT_EQ(distance(), 14.5f);
+  box->SetSize(Vec3(4));
+  EXPECT_FLOAT_EQ(distance(), 13.f);
+  parent->SetActive(false);
+  EXPECT_FLOAT_EQ(distance(), 0.f);
+}
+
+}  // namespace
+}  // namespace engine
