@@ -24,7 +24,8 @@ class DrivingTest : public PhysicsTest {
         const bool chasing = step / 300 % 2 == 1;
         Drive(robots[i], chasing ? WithY(robots[(i + 3) % 8]->Position() - robot->Position(), 0) : headings[i]);
         const bool striking = (step + 7 * i) % 60 < 20;
-        robot->Child(0)->Get<RigidBody>()->AddTorque(robot->Right() * (striking ? 30.f : -6.f), ForceMode::VelocityChange);
+        robot->Child(0)->Get<RigidBody>()->AddTorque(robot->Right() * (striking ? 30.f : -6.f),
+                                                     ForceMode::VelocityChange);
         robot->Child(2)->Get<RigidBody>()->AddTorque(robot->Up() * 2.f, ForceMode::VelocityChange);
       }
       Step();
@@ -38,7 +39,6 @@ class DrivingTest : public PhysicsTest {
         }
       }
     }
-    fmt::print("FIG {} {} {}\n", farthest, highest, widestJoint);
     EXPECT_LT(farthest, 14.f);  // The wall is at 15 and the chassis 1.2 to either side.
     EXPECT_LT(highest, 2.f);
     EXPECT_LT(widestJoint, 0.1f);
@@ -118,6 +118,33 @@ TEST_F(DrivingTest, RammingThrowsLightThingsAndShovesRobotsByWeight) {
   EXPECT_GT(crate->Velocity().z, 14.f);
   EXPECT_VEC_NEAR(light->LastStepVelocity(), Vec3(0, 0, 8), 0.2f);
   EXPECT_VEC_NEAR(light->Velocity(), kZero, 0.05f);
+}
+
+TEST_F(DrivingTest, AHeavyRobotCannotCrushALightOneIntoAWall) {
+  Floor();
+  Put({0, 1, 10.5f}, "{BoxCollider: [200, 2, 1]}");
+  const auto heavy = Body({0, 0.5f, 0}, kChassis, "mass: 1000");
+  const auto light = Body({0, 0.5f, 5}, kChassis, "mass: 20");
+  const auto shove = [&] {
+    Drive(heavy, kForward);
+    light->MoveRotation(kNoRotation);
+  };
+  Step(30, shove);
+  Step(70, [&] {
+    shove();
+    EXPECT_LT(Angle(light->Rotation(), kNoRotation), 0.2f);
+  });
+  EXPECT_NEAR(light->Position().z, 8.5f, 0.1f);
+  EXPECT_NEAR(heavy->Position().z, 5.5f, 0.1f);
+}
+
+TEST_F(DrivingTest, CannotTurnInAGapThatIsTooNarrow) {
+  Floor();
+  for (const float x : {-2.f, 2.f}) Put({x, 1, 0}, "{BoxCollider: [1, 2, 20]}");
+  const auto car = Body({0, 0.5f, 0}, kChassis);
+  Step(50, [&] { Drive(car, kRight); });
+  EXPECT_NEAR(car->object()->Euler().y, 12.7f, 1.f);  // Where its corners touch both walls.
+  EXPECT_VEC_NEAR(car->Position(), Vec3(0, 0.5f, 0), 0.05f);
 }
 
 TEST_F(DrivingTest, AnOverturnedRobotIsRightedWithoutBeingThrown) {

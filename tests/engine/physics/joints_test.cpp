@@ -75,7 +75,8 @@ TEST_F(WeaponJointTest, WeaponsStayOnARobotThatIsTeleportedOrGrows) {
 using JointTest = PhysicsTest;
 
 TEST_F(JointTest, AHingeMotorTurnsAndASpringHolds) {
-  const auto wheel = Body({0, 5, 0}, "BoxCollider, {HingeJoint: {axis: [0, 0, 1], drive: {damper: 100}, targetSpeed: 90}}");
+  const auto wheel =
+      Body({0, 5, 0}, "BoxCollider, {HingeJoint: {axis: [0, 0, 1], drive: {damper: 100}, targetSpeed: 90}}");
   const auto flap = Body({5, 5, 0}, "BoxCollider, {HingeJoint: {drive: {spring: 500, damper: 20}, targetAngle: 170}}");
   Step(50);
   EXPECT_LT(Angle(wheel->Rotation(), AngleAxis(90, kForward)), 2.f);

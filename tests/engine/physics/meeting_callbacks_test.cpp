@@ -99,7 +99,8 @@ TEST_F(MeetingTest, FiltersEndAndRestartAnOverlapAndAReenabledColliderEntersAgai
 }
 
 TEST_F(MeetingTest, SettingsInContentKeepLayersApart) {
-  WriteContent("data/moon.yaml", "{is: PhysicsSettings, gravity: [0, -2, 0], apart: [{these: [Ground], those: [Default, UI]}]}");
+  WriteContent("data/moon.yaml",
+               "{is: PhysicsSettings, gravity: [0, -2, 0], apart: [{these: [Ground], those: [Default, UI]}]}");
   Content::Load<Asset>("data/moon");
   EXPECT_EQ(Physics::Gravity(), Vec3(0, -2, 0));
   EXPECT_FALSE(Physics::LayersCollide(LayerOf("UI"), LayerOf("Ground")));

@@ -139,7 +139,8 @@ TEST_F(RigidBodyTest, BadValuesAreRefusedAndChangeNothing) {
   robot->GetInChildren<HingeJoint>()->targetAngle = nan.x;
   EXPECT_FALSE(Physics::Raycast(nan, kDown));
   Step(5);
-  for (const char* what : {"mass", "force", "torque", "explosion", "velocity", "position", "rotation", "joint", "cast"}) {
+  for (const char* what :
+       {"mass", "force", "torque", "explosion", "velocity", "position", "rotation", "joint", "cast"}) {
     EXPECT_TRUE(WasLogged(fmt::format("refused an unusable {}", what))) << what;
   }
   EXPECT_VEC_NEAR(robot->Position(), Vec3(0, 0.5f, 0), 0.02f);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace engine::physics {
 namespace {
@@ -12,7 +13,7 @@ float Response(const Row& row, const Row& source) {
          Dot(row.angularB, source.turnB);
 }
 
-void Apply(const Row& row, float impulse, std::span<Twist> twists) {
+inline void Apply(const Row& row, float impulse, std::span<Twist> twists) {
   Twist& a = twists[row.a];
   a.linear += row.linear * (row.pushA * impulse);
   a.angular += row.turnA * impulse;
@@ -40,15 +41,18 @@ void Row::MakeIndependentOf(const Row& lock) {
   target -= lock.target * share;
 }
 
-void Solve(std::span<Row> rows, std::span<Twist> twists, int mostSweeps) {
-  constexpr float kSettledSpeed = 1e-3f;
+bool Solve(std::span<Row> rows, std::span<Twist> twists, int mostSweeps) {
+  constexpr float kSettledSpeed = 4e-3f;
   for (const Row& row : rows) {
     if (row.impulse != 0.f) Apply(row, row.impulse, twists);
   }
+  // The last sweep that still has to look at each slot: one that is settled costs nothing while others go on.
+  std::vector<int> unsettledUntil(twists.size(), 0);
   bool settled = false;
   for (int sweep = 0; sweep < mostSweeps && !settled; ++sweep) {
     settled = true;
     for (Row& row : rows) {
+      if (unsettledUntil[row.a] < sweep && unsettledUntil[row.b] < sweep) continue;
       if (row.pressingCount > 0) {
         row.upper = 0.f;
         for (const Row& pressing : rows.subspan(row.firstPressing, row.pressingCount)) {
@@ -62,12 +66,16 @@ void Solve(std::span<Row> rows, std::span<Twist> twists, int mostSweeps) {
       if (change == 0.f) continue;
       row.impulse = impulse;
       Apply(row, change, twists);
-      settled = settled && std::abs(change) <= kSettledSpeed * row.mass;
+      if (std::abs(change) <= kSettledSpeed * row.mass) continue;
+      settled = false;
+      if (row.pushA > 0.f) unsettledUntil[row.a] = sweep + 1;
+      if (row.pushB > 0.f) unsettledUntil[row.b] = sweep + 1;
     }
   }
   for (const Row& row : rows) {
     if (row.memory) *row.memory = row.impulse;
   }
+  return settled;
 }
 
 }  // namespace engine::physics

@@ -52,7 +52,8 @@ struct Row {
   float mass = 0.f;
 };
 
-/// Changes `twists` until they meet the rows, starting from the impulses that the rows hold.
-void Solve(std::span<Row> rows, std::span<Twist> twists, int mostSweeps);
+/// Changes `twists` until they meet the rows, starting from the impulses that the rows hold. False if the sweeps
+/// ran out first.
+bool Solve(std::span<Row> rows, std::span<Twist> twists, int mostSweeps);
 
 }  // namespace engine::physics

@@ -13,7 +13,7 @@ namespace {
 
 constexpr float kStep = Time::kPhysicsStep;
 constexpr int kVelocitySweeps = 10;
-constexpr int kMoveSweeps = 16;
+constexpr int kMoveSweeps = 8;
 constexpr int kPositionSweeps = 6;
 
 constexpr float kTopSpeed = 1000.f;
@@ -21,7 +21,7 @@ constexpr float kTopSpeed = 1000.f;
 constexpr float kSlop = 0.003f;
 constexpr float kShareOfOverlapUndone = 0.6f;
 constexpr float kLongestNudge = 0.25f;
-/// A moved body turns this little for a push off its centre: it stops at a wall instead of rearing up on it.
+/// How readily a moved body turns to get out of an overlap.
 constexpr float kMovedTurnShare = 0.03f;
 /// The cosine of 50 degrees. Anything steeper stops a move like an upright wall, instead of leading it upward.
 constexpr float kSteepestSlope = 0.64f;
@@ -127,7 +127,8 @@ void Solver::BeginDynamic(Body& body, Vec3 gravity) {
 void Solver::BeginMove(Body& body) {
   const int slot = body.slot;
   moves_[slot] = TwistBetween(body.pose, MoveTarget(body), body.localCentre, kStep);
-  moveMasses_[slot].inverseInertia *= kMovedTurnShare;
+  // Pushes off its centre do not turn it: it stops at a wall instead of rearing up on it.
+  moveMasses_[slot].inverseInertia = glm::mat3(0.f);
   // Held to a heading on a slope, a body would gather spin that it never gets to act out. So while it touches
   // something, spin shows as one step's jolt and is then spent.
   if (body.heading && body.touching) {
@@ -246,12 +247,34 @@ void Solver::SolveMoves() {
     restate(rows_[press.row], std::abs(rows_[press.row].linear.y) < kSteepestSlope);
   }
 
-  Solve(laterRows_, moves_, kMoveSweeps);
+  if (!Solve(laterRows_, moves_, kMoveSweeps)) Brace();
 
   for (Press& press : presses_) {
     press.speed = rows_[press.row].Speed(velocities_) + laterRows_[press.moveRow].Speed(moves_);
     press.impulse = rows_[press.row].impulse + laterRows_[press.moveRow].impulse;
   }
+}
+
+// Settles what the moves' sweeps left undone.
+void Solver::Brace() {
+  bracingRows_ = laterRows_;
+  const auto solveAgain = [&] {
+    for (Row& row : bracingRows_) {
+      row.impulse = 0.f;
+      if (row.a != row.b) row.Prepare(moveMasses_);
+    }
+    return Solve(bracingRows_, moves_, 2 * kMoveSweeps);
+  };
+  // A wall's answer passes through a light body to a heavy one too slowly, so go on as if all weighed the same.
+  for (Mass& mass : moveMasses_) {
+    if (mass.inverseMass > 0.f) mass = {mass.centre, 1.f, mass.inverseInertia / mass.inverseMass};
+  }
+  if (solveAgain()) return;
+  // Something is wedged and has no room for its turn.
+  for (const Body* body : bodies_) {
+    if (body->leader == body) moveMasses_[body->slot].inverseInertia = body->InverseInertia() * body->mass;
+  }
+  solveAgain();
 }
 
 void Solver::Report() {
@@ -270,14 +293,14 @@ void Solver::Report() {
     pair.point = pair.impulse = kZero;
     // A gap may be closing in this step; the slower of the two is already where they will meet.
     const bool onA = LengthSquared(slots_[row.a].approach.linear) < LengthSquared(slots_[row.b].approach.linear);
-    float weights = 0.f;
+    float patchCount = 0.f;
     for (const Press& press : presses) {
-      const float weight = hardest.impulse > 0.f ? press.impulse : press.point->distance < kSkin ? 1.f : 0.f;
-      pair.point += (onA ? press.point->onA : press.point->onB) * weight;
-      weights += weight;
       pair.impulse += rows_[press.row].linear * press.impulse;
+      if (std::abs(press.point->distance - hardest.point->distance) > kSkin) continue;
+      pair.point += onA ? press.point->onA : press.point->onB;
+      ++patchCount;
     }
-    pair.point /= weights;
+    pair.point /= patchCount;
     pair.relativeVelocity = slots_[row.b].approach.At(hardest.point->onB - masses_[row.b].centre) -
                             slots_[row.a].approach.At(hardest.point->onA - masses_[row.a].centre);
     // The step that closes the gap takes only part of the blow. Count the rest, or a crash would seem soft by chance.

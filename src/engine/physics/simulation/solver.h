@@ -50,6 +50,7 @@ class Solver {
   void AddContact(Pair& pair, Manifold& manifold);
   void SolveVelocities(std::span<Pair> pairs, std::span<Manifold> manifolds);
   void SolveMoves();
+  void Brace();
   void Report();
   void Integrate();
   void SolvePositions();
@@ -68,6 +69,7 @@ class Solver {
   std::vector<Row> rows_;
   size_t jointRowCount_ = 0;
   std::vector<Row> laterRows_;
+  std::vector<Row> bracingRows_;
   std::vector<Press> presses_;
   std::vector<std::pair<Manifold*, size_t>> frictions_;  ///< With the first of its three rows.
 };
