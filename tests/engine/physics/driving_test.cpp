@@ -129,7 +129,7 @@ TEST_F(DrivingTest, AHeavyRobotCannotCrushALightOneIntoAWall) {
     Drive(heavy, kForward);
     light->MoveRotation(kNoRotation);
   };
-  Step(30, shove);
+  Step(40, shove);  // Through the crash and its jolt.
   Step(70, [&] {
     shove();
     EXPECT_LT(Angle(light->Rotation(), kNoRotation), 0.2f);
