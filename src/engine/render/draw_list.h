@@ -41,7 +41,7 @@ class DrawList {
   void AddCustom(std::function<void(const View&)> draw);
 
  private:
-  friend class Painter;
+  friend class ListPainter;
 
   /// What one call can draw: neighbouring slots of a geometry, a run of corners, or a custom call.
   struct Item {

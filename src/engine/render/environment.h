@@ -32,7 +32,7 @@ class Environment : public Component, public Lighting {
  public:
   /// The defaults when none is running.
   static Lighting Current();
-  /// Until the next scene loads, the sky takes the colours "_SkyTop", "_SkyHorizon" and "_SkyBottom" that this
+  /// While the active scene lasts, the sky takes the colours "_SkyTop", "_SkyHorizon" and "_SkyBottom" that this
   /// material has. An empty reference ends that.
   static void SetSkyMaterial(Ref<Material> material);
 

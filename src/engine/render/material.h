@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/content/asset.h"
-#include "engine/core/data_node.h"
 #include "engine/render/surface.h"
 
 namespace engine {

@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/math.h"
-#include "engine/core/ref.h"
+#include "engine/core/codec.h"
 
 namespace engine {
 
@@ -47,6 +46,12 @@ class PropertyBlock {
   Entry& FindOrAdd(PropertyId id);
 
   std::vector<Entry> entries_;
+};
+
+/// A map from names to a number, a colour, a list of four numbers or `{texture: path}`.
+template <>
+struct Codec<PropertyBlock> {
+  static void Read(PropertyBlock& block, const DataNode& node, ReadContext& context);
 };
 
 }  // namespace engine

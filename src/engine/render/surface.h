@@ -7,7 +7,8 @@ namespace engine {
 
 ENGINE_ENUM(Blend, Opaque, Alpha, Additive);
 
-/// Generated, seamless masks that mix `Surface::patternColor` into `Surface::color`.
+/// Generated, seamless masks that mix `Surface::patternColor` into `Surface::color`. `Spot` instead fades the colour
+/// out from the middle of the texture.
 ENGINE_ENUM(Pattern, None, Stripes, Bands, Chevrons, Checker, Grid, Tiles, Plates, Bricks, Planks, Hexagons, Dots,
             Tread, Noise, Speckles, Cracks, Waves, Spot);
 
@@ -49,6 +50,8 @@ struct Surface {
   bool dissolveDownward = true;
 
   int Queue() const { return queue != 0 ? queue : blend == Blend::Opaque ? kOpaqueQueue : kTransparentQueue; }
+  /// Lit, solid and untextured. The plain slots of a model are drawn in one call.
+  bool IsPlain() const;
   /// Answers false for a property that stands for no field.
   bool Apply(const PropertyBlock::Entry& property);
   void Apply(const PropertyBlock& block);

@@ -27,7 +27,7 @@ class Program {
   void Set(const char* name, const Mat4& value);
   void Set(const char* name, std::span<const Vec4> values);
 
-  /// How many were compiled since the process started.
+  /// How many were compiled in this run.
   static int CompiledCount();
 
  private:

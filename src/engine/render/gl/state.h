@@ -21,7 +21,20 @@ void SetState(const State& state);
 void Clear(Color color);
 void ClearDepth();
 
-/// The draws since the frame began.
+/// Puts back the target, program, vertices and state, so that one picture can be drawn in the middle of another.
+class StateScope {
+ public:
+  StateScope();
+  StateScope(const StateScope&) = delete;
+  ~StateScope();
+
+ private:
+  State state_;
+  int framebuffer_ = 0, program_ = 0, layout_ = 0;
+  int viewport_[4] = {};
+};
+
+/// The draws since the frame began, as `PerRun` state.
 struct Counters {
   int drawCalls = 0;
   int triangles = 0;

@@ -37,6 +37,7 @@ class Model : public Asset {
 
   /// Those of its palette, in order; then the shared materials and the used models' slots that its shapes name.
   const std::vector<ModelSlot>& slots() const { return slots_; }
+  std::vector<Surface> Surfaces() const;
   /// -1 when it has none of that name.
   int SlotIndex(std::string_view slotName) const;
 
@@ -56,10 +57,11 @@ class Model : public Asset {
   void AfterRead() override;
   Built& Build();
 
-  DataNode palette_, shapeNodes_, blendShapeNodes_;  ///< As authored; dropped once read.
+  DataNode palette_, shapeNodes_, blendShapeNodes_;
   std::vector<ModelSlot> slots_;
   std::vector<Shape> shapes_;
   std::vector<BlendShape> blendShapes_;
+  int shapeCount_ = 0;  ///< With all copies and used models.
   std::unique_ptr<Built> built_;
 };
 

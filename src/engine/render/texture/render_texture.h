@@ -16,17 +16,15 @@ class Target;
 class RenderTexture : public Texture {
  public:
   RenderTexture();
-  explicit RenderTexture(Vec2i size);
   ~RenderTexture() override;
-  /// Each side is held within [1, 4096].
-  static Ref<RenderTexture> Create(int width, int height);
+  /// Each side is held within [1, 4096]. Data such as depth must not be `smooth`.
+  static Ref<RenderTexture> Create(int width, int height, bool smooth = true);
 
   // Without GL these two do nothing.
   void Clear(Color color);
   /// Draws `source` over all of it, through the colour, tiling and blending of `material` if there is one.
   void Blit(Ref<Texture> source, Ref<Material> material = nullptr);
 
-  Bitmap ReadPixels() override;
   void Bind(int unit = 0) override;
   /// Only while drawing.
   gl::Target& target();
@@ -36,6 +34,7 @@ class RenderTexture : public Texture {
   void AfterRead() override;
 
   Vec2 authoredSize_{256.f};
+  bool smooth_ = true;
   std::unique_ptr<gl::Target> target_;
 };
 

@@ -42,17 +42,14 @@ class Texture : public Asset {
   /// Replaces the pixels from `corner` up and to the right; they must fit, and have the texture's channels.
   void Write(Vec2i corner, Bitmap pixels);
   void WriteLazily(Vec2i corner, Painter paint);
-  /// Paints it in memory; a render texture is read back.
-  virtual Bitmap ReadPixels();
 
-  /// Only while drawing.
+  // Only while drawing.
   virtual void Bind(int unit = 0);
+  /// Reads a texture of four channels back.
+  Bitmap ReadPixels();
 
  protected:
-  /// Makes, or keeps, the storage and binds it to the active unit.
-  void BindStorage(unsigned target = 0);
-  bool HasStorage() const { return static_cast<bool>(storage_); }
-  unsigned StorageId() const { return storage_.id(); }
+  /// For the texture bound to `target`, once its pixels are in.
   void ApplySampling(unsigned target) const;
 
   Vec2i size_{1, 1};
@@ -67,9 +64,10 @@ class Texture : public Asset {
     Painter paint;
   };
 
+  void Upload(int unit);
+
   int channels_ = 4;
-  std::vector<Patch> patches_;
-  size_t uploadedPatches_ = 0;
+  std::vector<Patch> patches_;  ///< Not yet uploaded.
   gl::Handle storage_;
 };
 

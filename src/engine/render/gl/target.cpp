@@ -1,0 +1,115 @@
+#include "engine/render/gl/target.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/gl/state.h"
+
+namespace engine::gl {
+namespace {
+
+constexpr int kSamples = 4;  // The least that OpenGL ES 3 promises.
+
+void BindTo(int unit, const Handle& texture) {
+  glActiveTexture(GL_TEXTURE0 + unit);
+  glBindTexture(GL_TEXTURE_2D, texture.id());
+}
+
+Handle MakeTexture(GLenum format, Vec2i size) {
+  Handle texture(Handle::Kind::Texture);
+  BindTo(kScratchUnit, texture);
+  glTexStorage2D(GL_TEXTURE_2D, 1, format, size.x, size.y);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return texture;
+}
+
+/// Leaves it bound.
+Handle MakeFramebuffer(GLenum attachment, GLuint texture) {
+  Handle framebuffer(Handle::Kind::Framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.id());
+  glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, texture, 0);
+  return framebuffer;
+}
+
+Handle AttachRenderbuffer(GLenum attachment, GLenum format, Vec2i size, int samples) {
+  Handle buffer(Handle::Kind::Renderbuffer);
+  glBindRenderbuffer(GL_RENDERBUFFER, buffer.id());
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.id());
+  return buffer;
+}
+
+void BindWhole(const Handle& framebuffer, Vec2i size) {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.id());
+  glViewport(0, 0, size.x, size.y);
+}
+
+void CopyColor(const Handle& from, Vec2i size, Vec2i corner) {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, from.id());
+  glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y, corner.x + size.x, corner.y + size.y, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
+}
+
+}  // namespace
+
+Target::Target(Vec2i size, bool smooth) : size_(size), smooth_(smooth), texture_(MakeTexture(GL_RGBA8, size)) {
+  const StateScope scope;
+  flat_ = MakeFramebuffer(GL_COLOR_ATTACHMENT0, texture_.id());
+  Clear(kClear);
+}
+
+void Target::BindScene() {
+  if (!scene_) {
+    scene_ = MakeFramebuffer(GL_COLOR_ATTACHMENT0, smooth_ ? 0 : texture_.id());
+    if (smooth_) sceneColor_ = AttachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, size_, kSamples);
+    sceneDepth_ = AttachRenderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size_, smooth_ ? kSamples : 0);
+    Clear(kClear);
+  }
+  BindWhole(scene_, size_);
+}
+
+void Target::Resolve() {
+  BindFlat();
+  if (smooth_ && scene_) CopyColor(scene_, size_, {0, 0});
+  BindFlat();
+}
+
+void Target::BindFlat() const { BindWhole(flat_, size_); }
+
+void Target::BindTexture(int unit) const { BindTo(unit, texture_); }
+
+void Target::Present(Vec2i corner) const {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (corner != Vec2i(0)) Clear(kBlack);
+  CopyColor(flat_, size_, corner);
+}
+
+Bitmap Target::Read() const {
+  BindTexture(kScratchUnit);
+  return ReadBoundTexture(size_);
+}
+
+DepthTarget::DepthTarget(int side) : side_(side), texture_(MakeTexture(GL_DEPTH_COMPONENT32F, {side, side})) {
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  const StateScope scope;
+  framebuffer_ = MakeFramebuffer(GL_DEPTH_ATTACHMENT, texture_.id());
+  ClearDepth();
+}
+
+void DepthTarget::Bind() const { BindWhole(framebuffer_, {side_, side_}); }
+
+void DepthTarget::BindTexture(int unit) const { BindTo(unit, texture_); }
+
+Bitmap ReadBoundTexture(Vec2i size) {
+  GLint texture = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
+  const StateScope scope;
+  const Handle framebuffer = MakeFramebuffer(GL_COLOR_ATTACHMENT0, texture);
+  Bitmap pixels(size.x, size.y);
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.bytes.data());
+  pixels.Unpremultiply();
+  return pixels;
+}
+
+}  // namespace engine::gl

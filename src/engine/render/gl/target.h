@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/render/gl/handle.h"
+#include "engine/render/texture/bitmap.h"
+
+namespace engine::gl {
+
+/// A texture to draw into, behind a scene buffer with depth that is made on first use.
+class Target {
+ public:
+  /// Needs GL. A `smooth` scene buffer is multisampled. The texture starts clear.
+  Target(Vec2i size, bool smooth);
+
+  Vec2i size() const { return size_; }
+
+  /// Draws go to the scene buffer, until `Resolve` brings them into the texture.
+  void BindScene();
+  void Resolve();
+  /// Draws go straight to the texture, without depth.
+  void BindFlat() const;
+
+  void BindTexture(int unit) const;
+  /// Copies the texture to the window, with its bottom left at `corner`, on black.
+  void Present(Vec2i corner) const;
+  Bitmap Read() const;
+
+ private:
+  Vec2i size_;
+  bool smooth_;
+  Handle texture_, flat_, scene_, sceneColor_, sceneDepth_;
+};
+
+/// A square depth texture, for `sampler2DShadow`.
+class DepthTarget {
+ public:
+  explicit DepthTarget(int side);
+
+  void Bind() const;
+  void BindTexture(int unit) const;
+
+ private:
+  int side_;
+  Handle texture_, framebuffer_;
+};
+
+/// The texture unit on which textures are made, so that those of a draw under way stay bound.
+inline constexpr int kScratchUnit = 7;
+
+/// The pixels of the texture bound to the active unit, which has four premultiplied channels.
+Bitmap ReadBoundTexture(Vec2i size);
+
+}  // namespace engine::gl

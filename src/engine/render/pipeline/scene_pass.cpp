@@ -1,0 +1,96 @@
+#include "engine/render/pipeline/scene_pass.h"
+
+#include "engine/core/guard.h"
+#include "engine/core/run_state.h"
+#include "engine/render/camera.h"
+#include "engine/render/frame.h"
+#include "engine/render/gl/state.h"
+#include "engine/render/gl/target.h"
+#include "engine/render/model/geometry.h"
+#include "engine/render/pipeline/list_painter.h"
+#include "engine/render/pipeline/stage.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+namespace {
+
+/// A renderer on one of the camera's layers.
+struct Candidate {
+  Ref<Renderer> renderer;
+  Bounds bounds;
+  bool castsShadows;
+};
+
+void Submit(const std::vector<Candidate>& candidates, DrawList& list, bool castersOnly) {
+  for (const auto& [renderer, bounds, castsShadows] : candidates) {
+    if ((castersOnly && !castsShadows) || !list.view().frustum.Touches(bounds)) continue;
+    list.SortAs(bounds.center, renderer->sortingOrder);
+    Guard([&] { renderer->Submit(list); });
+  }
+}
+
+Shadows DrawShadows(const std::vector<Candidate>& candidates, const View& view, const Lighting& lighting) {
+  std::optional<Bounds> casters;
+  float floorHeight = kInfinity;
+  for (const auto& [renderer, bounds, castsShadows] : candidates) {
+    if (view.frustum.Touches(bounds)) floorHeight = std::min(floorHeight, bounds.Min().y);
+    if (castsShadows) casters ? casters->Encapsulate(bounds) : void(casters = bounds);
+  }
+  if (!casters || !std::isfinite(floorHeight) || lighting.shadowStrength <= 0.f) return {};
+  return Shadows::Draw(view, lighting.ToSun(), lighting.shadowDistance, *casters, floorHeight,
+                       [&](DrawList& list) { Submit(candidates, list, true); });
+}
+
+}  // namespace
+
+void DrawCamera(Camera& camera, gl::Target& target) {
+  Guard([&] { camera.onBeforeDraw.Raise(); });
+  const View view = camera.CurrentView();
+  const Lighting lighting = camera.environment ? Lighting(*camera.environment) : Environment::Current();
+
+  std::vector<Candidate> candidates;
+  for (const Ref<Renderer>& renderer : PerRun<Stage>().renderers) {
+    if (!view.layers.Contains(renderer->object()->layer())) continue;
+    candidates.push_back({renderer, renderer->WorldBounds(), Stage::CastsShadows(*renderer)});
+  }
+  const Shadows shadows = camera.shadows ? DrawShadows(candidates, view, lighting) : Shadows();
+
+  DrawList list(view);
+  Submit(candidates, list, false);
+  Guard([&] { DrawEvents::OnCollect().Raise(list); });
+  target.BindScene();
+  camera.clear == CameraClear::Color ? gl::Clear(camera.background) : gl::ClearDepth();
+  ListPainter(list).DrawColor(lighting, shadows, camera.clear == CameraClear::Sky);
+}
+
+void WarmUpShaders() {
+  const DrawVertex corners[] = {{{-1.f, -1.f, 0.f}}, {{0.f, 1.f, 0.f}}, {{1.f, -1.f, 0.f}}};
+  MeshData triangle{.indices = {0, 1, 2}};
+  for (const DrawVertex& corner : corners) triangle.vertices.push_back({corner.position});
+  Geometry geometry(triangle, {.slotOrder = {0}});
+
+  const Surface surfaces[] = {
+      {},
+      {.pattern = Pattern::Stripes},
+      {.blend = Blend::Alpha},
+      {.blend = Blend::Alpha, .pattern = Pattern::Stripes},
+      {.unlit = true, .blend = Blend::Alpha},
+      {.unlit = true, .blend = Blend::Alpha, .pattern = Pattern::Stripes},
+  };
+  DrawList list{View()};
+  for (const Surface& surface : surfaces) {
+    list.AddGeometry(geometry, {&surface, 1}, Mat4(1.f));
+    if (surface.unlit) list.AddTriangles(surface, corners);
+  }
+  const gl::StateScope scope;
+  ListPainter painter(list);
+  const gl::DepthTarget depth(2);
+  depth.Bind();
+  painter.DrawShadowCasters();
+  gl::Target target({2, 2}, true);
+  target.BindScene();
+  painter.DrawColor({}, {}, true);
+  target.Resolve();
+}
+
+}  // namespace engine

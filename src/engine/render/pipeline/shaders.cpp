@@ -1,0 +1,259 @@
+#include "engine/render/pipeline/shaders.h"
+
+#include <fmt/format.h>
+
+#include "engine/render/model/geometry.h"
+
+// Colours arrive and leave in sRGB. Light is added up in between, with a gamma of 2 (a square and a root), since the
+// game must also run on processors without a GPU. Results have premultiplied alpha.
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kGeometryInput = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec3 aUvSlot;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in mat3x4 aWorldRows;
+layout(location = 7) in vec4 aTint;
+uniform mat4 uViewProjection;
+
+vec3 WorldPosition() { return vec4(aPosition, 1.0) * aWorldRows; }
+vec3 WorldNormal() {
+  mat3 rows = mat3(aWorldRows);
+  vec3 scaleSquared = rows[0] * rows[0] + rows[1] * rows[1] + rows[2] * rows[2];
+  return normalize((aNormal / scaleSquared) * rows);
+}
+)";
+
+constexpr std::string_view kSurfaceVertex = R"(
+uniform vec4 uSlotColor[SLOTS];
+uniform vec4 uSlotEmission[SLOTS];  // rgb, and the glow
+uniform vec4 uSlotFinish[SLOTS];    // gloss, metal
+uniform vec4 uTilingOffset;
+uniform vec3 uEye, uToSun, uSunColor, uSkyLight, uGroundLight, uRimLight;
+uniform vec4 uFogPlane;
+uniform mat4 uShadowMatrix;
+uniform float uShadowOffset;
+uniform vec2 uDissolveHeights;
+out vec4 vColor;
+out vec4 vAmbient;   // light that the colour reflects; the fog
+out vec4 vAdded;     // light that ignores the colour; how far the face is turned from the eye
+out vec4 vShadow;    // place in the shadow map; direct sunlight
+out vec4 vHighlight; // the normal less the halfway vector; strength
+#ifdef TEXTURED
+out vec2 vUv;
+#endif
+#ifdef DISSOLVING
+out vec4 vDissolve;
+#endif
+
+void main() {
+  int slot = int(aUvSlot.z);
+  vec3 world = WorldPosition(), normal = WorldNormal(), toEye = normalize(uEye - world);
+  gl_Position = uViewProjection * vec4(world, 1.0);
+  vec4 emission = uSlotEmission[slot];
+  float gloss = uSlotFinish[slot].x, metal = uSlotFinish[slot].y;
+  float glow = min(emission.a, 1.0), lit = 1.0 - glow;
+  vColor = uSlotColor[slot] * aColor * aTint;
+
+  float facing = dot(normal, toEye), sunward = dot(normal, uToSun);
+  float grazing = 1.0 - abs(facing);
+  vec3 ambient = mix(uGroundLight, uSkyLight, normal.y * 0.5 + 0.5) * (0.86 + 0.2 * max(facing, 0.0));
+  float mirroredHeight = normal.y * 2.0 * facing - toEye.y;
+  vec3 mirrored = mix(uGroundLight * 0.55, uSkyLight * 1.7, smoothstep(-0.45, 0.35, mirroredHeight));
+  vAmbient = vec4(mix(ambient, mirrored, metal) * lit + glow, dot(uFogPlane, vec4(world, 1.0)));
+
+  // Floors get no rim: they are always seen at a slant, and their corners are far apart.
+  float rim = grazing * grazing * grazing * gloss * 0.55 * min(1.0, 8.0 * (1.0 - abs(normal.y)));
+  vAdded = vec4(emission.rgb + uRimLight * (rim * lit) + (emission.a - glow) * 0.3, grazing);
+  vec3 shadowPlace = (uShadowMatrix * vec4(world + normal * uShadowOffset, 1.0)).xyz;
+  vShadow = vec4(shadowPlace, sunward * lit * (1.0 - 0.35 * metal));
+  vHighlight = vec4(normal - normalize(toEye + uToSun), gloss * lit * (0.9 + metal));
+#ifdef TEXTURED
+  vUv = aUvSlot.xy * uTilingOffset.xy + uTilingOffset.zw;
+#endif
+#ifdef DISSOLVING
+  vDissolve = vec4(world, (aPosition.y - uDissolveHeights.x) / (uDissolveHeights.y - uDissolveHeights.x));
+#endif
+}
+)";
+
+constexpr std::string_view kTexturing = R"(
+uniform sampler2D uTexture;
+uniform vec4 uPatternColor;
+uniform vec2 uPattern;   // 1 for a pattern and 0 for a picture; the pattern's glow
+uniform vec2 uCoverage;  // 1 when alpha counts; 1 when it hides what lies behind
+
+// Gives the colour premultiplied by the picture's alpha, and the share of the pattern.
+float Paint(inout vec4 color, vec2 uv) {
+  vec4 texel = texture(uTexture, uv);
+  float share = texel.r * uPatternColor.a * uPattern.x;
+  color.rgb = mix(color.rgb, uPatternColor.rgb, share) * mix(texel.rgb, vec3(texel.g * 2.0), uPattern.x);
+  color.a *= texel.a;
+  return share;
+}
+
+vec4 Cover(vec3 color, float vertexAlpha, float alpha) {
+  return mix(vec4(color, 1.0), vec4(color * vertexAlpha, alpha * uCoverage.y), uCoverage.x);
+}
+)";
+
+constexpr std::string_view kLitFragment = R"(
+uniform highp sampler2DShadow uShadowMap;
+uniform vec2 uShadow;  // strength, and the blur's reach in the map
+uniform vec3 uSunColor, uFogColor;
+uniform float uRim, uDissolve;
+in vec4 vColor, vAmbient, vAdded, vShadow, vHighlight;
+#ifdef TEXTURED
+in vec2 vUv;
+#endif
+#ifdef DISSOLVING
+in vec4 vDissolve;
+#endif
+out vec4 oColor;
+
+float Sunlit() {
+  vec3 place = vShadow.xyz;
+  vec3 reach = vec3(uShadow.y, uShadow.y, 0.0);
+  float open = 0.5 * (texture(uShadowMap, place + reach) + texture(uShadowMap, place - reach));
+  vec2 fromMiddle = abs(place.xy - 0.5);
+  float inside = clamp(20.0 - 40.0 * max(fromMiddle.x, fromMiddle.y), 0.0, 1.0);
+  return 1.0 - (1.0 - open) * inside * uShadow.x;
+}
+
+void main() {
+  vec4 color = vColor;
+  float sunlit = Sunlit();
+  vec3 light = vAmbient.rgb + uSunColor * (max(vShadow.w, 0.0) * sunlit);
+  float highlight = max(1.0 - 4.0 * dot(vHighlight.xyz, vHighlight.xyz), 0.0);
+  highlight *= highlight;
+  vec3 added = vAdded.rgb + uSunColor * (highlight * highlight * vHighlight.w * sunlit);
+#ifdef TEXTURED
+  float share = Paint(color, vUv);
+  light = mix(light, vec3(1.2), min(share * uPattern.y, 1.0));
+#endif
+#ifdef DISSOLVING
+  float grain = fract(sin(dot(floor(vDissolve.xyz * 3.0 + 0.37), vec3(12.99, 78.23, 37.72))) * 4375.85);
+  float left = 1.0 - uDissolve * 1.06 - (vDissolve.w * 0.85 + grain * 0.15 - 0.06);
+  if (left < 0.001) discard;
+  added += vec3(0.3, 1.2, 1.6) * step(left, 0.05);
+#endif
+  vec3 shown = mix(sqrt(color.rgb * color.rgb * light + added), uFogColor, clamp(vAmbient.w, 0.0, 1.0));
+#ifdef TEXTURED
+  float edge = mix(1.0, min(vAdded.w * vAdded.w * 1.6, 1.0), uRim);
+  oColor = Cover(min(shown, 1.0), vColor.a * edge, color.a * edge);
+#else
+  oColor = vec4(shown, 1.0);
+#endif
+}
+)";
+
+constexpr std::string_view kUnlitVertex = R"(
+uniform vec4 uSlotColor[SLOTS];
+uniform vec4 uTilingOffset;
+out vec4 vColor;
+out vec2 vUv;
+void main() {
+  gl_Position = uViewProjection * vec4(WorldPosition(), 1.0);
+  vColor = uSlotColor[int(aUvSlot.z)] * aColor * aTint;
+  vUv = aUvSlot.xy * uTilingOffset.xy + uTilingOffset.zw;
+}
+)";
+
+constexpr std::string_view kCornersVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+uniform vec4 uColor, uTilingOffset;
+out vec4 vColor;
+out vec2 vUv;
+void main() {
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+  vColor = uColor * aColor;
+  vUv = aUv * uTilingOffset.xy + uTilingOffset.zw;
+}
+)";
+
+constexpr std::string_view kUnlitFragment = R"(
+uniform vec3 uEmission;
+in vec4 vColor;
+in vec2 vUv;
+out vec4 oColor;
+void main() {
+  vec4 color = vec4(vColor.rgb + uEmission, vColor.a);
+  Paint(color, vUv);
+  oColor = Cover(color.rgb, vColor.a, color.a);
+}
+)";
+
+constexpr std::string_view kShadowVertex = R"(
+void main() {
+  gl_Position = uViewProjection * vec4(WorldPosition(), 1.0);
+}
+)";
+
+constexpr std::string_view kDepthVertex = R"(
+uniform mat4 uView;
+out vec4 vNormalDepth;
+void main() {
+  vec4 world = vec4(WorldPosition(), 1.0);
+  gl_Position = uViewProjection * world;
+  vNormalDepth = vec4(mat3(uView) * WorldNormal(), (uView * world).z);
+}
+)";
+
+constexpr std::string_view kDepthFragment = R"(
+uniform float uFar, uWithNormals;
+in vec4 vNormalDepth;
+out vec4 oColor;
+void main() {
+  float depth = clamp(vNormalDepth.w / uFar, 0.0, 1.0) * 255.0;
+  vec2 bytes = vec2(floor(depth) / 255.0, fract(depth));
+  oColor = mix(vec4(bytes, 0.0, 1.0), vec4(normalize(vNormalDepth.xyz).xy * 0.5 + 0.5, bytes), uWithNormals);
+}
+)";
+
+constexpr std::string_view kSkyVertex = R"(
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uClipToWorld;
+out vec3 vDirection;
+void main() {
+  gl_Position = vec4(aPosition.xy, 1.0, 1.0);
+  vec4 near = uClipToWorld * vec4(aPosition.xy, -1.0, 1.0), far = uClipToWorld * vec4(aPosition.xy, 0.9, 1.0);
+  vDirection = far.xyz / far.w - near.xyz / near.w;
+}
+)";
+
+constexpr std::string_view kSkyFragment = R"(
+uniform vec3 uTop, uHorizon, uBottom;
+in vec3 vDirection;
+out vec4 oColor;
+void main() {
+  float height = normalize(vDirection).y;
+  float nearHorizon = 1.0 - min(abs(height) * 1.5, 1.0);
+  oColor = vec4(mix(height > 0.0 ? uTop : uBottom, uHorizon, nearHorizon * nearHorizon), 1.0);
+}
+)";
+
+gl::Program ForGeometry(std::string_view name, std::string_view defines, std::string_view vertex,
+                        std::string_view fragment) {
+  return {name, fmt::format("#define SLOTS {}\n{}{}{}", Geometry::kSlotsPerCall, defines, kGeometryInput, vertex),
+          fmt::format("{}{}{}", defines, kTexturing, fragment)};
+}
+
+}  // namespace
+
+Shaders::Shaders()
+    : plain(ForGeometry("plain", "", kSurfaceVertex, kLitFragment)),
+      textured(ForGeometry("textured", "#define TEXTURED\n", kSurfaceVertex, kLitFragment)),
+      dissolving(ForGeometry("dissolving", "#define TEXTURED\n#define DISSOLVING\n", kSurfaceVertex, kLitFragment)),
+      unlit(ForGeometry("unlit", "", kUnlitVertex, kUnlitFragment)),
+      shadow(ForGeometry("shadow", "", kShadowVertex, "void main() {}")),
+      depth(ForGeometry("depth", "", kDepthVertex, kDepthFragment)),
+      corners("corners", kCornersVertex, fmt::format("{}{}", kTexturing, kUnlitFragment)),
+      sky("sky", kSkyVertex, kSkyFragment) {}
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#include "engine/render/pipeline/stage.h"
+
+#include "engine/core/guard.h"
+#include "engine/core/phases.h"
+#include "engine/core/run_state.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/application.h"
+
+namespace engine {
+namespace {
+
+void UpdateRendererVisibility() { PerRun<Stage>().UpdateVisibility(); }
+ENGINE_PHASE_HOOK(Phase::Present, 1000, UpdateRendererVisibility);
+
+}  // namespace
+
+std::vector<Ref<Camera>> Stage::DrawingCameras() const {
+  std::vector<Ref<Camera>> drawing;
+  for (const Ref<Camera>& camera : cameras) {
+    const bool lostItsTarget = !camera->target && camera->target.handle() != Handle();
+    if (!lostItsTarget) drawing.push_back(camera);
+  }
+  std::ranges::stable_sort(drawing, {}, [](const Ref<Camera>& camera) { return camera->order; });
+  return drawing;
+}
+
+void Stage::UpdateVisibility() {
+  std::vector<View> views;
+  for (const Ref<Camera>& camera : DrawingCameras()) views.push_back(camera->CurrentView());
+
+  // The callbacks may enable and destroy renderers, so they run once the list has been walked.
+  std::vector<std::pair<Ref<Renderer>, bool>> changes;
+  for (const Ref<Renderer>& renderer : renderers) {
+    const int layer = renderer->object()->layer();
+    const Bounds bounds = views.empty() ? Bounds() : renderer->WorldBounds();
+    const bool visible = std::ranges::any_of(
+        views, [&](const View& view) { return view.layers.Contains(layer) && view.frustum.Touches(bounds); });
+    if (visible != renderer->visible_) changes.emplace_back(renderer, visible);
+  }
+  for (const auto& [renderer, visible] : changes) {
+    if (renderer && renderer->IsRunning()) SetVisible(*renderer, visible);
+  }
+}
+
+void Stage::SetVisible(Renderer& renderer, bool visible) {
+  if (std::exchange(renderer.visible_, visible) == visible || App::IsQuitting()) return;
+  for (const Ref<Component>& listener : renderer.GetAll<Component>()) {
+    if (listener) Guard([&] { visible ? listener->OnBecameVisible() : listener->OnBecameInvisible(); });
+  }
+}
+
+bool Stage::CastsShadows(const Renderer& renderer) { return renderer.CastsShadows(); }
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/render/surface.h"
+#include "engine/render/texture/bitmap.h"
+
+namespace engine {
+
+class Geometry;
+class Model;
+class SceneObject;
+
+/// A picture of some models alone, framed to fill it, on a clear ground: what a card shows. Draw it on the spot.
+struct Portrait {
+  /// One model in the picture.
+  struct Sitter {
+    const Model* model;
+    Geometry* geometry;
+    std::vector<Surface> surfaces;
+    Mat4 matrix;
+    Color tint;
+  };
+
+  void Add(Model& model);
+  /// The meshes of a template or live object that are switched on, as if the object itself stood unturned.
+  void Add(const SceneObject& object);
+  /// Colours the slots of this name in what has been added.
+  void Paint(std::string_view slotName, Color color);
+  /// Starts GL off screen if there is none.
+  Bitmap Draw(Vec2i pixels) const;
+
+  Vec2 angle{35.f, 24.f};  ///< Where the eye stands: degrees round from the front (+Z) towards +X, and up.
+  float zoom = 1.f;
+  float outline = 0.f;  ///< The width of a dark rim, as a share of the long side.
+  std::vector<Sitter> sitters;
+};
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#include "engine/render/view.h"
+
+namespace engine {
+namespace {
+
+/// NaN becomes `min`.
+float Held(float value, float min, float max) { return value > min ? std::min(value, max) : min; }
+
+}  // namespace
+
+Frustum::Frustum(const Mat4& viewProjection) {
+  const Mat4 rows = glm::transpose(viewProjection);
+  for (int axis = 0; axis < 3; ++axis) {
+    planes_[axis * 2] = rows[3] + rows[axis];
+    planes_[axis * 2 + 1] = rows[3] - rows[axis];
+  }
+}
+
+bool Frustum::Touches(const Bounds& box) const {
+  return std::ranges::all_of(planes_, [&box](Vec4 plane) {
+    return Dot(Vec3(plane), box.center) + Dot(glm::abs(Vec3(plane)), box.Extents()) + plane.w >= 0.f;
+  });
+}
+
+Mat4 Lens::Projection(float aspect) const {
+  const float nearZ = Held(nearClip, orthographic ? -1e6f : 0.01f, 1e6f), farZ = Held(farClip, nearZ + 0.1f, 1e7f);
+  const float halfHeight =
+      orthographic ? Held(orthographicSize, 1e-3f, 1e6f) : std::tan(Held(fieldOfView, 0.1f, 179.f) * kDegToRad / 2.f);
+  Mat4 projection(0.f);
+  projection[0][0] = 1.f / (halfHeight * Held(aspect, 1e-4f, 1e4f));
+  projection[1][1] = 1.f / halfHeight;
+  if (orthographic) {
+    projection[2][2] = 2.f / (farZ - nearZ);
+    projection[3][2] = -(farZ + nearZ) / (farZ - nearZ);
+    projection[3][3] = 1.f;
+  } else {
+    projection[2][2] = (farZ + nearZ) / (farZ - nearZ);
+    projection[3][2] = -2.f * farZ * nearZ / (farZ - nearZ);
+    projection[2][3] = 1.f;
+  }
+  return projection;
+}
+
+View Lens::ViewFrom(Vec3 position, Quat rotation, Vec2 pixelSize) const {
+  const Mat4 worldToView = ComposeMatrix(Inverse(rotation) * -position, Inverse(rotation));
+  const Mat4 viewProjection = Projection(pixelSize.x / pixelSize.y) * worldToView;
+  return {.position = position,
+          .right = rotation * kRight,
+          .up = rotation * kUp,
+          .forward = rotation * kForward,
+          .viewProjection = viewProjection,
+          .frustum = Frustum(viewProjection),
+          .pixelSize = pixelSize};
+}
+
+}  // namespace engine
