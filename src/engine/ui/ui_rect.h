@@ -81,6 +81,7 @@ class UiRect final : public Component {
     Vec2 localPosition;  ///< As last written to the object: a difference means that someone moved it.
     bool implicit = false;
   };
+  struct AuthoredSize : std::array<std::optional<float>, 2> {};
 
  private:
   ENGINE_TYPE(UiRect, Component);
@@ -104,8 +105,8 @@ class UiRect final : public Component {
 
   // As authored; `AfterRead` folds them into the placement.
   std::optional<Anchor> anchor_;
-  std::optional<Vec2> pivot_, size_, at_;
-  std::optional<float> width_, height_;
+  std::optional<Vec2> pivot_, at_;
+  AuthoredSize size_;
   std::optional<Insets> margin_;
 
   Placement placement_;

@@ -1,0 +1,106 @@
+#include "engine/ui/canvas.h"
+
+#include "engine/core/describe.h"
+#include "engine/core/run_state.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+
+namespace engine {
+namespace {
+
+/// In the order they were created, which settles ties of sorting order.
+struct CreatedCanvases {
+  std::vector<Ref<Canvas>> list;
+};
+
+}  // namespace
+
+ENGINE_DESCRIBE(Canvas) {
+  NODE_KEY("canvas");
+  SHORT_FORM(order);
+  ORDER(-1001);  // Before the rectangles, so that all others meet them at their real size.
+  FIELD_AS(space_, "space");
+  FIELD_AS(sortingOrder_, "order");
+  FIELD_AS(overridesSorting_, "overridesSorting");
+  FIELD_AS(hitTesting_, "hitTesting");
+  FIELD_AS(showsThroughWalls_, "showsThroughWalls");
+  FIELD_AS(referenceSize_, "referenceSize");
+  FIELD_AS(match_, "match");
+}
+
+std::vector<Ref<Canvas>> Canvas::Roots() {
+  std::vector<Ref<Canvas>> roots;
+  for (const Ref<Canvas>& canvas : PerRun<CreatedCanvases>().list) {
+    if (canvas->IsRunning() && canvas->IsRoot()) roots.push_back(canvas);
+  }
+  std::ranges::stable_sort(roots, {}, [](const Ref<Canvas>& canvas) { return canvas->sortingOrder_; });
+  return roots;
+}
+
+Ref<Canvas> Canvas::Root() const {
+  const Ref<Canvas> above = Above();
+  return above ? above->Root() : const_cast<Canvas*>(this);
+}
+
+float Canvas::ScaleFactor() const {
+  const Canvas& root = *Root();
+  if (root.space_ == CanvasSpace::World) return 1.f;
+  const Vec2 ratio = Screen::Size() / glm::max(root.referenceSize_, Vec2(1.f));
+  if (!root.match_) return std::min(ratio.x, ratio.y);
+  return std::exp2(Lerp(std::log2(ratio.x), std::log2(ratio.y), *root.match_));
+}
+
+void Canvas::SetReferenceSize(Vec2 size) {
+  referenceSize_ = size;
+  FitToScreen();
+}
+
+void Canvas::SetMatch(std::optional<float> match) {
+  match_ = match;
+  FitToScreen();
+}
+
+Vec2 Canvas::WorldToScreen(Vec3 world) const {
+  const Ref<Camera> camera = space() == CanvasSpace::World ? Camera::Main() : nullptr;
+  return camera ? camera->WorldToScreen(world) : world;
+}
+
+std::optional<Ray> Canvas::ScreenRay(Vec2 screen) const {
+  if (space() == CanvasSpace::Screen) return Ray{.origin = {screen, 0.f}};
+  const Ref<Camera> camera = Camera::Main();
+  return camera ? std::optional(camera->ScreenRay(screen)) : std::nullopt;
+}
+
+void Canvas::FitAllToScreen() {
+  for (const Ref<Canvas>& canvas : PerRun<CreatedCanvases>().list) canvas->FitToScreen();
+}
+
+void Canvas::OnCreate() {
+  PerRun<CreatedCanvases>().list.push_back(this);
+  rect();
+  FitToScreen();
+}
+
+void Canvas::OnDestroy() { std::erase(PerRun<CreatedCanvases>().list, this); }
+
+Ref<Canvas> Canvas::Above() const {
+  const Ref<SceneObject> parent = object()->Parent();
+  return parent ? parent->GetInParents<Canvas>() : nullptr;
+}
+
+void Canvas::FitToScreen() {
+  if (space_ != CanvasSpace::Screen || !WasCreated() || !IsRoot()) return;
+  SceneObject& own = *object();
+  const Fit wanted{Screen::Size(), ScaleFactor(), own.WorldVersion()};
+  if (fit_ == wanted) return;
+
+  const Vec2 middle(0.5f);
+  rect()->SetAnchors(middle, middle);
+  rect()->SetPivot(middle);
+  rect()->SetSizeDelta(wanted.screenSize / wanted.scale);
+  own.SetLocalScale(Vec3(wanted.scale) / (own.Parent() ? own.Parent()->WorldScale() : kOne));
+  own.SetPose({wanted.screenSize / 2.f, 0.f}, kNoRotation);
+  fit_ = {wanted.screenSize, wanted.scale, own.WorldVersion()};
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#include "engine/ui/ui_group.h"
+
+#include "engine/core/describe.h"
+#include "engine/core/run_state.h"
+
+namespace engine {
+namespace {
+
+struct IndependentGroups {
+  std::vector<Ref<UiGroup>> list;
+};
+
+}  // namespace
+
+ENGINE_DESCRIBE(UiGroup) {
+  NODE_KEY("group");
+  SHORT_FORM(alpha);
+  FIELD_AS(alpha_, "alpha");
+  FIELD_AS(interactable_, "interactable");
+  FIELD_AS(blocks_, "blocks");
+  FIELD_AS(ignoresParents_, "ignoresParents");
+  ACTION(SetAlpha);
+  ACTION(SetInteractable);
+  ACTION(SetBlocks);
+}
+
+bool UiGroup::AllowsInteraction(const SceneObject& object) {
+  for (const Ref<UiGroup>& group : object.GetAllInParents<UiGroup>()) {
+    if (!group->IsEnabled()) continue;
+    if (!group->interactable_) return false;
+    if (group->ignoresParents_) break;
+  }
+  return true;
+}
+
+bool UiGroup::AnyIndependentUnder(Ref<SceneObject> object) {
+  return std::ranges::any_of(PerRun<IndependentGroups>().list,
+                             [&](const Ref<UiGroup>& group) { return group->object()->IsUnder(object); });
+}
+
+void UiGroup::SetIgnoresParents(bool ignores) {
+  ignoresParents_ = ignores;
+  ListIfIndependent(IsRunning());
+}
+
+void UiGroup::OnEnable() {
+  Base::OnEnable();
+  ListIfIndependent(true);
+}
+
+void UiGroup::OnDisable() { ListIfIndependent(false); }
+
+void UiGroup::ListIfIndependent(bool running) {
+  auto& list = PerRun<IndependentGroups>().list;
+  std::erase(list, this);
+  if (running && ignoresParents_) list.push_back(this);
+}
+
+}  // namespace engine

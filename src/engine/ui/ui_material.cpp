@@ -1,0 +1,26 @@
+#include "engine/ui/ui_material.h"
+
+#include "engine/core/describe.h"
+
+namespace engine {
+
+ENGINE_DESCRIBE(UiMaterial) {
+  FOLDER("ui_materials");
+  FIELD(effect);
+  FIELD(color);
+  FIELD(colorWeight);
+  FIELD(insideColor);
+  FIELD(outsideColor);
+  FIELD(center);
+  FIELD(radius);
+  FIELD(tileSize);
+  FIELD(scroll);
+  FIELD(rotation);
+  FIELD(location);
+  FIELD(width);
+  FIELD(softness);
+  FIELD(brightness);
+  FIELD(highlight);
+}
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+#include "engine/ui/layout/layout.h"
+
+#include "engine/core/describe.h"
+#include "engine/ui/layout/layout_item.h"
+#include "engine/ui/layout/line_layout.h"
+#include "ui_test.h"
+
+namespace engine {
+namespace {
+
+/// Like text: the narrower, the taller.
+class FixedArea : public UiElement {
+ public:
+  LayoutSize Measure(UiAxis axis) override {
+    ++measured;
+    return {.preferred = axis == kHorizontal ? 1000.f : 40000.f / rect()->width()};
+  }
+  int measured = 0;
+
+ private:
+  ENGINE_TYPE(FixedArea, UiElement);
+};
+
+ENGINE_DESCRIBE(FixedArea) {}
+
+using LayoutTest = UiTest;
+
+TEST_F(LayoutTest, ARowSharesSpareRoomAndShrinksTowardsMinimums) {
+  Show(R"(
+- name: Row
+  rect: {size: [640, 200]}
+  row: {spacing: 10, padding: 10, align: bottom}
+  children:
+    - {name: Fixed, rect: {size: [100, 50]}}
+    - {name: One, rect: {height: 50}, components: [{LayoutItem: {minWidth: 50, width: 150, flexWidth: 1}}]}
+    - {name: Two, components: [{LayoutItem: {width: 50, flexWidth: 2}}]})");
+  EXPECT_TRUE(Covers("Fixed", {10, 140, 100, 50}));
+  EXPECT_TRUE(Covers("One", {120, 140, 250, 50}));
+  EXPECT_TRUE(Covers("Two", {380, 10, 250, 180}));
+
+  The("Row")->SetWidth(265);
+  RunFrames();
+  EXPECT_TRUE(Covers("One", {120, 140, 100, 50}));
+  EXPECT_TRUE(Covers("Two", {230, 10, 25, 180}));
+}
+
+TEST_F(LayoutTest, AColumnFollowsItsChildren) {
+  Show(R"(
+- name: Column
+  rect: {width: 100}
+  column: 10
+  components: [{SizeFitter: Height}]
+  children: [{each: [A, B, C], name: $(it), rect: {size: 100}, components: [{LayoutItem: {}}]}])");
+  const auto after = [&](auto change) {
+    change();
+    RunFrames();
+    return The("Column")->height();
+  };
+  EXPECT_EQ(after([&] { Named("C")->MoveToFirst(); }), 320);
+  EXPECT_TRUE(Covers("A", {0, 110, 100, 100}));
+  after([&] { The<ColumnLayout>("Column")->SetReversed(true); });
+  EXPECT_TRUE(Covers("C", {0, 220, 100, 100}));
+  EXPECT_EQ(after([&] { The("B")->SetHeight(-10); }), 210);
+  EXPECT_EQ(after([&] { Named("B")->SetActive(false); }), 210);
+  EXPECT_EQ(after([&] { The<LayoutItem>("C")->SetIgnored(true); }), 100);
+  EXPECT_EQ(after([&] { Destroy(Named("A")); }), 0);
+}
+
+TEST_F(LayoutTest, HeightsFollowWidthsThroughNestedLayoutsAndOnlyChangesAreRedone) {
+  Show(R"(
+- name: Outer
+  rect: {width: 400}
+  column: {childWidth: Fill}
+  components: [{SizeFitter: Height}]
+  children: [{name: Inner, column: {padding: 100}, children: [{name: Text, components: [{FixedArea: {}}]}]}]
+- {name: Other, row: 0, children: [{name: Box, rect: center}]})");
+  EXPECT_EQ(The("Outer")->height(), 400);
+  The("Outer")->SetWidth(600);
+  RebuildLayoutNow(The("Outer"));
+  EXPECT_EQ(The("Outer")->height(), 300);
+
+  The<FixedArea>("Text")->measured = 0;
+  The("Box")->SetWidth(5);
+  The("Outer")->SetAnchoredPosition({50, 50});
+  RunFrames(2);
+  EXPECT_EQ(The<FixedArea>("Text")->measured, 0);
+}
+
+TEST_F(LayoutTest, AGridWrapsOrKeepsItsColumns) {
+  const std::tuple<const char*, Rect, float> cases[] = {
+      {"align: topLeft", {110, 60, 100, 50}, 110},
+      {"align: top, columns: 2", {70, 120, 100, 50}, 170},
+      {"align: topLeft, rows: 1", {440, 0, 100, 50}, 50},
+      {"align: topLeft, reversed: true", {0, 0, 100, 50}, 110},
+  };
+  for (const auto& [options, last, height] : cases) {
+    Show(fmt::format("- {{name: Grid, rect: {{width: 350}}, grid: {{cellSize: [100, 50], spacing: 10, {}}},\n"
+                     "   components: [{{SizeFitter: Height}}], children: [{{repeat: 5, name: C$(n), rect: top}}]}}",
+                     options));
+    EXPECT_TRUE(Covers("C5", last)) << options;
+    EXPECT_EQ(The("Grid")->height(), height) << options;
+  }
+}
+
+}  // namespace
+}  // namespace engine
