@@ -84,8 +84,11 @@ void Canvas::OnCreate() {
 void Canvas::OnDestroy() { std::erase(PerRun<CreatedCanvases>().list, this); }
 
 Ref<Canvas> Canvas::Above() const {
+  if (above_) return above_;
   const Ref<SceneObject> parent = object()->Parent();
-  return parent ? parent->GetInParents<Canvas>() : nullptr;
+  const Ref<Canvas> above = parent ? parent->GetInParents<Canvas>() : nullptr;
+  if (WasCreated()) above_ = above;  // Before that, it would not hear of a new parent.
+  return above;
 }
 
 void Canvas::FitToScreen() {

@@ -66,6 +66,8 @@ class Canvas final : public UiElement {
 
   void OnCreate() override;
   void OnDestroy() override;
+  void OnParentChanged() override { above_ = nullptr; }
+  /// Some canvas above it.
   Ref<Canvas> Above() const;
   bool IsRoot() const { return !Above(); }
   void FitToScreen();
@@ -78,6 +80,7 @@ class Canvas final : public UiElement {
   Vec2 referenceSize_{1080.f, 1920.f};
   std::optional<float> match_;
   Fit fit_;
+  mutable Ref<Canvas> above_;  ///< Saves searching for each of hundreds of nested canvases in every frame.
 };
 
 }  // namespace engine

@@ -23,6 +23,7 @@ class Joystick final : public UiElement, public PressHandler, public DragHandler
   void OnPointerDown(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
+  void OnEndDrag(const PointerEvent& event) override { OnPointerUp(event); }  // When a child took the press.
   bool DragsAtOnce() const override { return true; }
   std::optional<Rect> HitArea() const override { return rect()->LocalRect(); }
 
