@@ -90,7 +90,8 @@ struct InputState {
   }
 
   void ReleaseAll() {
-    for (const Touch& touch : touches) Apply({.kind = Kind::Cancel, .finger = touch.finger, .position = touch.position});
+    for (const Touch& touch : touches)
+      Apply({.kind = Kind::Cancel, .finger = touch.finger, .position = touch.position});
     for (size_t bit = 0; bit < held.size(); ++bit) Apply({.kind = Kind::KeyUp, .key = static_cast<Key>(bit)});
   }
 };

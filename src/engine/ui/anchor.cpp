@@ -9,11 +9,11 @@ struct NamedAnchor {
 };
 
 constexpr NamedAnchor kNamedAnchors[] = {
-    {"center", .5f, .5f, .5f, .5f}, {"top", .5f, 1, .5f, 1},        {"bottom", .5f, 0, .5f, 0},
-    {"left", 0, .5f, 0, .5f},       {"right", 1, .5f, 1, .5f},      {"topLeft", 0, 1, 0, 1},
-    {"topRight", 1, 1, 1, 1},       {"bottomLeft", 0, 0, 0, 0},     {"bottomRight", 1, 0, 1, 0},
-    {"fill", 0, 0, 1, 1},           {"fillTop", 0, 1, 1, 1},        {"fillBottom", 0, 0, 1, 0},
-    {"fillLeft", 0, 0, 0, 1},       {"fillRight", 1, 0, 1, 1},      {"fillRow", 0, .5f, 1, .5f},
+    {"center", .5f, .5f, .5f, .5f}, {"top", .5f, 1, .5f, 1},    {"bottom", .5f, 0, .5f, 0},
+    {"left", 0, .5f, 0, .5f},       {"right", 1, .5f, 1, .5f},  {"topLeft", 0, 1, 0, 1},
+    {"topRight", 1, 1, 1, 1},       {"bottomLeft", 0, 0, 0, 0}, {"bottomRight", 1, 0, 1, 0},
+    {"fill", 0, 0, 1, 1},           {"fillTop", 0, 1, 1, 1},    {"fillBottom", 0, 0, 1, 0},
+    {"fillLeft", 0, 0, 0, 1},       {"fillRight", 1, 0, 1, 1},  {"fillRow", 0, .5f, 1, .5f},
     {"fillColumn", .5f, 0, .5f, 1},
 };
 

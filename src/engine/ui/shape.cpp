@@ -103,7 +103,8 @@ void Shape::AddTo(UiMesh& mesh, const Rect& rect, Color color) const {
     const float lipHeight = lip > 0.f ? lip + outline - inset : 0.f;
     if (lip > 0.f) {
       const Color shade = lipColor ? faded(*lipColor) : Shaded(bottomColor ? faded(*bottomColor) : color, 0.42f);
-      const Layer layer{body, bodyCorner, shade, shade};
+      // A ring, so that little of it shows through the face while the shape fades.
+      const Layer layer{body, bodyCorner, shade, shade, 0.f, lipHeight + kFringe};
       Rect strip = layer.Reach();
       strip.height = std::min(strip.height, lipHeight + bodyCorner + 2.f * kFringe);
       layer.AddPart(mesh, strip);

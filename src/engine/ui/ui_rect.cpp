@@ -240,7 +240,8 @@ UiRect* UiRect::ParentRect() const {
 
 void UiRect::EnsurePlaced() const {
   // Inactive objects get no `OnCreate`, yet their rectangles can be asked.
-  if (placed_) [[likely]] return;
+  if (placed_) [[likely]]
+    return;
   if (const UiRect* parent = ParentRect()) parent->EnsurePlaced();  // Which places its children.
   if (!placed_) const_cast<UiRect*>(this)->Place(WasMoved());
 }

@@ -8,10 +8,17 @@ namespace {
 
 class UiDrawingTest : public UiTest {
  protected:
-  /// On black, with a sprite `flag`: red on the left, blue on the right, 100 by 50.
+  /// The sprites `flag` and `sliced` are red on the left and blue on the right, 100 by 50.
+  void SetUp() override {
+    UiTest::SetUp();
+    const std::string rest = R"(width="100" height="50" xmlns="http://www.w3.org/2000/svg">
+      <rect width="50" height="50" fill="#f00"/><rect x="50" width="50" height="50" fill="#00f"/></svg>)";
+    WriteContent("sprites/flag.svg", "<svg " + rest);
+    WriteContent("sprites/sliced.svg", R"(<svg data-border="10 10 60 10" )" + rest);
+  }
+
+  /// On black.
   void Draw(const std::string& children) {
-    WriteContent("sprites/flag.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50">
-      <rect width="50" height="50" fill="#f00"/><rect x="50" width="50" height="50" fill="#00f"/></svg>)");
     if (root) DestroyNow(root);
     Show("- {image: {color: [0, 0, 0]}}\n" + children);
     picture = CaptureScreen();
@@ -36,9 +43,8 @@ TEST_F(UiDrawingTest, ImagesCoverWhatTheirModeAndFillSay) {
       {"sprite: flag", {{{-150, 0}, kRed}, {{150, 0}, kBlue}, {{150, 150}, kBlack}}},
       {"sprite: flag, mode: Cover", {{{150, 190}, kBlue}, {{210, 0}, kBlack}}},
       {"sprite: flag, mode: Tiled", {{{-175, 160}, kRed}, {{-125, 160}, kBlue}, {{-75, 160}, kRed}}},
-      {"sprite: {extends: flag, border: [10, 10, 60, 10]}", {{{150, 190}, kBlue}, {{100, 0}, kRed}}},
-      {"sprite: {extends: flag, border: [10, 10, 60, 10]}, fill: Left, fillAmount: 0.5",
-       {{{20, 0}, kRed}, {{-20, 0}, kBlack}}},
+      {"sprite: sliced", {{{150, 190}, kBlue}, {{100, 0}, kRed}}},
+      {"sprite: sliced, fill: Left, fillAmount: 0.5", {{{20, 0}, kRed}, {{-20, 0}, kBlack}}},
       {"shape: 100", {{{190, 190}, kBlack}, {{190, 0}, kWhite}}},
       {"shape: {radius: 20, outline: 20, hollow: true}", {{{190, 0}, kWhite}, {{170, 0}, kBlack}}},
       {"fill: Up, fillAmount: 0.25", {{{0, -110}, kWhite}, {{0, -90}, kBlack}}},

@@ -94,9 +94,10 @@ TEST_F(LayoutTest, AGridWrapsOrKeepsItsColumns) {
       {"align: topLeft, reversed: true", {0, 0, 100, 50}, 110},
   };
   for (const auto& [options, last, height] : cases) {
-    Show(fmt::format("- {{name: Grid, rect: {{width: 350}}, grid: {{cellSize: [100, 50], spacing: 10, {}}},\n"
-                     "   components: [{{SizeFitter: Height}}], children: [{{repeat: 5, name: C$(n), rect: top}}]}}",
-                     options));
+    Show(
+        fmt::format("- {{name: Grid, rect: {{width: 350}}, grid: {{cellSize: [100, 50], spacing: 10, {}}},\n"
+                    "   components: [{{SizeFitter: Height}}], children: [{{repeat: 5, name: C$(n), rect: top}}]}}",
+                    options));
     EXPECT_TRUE(Covers("C5", last)) << options;
     EXPECT_EQ(The("Grid")->height(), height) << options;
   }

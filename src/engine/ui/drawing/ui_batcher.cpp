@@ -78,7 +78,8 @@ void UiBatcher::Add(const CanvasLayer& layer, const CanvasItem& item, Graphic& g
     constexpr float kSlack = 600.f;
     const Vec2 center = toPlane(rect.Center());
     const Vec2 reach = (glm::abs(toPlane.x) * rect.width + glm::abs(toPlane.y) * rect.height) / 2.f + kSlack * scale;
-    if (clip->width <= 0.f || clip->height <= 0.f || !clip->Overlaps(Rect::FromMinMax(center - reach, center + reach))) {
+    if (clip->width <= 0.f || clip->height <= 0.f ||
+        !clip->Overlaps(Rect::FromMinMax(center - reach, center + reach))) {
       return;
     }
   }

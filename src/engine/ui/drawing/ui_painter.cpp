@@ -128,8 +128,8 @@ void UiPainter::Paint(std::span<const UiBatcher::Batch> batches, const Mat4& pla
 
 gl::Program& UiPainter::ProgramFor(UiShade shade, UiEffect effect) {
   if (const auto found = programs_.find({shade, effect}); found != programs_.end()) return found->second;
-  const std::string source =
-      fmt::format("#define {}\n#define {}\n{}", kShadeNames[static_cast<int>(shade)], EnumName(effect), kFragmentShader);
+  const std::string source = fmt::format("#define {}\n#define {}\n{}", kShadeNames[static_cast<int>(shade)],
+                                         EnumName(effect), kFragmentShader);
   return programs_.try_emplace({shade, effect}, "interface", kVertexShader, source).first->second;
 }
 
