@@ -75,7 +75,7 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
   const int year = number(date[0]), month = number(date[1]), day = number(date[2]);
   const int hour = number(time[0]), minute = number(time[1]);
   const double seconds = ParseDouble(time[2]).value_or(-1);
-  if (!Exists(year, month, day, hour, minute, FloorToInt(seconds))) return std::nullopt;
+  if (std::isnan(seconds) || !Exists(year, month, day, hour, minute, FloorToInt(seconds))) return std::nullopt;
   return DateTime(year, month, day, hour, minute) +
          TimeSpan::FromTicks(
              std::min(std::llround(seconds * TimeSpan::kTicksPerSecond), TimeSpan::kTicksPerMinute - 1LL));

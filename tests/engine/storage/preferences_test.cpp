@@ -1,0 +1,144 @@
+#include "engine/storage/preferences.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "engine/storage/preference_store.h"
+#include "storage_test.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// While it lives, this process can write nothing beyond `bytes` into any file.
+class FullDisk {
+ public:
+  explicit FullDisk(rlim_t bytes) : oldHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &oldLimit_);
+    const rlimit limit{bytes, oldLimit_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &oldLimit_);
+    std::signal(SIGXFSZ, oldHandler_);
+    std::clearerr(stderr);
+  }
+
+ private:
+  void (*oldHandler_)(int);
+  rlimit oldLimit_;
+};
+
+class PreferencesTest : public EngineTest {
+ protected:
+  fs::path File() const { return dataDir() / "preferences.db"; }
+
+  /// What the next start would find under the keys "a" and "b" if the game were killed now.
+  std::pair<int, int> AfterACrash() const {
+    const fs::path copy = WithSuffix(dataDir(), "-crashed");
+    fs::remove_all(copy);
+    fs::copy(dataDir(), copy);
+    const PreferenceStore store(copy / "preferences.db");
+    const auto read = [&](const char* key) { return store.Find(key) ? std::get<int>(*store.Find(key)) : 0; };
+    return {read("a"), read("b")};
+  }
+
+  static void SetBoth(int value) {
+    Preferences::SetInt("a", value);
+    Preferences::SetInt("b", value);
+  }
+};
+
+TEST_F(PreferencesTest, KeepTheirKindAndValueAcrossRuns) {
+  const std::string awkward("12'); DROP\0\xFF", 12);
+  Preferences::SetInt("int", INT32_MIN);
+  Preferences::SetFloat("whole", 3.f);
+  Preferences::SetFloat("tenth", 0.1f);
+  Preferences::SetFloat("nan", std::nanf(""));
+  Preferences::SetString(awkward, awkward);
+  Preferences::SetString("", "");
+  Preferences::SetInt("gone", 1);
+  RunFrames();
+  Preferences::DeleteKey("gone");
+  Restart();
+
+  EXPECT_EQ(Preferences::GetInt("int"), INT32_MIN);
+  EXPECT_EQ(Preferences::GetFloat("whole"), 3.f);
+  EXPECT_EQ(Preferences::GetInt("whole", -1), -1);
+  EXPECT_EQ(Preferences::GetFloat("tenth"), 0.1f);
+  EXPECT_TRUE(std::isnan(Preferences::GetFloat("nan")));
+  EXPECT_EQ(Preferences::GetString(awkward), awkward);
+  EXPECT_EQ(Preferences::GetString("", "fallback"), "");
+  EXPECT_FALSE(Preferences::HasKey("gone"));
+
+  Preferences::DeleteAll();
+  Preferences::SetInt("int", 2);
+  Restart();
+  EXPECT_FALSE(Preferences::HasKey("whole"));
+  EXPECT_EQ(Preferences::GetInt("int"), 2);
+}
+
+TEST_F(PreferencesTest, AFrameIsCommittedWholeOrNotAtAllAndRetried) {
+  SetBoth(1);
+  EXPECT_EQ(AfterACrash(), std::pair(0, 0));
+  RunFrames();
+  EXPECT_EQ(AfterACrash(), std::pair(1, 1));
+
+  // The filler puts the two keys on different pages, so that the disk can fill up between them.
+  ExpectError("cannot save");
+  SetBoth(2);
+  for (int i = 0; i < 100; ++i) Preferences::SetString(fmt::format("a{}", i), std::string(500, 'x'));
+  for (rlim_t room = 0; AfterACrash() != std::pair(2, 2); room += 5000) {
+    ASSERT_EQ(AfterACrash(), std::pair(1, 1)) << room;
+    ASSERT_LT(room, 200'000u);
+    const FullDisk full(room);
+    RunFrames();
+  }
+}
+
+TEST_F(PreferencesTest, TheFirstWriteMayFailAtAnyStep) {
+  ExpectError("cannot save");
+  for (int step = 0; step < 4; ++step) {
+    SetBoth(step + 1);
+    EXPECT_TRUE(FailStep(step, Preferences::Commit));
+    EXPECT_EQ(AfterACrash(), std::pair(0, 0));
+  }
+  RunFrames();
+  EXPECT_EQ(AfterACrash(), std::pair(4, 4));
+}
+
+TEST_F(PreferencesTest, DamageIsSetAsideAndTheLastGoodCopyUsed) {
+  SetBoth(5);
+  Quit();
+  const std::string good = BytesOf(File());
+  int count = 0;
+  for (const std::string& damage : {std::string("not a database"), std::string(), good.substr(0, 4096),
+                                    good.substr(0, 4096) + std::string(good.size() - 4096, 'x')}) {
+    Overwrite(File(), damage);
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("a"), 5);
+    Quit();
+    EXPECT_EQ(BytesOf(WithSuffix(File(), fmt::format(".damaged-{}", ++count))), damage);
+  }
+  EXPECT_TRUE(WasLogged("last good copy"));
+}
+
+TEST_F(PreferencesTest, PausingRefreshesTheBackup) {
+  SetBoth(5);
+  app().SetPaused(true);
+  EXPECT_TRUE(PreferenceStore(BackupOf(File())).Find("a"));
+}
+
+TEST_F(PreferencesTest, DamageThatCannotBeSetAsideIsNotOverwritten) {
+  Overwrite(File(), "not a database");
+  ExpectError("no preference will be saved");
+  EXPECT_TRUE(FailStep(0, [] { SetBoth(5); }));
+  EXPECT_EQ(Preferences::GetInt("a"), 5);
+  Quit();
+  EXPECT_EQ(BytesOf(File()), "not a database");
+}
+
+}  // namespace
+}  // namespace engine
