@@ -71,7 +71,21 @@ class HullShape final : public ConvexShape {
         faces_(std::move(faces)),
         bullet_(&corners.front().x, static_cast<int>(corners.size()), sizeof(Vec3)) {
     bullet_.setMargin(kPadding);
+    const Vec3 apex = corners.front();
+    Vec3 moment(0.f);
+    for (const Face& face : faces_) {
+      for (size_t i = 2; i < face.corners.size(); ++i) {
+        const Vec3 a = face.corners[0] - apex, b = face.corners[i - 1] - apex, c = face.corners[i] - apex;
+        const float tetrahedron = std::abs(glm::dot(a, glm::cross(b, c))) / 6.f;
+        volume_ += tetrahedron;
+        moment += (a + b + c) * (tetrahedron / 4.f);
+      }
+    }
+    centroid_ = volume_ > 0.f ? apex + moment / volume_ : apex;
   }
+
+  float Volume() const override { return volume_; }
+  Vec3 Centroid() const override { return centroid_; }
 
   SurfaceDistance DistanceTo(Vec3 point) const override {
     SurfaceDistance plane{-kInfinity, Vec3(0.f)};
@@ -108,6 +122,8 @@ class HullShape final : public ConvexShape {
  private:
   std::vector<Face> faces_;
   btConvexHullShape bullet_;
+  float volume_ = 0.f;
+  Vec3 centroid_;
 };
 
 }  // namespace

@@ -58,8 +58,10 @@ class Shape {
   virtual std::optional<SurfaceDistance> Cast(const Sweep& sweep) const = 0;
   /// Three corners a triangle, with cross(b - a, c - a) pointing out.
   virtual void AppendTriangles(std::vector<Vec3>& corners) const = 0;
+  // Unless a shape knows better, it weighs like the box around it.
   virtual float Volume() const;
-  /// The moments of inertia about the middle of `bounds`, for a mass of 1.
+  virtual Vec3 Centroid() const { return bounds_.Centre(); }
+  /// The moments of inertia about the centroid, for a mass of 1.
   virtual Vec3 UnitInertia() const;
 
   const Aabb& bounds() const { return bounds_; }

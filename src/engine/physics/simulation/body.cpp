@@ -19,7 +19,7 @@ void Body::FitMassTo(std::span<Solid* const> solids) {
   for (const Solid* solid : solids) {
     if (solid->body != this || solid->trigger || !solid->shape) continue;
     const float share = solid->shape->Volume();
-    const Vec3 middle = solid->local.ToWorld(solid->shape->bounds().Centre());
+    const Vec3 middle = solid->local.ToWorld(solid->shape->Centroid());
     const glm::mat3 axes = glm::mat3_cast(solid->local.rotation);
     const Vec3 own = solid->shape->UnitInertia();
     volume += share;
