@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/describe.h"
-#include "engine/physics/checks.h"
+#include "engine/physics/binding/checks.h"
+#include "engine/physics/binding/scene_link.h"
 #include "engine/physics/collision/separation.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/physics/scene_link.h"
 #include "engine/physics/simulation/solid.h"
 
 namespace engine {

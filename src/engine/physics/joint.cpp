@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/describe.h"
-#include "engine/physics/checks.h"
-#include "engine/physics/scene_link.h"
+#include "engine/physics/binding/checks.h"
+#include "engine/physics/binding/scene_link.h"
 #include "engine/physics/simulation/body.h"
 #include "engine/physics/simulation/link.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
-#include "engine/physics/checks.h"
+#include "engine/physics/binding/checks.h"
+#include "engine/physics/binding/scene_link.h"
 #include "engine/physics/collision/separation.h"
-#include "engine/physics/scene_link.h"
 #include "engine/physics/simulation/simulation.h"
 #include "engine/physics/simulation/solid.h"
 

@@ -1,7 +1,7 @@
 #include "engine/content/asset.h"
 #include "engine/core/describe.h"
+#include "engine/physics/collision/pose.h"
 #include "engine/physics/physics.h"
-#include "engine/physics/pose.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/physics/primitive_colliders.h"
 
 #include "engine/core/describe.h"
-#include "engine/physics/checks.h"
+#include "engine/physics/binding/checks.h"
 #include "engine/physics/collision/shape.h"
 
 namespace engine {

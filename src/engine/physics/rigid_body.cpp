@@ -2,8 +2,8 @@
 
 #include "engine/core/describe.h"
 #include "engine/core/time.h"
-#include "engine/physics/checks.h"
-#include "engine/physics/scene_link.h"
+#include "engine/physics/binding/checks.h"
+#include "engine/physics/binding/scene_link.h"
 #include "engine/physics/simulation/body.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/physics/smoothed_poses.h"
 
-#include "engine/physics/scene_link.h"
+#include "engine/physics/binding/scene_link.h"
 
 namespace engine::physics {
 

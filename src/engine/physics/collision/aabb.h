@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/physics/pose.h"
+#include "engine/physics/collision/pose.h"
 
 namespace engine::physics {
 

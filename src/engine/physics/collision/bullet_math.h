@@ -2,7 +2,7 @@
 
 #include <LinearMath/btTransform.h>
 
-#include "engine/physics/pose.h"
+#include "engine/physics/collision/pose.h"
 
 namespace engine::physics {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <span>
 
-#include "engine/physics/pose.h"
+#include "engine/physics/collision/pose.h"
 
 namespace engine::physics {
 

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "engine/physics/pose.h"
+#include "engine/physics/collision/pose.h"
 
 namespace engine::physics {
 

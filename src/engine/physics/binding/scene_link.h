@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/physics/pose.h"
+#include "engine/physics/collision/pose.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {

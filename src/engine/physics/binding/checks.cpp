@@ -1,4 +1,4 @@
-#include "engine/physics/checks.h"
+#include "engine/physics/binding/checks.h"
 
 #include "engine/core/data_node.h"
 #include "engine/core/log.h"

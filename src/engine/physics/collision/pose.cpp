@@ -1,4 +1,4 @@
-#include "engine/physics/pose.h"
+#include "engine/physics/collision/pose.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "engine/physics/meeting_callbacks.h"
+#include "engine/physics/binding/meeting_callbacks.h"
 
 #include <algorithm>
 #include <vector>

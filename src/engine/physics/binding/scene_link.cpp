@@ -1,4 +1,4 @@
-#include "engine/physics/scene_link.h"
+#include "engine/physics/binding/scene_link.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -6,9 +6,9 @@
 #include "engine/core/phases.h"
 #include "engine/core/run_state.h"
 #include "engine/core/time.h"
+#include "engine/physics/binding/meeting_callbacks.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
-#include "engine/physics/meeting_callbacks.h"
 #include "engine/physics/simulation/body.h"
 #include "engine/physics/simulation/simulation.h"
 #include "engine/physics/simulation/solid.h"
