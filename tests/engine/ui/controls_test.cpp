@@ -138,6 +138,17 @@ TEST_F(ControlsTest, ACarouselSnapsAndLeavesVerticalDragsToTheListAroundIt) {
   EXPECT_GT(The("Rows")->anchoredPosition().y, 100);
 }
 
+TEST_F(ControlsTest, ContentCanHandADragOnToAScrollView) {
+  Show(kList);
+  ActionList<PointerEvent> begin, drag;
+  for (const auto& [list, action] : {std::pair(&begin, "OnBeginDrag"), std::pair(&drag, "OnDrag")}) {
+    list->calls = {{.target = The<ScrollView>("List"), .action = TypeOf<ScrollView>().FindAction(action)}};
+  }
+  begin.Raise({.position = kMiddle});
+  drag.Raise({.position = kMiddle + Vec2(0, 100)});
+  EXPECT_NEAR(The("Rows")->anchoredPosition().y, 200, 0.1f);
+}
+
 TEST_F(ControlsTest, TheJoystickFollowsOneThumbOrTheKeys) {
   Show(R"(
 - name: Stick

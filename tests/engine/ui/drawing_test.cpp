@@ -1,6 +1,9 @@
+#include "engine/content/content.h"
 #include "engine/render/frame.h"
+#include "engine/render/texture/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/shine_effect.h"
+#include "engine/ui/texture_image.h"
 #include "ui_test.h"
 
 namespace engine {
@@ -75,6 +78,17 @@ TEST_F(UiDrawingTest, ChangesShowInTheNextPicture) {
   The<Image>("A")->SetFillAmount(NAN);
   picture = CaptureScreen();
   EXPECT_TRUE(Shows({-390, 0}, kBlack));
+}
+
+TEST_F(UiDrawingTest, ATextureImageShowsItsPartUntilTheTextureIsGone) {
+  Draw("- {name: A, components: [{TextureImage: {uv: [0.6, 0, 0.4, 1]}}]}");
+  const Ref<Texture> texture = Texture::Create(Content::Load<Sprite>("flag")->Paint({100, 50}));
+  The<TextureImage>("A")->SetTexture(texture);
+  picture = CaptureScreen();
+  EXPECT_TRUE(Shows({-400, 0}, kBlue));
+  DestroyAsset(texture);
+  picture = CaptureScreen();
+  EXPECT_TRUE(Shows({-400, 0}, kBlack));
 }
 
 TEST_F(UiDrawingTest, GroupsFadeMasksCutAndOverridesLift) {

@@ -96,9 +96,9 @@ UiPainter::UiPainter()
                                  {3, offsetof(UiVertex, edge)},
                                  {2, offsetof(UiVertex, core)},
                                  {2, offsetof(UiVertex, effect)}}) {
-  // All of them now, so that none is compiled in the middle of play.
+  // Those that a match needs. The others would slow the start, and wait for the first menu that uses them.
   for (const UiShade shade : kShades) {
-    for (const UiEffect effect : EnumValues<UiEffect>()) ProgramFor(shade, effect);
+    for (const UiEffect effect : {UiEffect::None, UiEffect::Grey}) ProgramFor(shade, effect);
   }
 }
 
