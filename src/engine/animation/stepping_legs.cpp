@@ -1,0 +1,126 @@
+#include "engine/animation/stepping_legs.h"
+
+#include "engine/core/describe.h"
+#include "engine/core/time.h"
+#include "engine/scene/late_order.h"
+
+namespace engine {
+namespace {
+
+constexpr float kSettledStrain = 0.15f;  ///< A foot within this share of its reach has no need to step.
+
+int GroupOf(size_t leg) { return static_cast<int>((leg + leg / 2) % 2); }
+
+void SwingTowards(SceneObject& joint, Vec3 tip, Vec3 goal) {
+  joint.SetRotation(FromToRotation(tip - joint.Position(), goal - joint.Position()) * joint.Rotation());
+}
+
+/// Two-bone inverse kinematics, folding the knee to the side it is already bent to.
+void Reach(const Leg& leg, Vec3 goal) {
+  const Vec3 hip = leg.hip->Position();
+  const Vec3 knee = leg.knee->Position();
+  const Vec3 foot = leg.foot->Position();
+  const float thigh = Distance(hip, knee);
+  const float shin = Distance(knee, foot);
+  const float span = Clamp(Distance(hip, goal), std::abs(thigh - shin), thigh + shin);
+  if (span < 1e-4f) return;
+
+  const Vec3 axis = Normalized(goal - hip);
+  const Vec3 bend = FromToRotation(foot - hip, axis) * Normalized(ProjectOnPlane(knee - hip, Normalized(foot - hip)));
+  const float along = (thigh * thigh - shin * shin + span * span) / (2.f * span);
+  const float aside = std::sqrt(std::max(thigh * thigh - along * along, 0.f));
+  SwingTowards(*leg.hip, knee, hip + axis * along + bend * aside);
+  SwingTowards(*leg.knee, leg.foot->Position(), goal);
+}
+
+}  // namespace
+
+ENGINE_DESCRIBE(Leg) {
+  REQUIRED(hip);
+  REQUIRED(knee);
+  REQUIRED(foot);
+}
+
+ENGINE_DESCRIBE(SteppingLegs) {
+  ORDER(late_order::kLegs);
+  FIELD(legs);
+  FIELD(stride);
+  FIELD(stepHeight);
+  FIELD(stepTime);
+}
+
+bool SteppingLegs::IsAttached(const Leg& leg) const {
+  return leg.hip && leg.knee && leg.foot && leg.foot->IsUnder(object());
+}
+
+void SteppingLegs::TakeStance() {
+  feet_.assign(legs.size(), {});
+  for (size_t i = 0; i < legs.size(); ++i) {
+    const Leg& leg = legs[i];
+    if (!IsAttached(leg)) continue;
+    const Vec3 position = leg.foot->Position();
+    feet_[i] = {leg.hip->LocalRotation(), leg.knee->LocalRotation(), object()->PointToLocal(position), position};
+  }
+  lastPosition_ = object()->Position();
+  step_ = 1.f;
+}
+
+void SteppingLegs::RestoreStance() {
+  for (size_t i = 0; i < std::min(legs.size(), feet_.size()); ++i) {
+    if (!IsAttached(legs[i])) continue;
+    legs[i].hip->SetLocalRotation(feet_[i].hipStance);
+    legs[i].knee->SetLocalRotation(feet_[i].kneeStance);
+  }
+}
+
+void SteppingLegs::OnDisable() {
+  RestoreStance();
+  feet_.clear();
+}
+
+Vec3 SteppingLegs::Strain(const Foot& foot) const {
+  return ProjectOnPlane(foot.planted - object()->PointToWorld(foot.home), object()->Up());
+}
+
+void SteppingLegs::BeginStepIfNeeded(float reach) {
+  for (const int group : {1 - group_, group_}) {
+    for (size_t i = 0; i < feet_.size(); ++i) {
+      if (GroupOf(i) != group || !IsAttached(legs[i]) || Length(Strain(feet_[i])) <= reach * kSettledStrain) continue;
+      for (Foot& foot : feet_) foot.liftOff = ClampLength(Strain(foot), reach);
+      group_ = group;
+      step_ = 0.f;
+      return;
+    }
+  }
+}
+
+void SteppingLegs::OnLateFrame() {
+  const SceneObject& body = *object();
+  const float seconds = Time::Delta();
+  const float scale = std::abs(body.WorldScale().y);
+  if (seconds <= 0.f || scale < 1e-4f) return;
+  if (feet_.size() != legs.size()) TakeStance();
+
+  const Vec3 velocity = ProjectOnPlane(body.Position() - lastPosition_, body.Up()) / seconds;
+  lastPosition_ = body.Position();
+  const float reach = stride * scale / 2.f;
+  const float duration = Clamp(2.f * reach / std::max(Length(velocity), 1e-4f), stepTime / 3.f, stepTime);
+  // A foot lands as far ahead of its home as it will be behind it when the other group has stepped.
+  const Vec3 lead = ClampLength(velocity * duration / 2.f, reach);
+
+  if (step_ >= 1.f) BeginStepIfNeeded(reach);
+  const bool stepping = step_ < 1.f;
+  step_ = std::min(step_ + seconds / std::max(duration, 1e-4f), 1.f);
+
+  RestoreStance();
+  for (size_t i = 0; i < legs.size(); ++i) {
+    if (!IsAttached(legs[i])) continue;
+    Foot& foot = feet_[i];
+    const bool swings = stepping && GroupOf(i) == group_;
+    const Vec3 offset = swings ? Lerp(foot.liftOff, lead, SmoothStep(0.f, 1.f, step_)) : ClampLength(Strain(foot), reach);
+    foot.planted = body.PointToWorld(foot.home) + offset;
+    Reach(legs[i], foot.planted + body.Up() * (swings ? std::sin(step_ * kPi) * stepHeight * scale : 0.f));
+  }
+}
+
+}  // namespace engine

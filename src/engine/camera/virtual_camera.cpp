@@ -1,0 +1,123 @@
+#include "engine/camera/virtual_camera.h"
+
+#include "engine/camera/camera_impulse.h"
+#include "engine/core/describe.h"
+#include "engine/core/noise.h"
+#include "engine/core/run_state.h"
+#include "engine/core/time.h"
+#include "engine/scene/late_order.h"
+
+namespace engine {
+namespace {
+
+constexpr float kNoiseAttack = 0.03f;  ///< Seconds.
+constexpr float kNoiseRelease = 0.2f;
+
+/// In the order they were enabled.
+struct RunningCameras {
+  std::vector<Ref<VirtualCamera>> all;
+};
+
+/// The share of a lag that is made up in `seconds`.
+float Damp(float damping, float seconds) { return damping > 0.f ? 1.f - std::pow(0.01f, seconds / damping) : 1.f; }
+
+/// Three independent wobbles within [-1, 1].
+Vec3 Wobble(float phase, float lane) {
+  const Vec3 noise{PerlinNoise(phase, lane + 0.37f), PerlinNoise(phase + 0.31f, lane + 7.61f),
+                   PerlinNoise(phase + 0.67f, lane + 13.29f)};
+  return noise * 2.f - 1.f;
+}
+
+/// Its turn about the vertical. A vehicle on its side or back has none to speak of, and keeps the `fallback`.
+Quat Heading(const SceneObject& target, Quat fallback) {
+  const Vec3 ahead = Cross(target.Right(), kUp);
+  return LengthSquared(ahead) > 0.05f && target.Up().y > 0.f ? LookRotation(ahead) : fallback;
+}
+
+}  // namespace
+
+ENGINE_DESCRIBE(CameraNoise) {
+  FIELD(position);
+  FIELD(rotation);
+  FIELD(frequency);
+  FIELD(amplitudeGain);
+  FIELD(frequencyGain);
+}
+
+ENGINE_DESCRIBE(VirtualCamera) {
+  ORDER(late_order::kVirtualCameras);
+  FIELD(priority);
+  FIELD(fieldOfView);
+  FIELD(follow);
+  FIELD(followMode);
+  FIELD(followOffset);
+  FIELD(damping);
+  FIELD(yawDamping);
+  FIELD(lookAt);
+  FIELD(aims);
+  FIELD(lookOffset);
+  FIELD(aimDamping);
+  FIELD(noise);
+  FIELD(impulseGain);
+}
+
+Ref<VirtualCamera> VirtualCamera::Foremost() {
+  Ref<VirtualCamera> best;
+  for (const Ref<VirtualCamera>& camera : PerRun<RunningCameras>().all) {
+    if (!best || camera->priority >= best->priority) best = camera;
+  }
+  return best;
+}
+
+void VirtualCamera::OnEnable() {
+  PerRun<RunningCameras>().all.push_back(this);
+  // One that is still fading out has kept up, and would jump.
+  if (trackedFrame_ < Time::FrameCount() - 1) Snap();
+}
+
+void VirtualCamera::OnDisable() { std::erase(PerRun<RunningCameras>().all, Ref(this)); }
+
+void VirtualCamera::Track() {
+  if (std::exchange(trackedFrame_, Time::FrameCount()) == Time::FrameCount()) return;
+  const float seconds = Time::Delta();
+  const bool snap = std::exchange(snap_, false) || follow != followed_;
+  if (follow && followMode != FollowMode::None) Follow(seconds, snap);
+  if (lookAt && aims) Aim(seconds, snap || lookAt != watched_);
+  followed_ = follow;
+  watched_ = lookAt;
+
+  const bool trembles = noise.frequencyGain != 0.f;
+  noisePhase_ += seconds * noise.frequency * noise.frequencyGain;
+  noiseStrength_ = MoveTowards(noiseStrength_, trembles, seconds / (trembles ? kNoiseAttack : kNoiseRelease));
+}
+
+void VirtualCamera::Follow(float seconds, bool snap) {
+  Quat frame = kNoRotation;
+  if (followMode == FollowMode::Yaw) frame = Heading(*follow, frame_);
+  if (followMode == FollowMode::Rigid) frame = follow->Rotation();
+  frame_ = snap || followMode == FollowMode::World ? frame : Slerp(frame_, frame, Damp(yawDamping, seconds));
+
+  const Vec3 lag = Inverse(frame_) * (follow->Position() - anchor_);
+  const Vec3 shares{Damp(damping.x, seconds), Damp(damping.y, seconds), Damp(damping.z, seconds)};
+  anchor_ = snap ? follow->Position() : anchor_ + frame_ * (lag * shares);
+  object()->SetPosition(anchor_ + frame_ * followOffset);
+}
+
+void VirtualCamera::Aim(float seconds, bool snap) {
+  const Vec3 direction = lookAt->Position() + frame_ * lookOffset - object()->Position();
+  if (Approximately(direction, kZero)) return;
+  // Straight down, the top of the picture is the way the offset faces.
+  const bool vertical = Approximately(WithY(direction, 0.f), kZero);
+  const Quat wanted = LookRotation(direction, vertical ? frame_ * kForward : kUp);
+  const float share = snap ? 1.f : Damp(aimDamping, seconds);
+  object()->SetRotation(Lerp(CameraPose{.rotation = object()->Rotation()}, {.rotation = wanted}, share).rotation);
+}
+
+CameraPose VirtualCamera::Pose() const {
+  const float strength = noiseStrength_ * noise.amplitudeGain;
+  const Vec3 stray = object()->DirectionToWorld(Wobble(noisePhase_, 0.f) * noise.position * strength);
+  return {object()->Position() + stray + CameraImpulseSource::Displacement() * impulseGain,
+          object()->Rotation() * FromEuler(Wobble(noisePhase_, 20.f) * noise.rotation * strength), fieldOfView};
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#include "engine/effects/line_renderer.h"
+
+#include "engine/core/describe.h"
+
+namespace engine {
+
+ENGINE_DESCRIBE(LineRenderer) {
+  FIELD(points);
+  FIELD(worldSpace);
+  FIELD(loop);
+  FIELD(startWidth);
+  FIELD(endWidth);
+  FIELD(startColor);
+  FIELD(endColor);
+  FIELD(facing);
+  FIELD(textureMode);
+}
+
+Bounds LineRenderer::WorldBounds() const {
+  Bounds box{points.empty() ? object()->Position() : ToWorld(points.front()), kZero};
+  for (const Vec3& point : points) box.Encapsulate(ToWorld(point));
+  box.size += 2.f * std::max(startWidth, endWidth);
+  return box;
+}
+
+void LineRenderer::Submit(DrawList& list) {
+  float length = 0.f;
+  for (size_t i = 1; i < points.size(); ++i) length += Distance(points[i - 1], points[i]);
+
+  std::vector<RibbonPoint> ribbon;
+  ribbon.reserve(points.size());
+  float along = 0.f;
+  for (size_t i = 0; i < points.size(); ++i) {
+    if (i > 0) along += Distance(points[i - 1], points[i]);
+    const float t = InverseLerp(0.f, length, along);
+    ribbon.push_back({ToWorld(points[i]), Lerp(startWidth, endWidth, t), Lerp(startColor, endColor, t)});
+  }
+  RibbonStyle style{.loop = loop, .texture = textureMode};
+  if (facing == LineFacing::Local) style.normal = -object()->Forward();
+  list.AddQuads(SurfaceOf(), BuildRibbon(ribbon, style, list.view().position));
+}
+
+}  // namespace engine
