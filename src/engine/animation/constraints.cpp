@@ -1,6 +1,8 @@
 #include "engine/animation/constraints.h"
 
 #include "engine/core/describe.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/physics/smoothed_poses.h"
 #include "engine/scene/late_order.h"
 
 namespace engine {
@@ -23,6 +25,10 @@ void Constraint::RemoveSource(Ref<SceneObject> source) {
 }
 
 void Constraint::OnLateFrame() {
+  // What is only seen keeps to its sources as they are drawn; a body keeps to where they truly are.
+  std::optional<physics::SmoothedPoses> smoothed;
+  if (!GetInChildren<RigidBody>()) smoothed.emplace();
+
   Vec3 position;
   Quat rotation;
   float total = 0.f;

@@ -2,6 +2,7 @@
 
 #include "engine/core/describe.h"
 #include "engine/core/time.h"
+#include "engine/physics/smoothed_poses.h"
 #include "engine/scene/late_order.h"
 
 namespace engine {
@@ -99,6 +100,7 @@ void SteppingLegs::OnLateFrame() {
   const float seconds = Time::Delta();
   const float scale = std::abs(body.WorldScale().y);
   if (seconds <= 0.f || scale < 1e-4f) return;
+  const physics::SmoothedPoses smoothed;
   if (feet_.size() != legs.size()) TakeStance();
 
   const Vec3 velocity = ProjectOnPlane(body.Position() - lastPosition_, body.Up()) / seconds;

@@ -3,6 +3,7 @@
 #include "engine/camera/virtual_camera.h"
 #include "engine/core/describe.h"
 #include "engine/core/time.h"
+#include "engine/physics/smoothed_poses.h"
 #include "engine/render/camera.h"
 #include "engine/scene/late_order.h"
 
@@ -45,6 +46,7 @@ void CameraDirector::OnLateFrame() {
                                      [](const Shot& shot) { return shot.blend.IsOver(shot.elapsed); });
   shots_.erase(shots_.begin(), covering.base() - 1);
 
+  const physics::SmoothedPoses smoothed;  // A virtual camera may ride on a body.
   CameraPose view;
   for (Shot& shot : shots_) {
     if (shot.camera) {

@@ -5,6 +5,7 @@
 #include "engine/core/noise.h"
 #include "engine/core/run_state.h"
 #include "engine/core/time.h"
+#include "engine/physics/smoothed_poses.h"
 #include "engine/scene/late_order.h"
 
 namespace engine {
@@ -81,8 +82,11 @@ void VirtualCamera::Track() {
   if (std::exchange(trackedFrame_, Time::FrameCount()) == Time::FrameCount()) return;
   const float seconds = Time::Delta();
   const bool snap = std::exchange(snap_, false) || follow != followed_;
-  if (follow && followMode != FollowMode::None) Follow(seconds, snap);
-  if (lookAt && aims) Aim(seconds, snap || lookAt != watched_);
+  if (follow || lookAt) {
+    const physics::SmoothedPoses smoothed;
+    if (follow && followMode != FollowMode::None) Follow(seconds, snap);
+    if (lookAt && aims) Aim(seconds, snap || lookAt != watched_);
+  }
   followed_ = follow;
   watched_ = lookAt;
 

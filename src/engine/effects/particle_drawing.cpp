@@ -97,7 +97,7 @@ void ParticleEffect::BuildQuads(const View& view, std::vector<DrawVertex>& corne
 }
 
 void ParticleEffect::Submit(DrawList& list) {
-  if (particles_.empty()) return;
+  if (particles_.empty() || inInterface_) return;
   if (model) {
     for (const ParticleState& particle : Particles()) {
       if (particle.size <= 0.f) continue;

@@ -101,6 +101,8 @@ class ParticleEffect : public EffectRenderer {
 
  private:
   ENGINE_TYPE(ParticleEffect, EffectRenderer);
+  friend class UiParticles;
+
   void OnEnable() override;
   void OnDisable() override;
   void OnLateFrame() override;
@@ -122,6 +124,7 @@ class ParticleEffect : public EffectRenderer {
   std::vector<Particle> particles_;  ///< The dead among them are swept out only to make room.
   double clock_ = 0.0;
   double lastDeath_ = 0.0;
+  bool inInterface_ = false;  ///< Cameras leave it to a `UiParticles`.
   bool playing_ = false;
   bool emitting_ = false;
   bool fresh_ = false;     ///< Played, but not yet advanced.
