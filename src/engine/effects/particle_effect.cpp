@@ -148,10 +148,10 @@ void ParticleEffect::EmitDue(float seconds) {
     const float cycle = duration > 0.f ? duration : looping ? 1.f : 0.f;
     const float span = std::max((looping ? cycleTime_ : std::min(cycleTime_, cycle)) - before, 0.f);
     EmitStream(rate * span + (jumped ? 0.f : ratePerUnit * way), span, pose);
-    if (std::exchange(burstDue_, false)) Emit(burst);
+    if (std::exchange(burstDue_, false)) EmitBurst(burst, looping ? cycleTime_ : 0.f);
     if (cycleTime_ >= cycle && looping) {
       cycleTime_ = std::fmod(cycleTime_, cycle);
-      burstDue_ = true;
+      EmitBurst(burst, cycleTime_);
     } else if (cycleTime_ >= cycle) {
       emitting_ = false;
     }
@@ -172,10 +172,17 @@ void ParticleEffect::EmitStream(float count, float seconds, const EmitterPose& p
   }
 }
 
-void ParticleEffect::Emit(int count) {
-  if (!IsRunning()) return;
+void ParticleEffect::EmitBurst(int count, float secondsAgo) {
   const EmitterPose pose = CurrentPose();
-  for (int i = 0; i < std::min(count, maxParticles); ++i) Add(NewParticle(pose));
+  for (int i = 0; i < std::min(count, maxParticles); ++i) {
+    Particle particle = NewParticle(pose);
+    particle.birth -= secondsAgo;
+    Add(particle);
+  }
+}
+
+void ParticleEffect::Emit(int count) {
+  if (IsRunning()) EmitBurst(count, 0.f);
 }
 
 void ParticleEffect::EmitAt(Vec3 worldPosition, float newSize, float newLifetime, Color color) {

@@ -116,6 +116,7 @@ class ParticleEffect : public EffectRenderer {
   void EmitDue(float seconds);
   /// Spreads the births over the last `seconds`, and along the way from `lastOrigin_`.
   void EmitStream(float count, float seconds, const EmitterPose& pose);
+  void EmitBurst(int count, float secondsAgo);
   Particle NewParticle(const EmitterPose& pose) const;
   void Add(const Particle& particle);
   bool IsLiving(const Particle& particle) const { return clock_ < particle.birth + particle.lifetime; }

@@ -1,0 +1,68 @@
+#include "engine/animation/stepping_legs.h"
+
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+class SteppingLegsTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    body = Spawn(R"(
+position: [0, 1, 0]
+components:
+  - SteppingLegs:
+      legs:
+        - {hip: ./Left, knee: ./Left/Knee, foot: ./Left/Knee/Foot}
+        - {hip: ./Right, knee: ./Right/Knee, foot: ./Right/Knee/Foot}
+children:
+  - each: [{side: Left, yaw: 180}, {side: Right, yaw: 0}]
+    name: $(side)
+    rotation: [0, $(yaw), 0]
+    children: [{name: Knee, position: [1, 0.5, 0], children: [{name: Foot, position: [0.5, -1.5, 0]}]}]
+)");
+    walker = body->Get<SteppingLegs>();
+    RunFrames();
+  }
+
+  Vec3 Foot(int leg) const { return walker->legs[leg].foot->Position(); }
+
+  Ref<SceneObject> body;
+  Ref<SteppingLegs> walker;
+};
+
+TEST_F(SteppingLegsTest, FeetStayPlantedAndStepInTurnThenSettle) {
+  int lifted[2] = {};
+  for (int frame = 0; frame < 120; ++frame) {
+    const Vec3 before[] = {Foot(0), Foot(1)};
+    body->Move(kForward * 2.f * kFrameTime);
+    RunFrames();
+    ASSERT_LT(std::min(Foot(0).y, Foot(1).y), 0.001f) << "one foot is always down";
+    for (const int leg : {0, 1}) {
+      lifted[leg] += Foot(leg).y > 0.1f;
+      if (before[leg].y < 0.001f && Foot(leg).y < 0.001f) ASSERT_LT(Distance(before[leg], Foot(leg)), 0.001f);
+      ASSERT_GT(walker->legs[leg].knee->Position().y, 1.f) << "knees fold upward, as modelled";
+    }
+  }
+  EXPECT_GT(std::min(lifted[0], lifted[1]), 30);
+
+  RunSeconds(1.f);
+  EXPECT_LT(Distance(Foot(0), Vec3(-1.5f, 0, 4)), 0.1f);
+  EXPECT_LT(Distance(Foot(1), Vec3(1.5f, 0, 4)), 0.1f);
+}
+
+TEST_F(SteppingLegsTest, ATornOffLegIsLeftAloneAndTheOthersRestWhenDisabled) {
+  const Ref<SceneObject> torn = walker->legs[0].hip;
+  torn->SetParent(nullptr);
+  const Vec3 lying = Foot(0);
+  body->Move({0, 0, 50});
+  RunFrames(3);
+  EXPECT_EQ(Foot(0), lying);
+  EXPECT_NEAR(Foot(1).z, 50.f, 0.6f);
+  walker->SetEnabled(false);
+  EXPECT_LT(Distance(Foot(1), Vec3(1.5f, 0, 50)), 1e-3f);
+}
+
+}  // namespace
+}  // namespace engine

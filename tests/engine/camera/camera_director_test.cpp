@@ -1,0 +1,115 @@
+#include "engine/camera/camera_director.h"
+
+#include "engine/camera/camera_impulse.h"
+#include "engine/camera/virtual_camera.h"
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+class CameraDirectorTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    root = Spawn(R"(
+children:
+  - {name: Eye, components: [Camera, {CameraDirector: {defaultBlend: {style: Linear, time: 1}}}, CameraImpulseSource]}
+  - {name: Target, position: [0, 0, 20]}
+  - {name: Near, components: [{VirtualCamera: {fieldOfView: 40}}]}
+  - {name: Far, position: [60, 0, 0], components: [{VirtualCamera: {fieldOfView: 80, priority: 20, enabled: false}}]}
+)");
+    eye = root->FindChild("Eye");
+    target = root->FindChild("Target");
+    director = eye->Get<CameraDirector>();
+    near = root->FindChild("Near")->Get<VirtualCamera>();
+    far = root->FindChild("Far")->Get<VirtualCamera>();
+    RunFrames();
+  }
+
+  Ref<SceneObject> root, eye, target;
+  Ref<CameraDirector> director;
+  Ref<VirtualCamera> near, far;
+};
+
+TEST_F(CameraDirectorTest, BlendsToTheHighestPriorityAndTurnsBackWithoutAJump) {
+  EXPECT_EQ(eye->Get<Camera>()->fieldOfView, 40.f) << "the first camera is cut to";
+  far->SetEnabled(true);
+  Time::SetScale(0.f);
+  RunFrames();
+  director->defaultBlend.time = 0.5f;
+  RunFrames(29);
+  EXPECT_EQ(director->ActiveCamera(), far);
+  EXPECT_NEAR(eye->Position().x, 30.f, 0.01f);
+  EXPECT_NEAR(eye->Get<Camera>()->fieldOfView, 60.f, 0.01f);
+
+  DestroyNow(far->object());
+  for (int frame = 0; frame < 31; ++frame) {
+    const Vec3 before = eye->Position();
+    RunFrames();
+    ASSERT_LT(Distance(before, eye->Position()), 2.1f);
+  }
+  EXPECT_EQ(eye->Position(), kZero);
+  EXPECT_FALSE(director->IsBlending());
+}
+
+TEST_F(CameraDirectorTest, TheLatestOfEqualsWinsAndADisabledDirectorKeepsOut) {
+  director->defaultBlend.style = BlendStyle::Cut;
+  far->priority = near->priority;
+  far->SetEnabled(true);
+  RunFrames();
+  EXPECT_EQ(eye->Position().x, 60.f);
+
+  director->SetEnabled(false);
+  eye->SetPosition(kOne);
+  RunFrames();
+  EXPECT_EQ(eye->Position(), kOne);
+}
+
+TEST_F(CameraDirectorTest, FollowsBehindTheHeadingWithDampingForEachAxis) {
+  near->follow = near->lookAt = target;
+  near->followOffset = {0, 5, -10};
+  near->damping = {0, 0, 1};
+  target->SetEuler({30, 90, 0});
+  RunFrames();
+  EXPECT_LT(Distance(eye->Position(), Vec3(-10, 5, 20)), 1e-3f) << "a new target is snapped to; its tilt is ignored";
+  EXPECT_LT(Angle(eye->Forward(), target->Position() - eye->Position()), 0.1f);
+
+  target->Move({100, 7, 0});
+  RunFrames(30);
+  EXPECT_LT(Distance(eye->Position(), Vec3(80, 12, 20)), 0.01f) << "a tenth of the lag is left after half the time";
+
+  target->SetEuler({180, 90, 0});
+  near->Snap();
+  RunFrames();
+  EXPECT_LT(Distance(eye->Position(), Vec3(90, 12, 20)), 0.01f) << "a flipped target does not swing the view round";
+
+  near->followMode = FollowMode::World;
+  near->aims = false;
+  near->object()->SetEuler({55, 0, 0});
+  RunFrames();
+  EXPECT_LT(Distance(eye->Position(), Vec3(100, 12, 10)), 0.01f);
+  EXPECT_NEAR(eye->Euler().x, 55.f, 0.01f);
+}
+
+TEST_F(CameraDirectorTest, NoiseAndImpulsesMoveOnlyTheViewAndDieAway) {
+  const auto farthest = [&] {
+    float most = 0.f;
+    for (int frame = 0; frame < 30; ++frame, RunFrames()) most = std::max(most, Length(eye->Position()));
+    return most;
+  };
+  near->noise.position = kOne;
+  EXPECT_GT(farthest(), 0.2f);
+  EXPECT_EQ(near->object()->Position(), kZero);
+  near->noise.frequencyGain = 0.f;
+  RunSeconds(0.3f);
+  EXPECT_EQ(farthest(), 0.f);
+
+  eye->Get<CameraImpulseSource>()->Emit({0, 0, -2});
+  EXPECT_NEAR(farthest(), 2.f, 0.2f);
+  EXPECT_EQ(eye->Position(), kZero);
+}
+
+}  // namespace
+}  // namespace engine
