@@ -25,12 +25,18 @@ void Unpack(Vec4 packed, Color& value) { value = Color::FromVec4(packed); }
 
 auto AnimatedProperty::WithValueType(auto visit) const {
   switch (format_) {
-    case Format::Bool: return visit(false);
-    case Format::Int: return visit(0);
-    case Format::Float: return visit(0.f);
-    case Format::Vec2: return visit(Vec2());
-    case Format::Vec3: return visit(Vec3());
-    case Format::Color: break;
+    case Format::Bool:
+      return visit(false);
+    case Format::Int:
+      return visit(0);
+    case Format::Float:
+      return visit(0.f);
+    case Format::Vec2:
+      return visit(Vec2());
+    case Format::Vec3:
+      return visit(Vec3());
+    case Format::Color:
+      break;
   }
   return visit(Color());
 }
@@ -69,7 +75,8 @@ void AnimatedProperty::FindField(const DataNode& node, std::string_view fieldNam
       known.emplace_back(field.name);
     }
   }
-  if (!field_) node.Fail(fmt::format("{} has no field '{}'{}", type_->name, fieldName, SuggestNearest(fieldName, known)));
+  if (!field_)
+    node.Fail(fmt::format("{} has no field '{}'{}", type_->name, fieldName, SuggestNearest(fieldName, known)));
 
   kind_ = Kind::Field;
   std::string setterName = "Set" + std::string(fieldName);
@@ -92,24 +99,36 @@ Ref<Object> AnimatedProperty::HolderOn(SceneObject& object) const {
 
 Vec4 AnimatedProperty::Get(Object& holder) const {
   switch (kind_) {
-    case Kind::Position: return Pack(static_cast<SceneObject&>(holder).LocalPosition());
-    case Kind::Rotation: return Pack(static_cast<SceneObject&>(holder).LocalEuler());
-    case Kind::Scale: return Pack(static_cast<SceneObject&>(holder).LocalScale());
-    case Kind::Active: return Pack(static_cast<SceneObject&>(holder).IsActiveSelf());
-    case Kind::Enabled: return Pack(static_cast<Component&>(holder).IsEnabled());
-    case Kind::Field: break;
+    case Kind::Position:
+      return Pack(static_cast<SceneObject&>(holder).LocalPosition());
+    case Kind::Rotation:
+      return Pack(static_cast<SceneObject&>(holder).LocalEuler());
+    case Kind::Scale:
+      return Pack(static_cast<SceneObject&>(holder).LocalScale());
+    case Kind::Active:
+      return Pack(static_cast<SceneObject&>(holder).IsActiveSelf());
+    case Kind::Enabled:
+      return Pack(static_cast<Component&>(holder).IsEnabled());
+    case Kind::Field:
+      break;
   }
   return WithValueType([&]<class T>(T) { return Pack(*static_cast<T*>(field_->locate(&holder))); });
 }
 
 void AnimatedProperty::Set(Object& holder, Vec4 value) const {
   switch (kind_) {
-    case Kind::Position: return static_cast<SceneObject&>(holder).SetLocalPosition(Vec3(value));
-    case Kind::Rotation: return static_cast<SceneObject&>(holder).SetLocalEuler(Vec3(value));
-    case Kind::Scale: return static_cast<SceneObject&>(holder).SetLocalScale(Vec3(value));
-    case Kind::Active: return static_cast<SceneObject&>(holder).SetActive(value.x >= 0.5f);
-    case Kind::Enabled: return static_cast<Component&>(holder).SetEnabled(value.x >= 0.5f);
-    case Kind::Field: break;
+    case Kind::Position:
+      return static_cast<SceneObject&>(holder).SetLocalPosition(Vec3(value));
+    case Kind::Rotation:
+      return static_cast<SceneObject&>(holder).SetLocalEuler(Vec3(value));
+    case Kind::Scale:
+      return static_cast<SceneObject&>(holder).SetLocalScale(Vec3(value));
+    case Kind::Active:
+      return static_cast<SceneObject&>(holder).SetActive(value.x >= 0.5f);
+    case Kind::Enabled:
+      return static_cast<Component&>(holder).SetEnabled(value.x >= 0.5f);
+    case Kind::Field:
+      break;
   }
   WithValueType([&]<class T>(T unpacked) {
     Unpack(value, unpacked);

@@ -22,7 +22,7 @@ struct AnimationTrack {
 
   std::string path;  ///< From the animator's object; empty for that object.
   AnimatedProperty property;
-  std::vector<Key> keys;       ///< In order of time; never empty.
+  std::vector<Key> keys;        ///< In order of time; never empty.
   Ease ease = Ease::InOutSine;  ///< From each key to the next.
 };
 

@@ -25,10 +25,14 @@ void LookUp(AnimatorName& name, const auto& map, std::string_view what) {
 
 bool AnimatorCondition::Holds(float value) const {
   switch (test) {
-    case Test::Equal: return value == operand;
-    case Test::NotEqual: return value != operand;
-    case Test::Above: return value > operand;
-    case Test::Below: return value < operand;
+    case Test::Equal:
+      return value == operand;
+    case Test::NotEqual:
+      return value != operand;
+    case Test::Above:
+      return value > operand;
+    case Test::Below:
+      return value < operand;
   }
   return false;
 }

@@ -119,7 +119,8 @@ void SteppingLegs::OnLateFrame() {
     if (!IsAttached(legs[i])) continue;
     Foot& foot = feet_[i];
     const bool swings = stepping && GroupOf(i) == group_;
-    const Vec3 offset = swings ? Lerp(foot.liftOff, lead, SmoothStep(0.f, 1.f, step_)) : ClampLength(Strain(foot), reach);
+    const Vec3 offset =
+        swings ? Lerp(foot.liftOff, lead, SmoothStep(0.f, 1.f, step_)) : ClampLength(Strain(foot), reach);
     foot.planted = body.PointToWorld(foot.home) + offset;
     Reach(legs[i], foot.planted + body.Up() * (swings ? std::sin(step_ * kPi) * stepHeight * scale : 0.f));
   }

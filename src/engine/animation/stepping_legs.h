@@ -19,8 +19,8 @@ struct Leg {
 /// pose they have when it is enabled is the stance, and they return to it when it is disabled.
 class SteppingLegs : public Component {
  public:
-  std::vector<Leg> legs;   ///< Pair by pair, left then right, so that diagonal legs step together.
-  float stride = 1.f;      ///< The longest step, in the body's own units. A body that outruns it drags its feet.
+  std::vector<Leg> legs;  ///< Pair by pair, left then right, so that diagonal legs step together.
+  float stride = 1.f;     ///< The longest step, in the body's own units. A body that outruns it drags its feet.
   float stepHeight = 0.3f;
   float stepTime = 0.18f;  ///< Seconds; a hurrying body takes down to a third of it.
 

@@ -20,11 +20,16 @@ float CameraBlend::Weight(float elapsed) const {
   if (IsOver(elapsed)) return 1.f;
   const float t = elapsed / time;
   switch (style) {
-    case BlendStyle::EaseInOut: return ApplyEase(Ease::InOutSine, t);
-    case BlendStyle::EaseIn: return ApplyEase(Ease::InQuad, t);
-    case BlendStyle::EaseOut: return ApplyEase(Ease::OutQuad, t);
-    case BlendStyle::Curve: return curve.empty() ? t : Clamp01(curve.Evaluate(t));
-    default: return t;
+    case BlendStyle::EaseInOut:
+      return ApplyEase(Ease::InOutSine, t);
+    case BlendStyle::EaseIn:
+      return ApplyEase(Ease::InQuad, t);
+    case BlendStyle::EaseOut:
+      return ApplyEase(Ease::OutQuad, t);
+    case BlendStyle::Curve:
+      return curve.empty() ? t : Clamp01(curve.Evaluate(t));
+    default:
+      return t;
   }
 }
 

@@ -31,9 +31,7 @@ void EmitterShape::UseMesh(Ref<Mesh> surface) {
   mesh = surface;
 }
 
-bool EmitterShape::HasMesh() const {
-  return kind == EmitterKind::Mesh && mesh && !mesh->CurrentMesh().indices.empty();
-}
+bool EmitterShape::HasMesh() const { return kind == EmitterKind::Mesh && mesh && !mesh->CurrentMesh().indices.empty(); }
 
 Vec3 EmitterShape::UnitAxis() const { return Approximately(axis, kZero) ? kUp : Normalized(axis); }
 
@@ -46,7 +44,8 @@ Vec3 EmitterShape::DrawRadial(RandomSource& random) const {
 EmitterShape::Sample EmitterShape::Draw(RandomSource& random) const {
   if (HasMesh()) return DrawFromMesh(random);
   switch (kind) {
-    case EmitterKind::Point: break;
+    case EmitterKind::Point:
+      break;
     case EmitterKind::Sphere:
     case EmitterKind::Dome:
     case EmitterKind::Mesh: {
@@ -61,7 +60,8 @@ EmitterShape::Sample EmitterShape::Draw(RandomSource& random) const {
       const float tilt = kDegToRad * (kind == EmitterKind::Circle ? 90.f : angle * out);
       return {center + radial * radius * out, UnitAxis() * std::cos(tilt) + radial * std::sin(tilt)};
     }
-    case EmitterKind::Box: return {center + (Vec3{random.Value(), random.Value(), random.Value()} - 0.5f) * size, UnitAxis()};
+    case EmitterKind::Box:
+      return {center + (Vec3{random.Value(), random.Value(), random.Value()} - 0.5f) * size, UnitAxis()};
   }
   return {center, UnitAxis()};
 }

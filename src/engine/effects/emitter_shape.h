@@ -41,10 +41,10 @@ struct EmitterShape {
   Vec3 axis = kUp;
   Vec3 center;
   float radius = 0.f;
-  float angle = 20.f;   ///< A cone's, from the axis to its side.
-  float hollow = 0.f;   ///< The share of the radius that stays empty: 1 emits from the rim alone.
-  int spokes = 0;       ///< Above 0, a cone or circle uses this many evenly spaced directions in turn.
-  Vec3 size{1.f};       ///< A box's.
+  float angle = 20.f;  ///< A cone's, from the axis to its side.
+  float hollow = 0.f;  ///< The share of the radius that stays empty: 1 emits from the rim alone.
+  int spokes = 0;      ///< Above 0, a cone or circle uses this many evenly spaced directions in turn.
+  Vec3 size{1.f};      ///< A box's.
   Ref<Mesh> mesh;
 
  private:

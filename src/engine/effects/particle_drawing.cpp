@@ -101,8 +101,9 @@ void ParticleEffect::Submit(DrawList& list) {
   if (model) {
     for (const ParticleState& particle : Particles()) {
       if (particle.size <= 0.f) continue;
-      const Quat rotation = facing == ParticleFacing::Axis ? particle.frame * AngleAxis(particle.angle, shape.UnitAxis())
-                                                           : Tumbled(particle.angle);
+      const Quat rotation = facing == ParticleFacing::Axis
+                                ? particle.frame * AngleAxis(particle.angle, shape.UnitAxis())
+                                : Tumbled(particle.angle);
       list.AddModel(*model, ComposeMatrix(particle.position, rotation, Vec3(particle.size)), particle.color);
     }
     return;

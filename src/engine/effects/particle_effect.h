@@ -128,7 +128,7 @@ class ParticleEffect : public EffectRenderer {
   bool inInterface_ = false;  ///< Cameras leave it to a `UiParticles`.
   bool playing_ = false;
   bool emitting_ = false;
-  bool fresh_ = false;     ///< Played, but not yet advanced.
+  bool fresh_ = false;  ///< Played, but not yet advanced.
   bool burstDue_ = false;
   float cycleTime_ = 0.f;  ///< Below zero during the delay.
   float owed_ = 0.f;       ///< The fraction of a particle that the rates have built up.

@@ -23,6 +23,7 @@ void TrailRenderer::OnDisable() {
 void TrailRenderer::OnLateFrame() {
   const float expiry = Time::Now() - time;
   while (marks_.size() > 1 && marks_[marks_.size() - 2].time <= expiry) marks_.pop_back();
+  if (!marks_.empty() && marks_.front().time <= expiry) Clear();
   const Mark here{object()->Position(), Time::Now()};
   if (marks_.empty() || Distance(marks_.front().position, here.position) >= spacing) marks_.push_front(here);
 }

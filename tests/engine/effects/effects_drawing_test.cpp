@@ -42,7 +42,8 @@ position: [0, 1, 0]
 components:
   - LineRenderer: {points: [[-3, 0, 0], [3, 0, 0], [3, 0, 0], [3, -4, 0]], startWidth: 1, endWidth: 1,
                    startColor: "#FF0000", endColor: "#0000FF"}
-)")->Get<LineRenderer>();
+)")
+                        ->Get<LineRenderer>();
   EXPECT_GT(At(-2.8f, 1.3f).r, 0.9f);
   EXPECT_GT(At(3, -2.8f).b, 0.9f);
   EXPECT_GT(At(3.3f, 1.3f).b, 0.4f) << "the corner is mitred";
@@ -69,7 +70,8 @@ TEST_F(EffectsDrawingTest, ABoltShowsOnlyForAMomentAfterAStrike) {
 position: [-4, 0, 0]
 components: [{LightningBolt: {end: $End, material: effects/bolt}}]
 children: [{name: End, position: [8, 0, 0]}]
-)")->Get<LightningBolt>();
+)")
+                        ->Get<LightningBolt>();
   EXPECT_EQ(LitPixels(), 0);
   bolt->Strike();
   EXPECT_GT(LitPixels(), 160);
@@ -79,7 +81,8 @@ children: [{name: End, position: [8, 0, 0]}]
 }
 
 TEST_F(EffectsDrawingTest, ASpriteIsUprightAndTinted) {
-  WriteContent("sprites/corner.svg", R"(<svg width="400" height="400"><rect width="200" height="200" fill="#fff"/></svg>)");
+  WriteContent("sprites/corner.svg",
+               R"(<svg width="400" height="400"><rect width="200" height="200" fill="#fff"/></svg>)");
   Spawn(R"(components: [{SpriteRenderer: {sprite: corner, color: "#00FF00"}}])");
   EXPECT_GT(At(-1, 1).g, 0.9f);
   EXPECT_LT(At(-1, 1).r, 0.1f);
@@ -87,7 +90,7 @@ TEST_F(EffectsDrawingTest, ASpriteIsUprightAndTinted) {
 }
 
 TEST_F(EffectsDrawingTest, ParticlesOfTheInterfaceFadeWithItAndAreNoPartOfTheWorld) {
-  const auto canvas = Spawn(R"(
+  Spawn(R"(
 canvas: 0
 children:
   - group: {alpha: 0.5}

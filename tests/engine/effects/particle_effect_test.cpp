@@ -19,7 +19,8 @@ TEST_F(ParticleEffectTest, LayersPlayStopAndFinishTogether) {
   const auto effect = Spawn(R"(
 components: [{ParticleEffect: {burst: 5, lifetime: 0.2}}]
 children: [{name: Late, components: [{ParticleEffect: {delay: 0.5, duration: 0.5, rate: 20, lifetime: 1}}]}]
-)")->Get<ParticleEffect>();
+)")
+                          ->Get<ParticleEffect>();
   const auto late = effect->object()->Child(0)->Get<ParticleEffect>();
   RunFrames();
   EXPECT_TRUE(effect->HasFinished());
@@ -107,7 +108,8 @@ TEST_F(ParticleEffectTest, ShapesGiveTheirPlacesAndDirections) {
       {"{kind: Cone, axis: [0, 0, 1], angle: 10}", [](Vec3 p, Vec3 v) { return Angle(v, kForward) < 10.1f; }},
       {"{kind: Circle, radius: 1, hollow: 1, spokes: 4}",
        [](Vec3 p, Vec3 v) { return Distance(p, v) < 1e-3f && std::abs(p.x * p.z) + std::abs(p.y) < 1e-3f; }},
-      {"{kind: Box, size: [2, 0, 0], center: [5, 1, 0]}", [](Vec3 p, Vec3 v) { return p.x >= 4 && p.x <= 6 && p.y == 1; }},
+      {"{kind: Box, size: [2, 0, 0], center: [5, 1, 0]}",
+       [](Vec3 p, Vec3 v) { return p.x >= 4 && p.x <= 6 && p.y == 1; }},
   };
   for (const auto& [shape, holds] : cases) {
     const auto effect = Playing("speed: 1, shape: " + shape);
