@@ -39,16 +39,7 @@ std::optional<Color> ReadColor(std::string_view text) {
   for (const auto& [known, hex] : kColorNames) {
     if (name == known) text = hex;
   }
-  if (!text.starts_with('#')) return std::nullopt;
-
-  std::string digits;
-  for (char digit : text.substr(1)) digits.append(text.size() <= 5 ? 2 : 1, digit);
-  if (digits.size() == 6) digits += "ff";
-  uint32_t bits = 0;
-  const char* end = digits.data() + digits.size();
-  if (digits.size() != 8 || std::from_chars(digits.data(), end, bits, 16).ptr != end) return std::nullopt;
-  const auto channel = [bits](int shift) { return static_cast<float>(bits >> shift & 0xFF) / 255.f; };
-  return Color{channel(24), channel(16), channel(8), channel(0)};
+  return text.starts_with('#') ? Color::FromHex(text) : std::nullopt;
 }
 
 std::optional<float> ReadLength(std::string_view text, float em) {
@@ -74,7 +65,7 @@ class Nested {
  public:
   explicit Nested(T outermost) : values_{outermost} {}
 
-  const T& value() const { return values_.back(); }
+  T value() const { return values_.back(); }
   template <class Value>
   bool Open(const std::optional<Value>& value) {
     if (value) values_.push_back(*value);
@@ -122,8 +113,8 @@ class MarkupReader {
   }
 
   bool Apply(std::string_view tag) {
-    if (tag == "b") return bold_.Open(std::optional(1));
-    if (tag == "i") return italic_.Open(std::optional(1));
+    if (tag == "b") return bold_.Open(std::optional(true));
+    if (tag == "i") return italic_.Open(std::optional(true));
     if (tag == "/b") return bold_.Close();
     if (tag == "/i") return italic_.Close();
     if (tag == "/color") return color_.Close();
@@ -152,15 +143,15 @@ class MarkupReader {
 
   void Add(char32_t code, int sprite = -1) {
     result_.characters.push_back(
-        {code, size_.value(), rise_.value(), color_.value(), bold_.value() != 0, italic_.value() != 0, sprite});
+        {code, size_.value(), rise_.value(), color_.value(), bold_.value(), italic_.value(), sprite});
   }
 
   float baseSize_;
   Nested<float> size_;
   Nested<float> rise_{0.f};
   Nested<std::optional<Color>> color_{std::nullopt};
-  Nested<int> bold_{0};
-  Nested<int> italic_{0};
+  Nested<bool> bold_{false};
+  Nested<bool> italic_{false};
   StyledText result_;
 };
 
@@ -168,7 +159,7 @@ class MarkupReader {
 
 StyledText ParseMarkup(std::string_view text, float size) { return MarkupReader(size).Read(text, true); }
 
-StyledText PlainText(std::string_view text, float size) { return MarkupReader(size).Read(text, false); }
+StyledText WithoutMarkup(std::string_view text, float size) { return MarkupReader(size).Read(text, false); }
 
 std::string StripMarkup(std::string_view text) {
   std::u32string shown;

@@ -32,7 +32,7 @@ struct StyledText {
 StyledText ParseMarkup(std::string_view text, float size);
 
 /// Takes every character as it stands.
-StyledText PlainText(std::string_view text, float size);
+StyledText WithoutMarkup(std::string_view text, float size);
 
 /// What a reader sees: the text without tags and sprites.
 std::string StripMarkup(std::string_view text);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <limits>
 #include <span>
 #include <vector>
 
@@ -24,8 +23,6 @@ struct TextSetting {
 /// A shaped text, which can be broken into lines for any box. It touches no texture, so it needs no graphics.
 class TextLayout {
  public:
-  static constexpr float kUnbounded = std::numeric_limits<float>::infinity();
-
   /// A glyph, a sprite or a blank.
   struct Item {
     const Typeface* face = nullptr;  ///< Null unless it is a glyph.
@@ -49,7 +46,7 @@ class TextLayout {
   const StyledText& text() const { return text_; }
 
   /// The block's size with lines no longer than `width`.
-  Vec2 Measure(float width = kUnbounded) const;
+  Vec2 Measure(float width = kInfinity) const;
   /// The largest scale, from `least` to 1, at which the text fits `box`. Shrinking goes before splitting a word.
   float ScaleToFit(Vec2 box, bool wrap, float least) const;
   /// `alignment` runs from (0, 0), left and bottom, to (1, 1). The result points into this layout.

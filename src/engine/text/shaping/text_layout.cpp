@@ -1,8 +1,8 @@
-#include "engine/text/text_layout.h"
+#include "engine/text/shaping/text_layout.h"
 
 #include <algorithm>
 
-#include "engine/text/typeface.h"
+#include "engine/text/shaping/typeface.h"
 
 namespace engine {
 namespace {
@@ -106,9 +106,12 @@ Vec2 TextLayout::SizeOf(std::span<const Line> lines) {
 Vec2 TextLayout::Measure(float width) const { return SizeOf(BreakLines(width)); }
 
 float TextLayout::ScaleToFit(Vec2 box, bool wrap, float least) const {
+  if (items_.empty()) return 1.f;
+  // The leading above the first line and below the last holds no ink, so it may stick out.
+  const Vec2 leading(0.f, std::max(0.f, lineHeight_ - 1.f) * text_.characters.front().size);
   const auto fits = [&](float scale) {
-    const std::vector<Line> lines = BreakLines(wrap ? box.x / scale : kUnbounded);
-    const Vec2 size = SizeOf(lines) * scale;
+    const std::vector<Line> lines = BreakLines(wrap ? box.x / scale : kInfinity);
+    const Vec2 size = (SizeOf(lines) - leading) * scale;
     return size.x <= box.x + kSlack && size.y <= box.y + kSlack && std::ranges::none_of(lines, &Line::splitsWord);
   };
   if (least >= 1.f || fits(1.f)) return 1.f;
@@ -122,7 +125,7 @@ float TextLayout::ScaleToFit(Vec2 box, bool wrap, float least) const {
 }
 
 std::vector<TextLayout::PlacedItem> TextLayout::Place(const Rect& box, Vec2 alignment, bool wrap, float scale) const {
-  const std::vector<Line> lines = BreakLines(wrap ? box.width / scale : kUnbounded);
+  const std::vector<Line> lines = BreakLines(wrap ? box.width / scale : kInfinity);
   const float height = SizeOf(lines).y * scale;
   float y = box.y + (box.height - height) * alignment.y + height;
 

@@ -1,4 +1,4 @@
-#include "engine/text/distance_field.h"
+#include "engine/text/shaping/distance_field.h"
 
 #include <algorithm>
 #include <cmath>

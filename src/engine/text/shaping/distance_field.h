@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/text/typeface.h"
+#include "engine/text/shaping/typeface.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/text/typeface.h"
+#include "engine/text/shaping/typeface.h"
 
 #include <fmt/format.h>
 #include <ft2build.h>

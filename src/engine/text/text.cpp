@@ -1,0 +1,118 @@
+#include "engine/text/text.h"
+
+#include "engine/core/describe.h"
+#include "engine/core/run_state.h"
+#include "engine/text/markup.h"
+#include "engine/text/shaping/text_layout.h"
+#include "engine/text/shaping/text_mesh.h"
+#include "engine/text/text_style.h"
+#include "engine/ui/canvas.h"
+
+namespace engine {
+namespace {
+
+/// What the texts of a run share.
+struct TextEvents {
+  Event<Ref<Text>> onAnyChanged;
+};
+
+}  // namespace
+
+ENGINE_DESCRIBE(Text) {
+  FIELD_AS(text_, "text");
+  FIELD_AS(style_, "style");
+  FIELD_AS(size_, "size");
+  FIELD_AS(minSize_, "minSize");
+  FIELD_AS(align_, "align");
+  FIELD_AS(wrap_, "wrap");
+  FIELD_AS(shrink_, "shrink");
+  FIELD_AS(tags_, "tags");
+  SHORT_FORM(text);
+  NODE_KEY("text");
+  ACTION(SetText);
+  ACTION(SetFontSize);
+}
+
+Text::Text() { SetBlocks(false); }
+
+Text::~Text() = default;
+
+void Text::SetText(std::string text) {
+  if (text == text_) return;
+  text_ = std::move(text);
+  Invalidate();
+  OnAnyChanged().Raise(this);
+}
+
+std::string Text::PlainText() const { return tags_ ? StripMarkup(text_) : text_; }
+
+Event<Ref<Text>>& Text::OnAnyChanged() { return PerRun<TextEvents>().onAnyChanged; }
+
+Ref<TextStyle> Text::style() const { return style_ ? style_ : TextStyle::Default(); }
+
+Vec2 Text::PreferredSize(float width) const { return Layout().Measure(width); }
+
+Vec2 Text::CaretPosition(int character) const {
+  const Rect box = rect()->LocalRect();
+  const float scale = FitScale();
+  const float halfLine = size_ * scale * style()->lineHeight / 2.f;
+  Vec2 caret = box.Min() + Vec2(0.f, halfLine) + (box.Size() - Vec2(0.f, 2.f * halfLine)) * alignment();
+  for (const TextLayout::PlacedItem& placed : Layout().Place(box, alignment(), Wraps(), scale)) {
+    caret = placed.pen + Vec2(0.f, (placed.item->middle - placed.character->rise) * scale);
+    if (placed.item->character >= character) break;
+    caret.x += placed.item->advance * scale;
+  }
+  return caret;
+}
+
+LayoutSize Text::Measure(UiAxis axis) {
+  const float width = axis == kVertical && Wraps() ? rect()->width() : kInfinity;
+  return {.min = 0.f, .preferred = PreferredSize(width)[axis]};
+}
+
+void Text::BuildMesh(UiMesh& mesh) {
+  const TextLayout& layout = Layout();
+  const auto items = layout.Place(rect()->LocalRect(), alignment(), Wraps(), FitScale());
+  AddGlyphs(mesh, items, *style(), color());
+  builtPixelsPerUnit_ = layout.text().sprites.empty() ? 0.f : PixelsPerUnit();
+  AddInlineSprites(mesh, items, layout.text(), *style(), alpha(), builtPixelsPerUnit_);
+}
+
+bool Text::IsMeshStale() { return builtPixelsPerUnit_ != 0.f && builtPixelsPerUnit_ != PixelsPerUnit(); }
+
+void Text::AfterRead() {
+  Base::AfterRead();
+  layout_.reset();
+}
+
+void Text::Invalidate() {
+  layout_.reset();
+  MarkMeshDirty();
+  MarkLayoutDirty();
+}
+
+const TextLayout& Text::Layout() const {
+  if (!layout_) {
+    const float size = size_ > 0.f ? size_ : 0.f;
+    layout_ = std::make_unique<TextLayout>(tags_ ? ParseMarkup(text_, size) : WithoutMarkup(text_, size),
+                                           style()->Setting());
+  }
+  return *layout_;
+}
+
+bool Text::Wraps() const { return wrap_ && rect()->width() > 0.f; }
+
+float Text::FitScale() const {
+  if (!shrink_ || !(size_ > minSize_)) return 1.f;
+  // A side of no length sets no limit: the text then hangs on its pivot.
+  const auto limit = [](float length) { return length > 0.f ? length : kInfinity; };
+  const Vec2 box = rect()->size();
+  return Layout().ScaleToFit({limit(box.x), limit(box.y)}, Wraps(), std::max(minSize_, 1.f) / size_);
+}
+
+float Text::PixelsPerUnit() const {
+  const Ref<Canvas> canvas = GetInParents<Canvas>();
+  return canvas ? canvas->ScaleFactor() : 1.f;
+}
+
+}  // namespace engine
