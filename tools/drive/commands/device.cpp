@@ -1,0 +1,53 @@
+// Time, and what happens to the phone around the game.
+#include "drive/command.h"
+#include "engine/platform/phone/phone.h"
+#include "engine/render/screen.h"
+
+namespace qz::drive {
+namespace {
+
+/// Keeps the network as the script set it, across restarts.
+struct Connection : Watcher {
+  void Apply() const { Phone::Get().network = std::make_unique<SimulatedNetwork>(reachable); }
+  void OnRunBegan(Driver&) override { Apply(); }
+
+  bool reachable = true;
+};
+
+DRIVE_WATCHER(Connection);
+
+}  // namespace
+
+DRIVE_COMMAND("wait S", "runs S seconds of frames") { driver.Wait(arguments.Seconds(0)); }
+
+DRIVE_COMMAND("clock +S|-S", "moves the device's clock") {
+  driver.clock().Advance(TimeSpan::FromSeconds(arguments.Number(0)));
+}
+
+DRIVE_COMMAND("background S", "leaves the game for S seconds of the clock, and comes back") {
+  const TimeSpan away = TimeSpan::FromSeconds(arguments.Seconds(0));
+  driver.BeginAction();
+  driver.Game().SetFocus(false);
+  driver.clock().Advance(away);
+  driver.Game().SetFocus(true);
+  driver.Frame();
+}
+
+DRIVE_COMMAND("restart", "quits and starts again on the same data") {
+  driver.BeginAction();
+  driver.Quit();  // The next line boots, so that a `set-pref` or `clock` there comes before start-up.
+}
+
+DRIVE_COMMAND("network on|off", "whether the device is online; no request ever leaves the machine") {
+  Connection& connection = driver.Get<Connection>();
+  connection.reachable = arguments.Switch(0);
+  if (driver.IsOpen()) connection.Apply();
+}
+
+DRIVE_COMMAND("size W H", "resizes the screen") {
+  const Vec2i size(TruncateToInt(arguments.Number(0)), TruncateToInt(arguments.Number(1)));
+  driver.options().screenSize = size;
+  if (driver.IsOpen()) Screen::SetSize(size.x, size.y);
+}
+
+}  // namespace qz::drive

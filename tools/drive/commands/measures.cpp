@@ -1,0 +1,96 @@
+// Speed, memory and which types come alive.
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <map>
+
+#include "drive/command.h"
+#include "engine/content/content.h"
+#include "engine/render/frame.h"
+#include "engine/scene/component.h"
+
+namespace qz::drive {
+namespace {
+
+double ResidentMegabytes() {
+  double size = 0;
+  double residentPages = 0;
+  std::ifstream("/proc/self/statm") >> size >> residentPages;
+  return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+/// The frames since the last `stats`.
+class FrameStats : public Watcher {
+ public:
+  void PrintAndReset() {
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start_;
+    std::ranges::sort(milliseconds_);
+    fmt::print("game_seconds {:.3f}\n", static_cast<double>(milliseconds_.size()) / Driver::kFramesPerSecond);
+    fmt::print("wall_seconds {:.3f}\n", wall.count());
+    fmt::print("frame_ms_p50 {:.3f}\n", Percentile(50));
+    fmt::print("frame_ms_p99 {:.3f}\n", Percentile(99));
+    fmt::print("frame_ms_max {:.3f}\n", Percentile(100));
+    fmt::print("draw_calls {}\n", mostDrawCalls_);
+    fmt::print("live_objects {}\n", Object::LiveCount());
+    fmt::print("rss_mb {:.1f}\n", ResidentMegabytes());
+    *this = {};
+  }
+
+ private:
+  void AfterFrame(Driver& driver, double milliseconds) override {
+    milliseconds_.push_back(milliseconds);
+    if (driver.options().render) mostDrawCalls_ = std::max(mostDrawCalls_, LastDrawStats().drawCalls);
+  }
+  double Percentile(size_t percent) const {
+    return milliseconds_.empty() ? 0 : milliseconds_[(milliseconds_.size() * percent + 99) / 100 - 1];
+  }
+
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+  std::vector<double> milliseconds_;
+  int mostDrawCalls_ = 0;
+};
+
+DRIVE_WATCHER(FrameStats);
+
+/// Counts instances over all of the script's runs.
+class TypeCensus : public Watcher {
+ public:
+  void Print() {
+    // Loading all content tells which files use a type. What that makes was not made by playing.
+    Tally(+1);
+    const std::vector<std::string> errors = Content::CheckAll();
+    Tally(-1);
+    if (!errors.empty()) Fail("{}", errors.front());
+
+    for (const TypeInfo* type : TypeInfo::All()) {
+      if (!type->IsA(TypeOf<Component>()) && !type->IsA(TypeOf<Asset>())) continue;
+      fmt::print("{} {} {}\n", type->name, Content::FilesUsing(*type).size(),
+                 adjustments_[type->name] + type->InstancesMade());
+    }
+  }
+
+ private:
+  void OnRunEnding(Driver&) override { Tally(+1); }
+  void Tally(int sign) {
+    for (const TypeInfo* type : TypeInfo::All()) adjustments_[type->name] += sign * type->InstancesMade();
+  }
+
+  std::map<std::string, int> adjustments_;  ///< Added to the engine's count for the present run.
+};
+
+DRIVE_WATCHER(TypeCensus);
+
+}  // namespace
+
+DRIVE_COMMAND("stats", "prints measures since the last stats; draw_calls is the most in a frame, with --render") {
+  driver.Game();
+  driver.Get<FrameStats>().PrintAndReset();
+}
+
+DRIVE_COMMAND("types", "prints each component and asset type: name, content files using it, instances made") {
+  driver.Game();
+  driver.Get<TypeCensus>().Print();
+}
+
+}  // namespace qz::drive

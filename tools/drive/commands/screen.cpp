@@ -1,0 +1,68 @@
+// What is on the screen.
+#include "drive/command.h"
+#include "drive/finger.h"
+#include "drive/screen_view.h"
+#include "engine/render/frame.h"
+#include "engine/text/text.h"
+#include "engine/ui/controls/control.h"
+
+namespace qz::drive {
+namespace {
+
+void AwaitText(Driver& driver, const std::string& pattern, double seconds) {
+  if (driver.WaitUntil([&] { return ScreenView().ShowsText(pattern); }, seconds)) return;
+  const ScreenView view;
+  std::string shown;
+  for (const Sight& sight : view.texts()) shown += fmt::format(" \"{}\"", sight.text);
+  Fail("the screen reads:{}", shown.empty() ? " nothing" : shown);
+}
+
+void AwaitAbsence(Driver& driver, const std::string& name, double seconds) {
+  if (driver.WaitUntil([&] { return ScreenView().Find(name).empty(); }, seconds)) return;
+  Fail("{} is visible", ScreenView().Find(name).front().object->Path());
+}
+
+/// Left, top, right and bottom, in the fractions that `tap` takes.
+std::string Describe(const Rect& bounds) {
+  const Vec2 low = ToFractions(bounds.Min());
+  const Vec2 high = ToFractions(bounds.Max());
+  return fmt::format("[{:.3f} {:.3f} {:.3f} {:.3f}]", low.x, high.y, high.x, low.y);
+}
+
+}  // namespace
+
+DRIVE_COMMAND("until text \"T\" [S]", "waits until a visible text reads T; * stands for anything") {
+  AwaitText(driver, arguments.Text(0), arguments.Seconds(1, kLongestWait));
+}
+
+DRIVE_COMMAND("expect text \"T\"", "fails unless one does now") { AwaitText(driver, arguments.Text(0), 0); }
+
+DRIVE_COMMAND("until gone \"T\" [S]", "waits until no text or object named T is visible") {
+  AwaitAbsence(driver, arguments.Text(0), arguments.Seconds(1, kLongestWait));
+}
+
+DRIVE_COMMAND("expect gone \"T\"", "fails if one is now") { AwaitAbsence(driver, arguments.Text(0), 0); }
+
+DRIVE_COMMAND("ui", "prints every visible text and tappable thing, with [left top right bottom]") {
+  driver.Game();
+  const ScreenView view;
+  const auto covered = [&](const Sight& sight) { return view.Obstacle(sight).empty() ? "" : " covered"; };
+  for (const Sight& sight : view.texts()) {
+    fmt::print("text \"{}\" {} size {:.0f}{}\n", sight.text, Describe(sight.bounds),
+               sight.object->Get<Text>()->ShownSize(), covered(sight));
+  }
+  for (const Sight& sight : view.Tappables()) {
+    const Ref<Control> control = sight.object->Get<Control>();
+    fmt::print("tappable \"{}\" {} {}{}{}\n", sight.object->name(), Describe(sight.bounds), sight.object->Path(),
+               control && !control->CanBeUsed() ? " disabled" : "", covered(sight));
+  }
+}
+
+DRIVE_COMMAND("screenshot FILE.png", "draws the screen into a file, relative to the current folder") {
+  driver.Game();
+  const std::filesystem::path file = std::filesystem::absolute(arguments.Text(0));
+  create_directories(file.parent_path());
+  SaveScreenshot(file);
+}
+
+}  // namespace qz::drive

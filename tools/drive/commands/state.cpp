@@ -1,0 +1,104 @@
+// Preferences and the state hash.
+#include <charconv>
+
+#include "drive/command.h"
+#include "engine/core/random.h"
+#include "engine/core/strings.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/preferences.h"
+
+namespace qz::drive {
+namespace {
+
+template <class T>
+std::optional<T> ReadAs(std::string_view text) {
+  T number{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
+}
+
+std::string Quoted(const std::string& text) { return '"' + ReplaceAll(ReplaceAll(text, "\\", "\\\\"), "\"", "\\\"") + '"'; }
+
+std::string Show(const Preferences::Value& value) {
+  return std::visit([](const auto& held) { return fmt::to_string(held); }, value);
+}
+
+const Preferences::Value* FindPreference(Driver& driver, const std::string& key) {
+  driver.Game();
+  const auto found = Preferences::All().find(key);
+  return found == Preferences::All().end() ? nullptr : &found->second;
+}
+
+/// FNV-1a.
+class Hash {
+ public:
+  uint64_t value() const { return value_; }
+  void AddText(std::string_view bytes) {
+    for (const unsigned char byte : bytes) value_ = (value_ ^ byte) * 0x100000001B3;
+  }
+  template <class T>
+  void AddBits(const T& plain) {
+    AddText({reinterpret_cast<const char*>(&plain), sizeof plain});
+  }
+  void AddTree(const SceneObject& object) {
+    AddText(object.name());
+    AddBits(object.IsActiveSelf());
+    AddBits(object.LocalPosition());
+    AddBits(object.LocalRotation());
+    AddBits(object.LocalScale());
+    AddBits(object.ChildCount());
+    for (const Ref<SceneObject>& child : object.Children()) AddTree(*child);
+  }
+
+ private:
+  uint64_t value_ = 0xCBF29CE484222325;
+};
+
+}  // namespace
+
+DRIVE_COMMAND("set-pref KEY VALUE", "5 is an integer, 5.0 a float, \"5\" a text; before the first frame, it precedes start-up") {
+  driver.Open();
+  const std::string& key = arguments.Text(0);
+  const std::string& value = arguments.Text(1);
+  // Digits beyond an integer's range are a text, such as a date's ticks.
+  const bool hasFraction = value.find('.') != std::string::npos;
+  if (arguments.IsQuoted(1)) return Preferences::SetString(key, value);
+  if (const auto whole = ReadAs<int>(value)) return Preferences::SetInt(key, *whole);
+  if (const auto real = ReadAs<float>(value); real && hasFraction) return Preferences::SetFloat(key, *real);
+  Preferences::SetString(key, value);
+}
+
+DRIVE_COMMAND("pref KEY", "prints a preference") {
+  const Preferences::Value* value = FindPreference(driver, arguments.Text(0));
+  fmt::print("{} {}\n", arguments.Text(0), value ? Show(*value) : "(unset)");
+}
+
+DRIVE_COMMAND("prefs", "prints them all, as `set-pref` lines") {
+  driver.Game();
+  for (const auto& [key, value] : Preferences::All()) {
+    std::string shown = Show(value);
+    if (const auto* text = std::get_if<std::string>(&value)) shown = Quoted(*text);
+    if (const auto* real = std::get_if<float>(&value)) shown = fmt::format("{:#}", *real);
+    fmt::print("set-pref {} {}\n", Quoted(key), shown);
+  }
+}
+
+DRIVE_COMMAND("expect pref KEY VALUE", "fails unless the preference holds that value") {
+  const Preferences::Value* value = FindPreference(driver, arguments.Text(0));
+  if (!value) Fail("it is not set");
+  const float* real = std::get_if<float>(value);
+  if (real ? ReadAs<float>(arguments.Text(1)) != *real : arguments.Text(1) != Show(*value)) {
+    Fail("it is {}", Show(*value));
+  }
+}
+
+DRIVE_COMMAND("hash", "prints a hash of every object's pose, the preferences and the random source") {
+  driver.Game();
+  Hash hash;
+  for (const Ref<SceneObject>& root : Scenes::AllRoots()) hash.AddTree(*root);
+  for (const auto& [key, value] : Preferences::All()) hash.AddText(key + '=' + Show(value));
+  hash.AddBits(RandomSource(Random()).NextBits());
+  fmt::print("hash {:016x}\n", hash.value());
+}
+
+}  // namespace qz::drive
