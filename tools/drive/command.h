@@ -11,6 +11,8 @@ namespace qz::drive {
 
 /// Seconds after which an `until` fails, unless its line says otherwise.
 inline constexpr double kLongestWait = 300;
+/// Seconds that a finger waits for its target to appear.
+inline constexpr double kPatience = 10;
 
 /// One word of a script's line.
 struct Word {

@@ -15,12 +15,14 @@ namespace engine {
 class PreferenceStore {
  public:
   using Value = std::variant<int, float, std::string>;
+  using Values = std::map<std::string, Value, std::less<>>;
 
   /// A damaged file is set aside, and its backup takes its place.
   explicit PreferenceStore(std::filesystem::path file);
   /// Commits, and writes the backup.
   ~PreferenceStore();
 
+  const Values& values() const { return values_; }
   const Value* Find(std::string_view key) const;
   void Set(std::string_view key, Value value);
   void Erase(std::string_view key);
@@ -32,7 +34,6 @@ class PreferenceStore {
 
  private:
   class Database;
-  using Values = std::map<std::string, Value, std::less<>>;
   using Keys = std::set<std::string, std::less<>>;
 
   void Load();

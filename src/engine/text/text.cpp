@@ -6,7 +6,6 @@
 #include "engine/text/shaping/text_layout.h"
 #include "engine/text/shaping/text_mesh.h"
 #include "engine/text/text_style.h"
-#include "engine/ui/canvas.h"
 
 namespace engine {
 namespace {
@@ -74,11 +73,11 @@ void Text::BuildMesh(UiMesh& mesh) {
   const TextLayout& layout = Layout();
   const auto items = layout.Place(rect()->LocalRect(), alignment(), Wraps(), FitScale());
   AddGlyphs(mesh, items, *style(), color());
-  builtPixelsPerUnit_ = layout.text().sprites.empty() ? 0.f : PixelsPerUnit();
+  builtPixelsPerUnit_ = layout.text().sprites.empty() ? 0.f : pixelsPerUnit();
   AddInlineSprites(mesh, items, layout.text(), *style(), alpha(), builtPixelsPerUnit_);
 }
 
-bool Text::IsMeshStale() { return builtPixelsPerUnit_ != 0.f && builtPixelsPerUnit_ != PixelsPerUnit(); }
+bool Text::IsMeshStale() { return builtPixelsPerUnit_ != 0.f && builtPixelsPerUnit_ != pixelsPerUnit(); }
 
 void Text::AfterRead() {
   Base::AfterRead();
@@ -108,11 +107,6 @@ float Text::FitScale() const {
   const auto limit = [](float length) { return length > 0.f ? length : kInfinity; };
   const Vec2 box = rect()->size();
   return Layout().ScaleToFit({limit(box.x), limit(box.y)}, Wraps(), std::max(minSize_, 1.f) / size_);
-}
-
-float Text::PixelsPerUnit() const {
-  const Ref<Canvas> canvas = GetInParents<Canvas>();
-  return canvas ? canvas->ScaleFactor() : 1.f;
 }
 
 }  // namespace engine

@@ -68,7 +68,6 @@ class Text : public Graphic {
   const TextLayout& Layout() const;
   bool Wraps() const;
   float FitScale() const;
-  float PixelsPerUnit() const;
 
   std::string text_;
   Ref<TextStyle> style_;

@@ -8,8 +8,6 @@
 namespace qz::drive {
 namespace {
 
-constexpr double kPatience = 10;
-
 /// Follows what a name stands for, frame by frame, until a player could press it.
 class Aim {
  public:
