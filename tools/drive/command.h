@@ -63,9 +63,10 @@ void RunCommand(Driver& driver, const std::vector<Word>& words, const std::files
 ///
 ///     DRIVE_COMMAND("wait S", "runs S seconds of frames") { driver.Wait(arguments.Seconds(0)); }
 #define DRIVE_COMMAND(usage, help) DRIVE_COMMAND_NAMED(usage, help, ENGINE_UNIQUE(RunLine))
-#define DRIVE_COMMAND_NAMED(usage, help, function)                                                             \
-  static void function(::qz::drive::Driver& driver, const ::qz::drive::Arguments& arguments);                  \
-  [[maybe_unused]] static const bool ENGINE_UNIQUE(kCommand) = ::qz::drive::Command::Register({usage, help, function}); \
+#define DRIVE_COMMAND_NAMED(usage, help, function)                                            \
+  static void function(::qz::drive::Driver& driver, const ::qz::drive::Arguments& arguments); \
+  [[maybe_unused]] static const bool ENGINE_UNIQUE(kCommand) =                                \
+      ::qz::drive::Command::Register({usage, help, function});                                \
   static void function(::qz::drive::Driver& driver, const ::qz::drive::Arguments& arguments)
 
 }  // namespace qz::drive

@@ -17,9 +17,9 @@ constexpr char32_t kSpriteCharacter = 0xFFFC;
 constexpr std::string_view kEscapedBracket = "<\u2060";  // No tag begins with a word joiner, and it has no width.
 
 constexpr std::pair<std::string_view, std::string_view> kColorNames[] = {
-    {"white", "#ffffff"},  {"black", "#000000"},  {"grey", "#808080"},    {"silver", "#c0c0c0"}, {"red", "#ff4757"},
-    {"green", "#4cd964"},  {"blue", "#2e9bff"},   {"yellow", "#ffc21a"},  {"orange", "#ff8c1a"}, {"violet", "#a55eea"},
-    {"purple", "#a55eea"}, {"aqua", "#00ffff"},   {"magenta", "#ff00ff"},
+    {"white", "#ffffff"},  {"black", "#000000"}, {"grey", "#808080"},    {"silver", "#c0c0c0"}, {"red", "#ff4757"},
+    {"green", "#4cd964"},  {"blue", "#2e9bff"},  {"yellow", "#ffc21a"},  {"orange", "#ff8c1a"}, {"violet", "#a55eea"},
+    {"purple", "#a55eea"}, {"aqua", "#00ffff"},  {"magenta", "#ff00ff"},
 };
 
 std::string Lower(std::string_view text) {

@@ -93,8 +93,8 @@ void Text::Invalidate() {
 const TextLayout& Text::Layout() const {
   if (!layout_) {
     const float size = size_ > 0.f ? size_ : 0.f;
-    layout_ = std::make_unique<TextLayout>(tags_ ? ParseMarkup(text_, size) : WithoutMarkup(text_, size),
-                                           style()->Setting());
+    layout_ =
+        std::make_unique<TextLayout>(tags_ ? ParseMarkup(text_, size) : WithoutMarkup(text_, size), style()->Setting());
   }
   return *layout_;
 }

@@ -110,15 +110,32 @@ void TextField::Take(const InputEvent& input) {
     changed = Replace(caretPlace_, 0, input.text);
   } else if (input.kind == InputEvent::Kind::KeyDown) {
     switch (input.key) {
-      case Key::Backspace: changed = caretPlace_ > 0 && Replace(caretPlace_ - 1, 1, ""); break;
-      case Key::Delete: changed = Replace(caretPlace_, 1, ""); break;
-      case Key::Left: caretPlace_ -= caretPlace_ > 0; break;
-      case Key::Right: caretPlace_ += caretPlace_ < length; break;
-      case Key::Home: caretPlace_ = 0; break;
-      case Key::End: caretPlace_ = length; break;
-      case Key::Escape: SetText(textBeforeEdit_); [[fallthrough]];
-      case Key::Enter: EndEdit(); break;
-      default: break;
+      case Key::Backspace:
+        changed = caretPlace_ > 0 && Replace(caretPlace_ - 1, 1, "");
+        break;
+      case Key::Delete:
+        changed = Replace(caretPlace_, 1, "");
+        break;
+      case Key::Left:
+        caretPlace_ -= caretPlace_ > 0;
+        break;
+      case Key::Right:
+        caretPlace_ += caretPlace_ < length;
+        break;
+      case Key::Home:
+        caretPlace_ = 0;
+        break;
+      case Key::End:
+        caretPlace_ = length;
+        break;
+      case Key::Escape:
+        SetText(textBeforeEdit_);
+        [[fallthrough]];
+      case Key::Enter:
+        EndEdit();
+        break;
+      default:
+        break;
     }
   } else {
     return;

@@ -41,9 +41,9 @@ TEST_F(PhoneTest, OnlyAWholeGoodAnswerSucceeds) {
   const WebResponse good = FetchFromLocalServer("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nhi");
   EXPECT_TRUE(good.Succeeded()) << good.error;
   EXPECT_EQ(good.body, "hi");
-  for (const char* answer : {"HTTP/1.1 404 Gone\r\nContent-Length: 0\r\n\r\n",
-                             "HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nhi",
-                             "HTTP/1.1 302 Found\r\nLocation: file:///etc/passwd\r\n\r\n"}) {
+  for (const char* answer :
+       {"HTTP/1.1 404 Gone\r\nContent-Length: 0\r\n\r\n", "HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nhi",
+        "HTTP/1.1 302 Found\r\nLocation: file:///etc/passwd\r\n\r\n"}) {
     EXPECT_FALSE(FetchFromLocalServer(answer).Succeeded()) << answer;
   }
 }

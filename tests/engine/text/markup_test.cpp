@@ -17,10 +17,10 @@ TEST(Utf8, RoundTripsAndReplacesWhatIsBroken) {
 }
 
 TEST(Markup, TagsNestAndUnclosedOnesHoldToTheEnd) {
-  const StyledText text =
-      ParseMarkup("a<size=60><voffset=-5><sprite name=Medal></voffset><size=50%>b</size>c</size>"
-                  "<color=#FF000080><b>d<color=#0F0>e</color><sprite=3></b>f",
-                  40.f);
+  const StyledText text = ParseMarkup(
+      "a<size=60><voffset=-5><sprite name=Medal></voffset><size=50%>b</size>c</size>"
+      "<color=#FF000080><b>d<color=#0F0>e</color><sprite=3></b>f",
+      40.f);
   const auto& c = text.characters;
   ASSERT_EQ(c.size(), 8u);
   const float sizes[] = {40, 60, 20, 60, 40, 40, 40, 40};
@@ -37,7 +37,8 @@ TEST(Markup, TagsNestAndUnclosedOnesHoldToTheEnd) {
 }
 
 TEST(Markup, WhatIsNoTagStaysAsText) {
-  for (const char* text : {"a < b > c", "<", "<>", "<size=>", "<size=nan>", "<size=4x>", "<color=#12>", "<blink>", "<b"}) {
+  for (const char* text :
+       {"a < b > c", "<", "<>", "<size=>", "<size=nan>", "<size=4x>", "<color=#12>", "<blink>", "<b"}) {
     EXPECT_EQ(StripMarkup(text), text);
   }
   EXPECT_EQ(StripMarkup("</color></size>a<<b>b<br>c\r"), "a<b\nc");

@@ -78,16 +78,19 @@ TEST_F(TextTest, TellsOfChangesAndIsCloned) {
 
 TEST_F(TextTest, RubbishGivesAFiniteMesh) {
   const Ref<Text> text = Make("size: 44");
-  const char* pieces[] = {"<size=0>", "<size=1e30>", "<size=-99>", "<voffset=1e9>", "<sprite=99>", "<sprite name=../x>",
-                          "<sprite=0>", "</size>", "<b>", "<i>", "<br>", "<", ">", " ", "-", "word", "\xC3", "\xFF",
-                          "🤖", "漢", "e\u0301", "\u200D", "שלום"};
+  const char* pieces[] = {
+      "<size=0>",   "<size=1e30>", "<size=-99>", "<voffset=1e9>", "<sprite=99>", "<sprite name=../x>",
+      "<sprite=0>", "</size>",     "<b>",        "<i>",           "<br>",        "<",
+      ">",          " ",           "-",          "word",          "\xC3",        "\xFF",
+      "🤖",         "漢",          "e\u0301",    "\u200D",        "שלום"};
   RandomSource dice(7);
   for (int round = 0; round < 400; ++round) {
     std::string rubbish;
     for (int count = dice.Range(0, 12); count > 0; --count) rubbish += dice.Pick(pieces);
     text->SetText(rubbish);
     text->rect()->SetSize(dice.Pick(std::array{Vec2(0.f), Vec2(-5.f), Vec2(1.f), Vec2(300.f, 80.f)}));
-    for (const UiQuad& quad : text->MeshAt(1.f).quads()) ASSERT_TRUE(std::isfinite(Length(quad[0].position))) << rubbish;
+    for (const UiQuad& quad : text->MeshAt(1.f).quads())
+      ASSERT_TRUE(std::isfinite(Length(quad[0].position))) << rubbish;
   }
   text->SetText("漢");
   EXPECT_FALSE(text->MeshAt(1.f).quads().empty()) << "a missing glyph shows as a box";

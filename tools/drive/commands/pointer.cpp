@@ -64,7 +64,9 @@ DRIVE_COMMAND("tap \"T\"", "presses the visible text or object named T, waiting 
   PressNamed(driver, arguments.Text(0), 0);
 }
 
-DRIVE_COMMAND("hold \"T\" S", "the same, for S seconds") { PressNamed(driver, arguments.Text(0), arguments.Seconds(1)); }
+DRIVE_COMMAND("hold \"T\" S", "the same, for S seconds") {
+  PressNamed(driver, arguments.Text(0), arguments.Seconds(1));
+}
 
 DRIVE_COMMAND("try-tap \"T\" [S]", "taps T if it can be pressed within S seconds (1), and goes on either way") {
   Aim aim(arguments.Text(0));

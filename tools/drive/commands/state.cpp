@@ -17,7 +17,9 @@ std::optional<T> ReadAs(std::string_view text) {
   return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
 }
 
-std::string Quoted(const std::string& text) { return '"' + ReplaceAll(ReplaceAll(text, "\\", "\\\\"), "\"", "\\\"") + '"'; }
+std::string Quoted(const std::string& text) {
+  return '"' + ReplaceAll(ReplaceAll(text, "\\", "\\\\"), "\"", "\\\"") + '"';
+}
 
 std::string Show(const Preferences::Value& value) {
   return std::visit([](const auto& held) { return fmt::to_string(held); }, value);
@@ -56,7 +58,8 @@ class Hash {
 
 }  // namespace
 
-DRIVE_COMMAND("set-pref KEY VALUE", "5 is an integer, 5.0 a float, \"5\" a text; before the first frame, it precedes start-up") {
+DRIVE_COMMAND("set-pref KEY VALUE",
+              "5 is an integer, 5.0 a float, \"5\" a text; before the first frame, it precedes start-up") {
   driver.Open();
   const std::string& key = arguments.Text(0);
   const std::string& value = arguments.Text(1);

@@ -41,9 +41,10 @@ TextLayout::TextLayout(StyledText text, const TextSetting& setting)
       while (end < characters.size() && faces[end] == faces[begin] && characters[end].size == first.size) ++end;
       AddRun(*faces[begin], begin, end, setting.letterSpacing);
     } else {
+      const float middle = first.sprite >= 0 ? kInlineSpriteMiddle : setting.regular->capHeight() / 2.f;
       items_.push_back({.character = static_cast<int>(begin),
                         .advance = first.sprite >= 0 ? first.size * kInlineSpriteSize : 0.f,
-                        .middle = first.rise + first.size * kInlineSpriteMiddle});
+                        .middle = first.rise + first.size * middle});
     }
   }
 }

@@ -62,7 +62,8 @@ void AddGlyphs(UiMesh& mesh, std::span<const TextLayout::PlacedItem> items, cons
     }
   };
 
-  if (style.shadow != Vec2(0.f) || style.shadowBlur > 0.f) addBacking(style.shadowColor, style.shadowBlur, style.shadow);
+  if (style.shadow != Vec2(0.f) || style.shadowBlur > 0.f)
+    addBacking(style.shadowColor, style.shadowBlur, style.shadow);
   if (style.outline > 0.f) addBacking(style.outlineColor, 0.f, {});
   for (const TextLayout::PlacedItem& placed : items) {
     AddGlyph(mesh, placed, style, {colorOf(placed) * style.top, colorOf(placed) * style.bottom});
