@@ -87,25 +87,32 @@ void Portrait::Paint(std::string_view slotName, Color color) {
   }
 }
 
-Bitmap Portrait::Draw(Vec2i pixels) const {
-  if (sitters.empty()) return {pixels.x, pixels.y};
+Bounds Portrait::ComputeBounds() const {
+  if (sitters.empty()) return {};
   Bounds bounds = sitters[0].geometry->bounds().Transformed(sitters[0].matrix);
   for (const Sitter& sitter : sitters) bounds.Encapsulate(sitter.geometry->bounds().Transformed(sitter.matrix));
-  const auto addSitters = [this](DrawList& list) {
-    for (const Sitter& sitter : sitters) {
-      list.SortAs(Vec3(sitter.matrix[3]));
-      list.AddGeometry(*sitter.geometry, sitter.surfaces, sitter.matrix, sitter.tint);
-    }
-  };
+  return bounds;
+}
+
+void Portrait::Submit(DrawList& list) const {
+  for (const Sitter& sitter : sitters) {
+    list.SortAs(Vec3(sitter.matrix[3]));
+    list.AddGeometry(*sitter.geometry, sitter.surfaces, sitter.matrix, sitter.tint);
+  }
+}
+
+Bitmap Portrait::Draw(Vec2i pixels) const {
+  if (sitters.empty()) return {pixels.x, pixels.y};
+  const Bounds bounds = ComputeBounds();
   const View view = FramingView(*this, bounds, pixels);
   const Lighting studio{.sunAngle = {angle.x + 40.f, 48.f}, .fog = {1e6f, 2e6f}};
 
   gl::EnsureContext();
   const gl::StateScope scope;
   const float reach = Length(bounds.size) * kEyeDistance;
-  const Shadows shadows = Shadows::Draw(view, studio.ToSun(), reach, bounds, bounds.Min().y, addSitters);
+  const Shadows shadows = Shadows::Draw(view, studio.ToSun(), reach, bounds, bounds.Min().y, [this](DrawList& casters) { Submit(casters); });
   DrawList list(view);
-  addSitters(list);
+  Submit(list);
   gl::Target target(pixels, true);
   target.BindScene();
   ListPainter(list).DrawColor(studio, shadows);

@@ -8,12 +8,15 @@
 
 namespace engine {
 
+class DrawList;
 class Geometry;
 class Model;
 class SceneObject;
 
 /// A picture of some models alone, framed to fill it, on a clear ground: what a card shows. Draw it on the spot.
 struct Portrait {
+  static constexpr float kCardOutline = 0.012f;
+
   /// One model in the picture.
   struct Sitter {
     const Model* model;
@@ -28,6 +31,8 @@ struct Portrait {
   void Add(const SceneObject& object);
   /// Colours the slots of this name in what has been added.
   void Paint(std::string_view slotName, Color color);
+  Bounds ComputeBounds() const;
+  void Submit(DrawList& list) const;
   /// Starts GL off screen if there is none.
   Bitmap Draw(Vec2i pixels) const;
 

@@ -167,7 +167,7 @@ Bitmap Sprite::Paint(Vec2i pixels) const {
   if (!png_.empty()) return Bitmap::FromPng(png_).Resized(pixels);
   if (texture_) return texture_->ReadPixels().Resized(pixels);
 
-  Portrait portrait{.angle = angle_, .zoom = zoom_, .outline = outline_};
+  Portrait portrait{.angle = angle_, .zoom = zoom_, .outline = outline_.value_or(Portrait::kCardOutline)};
   if (model_) portrait.Add(*model_);
   if (object_) portrait.Add(*object_);
   for (const auto& [slot, color] : paint_) portrait.Paint(slot, color);
