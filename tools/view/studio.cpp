@@ -145,8 +145,8 @@ std::vector<Bitmap> Studio::Shoot(const std::string& path, std::string& caption)
   }
   size_t triangles = 0;
   for (const Portrait::Sitter& sitter : portrait.sitters) triangles += sitter.geometry->mesh().indices.size() / 3;
-  caption = fmt::format("{} triangles, from [{:.2f}, {:.2f}, {:.2f}] to [{:.2f}, {:.2f}, {:.2f}]", triangles, bounds.Min().x,
-                        bounds.Min().y, bounds.Min().z, bounds.Max().x, bounds.Max().y, bounds.Max().z);
+  caption = fmt::format("{} triangles, from [{:.2f}, {:.2f}, {:.2f}] to [{:.2f}, {:.2f}, {:.2f}]", triangles,
+                        bounds.Min().x, bounds.Min().y, bounds.Min().z, bounds.Max().x, bounds.Max().y, bounds.Max().z);
 
   std::vector<Bitmap> pictures;
   if (options_.card) {

@@ -9,7 +9,8 @@ namespace view {
 /// Takes the pictures of one piece of content at a time.
 class Studio {
  public:
-  Studio(engine::Application& app, const Options& options, engine::Vec2i size) : app_(app), options_(options), size_(size) {}
+  Studio(engine::Application& app, const Options& options, engine::Vec2i size)
+      : app_(app), options_(options), size_(size) {}
 
   /// One picture for each angle; one in all of a sprite or a scene. `caption` gets its measures.
   std::vector<engine::Bitmap> Shoot(const std::string& path, std::string& caption);

@@ -110,7 +110,8 @@ Bitmap Portrait::Draw(Vec2i pixels) const {
   gl::EnsureContext();
   const gl::StateScope scope;
   const float reach = Length(bounds.size) * kEyeDistance;
-  const Shadows shadows = Shadows::Draw(view, studio.ToSun(), reach, bounds, bounds.Min().y, [this](DrawList& casters) { Submit(casters); });
+  const Shadows shadows = Shadows::Draw(view, studio.ToSun(), reach, bounds, bounds.Min().y,
+                                        [this](DrawList& casters) { Submit(casters); });
   DrawList list(view);
   Submit(list);
   gl::Target target(pixels, true);
