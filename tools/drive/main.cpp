@@ -65,9 +65,10 @@ void Run(std::span<char*> words) {
   Driver driver(std::move(options));
   RunScript(driver, script);
   try {
+    driver.Game();  // A `restart` on the last line has yet to boot.
     driver.Quit();
   } catch (const std::exception& failure) {
-    Fail("{}: while quitting after the last line: {}", script.string(), failure.what());
+    Fail("{}: after the last line: {}", script.string(), failure.what());
   }
 }
 
