@@ -4,6 +4,7 @@
 #include "engine/content/content.h"
 #include "engine/core/describe.h"
 #include "engine/core/time.h"
+#include "engine/ui/image.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -152,6 +153,27 @@ TEST_F(AnimatorTest, DisablingHoldsTheStateAndDeactivatingForgetsIt) {
   animator->object()->SetActive(true);
   RunFrames();
   EXPECT_EQ(animator->CurrentState().name, "Rest");
+}
+
+TEST_F(AnimatorTest, MovesAndColoursTheInterface) {
+  const Ref<Image> card = Spawn(R"(
+canvas: 0
+children:
+  - image: {color: "#000000"}
+    components:
+      - Animator:
+          graph:
+            states:
+              Slide:
+                clip:
+                  tracks:
+                    - {set: position, keys: {0: 0, 0.2: [300, 0, 0]}}
+                    - {set: Image.color, keys: {0: "#000000", 0.2: "#FF0000"}}
+)")->GetInChildren<Image>();
+  card->MeshAt();
+  RunSeconds(0.3f);
+  EXPECT_EQ(card->rect()->anchoredPosition(), Vec2(300, 0));
+  EXPECT_EQ(card->MeshAt().quads()[0][0].color, kRed);
 }
 
 TEST_F(AnimatorTest, AnEventMayDestroyItsAnimator) {

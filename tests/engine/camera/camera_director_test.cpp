@@ -3,6 +3,7 @@
 #include "engine/camera/camera_impulse.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/core/time.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "support/engine_test.h"
 
@@ -91,6 +92,17 @@ TEST_F(CameraDirectorTest, FollowsBehindTheHeadingWithDampingForEachAxis) {
   RunFrames();
   EXPECT_LT(Distance(eye->Position(), Vec3(100, 12, 10)), 0.01f);
   EXPECT_NEAR(eye->Euler().x, 55.f, 0.01f);
+}
+
+TEST_F(CameraDirectorTest, GlidesAfterABodyThoughPhysicsStepsLessOftenThanFrames) {
+  near->follow = Spawn("components: [{RigidBody: {useGravity: false}}, SphereCollider]");
+  near->follow->Get<RigidBody>()->SetVelocity({12, 0, 0});
+  RunFrames(5);
+  for (int frame = 0; frame < 20; ++frame) {
+    const float before = eye->Position().x;
+    RunFrames();
+    ASSERT_NEAR(eye->Position().x - before, 12.f * kFrameTime, 0.01f);
+  }
 }
 
 TEST_F(CameraDirectorTest, NoiseAndImpulsesMoveOnlyTheViewAndDieAway) {
