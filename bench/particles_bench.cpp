@@ -2,14 +2,13 @@
 #include "engine/effects/particle_effect.h"
 #include "engine/render/frame.h"
 #include "engine/scene/instantiate.h"
+#include "fountains.h"
 
 using namespace engine;
 
-/// 20 fountains that keep 100 particles each in the air, first unseen and then drawn on the default screen.
-BENCHMARK(Particles) {
+int StartFountains(bench::Bench& bench) {
   const Ref<SceneObject> scene = Instantiate(bench.Template(R"(
 children:
-  - {position: [0, 14, -24], rotation: [28, 0, 0], components: [Camera]}
   - repeat: 20
     position: [0, 0, 6]
     turn: 18
@@ -18,7 +17,7 @@ children:
           material: effects/puff
           playOnEnable: true
           looping: true
-          rate: 100
+          rate: 101
           shape: {kind: Cone, angle: 30}
           lifetime: 1
           speed: [6, 12]
@@ -32,8 +31,12 @@ children:
   for (int frame = 0; frame < 90; ++frame) bench.Frame();
   int count = 0;
   for (const Ref<ParticleEffect>& effect : scene->GetAllInChildren<ParticleEffect>()) count += effect->ParticleCount();
-  bench.Report("particles", count);
+  return count;
+}
 
+BENCHMARK(Particles) {
+  Instantiate(bench.Template("{position: [0, 14, -24], rotation: [28, 0, 0], components: [Camera]}"));
+  bench.Report("particles", StartFountains(bench));
   const auto drawnFrame = [&] { bench.app().Frame(bench.kFrameTime, DrawFrame); };
   bench.Report("particles_unseen_frame_ms", bench.MedianMs(300, [&] { bench.Frame(); }));
   bench.Report("particles_drawn_frame_ms", bench.MedianMs(60, drawnFrame));

@@ -3,6 +3,7 @@
 #include "engine/render/frame.h"
 #include "engine/render/model/model.h"
 #include "engine/scene/instantiate.h"
+#include "fountains.h"
 
 using namespace engine;
 
@@ -20,4 +21,8 @@ children:
   bench.Report("draw_first_frame_ms", bench.MedianMs(1, DrawFrame));
   bench.Report("draw_200_meshes_ms", bench.MedianMs(60, [&] { bench.app().Frame(bench.kFrameTime, DrawFrame); }));
   bench.Report("draw_calls", LastDrawStats().drawCalls);
+
+  StartFountains(bench);
+  bench.Report("draw_200_meshes_2000_particles_ms",
+               bench.MedianMs(60, [&] { bench.app().Frame(bench.kFrameTime, DrawFrame); }));
 }

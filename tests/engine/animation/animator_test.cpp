@@ -169,11 +169,12 @@ children:
                   tracks:
                     - {set: position, keys: {0: 0, 0.2: [300, 0, 0]}}
                     - {set: Image.color, keys: {0: "#000000", 0.2: "#FF0000"}}
-)")->GetInChildren<Image>();
-  card->MeshAt();
+)")
+                              ->GetInChildren<Image>();
+  card->MeshAt(1.f);
   RunSeconds(0.3f);
   EXPECT_EQ(card->rect()->anchoredPosition(), Vec2(300, 0));
-  EXPECT_EQ(card->MeshAt().quads()[0][0].color, kRed);
+  EXPECT_EQ(card->MeshAt(1.f).quads()[0][0].color, kRed);
 }
 
 TEST_F(AnimatorTest, AnEventMayDestroyItsAnimator) {
