@@ -1,0 +1,50 @@
+#include "game/items/modules/reward_modules.h"
+
+#include "game/economy/currency_manager.h"
+#include "game/items/item_so.h"
+
+namespace qz {
+
+ENGINE_DESCRIBE(RewardModule) {}
+
+ENGINE_DESCRIBE(CurrencyRewardModule) {
+  FIELD(currencyType);
+  FIELD(amount);
+}
+
+void CurrencyRewardModule::GrantReward() {
+  const auto manager = CurrencyManager::Instance();
+  if (!manager) return;
+  if (const auto& source = resourceLocationProvider) {
+    manager->Acquire(currencyType, amount, source->GetLocation(), source->GetItemId());
+  } else {
+    manager->AcquireWithoutLogEvent(currencyType, amount);
+  }
+}
+
+ENGINE_DESCRIBE(GachaItemCardRewardModule) { FIELD(gachaItemSO); }
+
+void GachaItemCardRewardModule::GrantReward() {
+  gachaItemSO->UpdateNumOfCards(gachaItemSO->GetNumOfCards() + 1);
+  gachaItemSO->TryUnlockItem();
+}
+
+ENGINE_DESCRIBE(PvPBoosterRewardModule) {
+  FIELD(boosterType);
+  FIELD(boosterSavingSO);
+}
+
+void PvPBoosterRewardModule::GrantReward() { boosterSavingSO->SetValue(boosterSavingSO->value() + 1); }
+
+ENGINE_DESCRIBE(PunishmentModule) {}
+
+ENGINE_DESCRIBE(CurrencyPunishmentModule) {
+  FIELD_AS(amount, "m_Amount");
+  FIELD_AS(currencyType, "m_CurrencyType");
+}
+
+void CurrencyPunishmentModule::TakePunishment() {
+  if (const auto manager = CurrencyManager::Instance()) manager->SpendWithoutLogEvent(currencyType, amount);
+}
+
+}  // namespace qz

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/items/parts/qz_part_so.h"
+
+namespace qz {
+
+/// A part that adds speed to its chassis.
+class QZWheelSO : public QZPartSO {
+ public:
+  float speed = 0;
+
+ private:
+  ENGINE_TYPE(QZWheelSO, QZPartSO);
+};
+
+}  // namespace qz

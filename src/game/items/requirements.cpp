@@ -1,0 +1,113 @@
+#include "game/items/requirements.h"
+
+#include "engine/storage/preferences.h"
+#include "game/economy/currency_manager.h"
+#include "game/items/item_so.h"
+
+namespace qz {
+
+ENGINE_DESCRIBE(Requirement) {}
+
+Requirements Requirement::GetAvailableLeafRequirements(const std::shared_ptr<Requirement>& root) {
+  if (!root) return {};
+  const auto* composite = Cast<CompositeRequirement>(root.get());
+  if (!composite) return {root};
+  if (composite->requirements().empty()) return {};
+  if (composite->op() == CompositeRequirement::Operator::Or) {
+    const auto met = composite->FirstMetChild();
+    return GetAvailableLeafRequirements(met ? met : composite->requirements().front());
+  }
+  Requirements leaves;
+  for (const auto& child : composite->requirements()) {
+    std::ranges::copy(GetAvailableLeafRequirements(child), std::back_inserter(leaves));
+  }
+  return leaves;
+}
+
+bool AreAllMet(const Requirements& requirements) {
+  return std::ranges::all_of(requirements, &Requirement::IsMeetRequirement);
+}
+
+ENGINE_DESCRIBE(CompositeRequirement) {
+  FIELD(m_Operator);
+  REQUIRED(m_Requirements);
+}
+
+std::shared_ptr<Requirement> CompositeRequirement::FirstMetChild() const {
+  return FindRequirement<Requirement>(m_Requirements, &Requirement::IsMeetRequirement);
+}
+
+bool CompositeRequirement::IsMeetRequirement() const {
+  return m_Operator == Operator::And ? AreAllMet(m_Requirements) : FirstMetChild() != nullptr;
+}
+
+void CompositeRequirement::ExecuteRequirement() {
+  if (m_Operator == Operator::And) {
+    for (const auto& child : m_Requirements) child->ExecuteRequirement();
+  } else if (const auto met = FirstMetChild()) {
+    met->ExecuteRequirement();
+  } else {
+    LogError("Bruhhh???");
+  }
+}
+
+void CompositeRequirement::SetDefaultItem(Ref<ItemSO> item) {
+  for (const auto& child : m_Requirements) child->SetDefaultItem(item);
+}
+
+ENGINE_DESCRIBE(Requirement_Currency) {
+  FIELD_AS(requiredAmountOfCurrency, "m_RequiredAmountOfCurrency");
+  FIELD_AS(currencyType, "m_CurrencyType");
+}
+
+Ref<CurrencySO> Requirement_Currency::currencySO() const {
+  return CurrencyManager::Instance()->GetCurrencySO(currencyType);
+}
+
+float Requirement_Currency::currentAmountOfCurrency() const { return currencySO()->value(); }
+
+bool Requirement_Currency::IsMeetRequirement() const { return currencySO()->IsAffordable(requiredAmountOfCurrency); }
+
+void Requirement_Currency::ExecuteRequirement() {
+  if (const auto& sink = resourceLocationProvider) {
+    currencySO()->Spend(requiredAmountOfCurrency, sink->GetLocation(), sink->GetItemId());
+  } else {
+    currencySO()->SpendWithoutLogEvent(requiredAmountOfCurrency);
+  }
+}
+
+ENGINE_DESCRIBE(Requirement_GachaCard) {
+  FIELD_AS(requiredNumOfCards, "m_RequiredNumOfCards");
+  FIELD_AS(gachaItemSO, "m_GachaItemSO");
+}
+
+int Requirement_GachaCard::currentNumOfCards() const { return gachaItemSO->GetNumOfCards(); }
+
+void Requirement_GachaCard::ExecuteRequirement() {
+  if (IsMeetRequirement()) gachaItemSO->UpdateNumOfCards(currentNumOfCards() - requiredNumOfCards);
+}
+
+void Requirement_GachaCard::SetDefaultItem(Ref<ItemSO> item) {
+  if (!gachaItemSO) gachaItemSO = item;
+}
+
+ENGINE_DESCRIBE(Requirement_RewardedAd) {
+  FIELD_AS(requiredRewardedAd, "m_RequiredRewardedAd");
+  FIELD_AS(itemSO, "m_ItemSO");
+}
+
+std::string Requirement_RewardedAd::ProgressKey() const { return "RewardedAdProgress_" + itemSO->guid(); }
+
+int Requirement_RewardedAd::progressRewardedAd() const { return Preferences::GetInt(ProgressKey()); }
+
+void Requirement_RewardedAd::SetProgressRewardedAd(int watched) {
+  Preferences::SetInt(ProgressKey(), Clamp(watched, 0, requiredRewardedAd));
+}
+
+void Requirement_RewardedAd::SetDefaultItem(Ref<ItemSO> item) {
+  if (!itemSO) itemSO = item;
+}
+
+ENGINE_DESCRIBE(Requirement_Empty) {}
+
+}  // namespace qz
