@@ -7,6 +7,7 @@
 #include "engine/audio/sound_device.h"
 #include "engine/core/build_settings.h"
 #include "engine/core/strings.h"
+#include "engine/platform/phone/phone.h"
 #include "engine/platform/window.h"
 #include "engine/scene/application.h"
 #include "engine/storage/data_folder.h"
@@ -20,6 +21,8 @@ constexpr std::string_view kHelp = R"(Usage: quazrig [OPTION...]
   --data-dir DIR   where progress is kept (default: $XDG_DATA_HOME/quazrig, or ~/.local/share/quazrig)
   --size WxH       the window's size, such as 540x960
   --seed N         repeats the same luck (default: new luck each run)
+  --content DIR    for authors: lays another content folder over the game's
+  --scene NAME     for authors: starts in this scene
   --version
   --help
 )";
@@ -28,6 +31,8 @@ struct Options {
   bool help = false;
   bool version = false;
   std::filesystem::path dataDir;
+  std::vector<std::filesystem::path> contentDirs{FindProjectDir() / "content"};
+  std::string scene;
   Vec2i size = Screen::kDefaultSize;
   uint64_t seed = std::random_device()();
 };
@@ -58,6 +63,11 @@ Options ReadOptions(std::span<char*> arguments) {
     } else if (name == "--data-dir") {
       options.dataDir = value();
       if (options.dataDir.empty()) Refuse("--data-dir needs a folder");
+    } else if (name == "--content") {
+      if (!is_directory(options.contentDirs.emplace_back(value()))) Refuse("--content needs a folder");
+    } else if (name == "--scene") {
+      options.scene = value();
+      if (options.scene.empty()) Refuse("--scene needs a name");
     } else if (name == "--size") {
       if (!ReadSize(value(), options.size)) Refuse("--size needs WxH, each from 100 to 8192");
     } else if (name == "--seed") {
@@ -75,13 +85,14 @@ void Play(const Options& options) {
   // A signal ends the loop as closing the window does, so that everything is saved.
   for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { stopRequested = 1; });
 
-  Application app({.contentDirs = {FindProjectDir() / "content"},
+  Application app({.contentDirs = options.contentDirs,
                    .dataDir = options.dataDir.empty() ? DefaultDataFolder() : options.dataDir,
                    .seed = options.seed});
   Window window({.title = std::string(kBuildSettings.productName), .size = options.size});
   SoundDevice::Open();
   Haptics::Connect(HapticMotor::Find());
-  app.Boot();
+  Phone::Get().UseDesktop();
+  app.Boot(options.scene);
   window.Run(app, [] { return stopRequested != 0; });
 }
 
