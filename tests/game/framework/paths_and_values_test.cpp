@@ -1,0 +1,155 @@
+#include "engine/effects/line_renderer.h"
+#include "engine/input/input.h"
+#include "engine/render/mesh.h"
+#include "game/framework/camera_controller.h"
+#include "game/framework/movement/force_based_character_controller.h"
+#include "game/framework/movement/virtual_joy_stick.h"
+#include "game/framework/paths/bezier.h"
+#include "game/framework/paths/object_placer.h"
+#include "game/framework/paths/path_steering.h"
+#include "game/framework/values/conditional_variable.h"
+#include "game/framework/values/object_pooling.h"
+#include "game/framework/values/player_pref_persistent.h"
+#include "support/engine_test.h"
+
+namespace qz {
+namespace {
+
+using Paths = EngineTest;
+
+TEST_F(Paths, CurveFeedsItsLineAndItsLoft) {
+  const auto curve = Spawn(R"(
+    components:
+      - Bezier:
+          controlPoints:
+            - {}
+            - {position: [0, 0, 3], inTangentHandle: [0, 0, 2], outTangentHandle: [0, 0, 4]}
+            - {position: [0, 0, 6], inTangentHandle: [0, 0, 5]}
+      - LineRenderer
+      - BezierLineRenderer: {autoUpdate: true}
+      - BezierLoft)")
+                         ->Get<Bezier>();
+  RunFrames();
+  EXPECT_EQ(curve->Get<LineRenderer>()->points.size(), 42u);
+  EXPECT_EQ(curve->Get<Mesh>()->CurrentMesh().vertices.size(), 41u * 3);
+  EXPECT_EQ(curve->Get<Mesh>()->CurrentMesh().indices.size(), 80u * 3);
+  EXPECT_NEAR(curve->GetPoints(5)[3][3].z, 4.5f, 1e-3f);
+  EXPECT_FALSE(curve->LocalEvaluate(2, 0.f));
+
+  curve->loop = true;
+  RunFrames();
+  EXPECT_EQ(curve->Get<LineRenderer>()->points.size(), 63u);
+}
+
+TEST_F(Paths, BoxPlacerFillsOrLinesACentredGrid) {
+  const auto placer =
+      Spawn("components: [{BoxObjectPlacer: {size: 3, objectTemplate: {name: Dot}}}]")->Get<BoxObjectPlacer>();
+  placer->UpdatePlacing();
+  EXPECT_EQ(placer->object()->ChildCount(), 26);
+  EXPECT_EQ(placer->object()->Child(0)->LocalPosition(), Vec3(-1.f));
+  placer->fillInterior = true;
+  placer->size = {2.5f, 3.5f, 3.f};
+  EXPECT_EQ(placer->GetObjectCount(), 2 * 4 * 3);
+}
+
+struct Walker : Object, IMovingActor {
+  void SetMoveDirection(Vec3 direction) override { position += direction * 0.2f; }
+  Vec3 GetPosition() const override { return position; }
+
+  Vec3 position;
+};
+
+TEST_F(Paths, FollowerWithoutAMeshWalksStraightToTheLastPoint) {
+  Walker dot;
+  FollowPath follower;
+  follower.movingPath = Spawn("components: [{PolyPath: {points: [0, [4, 0, 0], [4, 0, 4]]}}]")->Get<PolyPath>();
+  follower.Init(&dot);
+  follower.Enable();
+  for (int step = 0; step < 100; ++step) follower.Update();
+  EXPECT_LT(Distance(dot.position, Vec3(4, 0, 4)), 0.1f);
+  EXPECT_TRUE(follower.FoundPath());
+  EXPECT_FALSE(follower.CanRun());
+}
+
+TEST_F(Paths, JoystickClampsAndTrailsTheFinger) {
+  WriteContent("data/stick.yaml", "is: VirtualJoyStickSharedData");
+  Spawn("components: [{VirtualJoyStick: {data: stick}}]");
+  const auto stick = Content::Load<VirtualJoyStickSharedData>("stick");
+  Input::PressPointer(kMouseFinger, {100, 100});
+  RunFrames();
+  Input::MovePointer(kMouseFinger, {400, 100});
+  RunFrames();
+  EXPECT_EQ(stick->NormalizedDrag(), Vec2(1, 0));
+  EXPECT_EQ(stick->ClampedCurrentMouse(), Vec2(300, 100));
+  stick->MouseDownFollow = true;
+  RunFrames();
+  EXPECT_EQ(stick->MouseDown(), Vec2(200, 100));
+}
+
+TEST_F(Paths, RagdollTakesLessForceFartherAway) {
+  const auto doll = Spawn(R"(
+    components: [{DragdollController: {pelvis: ./Near, head: ./Far}}]
+    children:
+      - {name: Near, position: [1, 0, 0], components: [RigidBody]}
+      - {name: Far, position: [3, 0, 0], components: [RigidBody]})")
+                        ->Get<DragdollController>();
+  doll->AddForce(kRight * 4.f, kZero, 2.f, ForceMode::Impulse);
+  RunFrames(2);
+  EXPECT_NEAR(doll->RootRb()->Velocity().x, 2.f, 0.01f);
+  EXPECT_EQ(doll->object()->FindChild("Far")->Get<RigidBody>()->Velocity().x, 0.f);
+}
+
+ENGINE_ENUM(Shot, Wide, Close, Missing);
+
+class ShotController : public CameraController<Shot> {
+  ENGINE_TYPE(ShotController, CameraController<Shot>);
+};
+ENGINE_DESCRIBE(ShotController) {}
+
+using Switching = EngineTest;
+
+TEST_F(Switching, OneCameraIsOnAndAMissingOneChangesNothing) {
+  const auto shots = Spawn(R"(
+    components: [{ShotController: {cameras: {Wide: ./A, Close: ./B}}}]
+    children: [{each: [A, B], name: $(it), components: [VirtualCamera]}])")
+                         ->Get<ShotController>();
+  EXPECT_FALSE(shots->GetCamera(Shot::Close)->IsEnabled());
+  GameEventHandler::Invoke(CameraEventCode::OnCameraChangeStart, Shot::Close);
+  GameEventHandler::Invoke(CameraEventCode::OnCameraChangeStart, Shot::Missing);
+  EXPECT_TRUE(shots->GetCamera(Shot::Close)->IsEnabled());
+  EXPECT_FALSE(shots->GetCamera(Shot::Wide)->IsEnabled());
+}
+
+TEST_F(Switching, PersistentValueFollowsItsComputedKey) {
+  std::string key = "A";
+  const PlayerPrefPersistent::Boolean flag([&] { return key; }, true);
+  flag.SetValue(false);
+  EXPECT_FALSE(flag.GetValue());
+  key = "B";
+  EXPECT_TRUE(flag.GetValue());
+  EXPECT_FALSE(Preferences::HasKey("B"));
+}
+
+TEST(QueryVariable, TakesTheFirstThatHoldsUntilCached) {
+  bool first = false;
+  auto query = QueryVariableBuilder<int>().AddConditional(1, [&] { return first; }).Fallback(9).queryVariable;
+  EXPECT_EQ(query.Value(), 9);
+  query.StaticCache = first = true;
+  EXPECT_EQ(query.Value(), 9);
+  query.ClearCache();
+  EXPECT_EQ(query.Value(), 1);
+}
+
+TEST(ObjectPooling, RefillsInBatchesAndHandsOutTheLastReturned) {
+  int made = 0, destroyed = 0;
+  ObjectPooling<int> pool([&] { return ++made; }, [&](int) { ++destroyed; });
+  pool.SetPregenerateOffset(0);
+  EXPECT_EQ(pool.Get(), 10);
+  pool.Add(42);
+  EXPECT_EQ(pool.Get(), 42);
+  pool.DestroyPool();
+  EXPECT_EQ(destroyed, 9);
+}
+
+}  // namespace
+}  // namespace qz
