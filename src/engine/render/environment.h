@@ -8,7 +8,7 @@ class Material;
 
 /// Sun, ambient light, sky and fog. The defaults are a clear afternoon.
 struct Lighting {
-  Vec2 sunAngle{-140.f, 52.f};  ///< Where the sun stands: degrees round from +Z towards +X, and up.
+  Vec2 sunAngle{-112.f, 50.f};  ///< Where the sun stands: degrees round from +Z towards +X, and up.
   Color sunColor{1.f, 0.95f, 0.84f};
   float sunStrength = 0.78f;
   Color skyLight{0.66f, 0.72f, 0.86f};    ///< Ambient light from above.

@@ -62,7 +62,7 @@ void main() {
   float grazing = 1.0 - abs(facing);
   vec3 ambient = mix(uGroundLight, uSkyLight, normal.y * 0.5 + 0.5) * (0.86 + 0.2 * max(facing, 0.0));
   float mirroredHeight = normal.y * 2.0 * facing - toEye.y;
-  vec3 mirrored = mix(uGroundLight * 0.55, uSkyLight * 1.7, smoothstep(-0.45, 0.35, mirroredHeight));
+  vec3 mirrored = mix(uGroundLight * 0.5, uSkyLight * 1.55, smoothstep(-1.15, 0.25, mirroredHeight));
   vAmbient = vec4(mix(ambient, mirrored, metal) * lit + glow, dot(uFogPlane, vec4(world, 1.0)));
 
   // Floors get no rim: they are always seen at a slant, and their corners are far apart.
@@ -115,7 +115,7 @@ in vec4 vDissolve;
 out vec4 oColor;
 
 float Sunlit() {
-  vec3 place = vShadow.xyz;
+  vec3 place = vec3(vShadow.xy, min(vShadow.z, 0.9999));  // The map ends at the last caster.
   vec3 reach = vec3(uShadow.y, uShadow.y, 0.0);
   float open = 0.5 * (texture(uShadowMap, place + reach) + texture(uShadowMap, place - reach));
   vec2 fromMiddle = abs(place.xy - 0.5);
