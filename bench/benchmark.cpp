@@ -44,7 +44,8 @@ bool RunAll(std::string_view filter) {
 }  // namespace
 
 Bench::Bench() : dataDir_(MakeDataFolder()) {
-  app_.emplace(AppConfig{.contentDirs = {FindProjectDir() / "content"}, .dataDir = dataDir_});
+  app_.emplace(AppConfig{.contentDirs = {FindProjectDir() / "content", FindProjectDir() / "tests/content"},
+                         .dataDir = dataDir_});
 }
 
 Bench::~Bench() {

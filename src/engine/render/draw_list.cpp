@@ -53,7 +53,7 @@ void DrawList::AddCorners(const Surface& surface, std::span<const DrawVertex> co
 }
 
 void DrawList::AddModel(Model& model, const Mat4& matrix, Color tint) {
-  AddGeometry(model.geometry(), model.Surfaces(), matrix, tint);
+  AddGeometry(model.GeometryFor(view_, matrix), model.Surfaces(), matrix, tint);
 }
 
 void DrawList::AddGeometry(Geometry& geometry, std::span<const Surface> surfaces, const Mat4& matrix, Color tint) {

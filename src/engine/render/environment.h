@@ -8,11 +8,11 @@ class Material;
 
 /// Sun, ambient light, sky and fog. The defaults are a clear afternoon.
 struct Lighting {
-  Vec2 sunAngle{-112.f, 50.f};  ///< Where the sun stands: degrees round from +Z towards +X, and up.
+  Vec2 sunAngle{-112.f, 48.f};  ///< Where the sun stands: degrees round from +Z towards +X, and up.
   Color sunColor{1.f, 0.95f, 0.84f};
-  float sunStrength = 0.78f;
-  Color skyLight{0.66f, 0.72f, 0.86f};    ///< Ambient light from above.
-  Color groundLight{0.5f, 0.45f, 0.45f};  ///< And from below.
+  float sunStrength = 0.86f;
+  Color skyLight{0.64f, 0.69f, 0.82f};     ///< Ambient light from above.
+  Color groundLight{0.54f, 0.49f, 0.49f};  ///< And from below.
   Color rimLight{0.8f, 0.9f, 1.f};
 
   Color skyTop = Color::FromBytes(58, 140, 240);

@@ -42,9 +42,13 @@ void Mesh::SetBlendWeight(std::string_view shapeName, float weight) {
   if (model_) SetBlendWeight(model_->BlendShapeIndex(shapeName), weight);
 }
 
+bool Mesh::IsBlended() const {
+  return std::ranges::any_of(weights_, [](float weight) { return weight != 0.f; });
+}
+
 Geometry* Mesh::CurrentGeometry() const {
   if (!model_) return nullptr;
-  if (std::ranges::all_of(weights_, [](float weight) { return weight == 0.f; })) return &model_->geometry();
+  if (!IsBlended()) return &model_->geometry();
   if (blendedWeights_ != weights_) {
     blendedWeights_ = weights_;
     blended_ = std::make_unique<Geometry>(model_->Blended(weights_), model_->geometry().details());
@@ -87,7 +91,10 @@ std::vector<Surface> Mesh::Surfaces() const {
 }
 
 void Mesh::Submit(DrawList& list) {
-  if (model_) list.AddGeometry(*CurrentGeometry(), Surfaces(), object()->WorldMatrix(), tint);
+  if (!model_) return;
+  const Mat4& matrix = object()->WorldMatrix();
+  list.AddGeometry(IsBlended() ? *CurrentGeometry() : model_->GeometryFor(list.view(), matrix), Surfaces(), matrix,
+                   tint);
 }
 
 }  // namespace engine

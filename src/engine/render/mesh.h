@@ -46,6 +46,7 @@ class Mesh : public Renderer {
 
  private:
   ENGINE_TYPE(Mesh, Renderer);
+  bool IsBlended() const;
   void OnDestroy() override;
   Ref<Material> DefaultMaterial(int slot) const override;
   bool CastsShadows() const override { return castShadows; }

@@ -105,7 +105,10 @@ Bitmap Portrait::Draw(Vec2i pixels) const {
   if (sitters.empty()) return {pixels.x, pixels.y};
   const Bounds bounds = ComputeBounds();
   const View view = FramingView(*this, bounds, pixels);
-  const Lighting studio{.sunAngle = {angle.x + 40.f, 48.f}, .fog = {1e6f, 2e6f}};
+  const Lighting studio{.sunAngle = {angle.x + 25.f, 42.f},
+                        .skyLight = {0.72f, 0.75f, 0.84f},
+                        .groundLight = {0.6f, 0.58f, 0.62f},
+                        .fog = {1e6f, 2e6f}};
 
   gl::EnsureContext();
   const gl::StateScope scope;

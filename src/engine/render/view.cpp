@@ -22,6 +22,12 @@ bool Frustum::Touches(const Bounds& box) const {
   });
 }
 
+float View::PixelWidthAt(const Bounds& box) const {
+  const Mat4 rows = glm::transpose(viewProjection);
+  const float nearestW = glm::dot(rows[3], Vec4(box.center, 1.f)) - Dot(glm::abs(Vec3(rows[3])), box.Extents());
+  return 2.f * std::max(nearestW, 0.f) / (Length(Vec3(rows[1])) * pixelSize.y);
+}
+
 Mat4 Lens::Projection(float aspect) const {
   const float nearZ = Held(nearClip, orthographic ? -1e6f : 0.01f, 1e6f), farZ = Held(farClip, nearZ + 0.1f, 1e7f);
   const float halfHeight =

@@ -20,6 +20,9 @@ class Frustum {
 
 /// One look at the world.
 struct View {
+  /// The length in the world that one pixel covers where the box is nearest.
+  float PixelWidthAt(const Bounds& box) const;
+
   Vec3 position;
   Vec3 right = kRight, up = kUp, forward = kForward;
   Mat4 viewProjection;  ///< From the world to GL's clip space.

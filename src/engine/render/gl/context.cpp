@@ -6,6 +6,9 @@
 #include <GLES3/gl3.h>
 
 #include <stdexcept>
+#if __has_include(<malloc.h>)
+#include <malloc.h>
+#endif
 
 namespace engine::gl {
 namespace {
@@ -20,6 +23,15 @@ EGLDisplay OpenDisplay() {
   display = eglGetDisplay(EGL_DEFAULT_DISPLAY);
   if (display != EGL_NO_DISPLAY && eglInitialize(display, nullptr, nullptr)) return display;
   throw std::runtime_error("cannot draw off screen: EGL has no display");
+}
+
+/// A software driver allocates and frees megabytes in each frame. Were they handed back to the system each time,
+/// faulting them in again would take a third of the frame.
+void KeepFreedMemory() {
+#ifdef M_TRIM_THRESHOLD
+  mallopt(M_TRIM_THRESHOLD, 64 << 20);
+  mallopt(M_MMAP_THRESHOLD, 8 << 20);
+#endif
 }
 
 }  // namespace
@@ -41,6 +53,7 @@ void EnsureContext() {
 
 void ContextOpened() {
   currentNumber = ++lastNumber;
+  KeepFreedMemory();
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glDisable(GL_DITHER);
   glFrontFace(GL_CW);

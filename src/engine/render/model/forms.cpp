@@ -5,8 +5,6 @@
 namespace engine {
 namespace {
 
-constexpr int kFewestSmoothSides = 10;
-
 uint32_t AddVertex(MeshData& mesh, Vec3 position, Vec3 normal, Vec2 uv) {
   mesh.vertices.push_back({position, normal, uv});
   return static_cast<uint32_t>(mesh.vertices.size() - 1);
@@ -57,7 +55,7 @@ void AddLatheCap(MeshData& mesh, const std::vector<Outline::Point>& points, floa
 
 }  // namespace
 
-MeshData Lathe(const Outline& profile, int sides, float bevel, float arc) {
+MeshData Lathe(const Outline& profile, int sides, bool smooth, float bevel, float arc) {
   std::vector<Outline::Point> points = Walk(profile, bevel);
   float widest = 0.f;
   for (Outline::Point& point : points) {
@@ -79,7 +77,7 @@ MeshData Lathe(const Outline& profile, int sides, float bevel, float arc) {
   };
   for (int step = 0; step <= steps; ++step) {
     const float degrees = start + stepAngle * step;
-    if (sides >= kFewestSmoothSides) {
+    if (smooth) {
       addRow(degrees, degrees);
     } else if (step < steps) {
       addRow(degrees, degrees + stepAngle / 2.f);

@@ -9,9 +9,9 @@ namespace engine {
 
 // The solids that all shapes of a model come down to. Texture coordinates are in units along the surface.
 
-/// Turns a profile of (radius, height) about the Y axis. Fewer than ten sides are shaded flat, with a side, not an
-/// edge, facing +Z. An `arc` of less than 360 degrees is centred on +Z, and capped.
-MeshData Lathe(const Outline& profile, int sides, float bevel, float arc = 360.f);
+/// Turns a profile of (radius, height) about the Y axis. A side, not an edge, faces +Z. An `arc` of less than 360
+/// degrees is centred on +Z, and capped.
+MeshData Lathe(const Outline& profile, int sides, bool smooth, float bevel, float arc);
 /// Gives an outline in the XY plane a depth, centred on it.
 MeshData Extrude(const Outline& outline, float depth, float bevel);
 /// Faces +Y.

@@ -39,4 +39,8 @@ void MeshData::Append(const MeshData& other, const Mat4& matrix) {
   }
 }
 
+float LargestScale(const Mat4& matrix) {
+  return std::max({Length(Vec3(matrix[0])), Length(Vec3(matrix[1])), Length(Vec3(matrix[2]))});
+}
+
 }  // namespace engine

@@ -27,4 +27,7 @@ struct MeshData {
   void Append(const MeshData& other, const Mat4& matrix = Mat4(1.f));
 };
 
+/// The most that the matrix stretches one of its axes.
+float LargestScale(const Mat4& matrix);
+
 }  // namespace engine

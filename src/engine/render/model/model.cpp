@@ -6,11 +6,13 @@
 #include "engine/render/model/forms.h"
 #include "engine/render/model/model_builder.h"
 #include "engine/render/model/model_reader.h"
+#include "engine/render/view.h"
 
 namespace engine {
 namespace {
 
 constexpr float kFullWeight = 100.f;
+constexpr float kGrains[] = {0.12f, 0.06f, 0.03f};  // Of the simpler builds, in the model's units.
 
 /// Plain slots first, so that they lie side by side and share a call.
 std::vector<int> DrawingOrder(const std::vector<Surface>& surfaces) {
@@ -38,6 +40,7 @@ struct Model::Built {
   Geometry geometry;
   std::vector<ModelBuilder::Part> parts;
   std::map<size_t, std::vector<MeshVertex>> blendTargets;  ///< Each made when it first has a weight.
+  std::map<float, Geometry> byGrain;
 };
 
 ENGINE_DESCRIBE(Model) {
@@ -68,13 +71,14 @@ void Model::SetMesh(MeshData mesh) {
       !std::ranges::all_of(mesh.vertices, isSound)) {
     throw std::invalid_argument("the mesh has an index or a slot out of range, or a vertex that is not finite");
   }
+  shapes_.clear();
+  blendShapes_.clear();
   built_ = std::make_unique<Built>(Built{{std::move(mesh), {.slotOrder = DrawingOrder(Surfaces())}}});
 }
 
 Model::Built& Model::Build() {
   if (!built_) {
-    ModelBuilder builder;
-    builder.Add(shapes_);
+    ModelBuilder builder(shapes_, 0.f);
     builder.details.slotOrder = DrawingOrder(Surfaces());
     built_ =
         std::make_unique<Built>(Built{{std::move(builder.mesh), std::move(builder.details)}, std::move(builder.parts)});
@@ -85,6 +89,18 @@ Model::Built& Model::Build() {
 Geometry& Model::geometry() { return Build().geometry; }
 const MeshData& Model::mesh() { return geometry().mesh(); }
 const Bounds& Model::bounds() { return geometry().bounds(); }
+
+Geometry& Model::GeometryFor(const View& view, const Mat4& matrix) {
+  const float pixel = view.PixelWidthAt(bounds().Transformed(matrix)) / LargestScale(matrix);
+  const float* grain = std::ranges::find_if(kGrains, [pixel](float each) { return each <= pixel; });
+  if (grain == std::end(kGrains) || shapes_.empty()) return geometry();
+  if (!built_->byGrain.contains(*grain)) {
+    ModelBuilder builder(shapes_, *grain);
+    builder.details.slotOrder = geometry().details().slotOrder;
+    built_->byGrain.try_emplace(*grain, std::move(builder.mesh), std::move(builder.details));
+  }
+  return built_->byGrain.at(*grain);
+}
 
 std::vector<Surface> Model::Surfaces() const {
   std::vector<Surface> surfaces;

@@ -13,6 +13,7 @@ namespace engine {
 class Geometry;
 struct BlendShape;
 struct Shape;
+struct View;
 
 /// A named place for a material in a model.
 struct ModelSlot {
@@ -34,6 +35,8 @@ class Model : public Asset {
   const MeshData& mesh();
   const Bounds& bounds();
   Geometry& geometry();
+  /// Without the bevels and sides that the view could not show of it there, which halves the work of a match.
+  Geometry& GeometryFor(const View& view, const Mat4& matrix);
 
   /// Those of its palette, in order; then the shared materials and the used models' slots that its shapes name.
   const std::vector<ModelSlot>& slots() const { return slots_; }

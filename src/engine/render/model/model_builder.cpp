@@ -38,16 +38,19 @@ ShapePaint ModelBuilder::Setting::Resolve(ShapePaint paint) const {
   return paints.empty() ? paint : ShapePaint{paints[paint.slot].slot, paints[paint.slot].color * paint.color};
 }
 
+ModelBuilder::ModelBuilder(const std::vector<Shape>& shapes, float grain) { Add(shapes, {.grain = grain}); }
+
 void ModelBuilder::Add(const std::vector<Shape>& shapes, const Setting& outer) {
   for (const Shape& shape : shapes) {
-    MeshData solid = shape.makeSolid ? shape.makeSolid() : MeshData();
+    const float grain = outer.grain / LargestScale(shape.copies.front().matrix);
+    MeshData solid = shape.makeSolid ? shape.makeSolid(grain) : MeshData();
     if (shape.uv == ShapeUv::Fitted) FitUvs(solid);
     const Mat4 lift = ComposeMatrix(kUp * (shape.standsOnBase ? -solid.ComputeBounds().Min().y : 0.f), kNoRotation);
     for (const Shape::Copy& copy : shape.copies) {
       const size_t first = mesh.vertices.size();
       AddContents(shape, solid,
-                  {outer.matrix * copy.matrix * lift, outer.tone * copy.tone, outer.castsShadow && shape.castsShadow,
-                   outer.paints});
+                  {outer.matrix * copy.matrix * lift, grain, outer.tone * copy.tone,
+                   outer.castsShadow && shape.castsShadow, outer.paints});
       if (!shape.name.empty()) parts.push_back({shape.name, first, mesh.vertices.size()});
     }
   }

@@ -14,7 +14,8 @@ class ModelBuilder {
     size_t first, end;
   };
 
-  void Add(const std::vector<Shape>& shapes) { Add(shapes, {}); }
+  /// Bevels and sides finer than `grain` are left out; 0 keeps them all.
+  ModelBuilder(const std::vector<Shape>& shapes, float grain);
 
   MeshData mesh;
   Geometry::Details details;
@@ -24,6 +25,7 @@ class ModelBuilder {
   /// What a shape takes from those it lies in.
   struct Setting {
     Mat4 matrix;
+    float grain = 0.f;  ///< In its own units.
     float tone = 1.f;
     bool castsShadow = true;
     std::vector<ShapePaint> paints;  ///< From a used model's slots to the built one's; empty in that itself.

@@ -36,7 +36,7 @@ struct Shape {
   std::vector<Copy> copies;
   bool castsShadow = true;
 
-  std::function<MeshData()> makeSolid;
+  std::function<MeshData(float grain)> makeSolid;  ///< Leaves out what is finer than `grain`.
   ShapePaint paint;
   ShapeUv uv = ShapeUv::Wrapped;
   bool standsOnBase = false;  ///< Its bottom, not its middle, is at its position.

@@ -8,13 +8,14 @@ namespace engine {
 namespace {
 
 constexpr int kX = 0, kY = 1, kZ = 2;
+constexpr int kFewestSmoothSides = 10;
 constexpr float kAny = 1e5f;
 constexpr float kUsualShade = 0.14f;
 constexpr float kSmallestShadowCaster = 0.3f;
 
 /// A solid as its own keys give it.
 struct Solid {
-  std::function<MeshData()> make;
+  std::function<MeshData(float grain)> make;
   Mat4 orientation;
   Vec3 size;  ///< Roughly.
   ShapeUv uv = ShapeUv::Wrapped;
@@ -39,6 +40,13 @@ int UsualSides(float radius) {
   return radius < 0.25f ? 10 : radius < 0.5f ? 14 : radius < 1.2f ? 18 : radius < 4.f ? 24 : 40;
 }
 
+float BevelAt(float grain, float bevel) { return bevel > grain * 1.6f ? bevel : 0.f; }
+
+/// The fewest sides that stray from the circle by less than half the grain.
+int SidesAt(float grain, float radius, int sides) {
+  return grain > 0.f ? std::min(sides, std::max(5, CeilToInt(kPi * std::sqrt(radius / grain)))) : sides;
+}
+
 Solid Turned(ShapeFields& fields, Outline profile) {
   const Vec2 extent = SizeOf(profile);
   const float radius = std::ranges::max(profile.corners, {}, [](Vec2 corner) { return corner.x; }).x;
@@ -46,7 +54,12 @@ Solid Turned(ShapeFields& fields, Outline profile) {
   const int sides = fields.Count("sides", UsualSides(radius), 3, 128);
   const float arc = fields.Number("arc", 360.f, 1.f, 360.f), round = fields.Number("round", 0.f, 0.f, kAny);
   const int axis = fields.Axis("axis", kY);
-  return {[=] { return Lathe(profile.Rounded(round), sides, bevel, arc); },
+  const auto make = [=](float grain) {
+    const bool smooth = sides >= kFewestSmoothSides;
+    return Lathe(profile.Rounded(round), smooth ? SidesAt(grain, radius, sides) : sides, smooth, BevelAt(grain, bevel),
+                 arc);
+  };
+  return {make,
           axis == kX   ? WithAxes(kForward, kRight, kUp)
           : axis == kZ ? WithAxes(kLeft, kForward, kUp)
                        : Mat4(1.f),
@@ -57,7 +70,8 @@ Solid Turned(ShapeFields& fields, Outline profile) {
 Solid Extruded(ShapeFields& fields, Outline outline, float depth, int axis) {
   const Vec3 size(SizeOf(outline), depth);
   const float bevel = ReadBevel(fields, size), round = fields.Number("round", 0.f, 0.f, kAny);
-  return {[=] { return Extrude(outline.Rounded(round), depth, round > 0.f ? std::min(bevel, round * 0.8f) : bevel); },
+  const float edge = round > 0.f ? std::min(bevel, round * 0.8f) : bevel;
+  return {[=](float grain) { return Extrude(outline.Rounded(round), depth, BevelAt(grain, edge)); },
           axis == kX   ? WithAxes(kForward, kUp, kRight)
           : axis == kY ? WithAxes(kRight, kForward, kUp)
                        : Mat4(1.f),
@@ -190,7 +204,7 @@ Solid ReadRing(ShapeFields& fields, const DataNode& value) {
 
 Solid ReadPlane(ShapeFields& fields, const DataNode& value) {
   const Vec2 size = ReadLengths(value, 2);
-  return {[size] { return Plane(size); }, Mat4(1.f), {size.x, 0.f, size.y}, ShapeUv::Projected};
+  return {[size](float) { return Plane(size); }, Mat4(1.f), {size.x, 0.f, size.y}, ShapeUv::Projected};
 }
 
 Solid ReadPipe(ShapeFields& fields, const DataNode& value) {
@@ -199,13 +213,13 @@ Solid ReadPipe(ShapeFields& fields, const DataNode& value) {
   if (path.size() < 2) value.Fail("a pipe needs two different points");
   const float radius = fields.Number("radius", 0.08f, 0.001f, kAny);
   const int sides = fields.Count("sides", radius < 0.15f ? 6 : 10, 3, 64);
-  return {[=] { return Pipe(path, radius, sides); }, Mat4(1.f), Vec3(1.f)};
+  return {[=](float grain) { return Pipe(path, radius, SidesAt(grain, radius, sides)); }, Mat4(1.f), Vec3(1.f)};
 }
 
 Solid ReadRock(ShapeFields& fields, const DataNode& value) {
   const Vec3 size = ReadLengths(value, 3);
   const int seed = fields.Count("seed", 0, 0, 100000);
-  return {[seed] { return Rock(seed); }, ComposeMatrix(kZero, kNoRotation, size / 2.f), size};
+  return {[seed](float) { return Rock(seed); }, ComposeMatrix(kZero, kNoRotation, size / 2.f), size};
 }
 
 constexpr std::pair<std::string_view, Solid (*)(ShapeFields&, const DataNode&)> kSolids[] = {
@@ -258,9 +272,9 @@ bool ReadSolid(ShapeFields& fields, Shape& shape) {
     shape.uv = ReadUv(fields, solid.uv);
     shape.shade = fields.Number("shade", isFlat ? 0.f : kUsualShade, -1.f, 1.f);
     shape.halo = fields.Number("halo", 0.f, 0.f, kAny);
-    shape.makeSolid = [solid = std::move(solid), tapers = Tapers(fields)] {
+    shape.makeSolid = [solid = std::move(solid), tapers = Tapers(fields)](float grain) {
       MeshData mesh;
-      mesh.Append(solid.make(), solid.orientation);
+      mesh.Append(solid.make(grain), solid.orientation);
       tapers.ApplyTo(mesh);
       return mesh;
     };

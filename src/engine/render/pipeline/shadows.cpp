@@ -77,6 +77,7 @@ Shadows Shadows::Draw(const View& view, Vec3 toSun, float distance, const Bounds
       .orthographic = true, .orthographicSize = size.y / 2.f, .nearClip = 0.f, .farClip = casting.size.z + 2.f};
   View sunView = lens.ViewFrom(sunRotation * origin, sunRotation, size);
   sunView.layers = view.layers;
+  sunView.pixelSize = Vec2(side / 1.5f);  // The normal offset hides that casters are this much simpler.
 
   DrawList list(sunView);
   addCasters(list);
