@@ -1,0 +1,7 @@
+#include "game/progression/identity/personal_info.h"
+
+namespace qz {
+
+ENGINE_DESCRIBE(PersonalInfo) {}
+
+}  // namespace qz
