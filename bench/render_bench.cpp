@@ -18,7 +18,6 @@ children:
   for (int i = 0; i < 200; ++i) {
     Instantiate(crate, {(i % 10 - 4.5f) * 1.7f, 0.f, (i / 10 - 6.5f) * 1.7f}, FromEuler(0.f, i * 37.f, 0.f));
   }
-  bench.Report("draw_first_frame_ms", bench.MedianMs(1, DrawFrame));
   bench.Report("draw_200_meshes_ms", bench.MedianMs(60, [&] { bench.app().Frame(bench.kFrameTime, DrawFrame); }));
   bench.Report("draw_calls", LastDrawStats().drawCalls);
 

@@ -104,6 +104,8 @@ int ModelReader::ReadShape(const DataNode& node, ShapePaint inherited, Shape& sh
     solids = ReadShapes(*group, paint ? ReadPaint(*paint) : inherited, shape.children);
   } else if (ReadSolid(fields, shape)) {
     shape.paint = paint ? ReadPaint(*paint) : inherited.slot >= 0 ? inherited : PlainPaint(kWhite);
+    const Material& material = *model_.slots_[shape.paint.slot].material;
+    if (!node.Find("shade") && (material.unlit || material.glow >= 1.f)) shape.shade = 0.f;
   } else {
     fields.RefuseOthers();
     node.Fail("a shape needs a kind, such as 'box', 'cylinder', 'group' or 'use'");

@@ -10,6 +10,7 @@
 #include "engine/render/pipeline/list_painter.h"
 #include "engine/render/pipeline/stage.h"
 #include "engine/render/renderer.h"
+#include "engine/render/texture/texture.h"
 
 namespace engine {
 namespace {
@@ -69,12 +70,15 @@ void WarmUpShaders() {
   for (const DrawVertex& corner : corners) triangle.vertices.push_back({corner.position});
   Geometry geometry(triangle, {.slotOrder = {0}});
 
+  // A driver also tells apart how a texture is sampled.
+  const Ref<Texture> likeASprite = Texture::CreateBlank({2, 2}, 4, {.mipmaps = true});
   const Surface surfaces[] = {
       {},
       {.pattern = Pattern::Stripes},
       {.blend = Blend::Alpha},
       {.blend = Blend::Alpha, .pattern = Pattern::Stripes},
       {.unlit = true, .blend = Blend::Alpha},
+      {.unlit = true, .blend = Blend::Alpha, .texture = likeASprite},
       {.unlit = true, .blend = Blend::Alpha, .pattern = Pattern::Stripes},
   };
   DrawList list{View()};

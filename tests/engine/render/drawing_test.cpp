@@ -1,0 +1,197 @@
+#include "engine/core/describe.h"
+#include "engine/render/depth_pass.h"
+#include "engine/render/gl/program.h"
+#include "engine/render/texture/render_texture.h"
+#include "engine/scene/instantiate.h"
+#include "engine/scene/scene.h"
+#include "render_test.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kFlatRed = "{color: FF0000, unlit: true}";
+constexpr const char* kFlatGreen = "{color: 00FF00, unlit: true}";
+
+TEST_F(RenderTest, LeftIsLeftUpIsUpAndTheNearerHidesTheFarther) {
+  SpawnShape("{box: 2}", kFlatRed, {-2.5f, 4.f, 0.f});
+  SpawnShape("{box: 2}", kFlatGreen, {-3.f, 4.8f, 2.f});
+  const Bitmap picture = CaptureScreen();
+  EXPECT_TRUE(Looks(picture.Pixel(25, 135), kRed));
+  EXPECT_TRUE(Looks(picture.Pixel(95, 135), kBlack));
+  EXPECT_TRUE(Looks(picture.Pixel(25, 25), kBlack));
+}
+
+TEST_F(RenderTest, ConversionsAgreeWithEachOther) {
+  camera->object()->SetEuler({20.f, 30.f, 5.f});
+  const Vec3 point(4.f, -3.f, 2.f);
+  for (const bool orthographic : {false, true}) {
+    camera->orthographic = orthographic;
+    const Vec3 onScreen = camera->WorldToScreen(point);
+    EXPECT_LT(Distance(camera->ScreenToWorld(onScreen), point), 1e-3f);
+    const Ray ray = camera->ScreenRay(onScreen);
+    EXPECT_LT(Distance(ray.PointAt(Distance(ray.origin, point)), point), 1e-3f);
+    EXPECT_LT(camera->WorldToViewport({0.f, 0.f, -30.f}).z, 0.f);
+  }
+}
+
+TEST_F(RenderTest, AShadowFallsAwayFromTheSunAndNowhereElse) {
+  camera->object()->SetPose({0.f, 20.f, 0.f}, FromEuler(90.f, 0.f, 0.f));
+  Spawn("components: [{Environment: {sunAngle: [-90, 45]}}]");
+  SpawnShape("{plane: 60}", "{color: CCCCCC, gloss: 0}")->castShadows = false;
+  const Ref<Mesh> box = SpawnShape("{box: 2}", "FFFFFF", {0.f, 4.f, 0.f});
+  const Color open = Seen({-4.f, 0.f, 0.f});
+  EXPECT_LT(Seen({4.f, 0.f, 0.f}).r, open.r - 0.2f);
+  EXPECT_TRUE(Looks(Seen({6.6f, 0.f, 0.f}), open));
+  EXPECT_GT(Seen({0.f, 5.f, 0.f}).r, 0.95f) << "the box shades itself";
+  box->castShadows = false;
+  EXPECT_TRUE(Looks(Seen({4.f, 0.f, 0.f}), open));
+}
+
+TEST_F(RenderTest, ACulledLayerAndADisabledMeshAreAbsent) {
+  const Ref<Mesh> box = SpawnShape("{box: 2}", kFlatRed);
+  box->object()->SetLayer(6);
+  camera->layers = ~LayerMask::Of(6);
+  EXPECT_TRUE(Looks(Seen(kZero), kBlack));
+  camera->layers = LayerMask::All();
+  EXPECT_TRUE(Looks(Seen(kZero), kRed));
+  box->SetEnabled(false);
+  EXPECT_TRUE(Looks(Seen(kZero), kBlack));
+}
+
+TEST_F(RenderTest, TransparentThingsDrawFarToNearUnlessOrdered) {
+  const Ref<Mesh> nearer = SpawnShape("{box: 2}", "{color: FF000080, unlit: true, blend: Alpha}", {0.f, 0.f, -2.f});
+  SpawnShape("{box: 2}", "{color: 00FF00, unlit: true, blend: Alpha}", {0.f, 0.f, 2.f});
+  EXPECT_TRUE(Looks(Seen(kZero), {0.5f, 0.5f, 0.f}));
+  nearer->OwnMaterial()->blend = Blend::Additive;
+  EXPECT_TRUE(Looks(Seen(kZero), {0.5f, 1.f, 0.f}));
+  nearer->sortingOrder = -1;
+  EXPECT_TRUE(Looks(Seen(kZero), kGreen));
+}
+
+TEST_F(RenderTest, EqualMeshesShareACallButKeepTheirOwnColours) {
+  camera->shadows = false;
+  const Ref<Mesh> first =
+      SpawnShape("{box: 1}, {sphere: 0.3, at: [0, 1, 0], paint: chrome}", "{color: FF0000, glow: 1}");
+  std::vector<Ref<Mesh>> copies;
+  for (int i = 0; i < 4; ++i) copies.push_back(Instantiate(first, {-3.f + 2.f * i, -3.f, 0.f}, kNoRotation));
+  DrawFrame();
+  EXPECT_EQ(LastDrawStats().drawCalls, 1);
+
+  copies[0]->Paint("body", kGreen);
+  copies[1]->properties.SetColor("_Color", kBlue);
+  copies[2]->OwnMaterial()->SetColor("_Color", kYellow);
+  copies[3]->object()->SetLocalScale({-1.f, 1.f, 1.f});
+  const Color expected[] = {kGreen, kBlue, kYellow, kRed};
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(Looks(Seen(copies[i]->object()->Position()), expected[i])) << i;
+  EXPECT_TRUE(Looks(Seen(kZero), kRed));
+
+  const Ref<Material> own = copies[2]->OwnMaterial();
+  DestroyNow(copies[2]->object());
+  EXPECT_FALSE(own);
+}
+
+TEST_F(RenderTest, SlotsBeyondOneCallKeepTheirColours) {
+  std::string palette, shapes;
+  for (int i = 0; i < 20; ++i) {
+    palette += fmt::format("s{}: {{color: [{}, 1, 0], glow: 1}}, ", i, i / 19.f);
+    shapes += fmt::format("{{box: 0.5, at: [0, {}, 0], paint: s{}}}, ", i * 0.5f - 5.f, i);
+  }
+  Spawn(fmt::format("mesh: {{model: {{palette: {{{}}}, shapes: [{}]}}}}", palette, shapes));
+  for (const int i : {0, 15, 16, 19})
+    EXPECT_TRUE(Looks(Seen({0.f, i * 0.5f - 5.f, -0.25f}), {i / 19.f, 1.f, 0.f})) << i;
+}
+
+TEST_F(RenderTest, DissolvingEatsFromEitherEnd) {
+  const Ref<Material> material = SpawnShape("{box: [2, 8, 2]}", kFlatRed)->OwnMaterial();
+  material->SetFloat("_Dissolve", 0.5f);
+  EXPECT_TRUE(Looks(Seen({0.f, 3.f, -1.f}), kBlack));
+  EXPECT_TRUE(Looks(Seen({0.f, -3.f, -1.f}), kRed));
+  material->SetVector("_Reverse", {0.f, 1.f, 0.f, 0.f});
+  EXPECT_TRUE(Looks(Seen({0.f, 3.f, -1.f}), kRed));
+  material->dissolve = 1.f;
+  EXPECT_TRUE(Looks(Seen({0.f, 3.9f, -1.f}), kBlack));
+}
+
+TEST_F(RenderTest, ValuesWithoutMeaningDrawNothingAndHarmNothing) {
+  SpawnShape("{box: 2}", kFlatGreen)->object()->SetLocalScale(kZero);
+  SpawnShape("{box: 2}", kFlatRed, {3.f, 0.f, 0.f})->OwnMaterial()->tiling.x = std::nanf("");
+  camera->nearClip = 0.f;
+  EXPECT_TRUE(Looks(Seen(kZero), kBlack));
+  EXPECT_TRUE(Looks(Seen({3.f, 0.f, 0.f}), kRed));
+  camera->fieldOfView = std::nanf("");
+  Screen::SetSize(0, -4);
+  EXPECT_EQ(CaptureScreen().Size(), Vec2i(1));
+}
+
+TEST_F(RenderTest, ACameraDrawsIntoATextureUntilThatIsGivenBack) {
+  SpawnShape("{box: 4}", kFlatRed, {100.f, 0.f, 0.f});
+  const Ref<Camera> preview =
+      Spawn("{position: [100, 0, -10], components: [{Camera: {clear: Color, order: 5}}]}")->Get<Camera>();
+  preview->target = RenderTexture::Create(32, 32);
+  EXPECT_TRUE(Looks(Seen(kZero), kBlack));
+  EXPECT_TRUE(Looks(preview->target->ReadPixels().Pixel(16, 16), kRed));
+  EXPECT_TRUE(Looks(preview->target->ReadPixels().Pixel(1, 1), kClear));
+
+  const Ref<RenderTexture> copy = RenderTexture::Create(8, 8);
+  const Ref<Material> half = CreateAsset<Material>();
+  half->color = kGrey;
+  half->blend = Blend::Alpha;
+  copy->Clear(kBlue);
+  copy->Blit(preview->target, half);
+  EXPECT_TRUE(Looks(copy->ReadPixels().Pixel(4, 4), {0.5f, 0.f, 0.f}));
+  EXPECT_TRUE(Looks(copy->ReadPixels().Pixel(0, 0), kBlue));
+
+  DestroyAsset(preview->target);
+  EXPECT_TRUE(Looks(Seen(kZero), kBlack)) << "the preview camera took over the screen";
+}
+
+TEST_F(RenderTest, TheDepthPassHoldsDistance) {
+  const Ref<Renderer> renderers[] = {SpawnShape("{box: 4}", kFlatRed)};
+  const Ref<RenderTexture> depth = RenderTexture::Create(30, 40, false);
+  camera->farClip = 16.f;
+  camera->onBeforeDraw.Add(camera.get(), [&] { DrawDepth(*camera, renderers, *depth, DepthEncoding::Depth); });
+  EXPECT_TRUE(Looks(Seen(kZero), kRed));
+  EXPECT_NEAR(depth->ReadPixels().Pixel(15, 20).r, 0.5f, 0.01f);
+  EXPECT_TRUE(Looks(depth->ReadPixels().Pixel(0, 0), kClear));
+  DrawDepth(*camera, renderers, *depth, DepthEncoding::DepthNormals);
+  EXPECT_TRUE(Looks(depth->ReadPixels().Pixel(0, 0), {0.5f, 0.5f, 1.f}));
+}
+
+TEST_F(RenderTest, ShadersCompileWithTheFirstFrameAndABrokenOneNamesItsLine) {
+  DrawFrame();
+  const int compiled = gl::Program::CompiledCount();
+  Scenes::LoadNow("RenderShowcase");
+  SpawnShape("{box: 1}", "{dissolve: 0.3}", {3.f, 2.f, 0.f});
+  for (int frame = 0; frame < 3; ++frame) app().Frame(0.3f, DrawFrame);
+  EXPECT_EQ(gl::Program::CompiledCount(), compiled);
+  try {
+    gl::Program("wobble", "void main() {\n  nonsense;\n}", "void main() {}");
+    ADD_FAILURE();
+  } catch (const std::runtime_error& failure) {
+    EXPECT_TRUE(std::string_view(failure.what()).starts_with("vertex shader 'wobble': 0:2")) << failure.what();
+  }
+}
+
+class Lookout : public Component {
+ public:
+  std::vector<bool> heard;
+
+ private:
+  ENGINE_GENERIC_TYPE(Lookout, Component) {}
+  void OnBecameVisible() override { heard.push_back(true); }
+  void OnBecameInvisible() override { heard.push_back(false); }
+};
+
+TEST_F(RenderTest, VisibilityIsReportedWithoutDrawing) {
+  const Ref<Mesh> box = SpawnShape("{box: 1}", kFlatRed);
+  const Ref<Lookout> lookout = box->object()->Add<Lookout>();
+  for (const Vec3& position : {kZero, kRight, kRight * 50.f, kBack * 20.f, kZero}) {
+    box->object()->SetPosition(position);
+    RunFrames();
+  }
+  box->SetEnabled(false);
+  EXPECT_EQ(lookout->heard, (std::vector{true, false, true, false}));
+}
+
+}  // namespace
+}  // namespace engine
