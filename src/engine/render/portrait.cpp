@@ -71,6 +71,16 @@ Bitmap Outlined(const Bitmap& picture, float width) {
   return result;
 }
 
+std::vector<Surface*> SurfacesNamed(std::vector<Portrait::Sitter>& sitters, std::string_view slotName) {
+  std::vector<Surface*> found;
+  for (Portrait::Sitter& sitter : sitters) {
+    for (size_t slot = 0; slot < sitter.surfaces.size(); ++slot) {
+      if (sitter.model->slots()[slot].name == slotName) found.push_back(&sitter.surfaces[slot]);
+    }
+  }
+  return found;
+}
+
 }  // namespace
 
 void Portrait::Add(Model& model) { sitters.push_back({&model, &model.geometry(), model.Surfaces()}); }
@@ -80,11 +90,11 @@ void Portrait::Add(const SceneObject& object) {
 }
 
 void Portrait::Paint(std::string_view slotName, Color color) {
-  for (Sitter& sitter : sitters) {
-    for (size_t slot = 0; slot < sitter.surfaces.size(); ++slot) {
-      if (sitter.model->slots()[slot].name == slotName) sitter.surfaces[slot].color = color;
-    }
-  }
+  for (Surface* surface : SurfacesNamed(sitters, slotName)) surface->color = color;
+}
+
+void Portrait::Dress(std::string_view slotName, const Surface& surface) {
+  for (Surface* worn : SurfacesNamed(sitters, slotName)) *worn = surface;
 }
 
 Bounds Portrait::ComputeBounds() const {

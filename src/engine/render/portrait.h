@@ -31,6 +31,8 @@ struct Portrait {
   void Add(const SceneObject& object);
   /// Colours the slots of this name in what has been added.
   void Paint(std::string_view slotName, Color color);
+  /// Gives them another surface altogether.
+  void Dress(std::string_view slotName, const Surface& surface);
   Bounds ComputeBounds() const;
   void Submit(DrawList& list) const;
   /// Starts GL off screen if there is none.

@@ -43,6 +43,7 @@ ENGINE_DESCRIBE(Sprite) {
   FIELD_AS(angle_, "angle");
   FIELD_AS(zoom_, "zoom");
   FIELD_AS(outline_, "outline");
+  FIELD_AS(materials_, "materials");
   FIELD_AS(paint_, "paint");
 }
 
@@ -170,6 +171,7 @@ Bitmap Sprite::Paint(Vec2i pixels) const {
   Portrait portrait{.angle = angle_, .zoom = zoom_, .outline = outline_.value_or(Portrait::kCardOutline)};
   if (model_) portrait.Add(*model_);
   if (object_) portrait.Add(*object_);
+  for (const auto& [slot, material] : materials_) portrait.Dress(slot, *material);
   for (const auto& [slot, color] : paint_) portrait.Paint(slot, color);
   return portrait.Draw(pixels);
 }

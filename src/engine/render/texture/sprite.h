@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class Material;
 class Model;
 class SceneObject;
 
@@ -70,7 +71,8 @@ class Sprite : public Asset {
   float pixelsPerUnit_ = 100.f;
   Vec2 angle_{35.f, 24.f};  ///< A rendering's view: degrees round from the front towards +X, and up.
   float zoom_ = 1.f;
-  std::optional<float> outline_;  ///< A rendering's dark rim, as a share of its long side.
+  std::optional<float> outline_;                      ///< A rendering's dark rim, as a share of its long side.
+  OrderedMap<std::string, Ref<Material>> materials_;  ///< By slot name, like `paint_`.
   OrderedMap<std::string, Color> paint_;
 
   std::map<int, SpriteImage> imagesByLongSide_;
