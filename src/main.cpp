@@ -31,7 +31,7 @@ struct Options {
   bool help = false;
   bool version = false;
   std::filesystem::path dataDir;
-  std::vector<std::filesystem::path> contentDirs{FindProjectDir() / "content"};
+  std::vector<std::filesystem::path> contentDirs;  ///< Laid over the game's own, which is found only to play.
   std::string scene;
   Vec2i size = Screen::kDefaultSize;
   uint64_t seed = std::random_device()();
@@ -85,7 +85,9 @@ void Play(const Options& options) {
   // A signal ends the loop as closing the window does, so that everything is saved.
   for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { stopRequested = 1; });
 
-  Application app({.contentDirs = options.contentDirs,
+  std::vector<std::filesystem::path> contentDirs{FindProjectDir() / "content"};
+  contentDirs.insert(contentDirs.end(), options.contentDirs.begin(), options.contentDirs.end());
+  Application app({.contentDirs = contentDirs,
                    .dataDir = options.dataDir.empty() ? DefaultDataFolder() : options.dataDir,
                    .seed = options.seed});
   Window window({.title = std::string(kBuildSettings.productName), .size = options.size});
