@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/window_input.h"
 #include "engine/render/gl/context.h"
+#include "engine/render/gl/driver_allocations.h"
 #include "engine/render/pipeline/compositor.h"
 #include "engine/scene/application.h"
 
@@ -54,6 +55,7 @@ SDL_Window* OpenWindow(const WindowOptions& options) {
     SDL_GL_SetAttribute(channel, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // The frame is drawn in a buffer of its own.
   const Vec2i size = FittedToDisplay(options.size);
+  const gl::DriverAllocations loadingTheDriver;
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                        (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   SDL_Window* window =
@@ -63,13 +65,17 @@ SDL_Window* OpenWindow(const WindowOptions& options) {
   return window;
 }
 
+SDL_GLContext CreateContext(SDL_Window* window) {
+  const gl::DriverAllocations loadingTheDriver;
+  return SDL_GL_CreateContext(window);
+}
+
 }  // namespace
 
 class Window::Impl {
  public:
   explicit Impl(const WindowOptions& options)
-      : window_(OpenWindow(options), SDL_DestroyWindow),
-        context_(SDL_GL_CreateContext(window_.get()), SDL_GL_DeleteContext) {
+      : window_(OpenWindow(options), SDL_DestroyWindow), context_(CreateContext(window_.get()), SDL_GL_DeleteContext) {
     if (!context_) Fail("cannot start OpenGL ES 3");
     gl::ContextOpened();
     SDL_GL_SetSwapInterval(1);

@@ -1,5 +1,7 @@
 #include "engine/render/gl/context.h"
 
+#include "engine/render/gl/driver_allocations.h"
+
 #define EGL_NO_X11
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
@@ -41,6 +43,7 @@ int ContextNumber() { return currentNumber; }
 
 void EnsureContext() {
   if (HasContext()) return;
+  const DriverAllocations loadingTheDriver;
   EGLDisplay display = OpenDisplay();
   eglBindAPI(EGL_OPENGL_ES_API);
   const EGLint attributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
