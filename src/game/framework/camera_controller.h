@@ -7,44 +7,67 @@
 
 namespace qz {
 
-/// Keeps one virtual camera enabled, chosen by category. Anyone can ask for another with `OnCameraChangeStart`.
+/// Keeps at most one of its virtual cameras enabled, chosen by category; the camera director blends between them.
+/// Anyone can ask for another category by raising `CameraEventCode.OnCameraChangeStart`.
 template <DescribedEnum EnumType>
 class CameraController : public Component {
  public:
+  struct CameraType {
+    EnumType Category{};
+    Ref<VirtualCamera> Camera;
+
+    ENGINE_GENERIC_RECORD(CameraType) {
+      FIELD(Category);
+      FIELD(Camera);
+    }
+  };
+
+  /// Whether the first entry of this category has a camera.
   bool HasCamera(EnumType category) const { return static_cast<bool>(GetCamera(category)); }
+  /// The camera of the first entry of this category; empty when there is none.
   Ref<VirtualCamera> GetCamera(EnumType category) const {
-    return cameras.contains(category) ? cameras.at(category) : nullptr;
+    const auto entry = std::ranges::find(cameras, category, &CameraType::Category);
+    return entry != cameras.end() ? entry->Camera : nullptr;
   }
   void SetCamera(EnumType category, bool enable) {
     if (const auto camera = GetCamera(category)) camera->SetEnabled(enable);
   }
+  EnumType CurrentCategory() const { return currentCategory; }
 
  protected:
-  void OnCreate() override {
-    for (const auto& [category, camera] : cameras) SetCamera(category, false);
-    mainCam = Camera::Main();
-    SetCurrentCategory(startCategory);
-    GameEventHandler::AddActionEvent(CameraEventCode::OnCameraChangeStart, this, [this](const EventParams& params) {
-      if (const auto wanted = params.TryGet<EnumValue>(0)) SetCurrentCategory(static_cast<EnumType>(wanted->value()));
-    });
-  }
-
+  /// Shows the category's camera and announces it; a category without a camera, or the one already shown, changes
+  /// nothing.
   virtual void SetCurrentCategory(EnumType category) {
-    if (!HasCamera(category) || (category == currentCategory && GetCamera(category)->IsEnabled())) return;
+    if (category == currentCategory && HasCamera(category) && GetCamera(category)->IsEnabled()) return;
+    if (!HasCamera(category)) return;
     SetCamera(std::exchange(currentCategory, category), false);
     SetCamera(category, true);
     GameEventHandler::Invoke(CameraEventCode::OnCameraChangeComplete, category);
   }
 
-  OrderedMap<EnumType, Ref<VirtualCamera>> cameras;
+  void OnCreate() override {
+    for (const CameraType& entry : cameras) {
+      if (entry.Camera) entry.Camera->SetEnabled(false);
+    }
+    mainCam = Camera::Main();
+    SetCurrentCategory(startCategory);
+    GameEventHandler::AddActionEvent(CameraEventCode::OnCameraChangeStart, this, &CameraController::OnChangeAsked);
+  }
+
+  std::vector<CameraType> cameras;
   EnumType startCategory{};
   EnumType currentCategory{};
-  Ref<Camera> mainCam;
+  Ref<Camera> mainCam;  ///< For subclasses.
 
  private:
   ENGINE_GENERIC_TYPE(CameraController, Component) {
     FIELD(cameras);
     FIELD(startCategory);
+  }
+
+  /// Any enumeration's value is taken as a category; anything else is ignored.
+  void OnChangeAsked(const EventParams& params) {
+    if (const auto wanted = params.TryGet<EnumValue>(0)) SetCurrentCategory(static_cast<EnumType>(wanted->value()));
   }
 };
 

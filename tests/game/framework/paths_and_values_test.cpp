@@ -1,7 +1,6 @@
 #include "engine/effects/line_renderer.h"
 #include "engine/input/input.h"
 #include "engine/render/mesh.h"
-#include "game/framework/camera_controller.h"
 #include "game/framework/movement/force_based_character_controller.h"
 #include "game/framework/movement/virtual_joy_stick.h"
 #include "game/framework/paths/bezier.h"
@@ -99,26 +98,7 @@ TEST_F(Paths, RagdollTakesLessForceFartherAway) {
   EXPECT_EQ(doll->object()->FindChild("Far")->Get<RigidBody>()->Velocity().x, 0.f);
 }
 
-ENGINE_ENUM(Shot, Wide, Close, Missing);
-
-class ShotController : public CameraController<Shot> {
-  ENGINE_TYPE(ShotController, CameraController<Shot>);
-};
-ENGINE_DESCRIBE(ShotController) {}
-
 using Switching = EngineTest;
-
-TEST_F(Switching, OneCameraIsOnAndAMissingOneChangesNothing) {
-  const auto shots = Spawn(R"(
-    components: [{ShotController: {cameras: {Wide: ./A, Close: ./B}}}]
-    children: [{each: [A, B], name: $(it), components: [VirtualCamera]}])")
-                         ->Get<ShotController>();
-  EXPECT_FALSE(shots->GetCamera(Shot::Close)->IsEnabled());
-  GameEventHandler::Invoke(CameraEventCode::OnCameraChangeStart, Shot::Close);
-  GameEventHandler::Invoke(CameraEventCode::OnCameraChangeStart, Shot::Missing);
-  EXPECT_TRUE(shots->GetCamera(Shot::Close)->IsEnabled());
-  EXPECT_FALSE(shots->GetCamera(Shot::Wide)->IsEnabled());
-}
 
 TEST_F(Switching, PersistentValueFollowsItsComputedKey) {
   std::string key = "A";

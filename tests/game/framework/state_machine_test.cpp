@@ -8,28 +8,83 @@
 namespace qz {
 namespace {
 
-TEST(StateMachine, FirstTriggerWinsAndStoppedStatesHearNothing) {
-  using namespace StateMachine;
+using namespace StateMachine;
+
+std::shared_ptr<State::Transition> Lead(std::shared_ptr<Event> trigger, State& target) {
+  return std::make_shared<State::Transition>(std::move(trigger), &target);
+}
+
+/// A state whose behaviour and events write what happens to them into a trace.
+struct TracedState : State {
+  TracedState(std::string name, std::string& trace) {
+    behaviour = std::make_shared<ActionBehaviour>([&trace, name] { trace += "+" + name; },
+                                                  [&trace, name] { trace += "-" + name; },
+                                                  [&trace, name] { trace += "~" + name; });
+    StateStarted.Add(this, [&trace, name] { trace += "[" + name; });
+    StateEnded.Add(this, [&trace, name] { trace += "]" + name; });
+  }
+};
+
+std::shared_ptr<PredicateEvent> Asking(std::string& trace, std::string name, const bool& answer) {
+  return std::make_shared<PredicateEvent>([&trace, &answer, name] {
+    trace += "?" + name;
+    return answer;
+  });
+}
+
+TEST(StateMachine, FirstTriggerWinsTheRestAreStillAskedAndAStoppedStateIsStoppedAgain) {
   std::string trace;
-  const auto noting = [&](std::string name) {
-    return std::make_shared<ActionBehaviour>([&trace, name] { trace += "+" + name; },
-                                             [&trace, name] { trace += "-" + name; });
-  };
-  const auto always = [] { return std::make_shared<PredicateEvent>([] { return true; }); };
+  const bool yes = true;
+  TracedState a("a", trace), b("b", trace), c("c", trace);
+  a.transitions = {Lead(Asking(trace, "1", yes), b), Lead(Asking(trace, "2", yes), c)};
   const auto button = std::make_shared<ManualEvent>();
-  State a(noting("a")), b(noting("b")), c(noting("c"));
-  a.transitions = {{always(), &b}, {always(), &c}};
-  b.transitions = {{button, &b}};
+  b.transitions = {Lead(button, b)};
 
   Controller controller;
   controller.Start(&a);
-  button->InvokeTrigger();
+  EXPECT_EQ(trace, "+a[a");
+  trace.clear();
   controller.Update();
-  EXPECT_EQ(trace, "+a-a+b");
+  EXPECT_EQ(trace, "~a?1-a]a+b[b?2") << "the switch happens inside the first question; the second is still asked";
+  EXPECT_EQ(controller.CurrentState(), &b);
+
+  trace.clear();
   button->InvokeTrigger();
+  EXPECT_EQ(trace, "-b]b+b[b") << "a transition to itself stops and restarts the state";
+
+  trace.clear();
   controller.Stop();
   button->InvokeTrigger();
-  EXPECT_EQ(trace, "+a-a+b-b+b-b");
+  controller.Update();
+  EXPECT_EQ(trace, "-b]b~b") << "a stopped state is still updated but its triggers reach nothing";
+  EXPECT_EQ(controller.CurrentState(), &b);
+
+  trace.clear();
+  controller.Start(&c);
+  EXPECT_EQ(trace, "-b]b+c[c");
+}
+
+/// Fires its trigger as soon as it is enabled.
+struct Eager : Event {
+  void Enable() override {
+    Event::Enable();
+    Trigger();
+  }
+};
+
+TEST(StateMachine, TriggersRaisedWhileAStateStartsAreLost) {
+  std::string trace;
+  TracedState a("a", trace), b("b", trace);
+  const auto button = std::make_shared<ManualEvent>();
+  a.transitions = {Lead(std::make_shared<Eager>(), b), Lead(button, b)};
+  button->InvokeTrigger();  // Not enabled yet.
+  Controller controller;
+  controller.Start(&a);
+  EXPECT_EQ(controller.CurrentState(), &a);
+  EXPECT_TRUE(button->Enabled());
+  button->InvokeTrigger();
+  EXPECT_EQ(controller.CurrentState(), &b);
+  EXPECT_FALSE(button->Enabled());
 }
 
 class CountingState : public StateSO {
@@ -38,7 +93,7 @@ class CountingState : public StateSO {
 
  private:
   ENGINE_TYPE(CountingState, StateSO);
-  void SetupState(const EventParams&) override {}
+  void SetupState(const EventParams*) override {}
   void StateEnable() override { ++entries; }
   void StateUpdate() override {}
   void StateDisable() override {}
@@ -47,9 +102,13 @@ ENGINE_DESCRIBE(CountingState) {}
 
 class AtOnce : public TransitionSO {
   ENGINE_TYPE(AtOnce, TransitionSO);
-  void SetupTransition(const EventParams&) override {}
-  std::shared_ptr<StateMachine::Event> TriggerEvent() override {
-    return std::make_shared<StateMachine::PredicateEvent>([] { return true; });
+  void SetupTransition(const EventParams*) override {}
+  std::shared_ptr<State::Transition> Transition() override {
+    if (!transition) {
+      transition = std::make_shared<State::Transition>(std::make_shared<PredicateEvent>([] { return true; }),
+                                                       targetState->State());
+    }
+    return transition;
   }
 };
 ENGINE_DESCRIBE(AtOnce) {}
@@ -69,6 +128,37 @@ TEST_F(Machines, AuthoredStatesMayFormACycle) {
   machine->StopStateMachine();
   RunFrames(4);
   EXPECT_EQ(Content::Load<CountingState>("states/ping")->entries, 3);
+}
+
+class OnButton : public TransitionSO {
+  ENGINE_TYPE(OnButton, TransitionSO);
+  void SetupTransition(const EventParams*) override {}
+  std::shared_ptr<State::Transition> Transition() override {
+    if (!transition)
+      transition = std::make_shared<State::Transition>(std::make_shared<ManualEvent>(), targetState->State());
+    return transition;
+  }
+};
+ENGINE_DESCRIBE(OnButton) {}
+
+TEST_F(Machines, AStoppedMachineLeavesItsStateListening) {
+  WriteContent("data/door.yaml", R"(
+    is: CountingState
+    assets:
+      shut: {transitions: [{is: OnButton, targetState: ./open}]}
+      open: {})");
+  const auto machine = Spawn("components: [{EditableStateMachineController: {states: [door/shut, door/open]}}]")
+                           ->Get<EditableStateMachineController>();
+  const auto shut = Content::Load<CountingState>("door/shut");
+  const auto open = Content::Load<CountingState>("door/open");
+  const auto button = std::dynamic_pointer_cast<ManualEvent>(shut->State()->transitions.at(0)->TriggerEvent());
+  ASSERT_TRUE(button);
+  machine->StartStateMachine();
+  machine->StopStateMachine();
+  button->InvokeTrigger();
+  EXPECT_EQ(open->entries, 1) << "the state that was left running still hears its button";
+  machine->StartStateMachine();
+  EXPECT_EQ(shut->entries, 2);
 }
 
 TEST_F(Machines, GuardPatrolsChasesAnIntruderAndRests) {

@@ -9,7 +9,13 @@ Ref<StateMachine::State> StateSO::State() {
   // Stored before the transitions are built, which is what ends a cycle in the graph.
   state = std::make_unique<StateMachine::State>(std::make_shared<StateMachine::ActionBehaviour>(
       [this] { StateEnable(); }, [this] { StateDisable(); }, [this] { StateUpdate(); }));
-  for (const Ref<TransitionSO>& transition : transitions) state->transitions.push_back(transition->Transition());
+  for (const Ref<TransitionSO>& each : transitions) {
+    if (auto transition = each->Transition()) {
+      state->transitions.push_back(std::move(transition));
+    } else {
+      LogError("{} leads nowhere: it has built no transition", each->path());
+    }
+  }
   return state.get();
 }
 
@@ -22,7 +28,7 @@ ENGINE_DESCRIBE(EditableStateMachineController) {
 }
 
 void EditableStateMachineController::OnCreate() {
-  for (const Ref<StateSO>& state : states) state->SetupState({});
+  for (const Ref<StateSO>& state : states) state->SetupState(nullptr);
 }
 
 void EditableStateMachineController::StartStateMachine() {

@@ -29,28 +29,30 @@ void ManualEvent::InvokeTrigger() {
 }
 
 void State::Start(Ref<IEventCallback> callback) {
+  for (const auto& transition : transitions) transition->EventTriggered.Add(this, &State::OnTransitionTrigger);
   behaviour->Enable();
-  for (const Transition& transition : transitions) transition.triggerEvent->Enable();
-  for (const Transition& transition : transitions) {
-    transition.triggerEvent->Triggered.Add(this, [this, target = transition.targetState] {
-      if (eventCallback) eventCallback->StateChanged(target);
-    });
-  }
+  for (const auto& transition : transitions) transition->TriggerEvent()->Enable();
+  for (const auto& transition : transitions) transition->Sub();
   eventCallback = callback;
   StateStarted.Raise(this);
 }
 
 void State::Update() {
   behaviour->Update();
-  for (const Transition& transition : transitions) transition.triggerEvent->Update();
+  for (const auto& transition : transitions) transition->TriggerEvent()->Update();
 }
 
 void State::Stop() {
   behaviour->Disable();
-  for (const Transition& transition : transitions) transition.triggerEvent->Disable();
-  for (const Transition& transition : transitions) transition.triggerEvent->Triggered.RemoveAll(this);
+  for (const auto& transition : transitions) transition->TriggerEvent()->Disable();
+  for (const auto& transition : transitions) transition->UnSub();
+  for (const auto& transition : transitions) transition->EventTriggered.Remove(this, &State::OnTransitionTrigger);
   eventCallback = nullptr;
   StateEnded.Raise(this);
+}
+
+void State::OnTransitionTrigger(Ref<Transition> transition) {
+  if (eventCallback) eventCallback->StateChanged(transition->TargetState());
 }
 
 void Controller::Start(Ref<State> state) {

@@ -22,12 +22,13 @@ class Behaviour : public Object {
   bool enabled = false;
 };
 
-/// A behaviour made of three optional actions.
+/// A behaviour made of three optional actions. The update runs whether or not it is enabled.
 class ActionBehaviour : public Behaviour {
  public:
   using Action = std::function<void()>;
 
-  explicit ActionBehaviour(Action onEnable = {}, Action onDisable = {}, Action onUpdate = {})
+  ActionBehaviour() = default;
+  explicit ActionBehaviour(Action onEnable, Action onDisable = {}, Action onUpdate = {})
       : onEnable(std::move(onEnable)), onDisable(std::move(onDisable)), onUpdate(std::move(onUpdate)) {}
 
   void Enable() override;
@@ -37,16 +38,27 @@ class ActionBehaviour : public Behaviour {
   Action onEnable, onDisable, onUpdate;
 };
 
-/// What makes a transition fire. It is enabled and updated along with its state, as a behaviour is.
-class Event : public Behaviour {
+/// What makes a transition fire. It is enabled, updated and disabled along with the state that owns the transition.
+class Event : public Object {
  public:
+  virtual ~Event() = default;
+
+  bool Enabled() const { return enabled; }
+  virtual void Enable() { enabled = true; }
+  virtual void Disable() { enabled = false; }
+  virtual void Update() {}
+
   engine::Event<> Triggered;
 
  protected:
+  /// Fires whether or not it is enabled.
   void Trigger() { Triggered.Raise(); }
+
+ private:
+  bool enabled = false;
 };
 
-/// Fires in each update in which its predicate holds.
+/// Fires in each update in which its predicate holds, enabled or not.
 class PredicateEvent : public Event {
  public:
   explicit PredicateEvent(std::function<bool()> predicate) : predicate(std::move(predicate)) {}
@@ -56,7 +68,7 @@ class PredicateEvent : public Event {
   std::function<bool()> predicate;
 };
 
-/// Fires when told to, while it is enabled.
+/// Fires when told to, but only while it is enabled.
 class ManualEvent : public Event {
  public:
   void InvokeTrigger();
@@ -71,11 +83,28 @@ class State : public Object {
     virtual void StateChanged(Ref<State> next) = 0;
   };
 
-  struct Transition {
+  /// Leads to `TargetState` when `TriggerEvent` fires, while the state that lists it is started.
+  class Transition : public Object {
+   public:
+    Transition(std::shared_ptr<Event> triggerEvent, Ref<State> targetState)
+        : triggerEvent(std::move(triggerEvent)), targetState(targetState) {}
+
+    const std::shared_ptr<Event>& TriggerEvent() const { return triggerEvent; }
+    Ref<State> TargetState() const { return targetState; }
+
+    /// Starts hearing the trigger.
+    void Sub() { triggerEvent->Triggered.Add(this, &Transition::OnTriggered); }
+    void UnSub() { triggerEvent->Triggered.Remove(this, &Transition::OnTriggered); }
+    void OnTriggered() { EventTriggered.Raise(this); }
+
+    engine::Event<Ref<Transition>> EventTriggered;
+
+   private:
     std::shared_ptr<Event> triggerEvent;
     Ref<State> targetState;
   };
 
+  /// The behaviour may come later, but before the start.
   explicit State(std::shared_ptr<Behaviour> behaviour = nullptr) : behaviour(std::move(behaviour)) {}
 
   /// Triggers that fire while the state is starting are lost.
@@ -83,9 +112,10 @@ class State : public Object {
   /// The behaviour, then every trigger in order: the first that fires wins, and the rest are still updated.
   void Update();
   void Stop();
+  void OnTransitionTrigger(Ref<Transition> transition);
 
-  std::shared_ptr<Behaviour> behaviour;  ///< Must be set before the start.
-  std::vector<Transition> transitions;
+  std::shared_ptr<Behaviour> behaviour;
+  std::vector<std::shared_ptr<Transition>> transitions;
   engine::Event<Ref<State>> StateStarted;
   engine::Event<Ref<State>> StateEnded;
 
