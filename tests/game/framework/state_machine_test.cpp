@@ -1,3 +1,4 @@
+#include "engine/storage/preferences.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/framework/framework_events.h"
 #include "game/framework/game_loop/state_game_controller.h"
@@ -217,6 +218,35 @@ TEST_F(Machines, GameLoopRepeatsALostLevelAndLoopsBackAfterTheLast) {
     EXPECT_EQ(loop->CurrentState(), StateGameController::State::GameEnded);
   }
   EXPECT_EQ(played, "ABBCB");
+}
+
+TEST_F(Machines, GameLoopAnnouncesEachRealChangeBeforeAWinIsStored) {
+  WriteContent("data/levels.yaml", R"(
+    is: LevelStorage
+    levelAssets: [{is: TemplateBasedLevelAsset, levelTemplate: {name: A, components: [BaseLevelController]}}])");
+  const auto loop = Spawn("components: [{StateGameController: {levelStorage: levels}}]")->Get<StateGameController>();
+  Object listener;
+  std::string trace;
+  loop->StateChanged.Add(&listener, [&] {
+    trace +=
+        fmt::format("{}:{} ", static_cast<int>(loop->CurrentState()), Preferences::GetInt("PLAYER_ACHIEVED_LEVEL", -1));
+  });
+  loop->Resume();
+  loop->Prepare();
+  loop->Prepare();
+  loop->StartNextLevel();
+  RunFrames(4);
+  const auto level = loop->CurrentSession()->levelController;
+  level->LevelPaused.Add(&listener, [&] { trace += "paused "; });
+  level->LevelResumed.Add(&listener, [&] { trace += "resumed "; });
+  loop->Resume();
+  loop->Pause();
+  loop->Pause();
+  loop->Resume();
+  GameEventHandler::Invoke(LevelEventCode::OnWinLevel);
+  RunFrames();
+  EXPECT_EQ(trace, "0:-1 1:-1 paused 2:-1 resumed 1:-1 3:-1 ");
+  EXPECT_EQ(Preferences::GetInt("PLAYER_ACHIEVED_LEVEL", -1), 0);
 }
 
 }  // namespace

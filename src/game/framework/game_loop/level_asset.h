@@ -54,9 +54,9 @@ class LevelStorage : public Asset {
   enum class EndOfLevelBehaviour { Stay, LoopBack };
 
   /// Throws when there are no levels.
-  Ref<LevelAsset> GetLevel(int levelIndex, EndOfLevelBehaviour atTheEnd = EndOfLevelBehaviour::Stay) const;
+  virtual Ref<LevelAsset> GetLevel(int levelIndex, EndOfLevelBehaviour atTheEnd = EndOfLevelBehaviour::Stay) const;
   /// -1 when it is not listed.
-  int GetLevelIndex(Ref<LevelAsset> levelAsset) const;
+  virtual int GetLevelIndex(Ref<LevelAsset> levelAsset) const;
   /// The place in the list that an index beyond its end loops back to.
   int GetLevelIndex(int levelIndex) const;
 

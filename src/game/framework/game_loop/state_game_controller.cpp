@@ -5,6 +5,8 @@ namespace qz {
 ENGINE_DESCRIBE(StateGameController) {
   FIELD(levelStorage);
   ACTION(StartNextLevel);
+  ACTION(StartLevel);
+  ACTION(Prepare);
   ACTION(Pause);
   ACTION(Resume);
 }
