@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 
 using Kind = InputEvent::Kind;
-using KeySet = std::bitset<static_cast<size_t>(Key::Alt) + 1>;
+using KeySet = std::bitset<static_cast<size_t>(Key::Backslash) + 1>;
 
 size_t Bit(Key key) { return static_cast<size_t>(key); }
 

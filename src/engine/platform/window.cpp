@@ -99,6 +99,9 @@ class Window::Impl {
       const Clock::time_point now = Clock::now();
       app.Frame(std::chrono::duration<float>(now - std::exchange(lastFrame, now)).count(), [this] { Draw(); });
       Screen::KeepsAwake() ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+      if (Screen::VerticalSync() != std::exchange(verticalSync_, Screen::VerticalSync())) {
+        SDL_GL_SetSwapInterval(verticalSync_ ? 1 : 0);
+      }
       if (Screen::FrameRateCap() <= 0) continue;
       due = std::max(due + std::chrono::nanoseconds(std::chrono::seconds(1)) / Screen::FrameRateCap(), Clock::now());
       std::this_thread::sleep_until(due);
@@ -151,6 +154,7 @@ class Window::Impl {
   WindowMapping mapping_;
   bool inBackground_ = false;
   bool exposed_ = false;
+  bool verticalSync_ = true;  ///< As the context was opened.
 };
 
 Window::Window(const WindowOptions& options) : impl_(std::make_unique<Impl>(options)) {}

@@ -27,7 +27,8 @@ constexpr std::pair<SDL_Scancode, Key> kSingleKeys[] = {{SDL_SCANCODE_0, Key::Di
                                                         {SDL_SCANCODE_LCTRL, Key::Control},
                                                         {SDL_SCANCODE_RCTRL, Key::Control},
                                                         {SDL_SCANCODE_LALT, Key::Alt},
-                                                        {SDL_SCANCODE_RALT, Key::Alt}};
+                                                        {SDL_SCANCODE_RALT, Key::Alt},
+                                                        {SDL_SCANCODE_BACKSLASH, Key::Backslash}};
 
 constexpr std::tuple<SDL_Scancode, SDL_Scancode, Key> kKeyRuns[] = {{SDL_SCANCODE_A, SDL_SCANCODE_Z, Key::A},
                                                                     {SDL_SCANCODE_1, SDL_SCANCODE_9, Key::Digit1},

@@ -12,6 +12,7 @@ struct ScreenState {
   float bottomInset = 0.f, topInset = 0.f;
   int frameRateCap = 60;
   bool keepsAwake = false;
+  bool verticalSync = true;
 };
 
 ScreenState& State() { return PerRun<ScreenState>(); }
@@ -32,6 +33,8 @@ void Screen::SetSafeInsets(float bottom, float top) {
 
 int Screen::FrameRateCap() { return State().frameRateCap; }
 void Screen::SetFrameRateCap(int framesPerSecond) { State().frameRateCap = framesPerSecond; }
+bool Screen::VerticalSync() { return State().verticalSync; }
+void Screen::SetVerticalSync(bool sync) { State().verticalSync = sync; }
 bool Screen::KeepsAwake() { return State().keepsAwake; }
 void Screen::SetKeepsAwake(bool keepAwake) { State().keepsAwake = keepAwake; }
 

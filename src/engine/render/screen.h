@@ -21,6 +21,9 @@ struct Screen {
   /// Frames a second that the window does not exceed; 0 or less leaves the pace to the display.
   static int FrameRateCap();
   static void SetFrameRateCap(int framesPerSecond);
+  /// Whether each frame waits for the display's refresh; on unless a game turns it off.
+  static bool VerticalSync();
+  static void SetVerticalSync(bool sync);
   /// Whether the display is kept from sleeping.
   static bool KeepsAwake();
   static void SetKeepsAwake(bool keepAwake);
