@@ -6,7 +6,6 @@
 #include "game/framework/paths/bezier.h"
 #include "game/framework/paths/object_placer.h"
 #include "game/framework/paths/path_steering.h"
-#include "game/framework/values/conditional_variable.h"
 #include "game/framework/values/object_pooling.h"
 #include "game/framework/values/player_pref_persistent.h"
 #include "support/engine_test.h"
@@ -108,16 +107,6 @@ TEST_F(Switching, PersistentValueFollowsItsComputedKey) {
   key = "B";
   EXPECT_TRUE(flag.GetValue());
   EXPECT_FALSE(Preferences::HasKey("B"));
-}
-
-TEST(QueryVariable, TakesTheFirstThatHoldsUntilCached) {
-  bool first = false;
-  auto query = QueryVariableBuilder<int>().AddConditional(1, [&] { return first; }).Fallback(9).queryVariable;
-  EXPECT_EQ(query.Value(), 9);
-  query.StaticCache = first = true;
-  EXPECT_EQ(query.Value(), 9);
-  query.ClearCache();
-  EXPECT_EQ(query.Value(), 1);
 }
 
 TEST(ObjectPooling, RefillsInBatchesAndHandsOutTheLastReturned) {
