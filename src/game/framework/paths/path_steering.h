@@ -52,6 +52,8 @@ class SteeringBehaviour : public StateMachine::Behaviour {
 /// Steers along a `PolyPath`, from its nearest point on.
 class FollowPath : public SteeringBehaviour {
  public:
+  using IMovingActor = qz::IMovingActor;
+
   void Enable() override;
   void Update() override;
   bool ReachCurrentTarget() const;

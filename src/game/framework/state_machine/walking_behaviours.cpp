@@ -54,7 +54,8 @@ ENGINE_DESCRIBE(Patrol) {
 }
 
 void Patrol::UpdateBehaviour() {
-  if (HasReached(TargetPosition)) PickNextPoint();
+  reachTarget = HasReached(TargetPosition);
+  if (reachTarget) PickNextPoint();
   WalkTowards(TargetPosition, PatrolSpeed);
 }
 

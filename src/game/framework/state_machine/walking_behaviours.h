@@ -61,6 +61,7 @@ class Patrol : public WalkingBehaviour {
   float reachCheckPointThreshold = 1.f;
   float PatrolSpeed = 0.2f;
   Vec3 TargetPosition;
+  bool reachTarget = false;
 };
 
 }  // namespace StateMachineBehaviour
