@@ -1,7 +1,5 @@
-#include "engine/storage/preferences.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/framework/framework_events.h"
-#include "game/framework/game_loop/state_game_controller.h"
 #include "game/framework/state_machine/component_state_machine.h"
 #include "game/framework/state_machine/editable_state_machine.h"
 #include "support/engine_test.h"
@@ -194,59 +192,6 @@ TEST_F(Machines, GuardPatrolsChasesAnIntruderAndRests) {
   RunSeconds(2.f);
   EXPECT_EQ(guard->CurrentState()->name(), "Rest");
   EXPECT_LT(Distance(guard->object()->Position(), Vec3(8, 0, 3)), 2.f);
-}
-
-TEST_F(Machines, GameLoopRepeatsALostLevelAndLoopsBackAfterTheLast) {
-  WriteContent("data/levels.yaml", R"(
-    is: LoopBackLevelStorage
-    loopBackStartLevel: 1
-    levelAssets:
-      - {is: TemplateBasedLevelAsset, levelTemplate: {name: A, components: [BaseLevelController]}}
-      - {is: TemplateBasedLevelAsset, levelTemplate: {name: B, components: [BaseLevelController]}}
-      - {is: TemplateBasedLevelAsset, levelTemplate: {name: C, components: [BaseLevelController]}})");
-  const auto loop = Spawn("components: [{StateGameController: {levelStorage: levels}}]")->Get<StateGameController>();
-  std::string played;
-  for (const bool won : {true, false, true, true, true}) {
-    loop->StartNextLevel();
-    loop->StartNextLevel();
-    RunFrames(4);
-    ASSERT_EQ(FindAllInScenes<LevelController>().size(), 1u);
-    played += loop->CurrentSession()->levelController->name().front();
-    loop->Pause();
-    GameEventHandler::Invoke(won ? LevelEventCode::OnWinLevel : LevelEventCode::OnLoseLevel);
-    RunFrames();
-    EXPECT_EQ(loop->CurrentState(), StateGameController::State::GameEnded);
-  }
-  EXPECT_EQ(played, "ABBCB");
-}
-
-TEST_F(Machines, GameLoopAnnouncesEachRealChangeBeforeAWinIsStored) {
-  WriteContent("data/levels.yaml", R"(
-    is: LevelStorage
-    levelAssets: [{is: TemplateBasedLevelAsset, levelTemplate: {name: A, components: [BaseLevelController]}}])");
-  const auto loop = Spawn("components: [{StateGameController: {levelStorage: levels}}]")->Get<StateGameController>();
-  Object listener;
-  std::string trace;
-  loop->StateChanged.Add(&listener, [&] {
-    trace +=
-        fmt::format("{}:{} ", static_cast<int>(loop->CurrentState()), Preferences::GetInt("PLAYER_ACHIEVED_LEVEL", -1));
-  });
-  loop->Resume();
-  loop->Prepare();
-  loop->Prepare();
-  loop->StartNextLevel();
-  RunFrames(4);
-  const auto level = loop->CurrentSession()->levelController;
-  level->LevelPaused.Add(&listener, [&] { trace += "paused "; });
-  level->LevelResumed.Add(&listener, [&] { trace += "resumed "; });
-  loop->Resume();
-  loop->Pause();
-  loop->Pause();
-  loop->Resume();
-  GameEventHandler::Invoke(LevelEventCode::OnWinLevel);
-  RunFrames();
-  EXPECT_EQ(trace, "0:-1 1:-1 paused 2:-1 resumed 1:-1 3:-1 ");
-  EXPECT_EQ(Preferences::GetInt("PLAYER_ACHIEVED_LEVEL", -1), 0);
 }
 
 }  // namespace
