@@ -20,7 +20,11 @@ struct PoseWriteCount {
 
 uint64_t PoseWrites() { return PerRun<PoseWriteCount>().value; }
 
-ENGINE_DESCRIBE(SceneObject) { ACTION(SetActive); }
+ENGINE_DESCRIBE(SceneObject) {
+  ACTION(SetActive);
+  ACTION(SetLocalPosition);
+  ACTION(SetLocalScale);
+}
 
 SceneObject::SceneObject(std::string name) : name_(std::move(name)) {}
 

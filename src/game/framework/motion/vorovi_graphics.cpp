@@ -1,0 +1,28 @@
+#include "game/framework/motion/vorovi_graphics.h"
+
+#include "engine/core/strings.h"
+#include "engine/text/text.h"
+#include "game/foundation/helpers/text_helpers.h"
+
+namespace qz {
+
+ENGINE_DESCRIBE(VORoviColor) { REQUIRED(graphic); }
+
+void VORoviColor::SetAnimationCallBack() {
+  AnimationCallBack = [this](float t) { graphic->SetColor(ValueAt(t)); };
+  VORovi::SetAnimationCallBack();
+}
+
+ENGINE_DESCRIBE(VORoviTextCount) {
+  REQUIRED(text);
+  FIELD(format);
+}
+
+void VORoviTextCount::SetAnimationCallBack() {
+  AnimationCallBack = [this](float t) {
+    text->SetText(ReplaceAll(format, "{value}", ToRoundedText(ValueAt(Clamp01(t)))));
+  };
+  VORovi::SetAnimationCallBack();
+}
+
+}  // namespace qz

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "game/framework/motion/vorovi.h"
+
+namespace engine {
+class Graphic;
+class Text;
+}  // namespace engine
+
+namespace qz {
+
+/// Tints an image or a text.
+class VORoviColor : public VORovi<Color> {
+ protected:
+  void SetAnimationCallBack() override;
+
+ private:
+  ENGINE_TYPE(VORoviColor, VORovi<Color>);
+
+  Ref<Graphic> graphic;
+};
+
+/// Counts a number up or down in a text, as its short form; the count never passes its ends.
+class VORoviTextCount : public VORovi<float> {
+ protected:
+  void SetAnimationCallBack() override;
+
+ private:
+  ENGINE_TYPE(VORoviTextCount, VORovi<float>);
+
+  Ref<Text> text;
+  std::string format = "{value}";  ///< Each "{value}" becomes the number.
+};
+
+}  // namespace qz
