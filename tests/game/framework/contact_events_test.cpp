@@ -30,9 +30,8 @@ TEST_F(ContactEventsTest, TagListsAdmitAndExcludeAtEveryStep) {
     events->OnTriggerExitedEvent.Add(this, [&](Ref<Collider> other) { exited += other->name() + " "; });
     const std::vector<Ref<Collider>> others = {Tagged("Player"), Tagged("Enemy")};
     for (const auto& other : others) Told(events).OnTriggerEnter(other);
-    EXPECT_EQ(events->GetEnteredObjects().size(),
-              std::string_view(reported).empty() ? 0u : std::ranges::count(std::string_view(reported), ' '))
-        << filters;
+    const auto admitted = static_cast<size_t>(std::ranges::count(std::string_view(reported), ' '));
+    EXPECT_EQ(events->GetEnteredObjects().size(), admitted) << filters;
     for (const auto& other : others) Told(events).OnTriggerStay(other);
     for (const auto& other : others) Told(events).OnTriggerExit(other);
     EXPECT_EQ(entered, reported) << filters;
