@@ -33,6 +33,8 @@ TEST_F(Paths, CurveFeedsItsLineAndItsLoft) {
   EXPECT_EQ(curve->Get<Mesh>()->CurrentMesh().indices.size(), 80u * 3);
   EXPECT_NEAR(curve->GetPoints(5)[3][3].z, 4.5f, 1e-3f);
   EXPECT_FALSE(curve->LocalEvaluate(2, 0.f));
+  EXPECT_NEAR(curve->GetApproximateLength(), 6.f, 1e-4f);
+  EXPECT_NEAR(Bezier::GetApproximateLength(kZero, kUp, kUp + kRight, kRight, 2), 2.f * std::sqrt(0.8125f), 1e-4f);
 
   curve->loop = true;
   RunFrames();

@@ -10,6 +10,7 @@ ENGINE_DESCRIBE(Bezier::Point) {
   FIELD(inTangentTwistHandle);
   FIELD(outTangentHandle);
   FIELD(outTangentTwistHandle);
+  FIELD(broken);
 }
 
 ENGINE_DESCRIBE(Bezier) {
@@ -20,6 +21,17 @@ ENGINE_DESCRIBE(Bezier) {
 Vec3 Bezier::BezierPathCalculation(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float t) {
   const float u = 1.f - t;
   return u * u * u * p0 + 3.f * u * u * t * p1 + 3.f * u * t * t * p2 + t * t * t * p3;
+}
+
+float Bezier::GetApproximateLength(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, int resolution) {
+  float length = 0.f;
+  Vec3 last = p0;
+  for (int piece = 1; piece <= resolution; ++piece) {
+    const Vec3 next = BezierPathCalculation(p0, p1, p2, p3, static_cast<float>(piece) / resolution);
+    length += Distance(last, next);
+    last = next;
+  }
+  return length;
 }
 
 int Bezier::SegmentCount() const { return std::max(static_cast<int>(controlPoints.size()) - (loop ? 0 : 1), 0); }

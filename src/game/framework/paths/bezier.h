@@ -19,11 +19,14 @@ class Bezier : public Component {
     Vec3 inTangentTwistHandle = kBack + kUp;
     Vec3 outTangentHandle = kForward;
     Vec3 outTangentTwistHandle = kForward + kUp;
+    bool broken = false;  ///< Whether an editor moves the two handles apart; nothing else reads it.
 
     ENGINE_RECORD(Point);
   };
 
   static Vec3 BezierPathCalculation(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float t);
+  /// One cubic as `resolution` straight pieces.
+  static float GetApproximateLength(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, int resolution);
 
   int SegmentCount() const;
   Vec3 PositionAt(int segment, float t) const;

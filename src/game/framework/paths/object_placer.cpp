@@ -17,6 +17,7 @@ ENGINE_DESCRIBE(BoxObjectPlacer) {
   FIELD(size);
   FIELD(spacing);
   FIELD(fillInterior);
+  FIELD(gizmo);
 }
 
 void BoxObjectPlacer::AfterRead() {

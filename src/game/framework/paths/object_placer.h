@@ -31,6 +31,7 @@ class BoxObjectPlacer : public ObjectPlacer {
   Vec3 size = kOne;
   Vec3 spacing = kOne;
   bool fillInterior = false;
+  bool gizmo = false;  ///< Whether an editor marks the points.
 
  private:
   ENGINE_TYPE(BoxObjectPlacer, ObjectPlacer);

@@ -22,7 +22,7 @@ class CanvasGroupVisibility : public VisibilityComponent {
   void OnCreate() override;
   void Fade(bool in, float duration);
 
-  Ref<UiGroup> _CanvasGroup;
+  Ref<UiGroup> _CanvasGroup;    ///< Without it, nothing happens.
   float _AnimationTime = 0.5f;  ///< Seconds.
   bool _ShowByDefault = false;
   bool _IsIndependentUpdate = false;  ///< Real time, whatever the game's time scale.

@@ -6,7 +6,7 @@
 namespace qz {
 
 ENGINE_DESCRIBE(ZoomingVisibility) {
-  REQUIRED(_CanvasGroup);
+  FIELD(_CanvasGroup);
   FIELD(_AnimationTime);
   FIELD(_ShowByDefault);
 }

@@ -22,7 +22,7 @@ class ZoomingVisibility : public VisibilityComponent {
   void OnCreate() override;
   void Zoom(bool in, float duration);
 
-  Ref<UiGroup> _CanvasGroup;
+  Ref<UiGroup> _CanvasGroup;     ///< Without it, nothing happens.
   float _AnimationTime = 0.25f;  ///< Seconds.
   bool _ShowByDefault = false;
 };
