@@ -145,12 +145,13 @@ TEST_F(ContentFormat, RepeatsCountForThemselves) {
 TEST_F(ContentFormat, ActionsCallTheClonesTargets) {
   const auto root = Spawn(R"(
     use: beacon
-    set: {Beacon.onPulse: [Beacon.SetPeriod, {call: $Bulb:SceneObject.SetActive, with: false}]})");
+    set: {Beacon.onPulse: [Beacon.SetPeriod, {call: $Bulb:SceneObject.SetLocalScale, with: 2}, {call: $Bulb:SceneObject.SetActive, with: false}]})");
   const auto clone = Instantiate(root->Get<Beacon>());
   clone->onPulse.Clear();
   clone->onPulse.Raise(4.f);
   EXPECT_EQ(clone->period, 4.f);
   EXPECT_FALSE(clone->bulb->IsActive());
+  EXPECT_EQ(clone->bulb->LocalScale(), Vec3(2.f));
   EXPECT_TRUE(root->Get<Beacon>()->bulb->IsActive());
 }
 
