@@ -1,5 +1,6 @@
 #include "engine/effects/line_renderer.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
 #include "engine/render/mesh.h"
 #include "game/framework/movement/force_based_character_controller.h"
 #include "game/framework/movement/virtual_joy_stick.h"
@@ -97,6 +98,17 @@ TEST_F(Paths, RagdollTakesLessForceFartherAway) {
   RunFrames(2);
   EXPECT_NEAR(doll->RootRb()->Velocity().x, 2.f, 0.01f);
   EXPECT_EQ(doll->object()->FindChild("Far")->Get<RigidBody>()->Velocity().x, 0.f);
+
+  const auto bare = Spawn(R"(
+    components: [{DragdollController: {pelvis: ./Hips, head: ./Head}}]
+    children: [{each: [Hips, Head], name: $(it), components: [BoxCollider, RigidBody]}])")
+                        ->Get<DragdollController>();
+  const Ref<SceneObject> hips = bare->object()->FindChild("Hips");
+  bare->DestroyAllRigidbody();
+  EXPECT_FALSE(hips->Get<RigidBody>());
+  EXPECT_TRUE(hips->Get<Collider>());
+  doll->ClearRagdoll();
+  EXPECT_FALSE(doll->object()->FindChild("Near")->Get<RigidBody>());
 }
 
 using Switching = EngineTest;

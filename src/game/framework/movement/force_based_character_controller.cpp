@@ -2,6 +2,7 @@
 
 #include "engine/animation/constraints.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/joint.h"
 #include "engine/physics/physics.h"
 
 namespace qz {
@@ -72,6 +73,8 @@ ENGINE_DESCRIBE(DragdollController) {
   FIELD(rElbow);
   FIELD(mSpine);
   FIELD(head);
+  ACTION(ClearRagdoll);
+  ACTION(DestroyAllRigidbody);
 }
 
 std::array<Ref<RigidBody>, 11> DragdollController::Bodies() const {
@@ -80,6 +83,21 @@ std::array<Ref<RigidBody>, 11> DragdollController::Bodies() const {
 
 void DragdollController::SetLimp(bool limp) {
   for (const Ref<RigidBody>& body : Bodies()) SetDynamic(body, limp);
+}
+
+void DragdollController::ClearRagdoll() {
+  for (const Ref<RigidBody>& body : Bodies()) {
+    if (body) DestroyComponentNow(body->Get<Collider>());
+  }
+  DestroyAllRigidbody();
+}
+
+void DragdollController::DestroyAllRigidbody() {
+  for (const Ref<RigidBody>& body : Bodies()) {
+    if (!body) continue;
+    DestroyComponentNow(body->Get<Joint>());
+    DestroyComponentNow(body);
+  }
 }
 
 void DragdollController::AddForce(Vec3 force, Vec3 position, float falloff, ForceMode mode) {

@@ -52,6 +52,10 @@ class DragdollController : public Component {
   Ref<RigidBody> RootRb() const { return pelvis; }
   /// Each body takes less the farther it is from `position`, and nothing from `falloff` on.
   void AddForce(Vec3 force, Vec3 position, float falloff, ForceMode mode = ForceMode::Force);
+  /// Takes the collider, the joint and the body off each of the eleven.
+  void ClearRagdoll();
+  /// Takes the joint and the body off each, and leaves the colliders.
+  void DestroyAllRigidbody();
 
  private:
   ENGINE_TYPE(DragdollController, Component);
