@@ -283,6 +283,7 @@ TEST_F(ArcTest, ThePointerSwingsAlongTheArcAndPicksTheZoneUnderIt) {
   RunSeconds(1.f);  // On the way back.
   EXPECT_NEAR(Arrow().x, 0.f, kStep);
   arc->StopRun();
+  EXPECT_FALSE(arc->IsSwinging());
   const float result = arc->MultiplierResult();
   const Vec3 frozen = Arrow();
   RunSeconds(0.5f);

@@ -41,6 +41,7 @@ class CoroutineRunner : public Component {
 
   void StartManagedCoroutine(Routine routine, InteruptBehaviour interuptBehaviour);
   void StopManagedCoroutine();
+  /// Whether the managed routine runs. (Unlike `Component::IsRunning`, which it hides.)
   bool IsRunning() const { return isRunning && currentCoroutine.IsRunning(); }
 
  private:

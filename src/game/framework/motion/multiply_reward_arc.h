@@ -26,7 +26,7 @@ class MultiplyRewardArc : public Component {
   virtual void StopRun() { isRunning = false; }
   /// The zone under the pointer at the last step; 1 before any.
   float MultiplierResult() const { return multiplierResult; }
-  bool IsRunning() const { return isRunning; }
+  bool IsSwinging() const { return isRunning; }
 
   const std::vector<SegmentInfo>& Segments() const { return segments; }
   void SetSegments(std::vector<SegmentInfo> zones) { segments = std::move(zones); }
