@@ -111,6 +111,29 @@ TEST_F(Paths, RagdollTakesLessForceFartherAway) {
   EXPECT_FALSE(doll->object()->FindChild("Near")->Get<RigidBody>());
 }
 
+TEST_F(Paths, ACharacterIsPushedToItsSpeedTurnsThatWayAndFollowsItsBody) {
+  Spawn("{position: [0, -0.5, 0], components: [{BoxCollider: {size: [200, 1, 200]}}]}");
+  const auto walker = Spawn(R"(
+    name: Walker
+    active: false
+    components: [{ForceBasedCharacterController: {rb: ./Body, speed: 4}}]
+    children: [{name: Body, position: [0, 0.5, 0], components: [BoxCollider, RigidBody]}])")
+                          ->Get<ForceBasedCharacterController>();
+  const Ref<SceneObject> body = walker->object()->FindChild("Body");
+  walker->object()->SetActive(true);
+  EXPECT_EQ(body->name(), "Walker_Body");
+  EXPECT_FALSE(body->IsUnder(walker->object()));
+  EXPECT_EQ(body->Get<ForceBasedCharacterController::Link>()->Controller, walker);
+  walker->SetMoveDirection({1.f, 5.f, 0.f});  // Only the level part counts.
+  RunSeconds(1.f);
+  EXPECT_NEAR(body->Get<RigidBody>()->Velocity().x, 4.f, 0.2f);  // Less the friction of one step.
+  EXPECT_NEAR(body->Forward().x, 1.f, 1e-3f);
+  EXPECT_LT(Distance(walker->object()->Position(), body->Position()), 0.1f);  // At most a frame behind.
+  DestroyNow(walker->object());
+  RunFrames();
+  EXPECT_FALSE(body);
+}
+
 using Switching = EngineTest;
 
 TEST_F(Switching, PersistentValueFollowsItsComputedKey) {
