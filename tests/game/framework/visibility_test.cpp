@@ -212,6 +212,17 @@ TEST_F(VisibilityTest, APopupHiddenWhileItShowsEndsHidden) {
   EXPECT_FALSE(content->IsActive());
   EXPECT_FALSE(group->interactable());
   EXPECT_EQ(TakeTrace(), "<hide <show <hide hide> ");
+
+  // The last call wins: an instant show stops a hide that runs.
+  visibility->Show();
+  RunSeconds(0.6f);
+  visibility->Hide();
+  RunSeconds(0.2f);
+  visibility->ShowImmediately();
+  RunSeconds(0.6f);
+  EXPECT_TRUE(content->IsActive());
+  EXPECT_TRUE(group->interactable());
+  EXPECT_EQ(TakeTrace(), "<show show> <hide <show show> ");
 }
 
 TEST_F(VisibilityTest, AFadeSwitchesTouchesAtOnceAndTurnsBackFromWhereItIs) {
