@@ -222,6 +222,7 @@ TEST_F(VisibilityTest, APopupHiddenWhileItShowsEndsHidden) {
   RunSeconds(0.6f);
   EXPECT_TRUE(content->IsActive());
   EXPECT_TRUE(group->interactable());
+  EXPECT_EQ(content->LocalScale(), kOne);
   EXPECT_EQ(TakeTrace(), "<show show> <hide <show show> ");
 }
 

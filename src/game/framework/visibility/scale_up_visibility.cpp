@@ -32,6 +32,7 @@ void ScaleUpVisibility::ShowImmediately() {
   SetTouchable(true);
   _CanvasGroup->SetAlpha(1.f);
   _Container->object()->SetActive(true);
+  _Container->object()->SetLocalScale(kOne);  // After an animated hide it would stay at nothing.
   onEndShow.Invoke();
 }
 

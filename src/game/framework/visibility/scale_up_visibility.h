@@ -16,7 +16,7 @@ class ScaleUpVisibility : public VisibilityComponent {
  public:
   void Show() override;
   void Hide() override;
-  /// These leave the content's scale as it is.
+  /// These stop the running animation; a show also brings the content back to full size.
   void ShowImmediately() override;
   void HideImmediately() override;
 
