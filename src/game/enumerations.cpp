@@ -8,6 +8,7 @@
 #include "game/economy/economy_events.h"
 #include "game/economy/product_types.h"
 #include "game/economy/resource_location.h"
+#include "game/foundation/foundation_events.h"
 #include "game/framework/framework_events.h"
 #include "game/framework/haptic_types.h"
 #include "game/framework/localization_term.h"

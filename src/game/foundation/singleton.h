@@ -98,7 +98,8 @@ class StackSingleton : public Component {
   void OnDisable() override {
     State& state = PerRun<State>();
     std::erase_if(state.enabled, [this](const Ref<T>& each) { return !each || each.get() == this; });
-    if (!state.enabled.empty()) state.current = state.enabled.back();
+    // Only the current one hands the role on, and only to one that is still enabled.
+    if (state.current.get() == this && !state.enabled.empty()) state.current = state.enabled.back();
   }
 
  private:

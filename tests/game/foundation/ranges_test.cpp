@@ -17,6 +17,7 @@ TEST_F(RangeTest, ValuesClampRoundAndFollowTheirSegment) {
   const RangeVector3Value line(kZero, {10, 0, 0});
   EXPECT_EQ(line.CalcInverseLerpValue({5, 0, 0}), 0.5f);
   EXPECT_FALSE(line.IsOutOfRange(kZero));
+  EXPECT_FALSE(line.IsOutOfRange({5, 1e-4f, 0}));
   for (const Vec3& off : {Vec3(5, 1, 0), Vec3(11, 0, 0), Vec3(-1, 0, 0)}) EXPECT_TRUE(line.IsOutOfRange(off));
 }
 

@@ -137,6 +137,14 @@ TEST_F(SavedDataTest, AnUnreadableRecordStaysUntouchedAndStopsNothing) {
 
   EXPECT_EQ(SaveFile("shared.json").Load<std::vector<int>>("a"), (std::vector{1, 2}));
   EXPECT_EQ(Saved("b")->data().champion, "Bo");
+
+  // Also when it stops being readable while its record is held.
+  Saved("b")->Load();
+  SaveFile("shared.json").Save("b", 3);
+  EXPECT_ANY_THROW(Saved("b")->Load());
+  EXPECT_EQ(Saved("b")->data().champion, "Bo");
+  Saved("b")->Save();
+  EXPECT_EQ(SaveFile("shared.json").Load<int>("b"), 3);
 }
 
 }  // namespace

@@ -35,20 +35,25 @@ TEST_F(TimerTest, FallsDueJustAfterItsPeriod) {
   EXPECT_TRUE(timer->canGetReward());
 }
 
-TEST_F(TimerTest, ADayTimerIsOverOnlyOnceADay) {
+TEST_F(TimerTest, ADayTimerFallsDueOnlyOnceItsDayIsOver) {
   const auto timer = Author<DayBasedRewardSO>(
       "daily", "{is: DayBasedRewardSO, m_Key: Daily, coolDownIntervalPPref: {is: PPrefIntVariable, m_Key: Period}}");
   Pass(0.3);
   timer->GetReward();
-  EXPECT_EQ(Preferences::GetInt("Period"), 50398);
-  Pass(50399);
+  EXPECT_EQ(Preferences::GetInt("Period"), 50400);
+  Pass(50400);
+  EXPECT_FALSE(timer->canGetReward());
+  Pass(0.001);
   EXPECT_TRUE(timer->canGetReward());
-  EXPECT_FALSE(timer->IsClaimDayOver());
-  Pass(1);
-  EXPECT_TRUE(timer->IsClaimDayOver());
+
+  // Claimed in the last second of a day, it waits for the next one.
+  Pass(86400 - 1.001);
   timer->GetReward();
+  EXPECT_EQ(Preferences::GetInt("Period"), 1);
+  Pass(0.5);
+  EXPECT_FALSE(timer->canGetReward());
   Pass(1);
-  EXPECT_FALSE(timer->IsClaimDayOver());
+  EXPECT_TRUE(timer->canGetReward());
 }
 
 TEST_F(TimerTest, AComponentClaimsWhatIsDue) {

@@ -65,6 +65,7 @@ class SerializedDictionary {
   void Clear() { *this = {}; }
 
   int Count() const { return static_cast<int>(size()); }
+  bool IsReadOnly() const { return false; }
   /// Throws for a position outside the dictionary.
   const Pair& ElementAt(int index) const {
     if (index < 0 || index >= Count()) throw std::out_of_range("The dictionary has no such position");

@@ -15,10 +15,18 @@ void VoidEventChannelSO::OnEnable() {
   if (m_EventCode) GameEventHandler::AddActionEvent(m_EventCode, this, &VoidEventChannelSO::RaiseEvent);
 }
 
+void VoidEventChannelSO::OnDisable() {
+  if (m_EventCode) GameEventHandler::RemoveActionEvent(m_EventCode, this, &VoidEventChannelSO::RaiseEvent);
+}
+
 ENGINE_DESCRIBE(ParamsEventChannelSO) {}
 
 void ParamsEventChannelSO::OnEnable() {
   if (m_EventCode) GameEventHandler::AddActionEvent(m_EventCode, this, &ParamsEventChannelSO::RaiseEvent);
+}
+
+void ParamsEventChannelSO::OnDisable() {
+  if (m_EventCode) GameEventHandler::RemoveActionEvent(m_EventCode, this, &ParamsEventChannelSO::RaiseEvent);
 }
 
 }  // namespace qz

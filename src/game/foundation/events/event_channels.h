@@ -29,6 +29,7 @@ class VoidEventChannelSO : public BaseEventChannelSO {
  private:
   ENGINE_TYPE(VoidEventChannelSO, BaseEventChannelSO);
   void OnEnable() override;
+  void OnDisable() override;
 };
 
 /// A channel that carries one value.
@@ -47,6 +48,7 @@ class GenericEventChannelSO : public BaseEventChannelSO {
 class ParamsEventChannelSO : public GenericEventChannelSO<EventParams> {
   ENGINE_TYPE(ParamsEventChannelSO, GenericEventChannelSO<EventParams>);
   void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace qz

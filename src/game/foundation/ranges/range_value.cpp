@@ -25,9 +25,12 @@ T RangeValue<T>::CalcInterpolatedValue(float weight) const {
 template <class T>
 bool RangeValue<T>::IsOutOfRange(T value) const {
   if constexpr (std::same_as<T, Vec3>) {
+    // The angle through its cosine: a point off the segment by less than float precision counts as on it.
     const Vec3 offset = value - minValue();
     const Vec3 span = maxValue() - minValue();
-    return !Approximately(Angle(offset, span), 0.f) || Length(offset) > Length(span);
+    const float lengths = Length(offset) * Length(span);
+    const float angle = lengths < 1e-15f ? 0.f : std::acos(Clamp(Dot(offset, span) / lengths, -1.f, 1.f));
+    return angle != 0.f || Length(offset) > Length(span);
   } else {
     return value < minValue() || value > maxValue();
   }

@@ -13,6 +13,7 @@ struct DateTimeSerialized {
   DateTimeSerialized(DateTime date) : dateTimeTicks(date.ticks()) {}
 
   DateTime dateTime() const { return DateTime::FromTicks(dateTimeTicks); }
+  void SetDateTime(DateTime date) { dateTimeTicks = date.ticks(); }
   operator DateTime() const { return dateTime(); }
 
   int64_t dateTimeTicks = 0;

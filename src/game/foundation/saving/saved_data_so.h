@@ -62,6 +62,8 @@ class SavedDataSO : public SavedDataSOBase {
       const auto stored = File().Read(m_Key);
       m_Data = stored ? ReadValue<T>(*stored) : std::move(fallback);
     } catch (const std::exception&) {
+      // Whatever record is held, writing it would destroy what the file holds.
+      isStandIn = true;
       if (!m_Data) Adopt(std::move(fallback));
       throw;
     }
@@ -86,7 +88,6 @@ class SavedDataSO : public SavedDataSOBase {
 
   void Adopt(T standIn) {
     m_Data = std::move(standIn);
-    isStandIn = true;
     NotifyEventDataLoaded();
   }
 

@@ -50,13 +50,12 @@ void TimeBasedRewardSO::ResetTime() { SetLastRewardTime(DateTime::Min()); }
 
 ENGINE_DESCRIBE(DayBasedRewardSO) { REQUIRED(coolDownIntervalPPref); }
 
+// A period that ended at 23:59:59, or that dropped its fraction, would fall due before midnight, and a claim made then
+// would get a period of 0 and fall due again at once: two ends of one day.
 void DayBasedRewardSO::GetReward() {
   Base::GetReward();
-  const DateTime now = Now();
-  const DateTime lastSecond = now.Date().AddDays(1).AddSeconds(-1);
-  SetCoolDownInterval(TruncateToInt((lastSecond - now).TotalSeconds()));
+  const DateTime claimed = LastRewardTime();
+  SetCoolDownInterval(CeilToInt((claimed.Date().AddDays(1) - claimed).TotalSeconds()));
 }
-
-bool DayBasedRewardSO::IsClaimDayOver() const { return canGetReward() && Now().Date() > LastRewardTime().Date(); }
 
 }  // namespace qz

@@ -45,16 +45,14 @@ class TimeBasedRewardSO : public PPrefStringVariable {
   int coolDownInterval = 0;
 };
 
-/// A reward whose period runs to the end of the day of its last claim.
+/// A reward that falls due once the calendar day of its last claim is over, so that it comes once a day even to a
+/// player who claims it in the last second before midnight.
 class DayBasedRewardSO : public TimeBasedRewardSO {
  public:
   int CoolDownInterval() const override { return coolDownIntervalPPref->value(); }
   void SetCoolDownInterval(int seconds) override { coolDownIntervalPPref->SetValue(seconds); }
+  /// The period becomes the seconds left until midnight, rounded up.
   void GetReward() override;
-
-  /// Due, and the calendar day of the claim is over. `canGetReward` turns true just before midnight, and again at once
-  /// after a claim made then: ask this for anything that must happen only once a day.
-  bool IsClaimDayOver() const;
 
  private:
   ENGINE_TYPE(DayBasedRewardSO, TimeBasedRewardSO);

@@ -12,7 +12,10 @@ ENGINE_DESCRIBE(TimeBasedTextUpdater) {
   FIELD(getTimeInMinute);
 }
 
-void TimeBasedTextUpdater::OnEnable() { updateCoroutine = Start(ShowTime()); }
+void TimeBasedTextUpdater::OnEnable() {
+  updateCoroutine.Stop();
+  updateCoroutine = Start(ShowTime());
+}
 
 Routine TimeBasedTextUpdater::ShowTime() {
   while (true) {

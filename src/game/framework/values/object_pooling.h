@@ -11,10 +11,15 @@ template <class T>
 class ObjectPooling {
  public:
   using Hook = std::function<void(T)>;
+  using InstantiateMethod = std::function<T()>;
+  using DestroyMethod = Hook;
+  using ResetState = Hook;
+  using PreAddToPool = Hook;
+  using PreLeavePool = Hook;
 
   /// Every hook but the first is optional. `reset` runs both on return and on leaving.
-  explicit ObjectPooling(std::function<T()> instantiate, Hook destroy = {}, Hook reset = {}, Hook preAdd = {},
-                         Hook preLeave = {})
+  explicit ObjectPooling(InstantiateMethod instantiate, DestroyMethod destroy = {}, ResetState reset = {},
+                         PreAddToPool preAdd = {}, PreLeavePool preLeave = {})
       : instantiateMethod(std::move(instantiate)),
         destroyMethod(std::move(destroy)),
         resetMethod(std::move(reset)),
@@ -43,7 +48,8 @@ class ObjectPooling {
     pool.push_back(std::move(item));
   }
 
-  /// Destroys the idle objects.
+  /// Destroys the idle objects, top first, and forgets them: a later `Get` makes new ones rather than hand out dead
+  /// ones.
   void DestroyPool() {
     for (; !pool.empty(); pool.pop_back()) Run(destroyMethod, pool.back());
   }
@@ -53,7 +59,7 @@ class ObjectPooling {
     if (hook) hook(item);
   }
 
-  std::function<T()> instantiateMethod;
+  InstantiateMethod instantiateMethod;
   Hook destroyMethod, resetMethod, preAddToPool, preLeavePool;
   int pregenerateOffset = 10;
   std::vector<T> pool;

@@ -27,6 +27,8 @@ class PersitstentValue {
   PersitstentValue(FixedOrComputed<std::string> key, FixedOrComputed<T> defaultValue)
       : getKey(std::move(key)), getDefaultValue(std::move(defaultValue)) {}
 
+  T Value() const { return GetValue(); }
+
   T GetValue() const {
     if constexpr (std::integral<T>) {
       return static_cast<T>(Preferences::GetInt(getKey(), getDefaultValue()));
