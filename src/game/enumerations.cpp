@@ -10,7 +10,7 @@
 #include "game/economy/resource_location.h"
 #include "game/foundation/foundation_events.h"
 #include "game/framework/framework_events.h"
-#include "game/framework/haptic_types.h"
+#include "game/framework/haptics/haptic_types.h"
 #include "game/framework/localization_term.h"
 #include "game/framework/scene_name.h"
 #include "game/framework/sound_ids.h"
