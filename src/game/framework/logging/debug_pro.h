@@ -11,16 +11,32 @@ ENGINE_ENUM(TextColor, aqua, black, blue, brown, cyan, darkblue, fuchsia, green,
 ENGINE_ENUM(TextStyle, bold, italic, boldItalic, none);
 
 // Each colour, with the name that its tag writes.
-#define QZ_DEBUG_COLOURS(X)                                                                                           \
-  X(Aqua, "Aqua")                                                                                                     \
-  X(Black, "Black")                                                                                                   \
-  X(Blue, "Blue")                                                                                                     \
-  X(Brown, "Brown")                                                                                                   \
-  X(Cyan, "Cyan")                                                                                                     \
-  X(DarkBlue, "DarkBlue") X(Fuchsia, "Fuchsia") X(Green, "Green") X(Grey, "Grey") X(LightBlue, "LightBlue")           \
-      X(Lime, "Lime") X(Magenta, "Magenta") X(Maroon, "Maroon") X(Navy, "Navy") X(Olive, "Olive") X(Orange, "Orange") \
-          X(Purple, "Purple") X(Red, "red") X(Silver, "Silver") X(Teal, "Teal") X(White, "White") X(Yellow, "Yellow") \
-              X(Pink, "Magenta")
+// clang-format off
+#define QZ_DEBUG_COLOURS(X) \
+  X(Aqua, "Aqua") \
+  X(Black, "Black") \
+  X(Blue, "Blue") \
+  X(Brown, "Brown") \
+  X(Cyan, "Cyan") \
+  X(DarkBlue, "DarkBlue") \
+  X(Fuchsia, "Fuchsia") \
+  X(Green, "Green") \
+  X(Grey, "Grey") \
+  X(LightBlue, "LightBlue") \
+  X(Lime, "Lime") \
+  X(Magenta, "Magenta") \
+  X(Maroon, "Maroon") \
+  X(Navy, "Navy") \
+  X(Olive, "Olive") \
+  X(Orange, "Orange") \
+  X(Purple, "Purple") \
+  X(Red, "red") \
+  X(Silver, "Silver") \
+  X(Teal, "Teal") \
+  X(White, "White") \
+  X(Yellow, "Yellow") \
+  X(Pink, "Magenta")
+// clang-format on
 
 /// Console lines in rich-text colours and styles, for diagnostics: `DebugPro::RedBold("Invalid pack!")`. A name is
 /// the level (none, `Error`, `Warning`), the colour, then the style (none, `Bold`, `Italic`, `BoldItalic`).
