@@ -2,6 +2,7 @@
 
 #include "engine/audio/sound_clip.h"
 #include "engine/content/content.h"
+#include "game/framework/sound/sound_library_so.h"
 #include "support/engine_test.h"
 
 namespace qz {
@@ -19,6 +20,24 @@ TEST_F(SoundIdsTest, EveryKeyHasItsSound) {
       EXPECT_TRUE(engine::Content::TryLoad<engine::SoundClip>(path)) << path;
     }
   }
+}
+
+TEST_F(SoundIdsTest, TheGeneralLibraryHoldsEveryKeyAndBothPiecesOfMusic) {
+  const auto library = engine::Content::Load<SoundLibrarySO>("sound/general_sfx_library");
+  size_t keys = 0;
+  for (const engine::EnumInfo* info :
+       {&engine::EnumInfoOf<GeneralSFX>(), &engine::EnumInfoOf<QZSFX>(), &engine::EnumInfoOf<SFX>()}) {
+    for (const auto& member : info->members()) {
+      const std::string key = info->name() + "." + member.name;
+      ++keys;
+      ASSERT_TRUE(library->Contains(key)) << key;
+      EXPECT_TRUE(library->Find(key)->path().ends_with("/" + member.name)) << key;
+    }
+  }
+  EXPECT_EQ(library->Library.size(), keys);
+  const auto music = engine::Content::Load<SoundLibrarySO>("sound/general_bgm_library");
+  EXPECT_EQ(music->Find("SFX.BGM_MainScene"), library->Find("SFX.BGM_MainScene"));
+  EXPECT_EQ(music->Find("SFX.BGM_BattleScene"), library->Find("SFX.BGM_BattleScene"));
 }
 
 }  // namespace
