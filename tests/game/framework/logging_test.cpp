@@ -15,6 +15,10 @@
 namespace qz {
 namespace {
 
+using HightLightDebug::DebugPro;
+using HightLightDebug::TextColor;
+using HightLightDebug::TextStyle;
+
 class LoggingTest : public FoundationTest {
  protected:
   /// What was logged since the last call, one "level: message" a line.

@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 
-namespace qz {
+namespace qz::HightLightDebug {
 
 namespace {
 
@@ -44,4 +44,4 @@ QZ_DEBUG_LEVEL()
 QZ_DEBUG_LEVEL(Error)
 QZ_DEBUG_LEVEL(Warning)
 
-}  // namespace qz
+}  // namespace qz::HightLightDebug

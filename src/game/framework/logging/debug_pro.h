@@ -5,6 +5,9 @@
 
 namespace qz {
 
+// Apart from the engine's text styles.
+namespace HightLightDebug {
+
 /// The colours that `DebugPro::Log` writes, by their member names.
 ENGINE_ENUM(TextColor, aqua, black, blue, brown, cyan, darkblue, fuchsia, green, grey, lightblue, lime, magent, maroon,
             navy, olive, orange, purple, red, silver, teal, white, yellow);
@@ -69,5 +72,7 @@ struct DebugPro {
 #undef QZ_DEBUG_COLOUR_OF_Error
 #undef QZ_DEBUG_COLOUR_OF_Warning
 };
+
+}  // namespace HightLightDebug
 
 }  // namespace qz
