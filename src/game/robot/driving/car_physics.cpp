@@ -26,10 +26,14 @@ Quat TurnTowards(Quat from, Quat to, float maxDegrees) {
 
 float FlipStrength(FlipForce grade) {
   switch (grade) {
-    case FlipForce::Low: return 2.f;
-    case FlipForce::Medium: return 3.f;
-    case FlipForce::High: return CarPhysics::FLIP_FORCE;
-    default: return 1.f;
+    case FlipForce::Low:
+      return 2.f;
+    case FlipForce::Medium:
+      return 3.f;
+    case FlipForce::High:
+      return CarPhysics::FLIP_FORCE;
+    default:
+      return 1.f;
   }
 }
 
@@ -89,7 +93,8 @@ void CarPhysics::SetLockBrakeTime(float seconds) {
 void CarPhysics::Brake(float duration) {
   if (IsImmobilized() || brakingRoutine.IsRunning() || !carRb || !IsAbleToBrake()) return;
   const float startSpeed = Length(carRb->Velocity());
-  brakingRoutine = Start(CommonCoroutine::LerpFactor(duration, [this, startSpeed](float t) { SlowDown(t, startSpeed); }));
+  brakingRoutine =
+      Start(CommonCoroutine::LerpFactor(duration, [this, startSpeed](float t) { SlowDown(t, startSpeed); }));
 }
 
 void CarPhysics::SlowDown(float t, float startSpeed) {
@@ -174,8 +179,8 @@ void CarPhysics::MeasureBounds() {
   if (!mesh || !mesh->model()) return;
   const Ref<SceneObject> holder = mesh->object();
   const Bounds bounds = mesh->LocalBounds();
-  localBounds.center =
-      MultiplyPoint(ComposeMatrix(holder->LocalPosition(), holder->LocalRotation(), holder->LocalScale()), bounds.center);
+  localBounds.center = MultiplyPoint(
+      ComposeMatrix(holder->LocalPosition(), holder->LocalRotation(), holder->LocalScale()), bounds.center);
   // Turned, not scaled. A quarter turn would make an axis negative, which no box has.
   localBounds.size = glm::abs(holder->LocalRotation() * bounds.size);
 }
