@@ -9,6 +9,7 @@ namespace qz {
 class OneShotEvent {
  public:
   bool HasHappened() const { return happened_; }
+  bool HasHandlers() const { return handlers_.HasListeners(); }
 
   /// `handler` is a method of `owner` or any callable without arguments.
   template <class Owner, class F>
