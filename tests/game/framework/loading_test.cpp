@@ -5,6 +5,7 @@
 #include "game/framework/framework_events.h"
 #include "game/framework/loading/addressable_asset_manager.h"
 #include "game/framework/loading/composite_async_task.h"
+#include "game/framework/loading/instantiate_async_task.h"
 
 namespace qz {
 namespace {
@@ -196,6 +197,28 @@ TEST_F(LoadingTest, ACompositeOfResourcesFailsWhenOneDoesAndCallsBackOnce) {
                                                 [&](auto&) { ++callbacks; });
   RunFrames();
   EXPECT_EQ(callbacks, 2);
+}
+
+TEST_F(LoadingTest, CopiesMadeInTheNextFrameCompleteTheirTask) {
+  const auto original = Spawn("{name: Crate}");
+  const auto holder = Spawn("{name: Holder}");
+  InstantiateAsyncTask<SceneObject> task(InstantiateAsync(original, 2, holder));
+  int completions = 0;
+  task.AddCompleted(this, [&] { ++completions; });
+  EXPECT_FALSE(task.isCompleted());
+  EXPECT_EQ(holder->ChildCount(), 0);
+  RunFrames();
+  EXPECT_EQ(completions, 1);
+  ASSERT_EQ(task.result().size(), 2u);
+  EXPECT_EQ(task.result()[0]->Parent(), holder);
+  EXPECT_EQ(holder->ChildCount(), 2);
+
+  InstantiateAsyncTask<SceneObject> orphan(InstantiateAsync(original, 1, holder));
+  DestroyNow(holder);
+  RunFrames();
+  EXPECT_TRUE(orphan.isCompleted());
+  EXPECT_TRUE(orphan.result().empty());
+  EXPECT_FALSE(orphan.instantiation()->error().empty());
 }
 
 }  // namespace

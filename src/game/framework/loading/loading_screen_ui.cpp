@@ -2,6 +2,7 @@
 
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/ui_group.h"
+#include "game/foundation/helpers/tween_helpers.h"
 
 namespace qz {
 
@@ -44,13 +45,27 @@ Routine LoadingScreenUI::Load_CR(std::shared_ptr<IAsyncTask> task, float minDura
 }
 
 void LoadingScreenUI::SetShown(bool shown) {
+  tween::Kill(m_VisibilityController);
   m_VisibilityController->SetAlpha(shown ? 1.f : 0.f);
   m_VisibilityController->SetBlocks(shown);
   m_VisibilityController->SetInteractable(shown);
 }
 
-void LoadingScreenUI::Show() { ShowImmediately(); }
-void LoadingScreenUI::Hide() { HideImmediately(); }
+void LoadingScreenUI::Show() {
+  if (const Ref<LoadingScreenUI> screen = Instance()) {
+    screen->m_VisibilityController->SetBlocks(true);
+    screen->m_VisibilityController->SetInteractable(true);
+    FadeIn(screen->m_VisibilityController, kFadeTime);
+  }
+}
+
+void LoadingScreenUI::Hide() {
+  if (const Ref<LoadingScreenUI> screen = Instance()) {
+    screen->m_VisibilityController->SetBlocks(false);
+    screen->m_VisibilityController->SetInteractable(false);
+    FadeOut(screen->m_VisibilityController, kFadeTime);
+  }
+}
 
 void LoadingScreenUI::ShowImmediately() {
   if (const Ref<LoadingScreenUI> screen = Instance()) screen->SetShown(true);

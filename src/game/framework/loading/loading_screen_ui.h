@@ -18,6 +18,7 @@ class LoadingScreenUI : public Singleton<LoadingScreenUI> {
  public:
   static constexpr float kSmoothSpeed = 5.f;
   static constexpr float kRunningCap = 0.8f;
+  static constexpr float kFadeTime = 0.3f;  ///< Of `Show` and `Hide`; the load shows and hides at once.
 
   /// True once the first loading of the run has ended; it stays true.
   static bool IS_LOADING_COMPLETE() { return PerRun<Completion>().complete; }
