@@ -1,20 +1,9 @@
 #pragma once
 
 #include "game/foundation/singleton.h"
+#include "game/framework/logging/log_config.h"
 
 namespace qz {
-
-/// The log levels whose stack trace the log file keeps.
-ENGINE_FLAGS(StackTraceLogType, None = 0, Error = 1, Assert = 2, Warning = 4, Log = 8, Exception = 16);
-
-/// What the log file does.
-struct LogConfig {
-  ENGINE_RECORD(LogConfig);
-
-  bool m_IsEnableLogOnBuild = false;
-  bool m_IsSaveLogFile = false;
-  StackTraceLogType m_SaveStackTraceLogType = StackTraceLogType::None;
-};
 
 /// The game-wide settings: developer mode and logging. Nothing changes them while the game runs. The log switches
 /// count only in developer mode.
