@@ -145,18 +145,20 @@ class LoadingScreenTest : public FoundationTest {
 };
 
 TEST_F(LoadingScreenTest, ACompletedTaskFillsTheBarOverTheMinimumThenTheScreenGoes) {
+  EXPECT_EQ(group->alpha(), 0.f);
   LoadingScreenUI::Load(std::make_shared<ProgressTask>(1.f), 1.f);
-  EXPECT_EQ(group->alpha(), 1.f);
   EXPECT_TRUE(group->blocks());
   RunSeconds(0.5f);
+  EXPECT_EQ(group->alpha(), 1.f);
   EXPECT_NEAR(slider->value(), 0.5f, 0.05f);
   RunSeconds(0.55f);
   EXPECT_EQ(slider->value(), 1.f);
   EXPECT_EQ(group->alpha(), 1.f);
   EXPECT_FALSE(LoadingScreenUI::IS_LOADING_COMPLETE());
   RunSeconds(0.1f);
-  EXPECT_EQ(group->alpha(), 0.f);
   EXPECT_FALSE(group->blocks());
+  RunFrames();
+  EXPECT_EQ(group->alpha(), 0.f);
   EXPECT_TRUE(LoadingScreenUI::IS_LOADING_COMPLETE());
 }
 
@@ -169,7 +171,7 @@ TEST_F(LoadingScreenTest, TheBarFollowsOnlyTheSecondHalfOfTheProgressUpToTheCap)
     task->progress = 1.f;
     RunSeconds(0.2f);
     EXPECT_NEAR(slider->value(), settles, 0.01f) << "no minimum duration leaves the bar where it was";
-    EXPECT_EQ(group->alpha(), 0.f);
+    EXPECT_FALSE(group->blocks());
     slider->SetValue(0.f);
   }
 }

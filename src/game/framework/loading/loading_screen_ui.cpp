@@ -1,19 +1,10 @@
 #include "game/framework/loading/loading_screen_ui.h"
 
 #include "engine/ui/controls/slider.h"
-#include "engine/ui/ui_group.h"
-#include "game/foundation/helpers/tween_helpers.h"
 
 namespace qz {
 
-ENGINE_DESCRIBE(LoadingScreenUI) {
-  REQUIRED(m_LoadingSlider);
-  FIELD(m_VisibilityController).Note("The group that shows and hides the screen; by default the one on its object.");
-}
-
-void LoadingScreenUI::OnCreateInstance() {
-  if (!m_VisibilityController) m_VisibilityController = GetInChildren<UiGroup>(Inactive::Include);
-}
+ENGINE_DESCRIBE(LoadingScreenUI) { REQUIRED(m_LoadingSlider); }
 
 void LoadingScreenUI::Load(std::shared_ptr<IAsyncTask> loadingAsyncTask, float minDuration) {
   if (const Ref<LoadingScreenUI> screen = Instance()) {
@@ -22,7 +13,7 @@ void LoadingScreenUI::Load(std::shared_ptr<IAsyncTask> loadingAsyncTask, float m
 }
 
 Routine LoadingScreenUI::Load_CR(std::shared_ptr<IAsyncTask> task, float minDuration) {
-  SetShown(true);
+  VisibilityController().ShowImmediately();
   float currentValue = 0.f;
   while (!task->isCompleted()) {
     // The first half of the progress holds the bar at the start; the second half takes it to the cap.
@@ -40,39 +31,29 @@ Routine LoadingScreenUI::Load_CR(std::shared_ptr<IAsyncTask> task, float minDura
     co_await NextFrame();
   }
   co_await Seconds(0.1f);
-  SetShown(false);
+  VisibilityController().HideImmediately();
   PerRun<Completion>().complete = true;
 }
 
-void LoadingScreenUI::SetShown(bool shown) {
-  tween::Kill(m_VisibilityController);
-  m_VisibilityController->SetAlpha(shown ? 1.f : 0.f);
-  m_VisibilityController->SetBlocks(shown);
-  m_VisibilityController->SetInteractable(shown);
+IUIVisibilityController& LoadingScreenUI::VisibilityController() {
+  if (!m_VisibilityController) m_VisibilityController = GetInChildren<IUIVisibilityController>(Inactive::Include);
+  return *m_VisibilityController;
 }
 
 void LoadingScreenUI::Show() {
-  if (const Ref<LoadingScreenUI> screen = Instance()) {
-    screen->m_VisibilityController->SetBlocks(true);
-    screen->m_VisibilityController->SetInteractable(true);
-    FadeIn(screen->m_VisibilityController, kFadeTime);
-  }
+  if (const Ref<LoadingScreenUI> screen = Instance()) screen->VisibilityController().Show();
 }
 
 void LoadingScreenUI::Hide() {
-  if (const Ref<LoadingScreenUI> screen = Instance()) {
-    screen->m_VisibilityController->SetBlocks(false);
-    screen->m_VisibilityController->SetInteractable(false);
-    FadeOut(screen->m_VisibilityController, kFadeTime);
-  }
+  if (const Ref<LoadingScreenUI> screen = Instance()) screen->VisibilityController().Hide();
 }
 
 void LoadingScreenUI::ShowImmediately() {
-  if (const Ref<LoadingScreenUI> screen = Instance()) screen->SetShown(true);
+  if (const Ref<LoadingScreenUI> screen = Instance()) screen->VisibilityController().ShowImmediately();
 }
 
 void LoadingScreenUI::HideImmediately() {
-  if (const Ref<LoadingScreenUI> screen = Instance()) screen->SetShown(false);
+  if (const Ref<LoadingScreenUI> screen = Instance()) screen->VisibilityController().HideImmediately();
 }
 
 }  // namespace qz

@@ -4,11 +4,11 @@
 
 #include "game/foundation/singleton.h"
 #include "game/framework/loading/async_task.h"
+#include "game/framework/visibility/ui_visibility_controller.h"
 
 namespace engine {
 class Slider;
-class UiGroup;
-}  // namespace engine
+}
 
 namespace qz {
 
@@ -18,7 +18,6 @@ class LoadingScreenUI : public Singleton<LoadingScreenUI> {
  public:
   static constexpr float kSmoothSpeed = 5.f;
   static constexpr float kRunningCap = 0.8f;
-  static constexpr float kFadeTime = 0.3f;  ///< Of `Show` and `Hide`; the load shows and hides at once.
 
   /// True once the first loading of the run has ended; it stays true.
   static bool IS_LOADING_COMPLETE() { return PerRun<Completion>().complete; }
@@ -37,12 +36,12 @@ class LoadingScreenUI : public Singleton<LoadingScreenUI> {
     bool complete = false;
   };
 
-  void OnCreateInstance() override;
   Routine Load_CR(std::shared_ptr<IAsyncTask> task, float minDuration);
-  void SetShown(bool shown);
+  /// The first controller on the screen's object or below, found on first use.
+  IUIVisibilityController& VisibilityController();
 
   Ref<Slider> m_LoadingSlider;
-  Ref<UiGroup> m_VisibilityController;  ///< Shows and hides the screen; the group on its object when not given.
+  Ref<IUIVisibilityController> m_VisibilityController;
 };
 
 }  // namespace qz
