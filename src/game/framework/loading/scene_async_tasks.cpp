@@ -2,8 +2,8 @@
 
 namespace qz {
 
-SceneOperationTask::SceneOperationTask(std::shared_ptr<Operation> operation) : operation_(std::move(operation)) {
-  if (operation_) operation_->onCompleted.Add(this, &SceneOperationTask::OnOperationCompleted);
+OperationTask::OperationTask(std::shared_ptr<Operation> operation) : operation_(std::move(operation)) {
+  if (operation_) operation_->onCompleted.Add(this, &OperationTask::OnOperationCompleted);
 }
 
 }  // namespace qz

@@ -6,12 +6,12 @@
 
 namespace qz {
 
-/// A task over the engine's load or unload of a scene. Its handlers run after those that were subscribed to the
-/// operation before the task was made.
-class SceneOperationTask : public IAsyncResultTask<std::shared_ptr<Operation>>, public Object {
+/// A task over work that the engine finishes in a later frame, such as the load or unload of a scene. Its handlers run
+/// after those that were subscribed to the operation before the task was made.
+class OperationTask : public IAsyncResultTask<std::shared_ptr<Operation>>, public Object {
  public:
   /// Without an operation the task is unusable and never completes.
-  explicit SceneOperationTask(std::shared_ptr<Operation> operation);
+  explicit OperationTask(std::shared_ptr<Operation> operation);
 
   const std::shared_ptr<Operation>& asyncOperation() const { return operation_; }
   std::shared_ptr<Operation> result() const override { return operation_; }
@@ -28,14 +28,14 @@ class SceneOperationTask : public IAsyncResultTask<std::shared_ptr<Operation>>, 
   Event<> onCompleted_;
 };
 
-class LoadSceneAsyncTask final : public SceneOperationTask {
+class LoadSceneAsyncTask final : public OperationTask {
  public:
-  using SceneOperationTask::SceneOperationTask;
+  using OperationTask::OperationTask;
 };
 
-class UnloadSceneAsyncTask final : public SceneOperationTask {
+class UnloadSceneAsyncTask final : public OperationTask {
  public:
-  using SceneOperationTask::SceneOperationTask;
+  using OperationTask::OperationTask;
 };
 
 }  // namespace qz
