@@ -125,9 +125,13 @@ children:
   - {name: Manager, components: [QZLoadingResourceManager]}
   - {name: First, components: [TestLoading]}
   - {name: Group, children: [{name: Second, components: [TestLoading]}]}
+  - {name: Off, components: [{TestLoading: {enabled: false}}]}
+  - {name: Away, active: false, components: [TestLoading]}
 )");
   RunFrames();
-  for (const auto& loading : holder->GetAllInChildren<TestLoading>()) EXPECT_EQ(loading->loads, 1);
+  for (const auto& loading : holder->GetAllInChildren<TestLoading>(Inactive::Include)) {
+    EXPECT_EQ(loading->loads, loading->IsRunning() ? 1 : 0) << loading->name();
+  }
   EXPECT_FALSE(LoadingScreenUI::IS_LOADING_COMPLETE());
 }
 

@@ -14,6 +14,7 @@ void QZLoadingResourceManager::OnStart() {
   const Ref<SceneObject> parent = object()->Parent() ? object()->Parent() : object();
   std::vector<std::shared_ptr<IAsyncTask>> tasks;
   for (const Ref<ILoadingResource>& resource : parent->GetAllInChildren<ILoadingResource>()) {
+    if (const Ref<Component> component = resource.As<Component>(); component && !component->IsEnabled()) continue;
     tasks.push_back(resource->Load());
   }
   if (LoadingScreenUI::Instance()) {
