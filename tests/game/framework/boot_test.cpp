@@ -1,3 +1,5 @@
+#include "engine/audio/sound_clip.h"
+#include "engine/audio/sound_source.h"
 #include "engine/render/screen.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/ui_group.h"
@@ -13,6 +15,7 @@
 #include "game/framework/loading/loading_resource.h"
 #include "game/framework/loading/loading_screen_ui.h"
 #include "game/framework/scenes/scene_manager.h"
+#include "game/framework/sound/sound_manager.h"
 #include "game/items/skins/qz_skin_asset_resource_manager.h"
 #include "game/tutorial/bc_ftue_so.h"
 
@@ -133,6 +136,16 @@ children:
     EXPECT_EQ(loading->loads, loading->IsRunning() ? 1 : 0) << loading->name();
   }
   EXPECT_FALSE(LoadingScreenUI::IS_LOADING_COMPLETE());
+}
+
+TEST_F(BootTest, StartUpEndsOnTheMainScreenWithItsMusic) {
+  app().Boot();
+  EXPECT_TRUE(RunUntil([] { return Scenes::Active()->name() == "MainScene"; }, 1.f));
+  EXPECT_TRUE(RunUntil([] { return LoadingScreenUI::IS_LOADING_COMPLETE(); }, 3.f));
+  const Ref<SoundSource> music = SoundManager::Instance()->LoopSourceOf(FindObjectNamed("Music"));
+  ASSERT_TRUE(music);
+  EXPECT_TRUE(music->IsPlaying());
+  EXPECT_EQ(music->clip, Content::Load<SoundClip>("music/BGM_MainScene"));
 }
 
 class LoadingScreenTest : public FoundationTest {
