@@ -80,6 +80,10 @@ TEST_F(SceneManagerTest, AnAdditiveLoadIsActiveBeforeItsCallbackAndGoingBackUnlo
   EXPECT_TRUE(RunUntil([&] { return task->isCompleted(); }));
   EXPECT_EQ(TakeTrace(), "OnLoadSceneStarted:Match callback in Match OnLoadSceneCompleted:Match ");
   EXPECT_EQ(taskSaw, "OnLoadSceneStarted:Match callback in Match OnLoadSceneCompleted:Match ");
+  int late = 0;
+  task->AddCompleted(this, [&] { ++late; });
+  RunFrames();
+  EXPECT_EQ(late, 1) << "a handler added after the load runs at once, and only then";
 
   SceneManager::BackToPreviousScene([this] { trace += "back "; });
   EXPECT_EQ(Pushed(), 0u);
