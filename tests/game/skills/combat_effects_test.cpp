@@ -72,7 +72,9 @@ children: [{name: Hull, components: [{Mesh: {model: parts/chassis/bulwark/hull}}
     controller->onEffectStacked.Add(this, [this](const CombatEffectPtr& e) { trace += "stacked:" + e->name() + " "; });
     controller->onEffectRemoved.Add(this, [this](const CombatEffectPtr& e) { trace += "removed:" + e->name() + " "; });
   }
-  static std::shared_ptr<StunEffect> Stun(float seconds) { return std::make_shared<StunEffect>(seconds, false, nullptr, true); }
+  static std::shared_ptr<StunEffect> Stun(float seconds) {
+    return std::make_shared<StunEffect>(seconds, false, nullptr, true);
+  }
   int Statuses() const { return static_cast<int>(controller->combatEffectStatuses()); }
 
   Ref<SceneObject> robot;
@@ -111,8 +113,8 @@ TEST_F(CombatEffectsTest, OverlappingSlowsMultiplyAndEndInAnyOrder) {
 TEST_F(CombatEffectsTest, InvincibilityEndsAndRefusesWhatItBlocksButNotAKnockUp) {
   controller->ApplyEffect(Stun(3.f));
   controller->ApplyEffect(std::make_shared<DisarmEffect>(3.f, false, nullptr, true));
-  controller->ApplyEffect(std::make_shared<AirborneEffect>(3.f, true, Vec3(0, 5, 0), ForceMode::VelocityChange,
-                                                           Vec3(0), ForceMode::VelocityChange, false, nullptr));
+  controller->ApplyEffect(std::make_shared<AirborneEffect>(3.f, true, Vec3(0, 5, 0), ForceMode::VelocityChange, Vec3(0),
+                                                           ForceMode::VelocityChange, false, nullptr));
   TakeTrace();
   controller->ApplyEffect(std::make_shared<InvincibleEffect>(3.f, false, nullptr, true));
   EXPECT_EQ(TakeTrace(), "applied:InvincibleEffect removed:DisarmEffect removed:StunEffect ");
