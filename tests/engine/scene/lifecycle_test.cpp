@@ -144,6 +144,25 @@ TEST_F(Lifecycle, CloneRemapsInnerReferencesOnly) {
   EXPECT_EQ(copy->object()->Position(), Vec3(1, 2, 3));
 }
 
+TEST_F(Lifecycle, CopiesAskedForNowAreMadeNextFrame) {
+  const auto original = Spawn("{name: Crate, components: [Witness]}");
+  const auto made = InstantiateAsync(original->Get<Witness>(), 2);
+  Take();
+  EXPECT_FALSE(made->IsDone());
+  RunFrames();
+  EXPECT_TRUE(made->IsDone());
+  ASSERT_EQ(made->results().size(), 2u);
+  EXPECT_TRUE(Cast<Witness>(made->results()[1].get()));
+  EXPECT_TRUE(Take().starts_with("Crate(Clone).create Crate(Clone).enable Crate(Clone).create"));
+
+  const auto late = InstantiateAsync(original);
+  DestroyNow(original);
+  RunFrames();
+  EXPECT_TRUE(late->IsDone());
+  EXPECT_TRUE(late->results().empty());
+  EXPECT_FALSE(late->error().empty());
+}
+
 TEST_F(Lifecycle, ReparentingKeepsTheChosenPose) {
   const auto parent = Spawn("{position: [10, 0, 0], rotation: [0, 90, 0], scale: 2}");
   const auto object = Spawn("position: [10, 0, -4]");

@@ -1,6 +1,5 @@
-// Opens the run's log file before the splash, when the game data asks for it. The game data comes with the boot
-// code; until it is there, no log file is written.
-#if __has_include("game/framework/boot/game_data_so.h")
+// Opens the run's log file before the splash, when the game data asks for it.
+#include "engine/core/phases.h"
 #include "game/framework/boot/game_data_so.h"
 #include "game/framework/logging/kv_file_log_handler.h"
 
@@ -18,4 +17,3 @@ void OpenLogFile() {
 ENGINE_PHASE_HOOK(Phase::BeforeSplash, -100, OpenLogFile);
 
 }  // namespace qz
-#endif

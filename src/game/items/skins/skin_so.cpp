@@ -7,6 +7,7 @@ namespace qz {
 ENGINE_DESCRIBE(SkinSO) {
   FIELD_AS(Probability, "m_Probability");
   FIELD_AS(partSO, "m_PartSO");
+  FIELD(m_SkinMaterialReferences).Note("The materials, loaded when the skin is worn or shown.");
 }
 
 }  // namespace qz

@@ -1,0 +1,7 @@
+#include "game/framework/boot/initialization_loader.h"
+
+namespace qz {
+
+ENGINE_DESCRIBE(InitializationLoader) {}
+
+}  // namespace qz
