@@ -3,9 +3,11 @@
 #include "engine/render/mesh.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/framework/motion/common_coroutine.h"
+#include "game/framework/scenes/object_find_cache.h"
 #include "game/items/parts/qz_chassis_so.h"
 #include "game/match/match_events.h"
 #include "game/robot/driving/car_config_so.h"
+#include "game/robot/qz_robot.h"
 
 namespace qz {
 
@@ -71,8 +73,20 @@ float CarPhysics::DriveSpeed() const {
 Vec3 CarPhysics::MeasuredVelocity() const { return measuredVelocity; }
 
 // A car on a bare body, as in tests and showcases, has no robot and drives unboosted.
-float CarPhysics::RobotMovementSpeedMultiplier() const { return 1.f; }
-float CarPhysics::RobotRotationSpeedMultiplier() const { return 1.f; }
+float CarPhysics::RobotMovementSpeedMultiplier() const {
+  const Ref<QZRobot> owner = Robot();
+  return owner ? owner->MovementSpeedMultiplier() : 1.f;
+}
+
+float CarPhysics::RobotRotationSpeedMultiplier() const {
+  const Ref<QZRobot> owner = Robot();
+  return owner ? owner->RotationSpeedMultiplier() : 1.f;
+}
+
+Ref<QZRobot> CarPhysics::Robot() const {
+  if (!robot) robot = GetInParents<QZRobot>();
+  return robot;
+}
 
 float CarPhysics::Turning() const {
   return std::max(TurningMultiplier * turning * RobotRotationSpeedMultiplier(), MIN_TURNING_SPEED);
@@ -151,6 +165,7 @@ Ref<RigidBody> CarPhysics::CarRb() const {
 }
 
 void CarPhysics::OnCreate() {
+  ObjectFindCache<CarPhysics>::Add(this);
   GameEventHandler::AddActionEvent(QZLevelEventCode::OnLevelStart, this, &CarPhysics::OnLevelStart);
   GameEventHandler::AddActionEvent(QZLevelEventCode::OnLevelEnded, this, &CarPhysics::OnLevelEnded);
 }
@@ -161,6 +176,7 @@ void CarPhysics::OnStart() {
 }
 
 void CarPhysics::OnDestroy() {
+  ObjectFindCache<CarPhysics>::Remove(this);
   GameEventHandler::RemoveActionEvent(QZLevelEventCode::OnLevelStart, this);
   GameEventHandler::RemoveActionEvent(QZLevelEventCode::OnLevelEnded, this);
 }

@@ -105,6 +105,7 @@ class CarPhysics : public Component {
   void MoveBy(Vec3 direction);
   float RobotMovementSpeedMultiplier() const;
   float RobotRotationSpeedMultiplier() const;
+  Ref<QZRobot> Robot() const;
   void Sample();
   void Push(float speedChange);
   void SlowDown(float t, float startSpeed);
@@ -126,7 +127,7 @@ class CarPhysics : public Component {
   float tiltedTime = 0.f;
   CastHit currentRaycastHitTarget;
   Ref<QZChassisSO> chassisSO;
-  Ref<QZRobot> robot;
+  mutable Ref<QZRobot> robot;
   mutable Ref<RigidBody> carRb;
   Vec3 lastPosition;
   Vec3 measuredVelocity;

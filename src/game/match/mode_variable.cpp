@@ -1,0 +1,7 @@
+#include "game/match/mode_variable.h"
+
+namespace qz {
+
+ENGINE_DESCRIBE(ModeVariable) { ACTION(SetValue); }
+
+}  // namespace qz
