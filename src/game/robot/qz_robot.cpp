@@ -18,11 +18,13 @@
 #include "game/progression/identity/player_info.h"
 #include "game/robot/body/connected_part.h"
 #include "game/robot/body/qz_chassis.h"
+#include "game/robot/controls/player_controller.h"
 #include "game/robot/driving/car_config_so.h"
 #include "game/robot/driving/car_physics.h"
 #include "game/robot/health/qz_robot_status_vfx.h"
 #include "game/robot/robot_events.h"
 #include "game/skills/active_skill_caster.h"
+#include "game/skills/effects/combat_effect_controller.h"
 
 namespace qz {
 namespace {
@@ -70,8 +72,16 @@ Ref<SceneObject> QZRobot::ChassisInstanceTransform() const {
   return chassisInstance->RobotBaseBody()->object();
 }
 
+Ref<CombatEffectController> QZRobot::CombatEffectController() const {
+  if (!combatEffectController) combatEffectController = Get<qz::CombatEffectController>();
+  return combatEffectController;
+}
+
 int QZRobot::CombatEffectStatuses() const {
   int statuses = 0;
+  if (Ref<qz::CombatEffectController> effects = CombatEffectController()) {
+    statuses = static_cast<int>(effects->combatEffectStatuses());
+  }
   if (chassisInstance && chassisInstance->CarPhysics() && chassisInstance->CarPhysics()->IsImmobilized()) {
     statuses |= static_cast<int>(CombatEffectStatuses::Immobilized);
   }
@@ -86,6 +96,18 @@ void QZRobot::OnCreate() {
   levelController = ObjectFindCache<QZLevelController>::Get(false, true);
   PerRun<RobotLists>().fighting.push_back(this);
   if (levelController) levelController->OnRemoveAliveCompetitor.Add(this, &QZRobot::OnRemoveAliveCompetitor);
+  if (Ref<qz::CombatEffectController> effects = CombatEffectController()) {
+    effects->onEffectApplied.Add(this, &QZRobot::OnEffectApplied);
+    effects->onEffectRemoved.Add(this, &QZRobot::OnEffectRemoved);
+  }
+}
+
+void QZRobot::OnEffectApplied(const std::shared_ptr<CombatEffect>& effect) {
+  GameEventHandler::Invoke(RobotStatusEventCode::OnRobotEffectApplied, Ref<QZRobot>(this), effect);
+}
+
+void QZRobot::OnEffectRemoved(const std::shared_ptr<CombatEffect>& effect) {
+  GameEventHandler::Invoke(RobotStatusEventCode::OnRobotEffectRemoved, Ref<QZRobot>(this), effect);
 }
 
 void QZRobot::OnStart() {
@@ -104,6 +126,10 @@ void QZRobot::OnDestroy() {
   OnHealthChanged.Remove(this, &QZRobot::OnHealthChangedEvent);
   if (levelController) levelController->OnRemoveAliveCompetitor.Remove(this, &QZRobot::OnRemoveAliveCompetitor);
   if (pendingReviveSystem) pendingReviveSystem->onReviveDecisionMade.Remove(this, &QZRobot::OnReviveDecisionMade);
+  if (combatEffectController && !isPreview) {
+    combatEffectController->onEffectApplied.Remove(this, &QZRobot::OnEffectApplied);
+    combatEffectController->onEffectRemoved.Remove(this, &QZRobot::OnEffectRemoved);
+  }
 }
 
 void QZRobot::OnRemoveAliveCompetitor() {
@@ -396,9 +422,17 @@ void QZRobot::OnSlowApplied() {
 
 void QZRobot::OnDisarmApplied() { OnSlowApplied(); }
 
-void QZRobot::OnStunApplied() { OnSlowApplied(); }
+void QZRobot::OnStunApplied() {
+  OnSlowApplied();
+  EnablePlayerControls(false);
+}
 
-void QZRobot::OnStunRemoved() {}
+void QZRobot::OnStunRemoved() { EnablePlayerControls(true); }
+
+void QZRobot::EnablePlayerControls(bool enabled) {
+  if (!PersonalInfo() || !PersonalInfo()->isLocal()) return;
+  if (Ref<PlayerController> controls = ObjectFindCache<PlayerController>::Get()) controls->SetEnabled(enabled);
+}
 
 void QZRobot::OnAirborneApplied() {
   if (chassisInstance && chassisInstance->CarPhysics()) chassisInstance->CarPhysics()->CanAutoBalance = false;

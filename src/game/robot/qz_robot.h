@@ -21,6 +21,8 @@ namespace qz {
 class ActiveSkillCaster;
 class AIBotController;
 class BotController;
+class CombatEffect;
+class CombatEffectController;
 class CarConfigSO;
 class ItemSOVariable;
 class QZChassis;
@@ -66,6 +68,7 @@ class QZRobot : public Competitor, public INavigationPoint, public ICombatEntity
   Ref<qz::AIBotController> AIBotController() const;
   Ref<qz::BotController> BotController() const;
   Ref<qz::ActiveSkillCaster> ActiveSkillCaster() const { return activeSkillCaster; }
+  Ref<qz::CombatEffectController> CombatEffectController() const;
   const std::vector<Part>& PartInstances() const { return partInstances; }
   const std::shared_ptr<PlayerKDA>& GetPlayerKDA() const { return m_PlayerKDA; }
   int RobotLayer() const { return object()->layer(); }
@@ -168,6 +171,9 @@ class QZRobot : public Competitor, public INavigationPoint, public ICombatEntity
   void OnCarImmobilized();
   void OnCarRecoveredFromImmobilized();
   void OnRemoveAliveCompetitor();
+  void OnEffectApplied(const std::shared_ptr<CombatEffect>& effect);
+  void OnEffectRemoved(const std::shared_ptr<CombatEffect>& effect);
+  void EnablePlayerControls(bool enabled);
   void OnHealthChangedEvent(const HealthChangedEventData&) { HandleHealthChanged(); }
   void Die();
   void OnReviveDecisionMade(bool isRevive);
@@ -194,6 +200,7 @@ class QZRobot : public Competitor, public INavigationPoint, public ICombatEntity
   Ref<QZLevelController> levelController;
   mutable Ref<qz::AIBotController> aiBotController;
   mutable Ref<qz::BotController> botController;
+  mutable Ref<qz::CombatEffectController> combatEffectController;
   Ref<qz::ActiveSkillCaster> activeSkillCaster;
   std::vector<Part> partInstances;
   std::map<PvPBoosterType, int> consumedBoosterDictionary;

@@ -1,4 +1,6 @@
 #include "engine/physics/collider.h"
+#include "game/skills/effects/combat_effect_controller.h"
+#include "game/skills/effects/kinds/stun_effect.h"
 #include "robot_fixture.h"
 
 namespace qz {
@@ -131,6 +133,26 @@ TEST_F(RobotTest, BoostersAreCountedByKindAndTheStrongestScoreIsShared) {
   EXPECT_EQ(a->GetPointType(), PointType::OpponentPoint);
   EXPECT_TRUE(a->IsAvailable());
   EXPECT_EQ(a->GetTargetPoint(), a->ChassisInstanceTransform()->Position());
+}
+
+TEST_F(RobotTest, AStunStopsTheCarAndIsToldOnTheBus) {
+  const Ref<QZRobot> robot = Robot("player", true);
+  StartLevel();
+  RunFrames();
+  std::vector<std::string> told;
+  GameEventHandler::AddActionEvent(RobotStatusEventCode::OnRobotEffectApplied, robot.get(),
+                                   [&] { told.push_back("applied"); });
+  GameEventHandler::AddActionEvent(RobotStatusEventCode::OnRobotEffectRemoved, robot.get(),
+                                   [&] { told.push_back("removed"); });
+  const Ref<CarPhysics> car = robot->ChassisInstance()->CarPhysics();
+  ASSERT_TRUE(car->CanMove());
+  robot->CombatEffectController()->ApplyEffect(std::make_shared<StunEffect>(1.f, false, nullptr, true));
+  EXPECT_TRUE(robot->IsStunned());
+  EXPECT_FALSE(car->CanMove());
+  EXPECT_EQ(robot->CombatEffectStatuses(), static_cast<int>(CombatEffectStatuses::Stunned));
+  RunSeconds(1.2f);
+  EXPECT_TRUE(car->CanMove());
+  EXPECT_EQ(told, (std::vector<std::string>{"applied", "removed"}));
 }
 
 }  // namespace

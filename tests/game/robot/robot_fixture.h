@@ -43,6 +43,7 @@ assets:
   player: {is: PlayerInfoVariable}
   bot: {is: PlayerInfoVariable}
   bot2: {is: PlayerInfoVariable}
+  bot3: {is: PlayerInfoVariable}
 )");
     Floor();
     Loadout("upper_1")->SetValue(Content::Load<ItemSO>("parts/guns/pea_shooter"));

@@ -1,0 +1,119 @@
+#include "engine/core/object.h"
+#include "engine/text/text.h"
+#include "game/match/revive/revive_system.h"
+#include "game/match/revive/team_match_revive.h"
+#include "robot_fixture.h"
+
+namespace qz {
+namespace {
+
+/// A team match: deaths are announced at once, and every robot comes back after five seconds.
+class TeamReviveTest : public RobotTest {
+ protected:
+  void SetUp() override {
+    RobotTest::SetUp();
+    WriteContent("data/test/team_revive.yaml", "is: ReviveDataSO\nm_MaxReviveTimes: 0");
+    Spawn(R"(
+name: Match
+children:
+  - name: Revive
+    components: [{ReviveSystem: {m_ReviveDataSO: test/team_revive}}, SimpleReviveRobotStrategy]
+  - name: Respawn
+    components:
+      - TeamMatchRevive: {m_ReviveSystem: ../Revive, m_RespawnText: ./Line, m_ReviveDuration: 5}
+    children: [{name: Line, components: [Text]}]
+)");
+    text = FindObjectNamed("Line")->Get<Text>();
+    revive = FindObjectNamed("Match")->GetInChildren<TeamMatchRevive>();
+  }
+
+  /// What the respawn line says at each second mark, from now for `seconds`.
+  std::vector<std::string> Lines(float seconds) {
+    std::vector<std::string> lines;
+    for (float t = 0.f; t < seconds; t += 0.5f) {
+      RunSeconds(0.5f);
+      lines.push_back(text->text());
+    }
+    return lines;
+  }
+
+  Ref<Text> text;
+  Ref<TeamMatchRevive> revive;
+};
+
+TEST_F(TeamReviveTest, ThePlayerCountsDownToARespawnAndABotComesBackAfterTheDelay) {
+  const Ref<QZRobot> player = Robot("player", true);
+  const Ref<QZRobot> bot = Robot("bot", false, {6, 0, 0}, "EnemyPart");
+  StartLevel();
+  RunFrames();
+  const float full = player->Health();
+  player->SetHealth(0.f);
+  bot->SetHealth(0.f);
+  // The line is read at 0.5, 1, 1.5 ... 7 s.
+  const std::vector<std::string> lines = Lines(7.f);
+  const std::vector<std::string> expected{"",
+                                          "Respawn in 5s...",
+                                          "Respawn in 5s...",
+                                          "Respawn in 5s...",
+                                          "Respawn in 4s...",
+                                          "Respawn in 4s...",
+                                          "Respawn in 3s...",
+                                          "Respawn in 3s...",
+                                          "Respawn in 2s...",
+                                          "Respawn in 2s...",
+                                          "Respawn in 1s...",
+                                          "Respawn in 1s...",
+                                          "Ready!",
+                                          "Ready!"};
+  EXPECT_EQ(lines, expected);
+  EXPECT_FALSE(bot->IsDead());
+  RunSeconds(0.4f);
+  EXPECT_TRUE(player->IsDead());
+  RunSeconds(0.2f);
+  EXPECT_FALSE(player->IsDead());
+  // Revived where it stands, at the health the revive data gives.
+  EXPECT_EQ(player->Health(), full * 0.5f);
+  EXPECT_TRUE(player->ChassisInstance()->CarPhysics()->CanMove());
+}
+
+// A surrender sets the dead player's health to 0 once more, and the match may end during the countdown.
+TEST_F(TeamReviveTest, ASecondNoticeOfADeathRestartsTheCountdownAndTheMatchEndStopsIt) {
+  const Ref<QZRobot> player = Robot("player", true);
+  StartLevel();
+  RunFrames();
+  player->SetHealth(0.f);
+  RunSeconds(3.f);
+  GameEventHandler::Invoke(QZPvPEventCode::OnAnyPlayerDied, player);
+  RunSeconds(3.f);
+  EXPECT_TRUE(revive->IsCountingDown());
+  GameEventHandler::Invoke(QZPvPEventCode::OnFinalRoundCompleted, nullptr);
+  EXPECT_FALSE(revive->IsCountingDown());
+  RunSeconds(10.f);
+  EXPECT_TRUE(player->IsDead());
+}
+
+// Bullets in flight and effects running are the weapons' to add; what the robot owns must all go with each body.
+TEST_F(TeamReviveTest, RobotsDieAndRespawnTwoHundredTimesWithoutLeavingAnythingBehind) {
+  const Ref<QZRobot> player = Robot("player", true);
+  const Ref<QZRobot> bot = Robot("bot", false, {6, 0, 0}, "EnemyPart");
+  StartLevel();
+  RunFrames();
+  int liveAfterFirst = 0;
+  for (int round = 0; round < 100; ++round) {
+    player->StartHealing(nullptr, nullptr, 0.5f, 0.01f, 0.2f);
+    player->SetHealth(player->MaxHealth() * 0.3f);
+    for (int hit = 0; hit < 40 && !player->IsDead(); ++hit) Hit(bot, player);
+    player->SetHealth(0.f);
+    bot->SetHealth(0.f);
+    ASSERT_TRUE(RunUntil([&] { return !player->IsDead() && !bot->IsDead(); }, 10.f)) << "round " << round;
+    RunFrames(2);
+    if (round == 0) liveAfterFirst = Object::LiveCount();
+  }
+  RunFrames(2);
+  EXPECT_EQ(player->GetPlayerKDA()->Deaths, 100);
+  EXPECT_EQ(bot->GetPlayerKDA()->Deaths, 100);
+  EXPECT_LE(Object::LiveCount(), liveAfterFirst);
+}
+
+}  // namespace
+}  // namespace qz
