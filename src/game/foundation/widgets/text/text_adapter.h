@@ -51,8 +51,8 @@ class TextAdapter {
   static void ReportTypeMismatch(std::string_view type);
   template <class T>
   static std::string_view TypeName() {
-    if constexpr (requires { T::StaticType(); }) {
-      return T::StaticType().name;
+    if constexpr (Described<T>) {
+      return TypeOf<T>().name;
     } else {
       return typeid(T).name();
     }
