@@ -64,8 +64,10 @@ std::vector<std::string_view> CustomDepthTextureRenderer::AttachedPasses() const
   return names;
 }
 
+// A camera loaded with this component is not running yet when this is created, so it is looked for again here.
 void CustomDepthTextureRenderer::UpdateCommandBuffers() {
   RemoveCommandBuffers();
+  if (!m_MainCamera) m_MainCamera = Camera::Main();
   if (!m_MainCamera) return;
   if ((m_DepthTextureMode & CustomDepthTextureMode::Depth) != CustomDepthTextureMode::None) {
     m_CommandBufferDictionary[CustomDepthTextureMode::Depth] = {BufferUpdateDepthTextureName, DepthTextureName, false};
