@@ -10,6 +10,11 @@ ENGINE_DESCRIBE(LazyTransform) {
   FIELD(keepWPositionTarget);
   FIELD(keepWRotationTarget);
   FIELD(keepWScaleTarget);
+  ACTION(SetLocalPosition);
+  ACTION(SetPosition);
+  ACTION(SetLocalScale);
+  ACTION(SetScale);
+  ACTION(Stop);
 }
 
 namespace {

@@ -20,7 +20,10 @@ ENGINE_DESCRIBE(ProgressBar) {
   FIELD(m_RangeFloatProgressSO).Note("Bound when m_RangeValueType is Float.");
 }
 
-ENGINE_DESCRIBE(RoundedProgressBar) { REQUIRED(m_FillImage); }
+ENGINE_DESCRIBE(RoundedProgressBar) {
+  REQUIRED(m_FillImage);
+  ACTION(SetFillAmount);
+}
 
 void ProgressBar::OnCreate() {
   if (m_RangeValueType == RangeValueType::Int && m_RangeIntProgressSO) {
