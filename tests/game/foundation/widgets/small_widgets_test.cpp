@@ -1,4 +1,3 @@
-#include "engine/effects/particle_effect.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/render/texture/sprite.h"
@@ -11,11 +10,11 @@
 #include "game/foundation/foundation_test.h"
 #include "game/foundation/widgets/buttons/button_animation_response.h"
 #include "game/foundation/widgets/buttons/multi_image_button.h"
-#include "game/foundation/widgets/looks/confetti_particle_ui.h"
 #include "game/foundation/widgets/looks/custom_toggle.h"
 #include "game/foundation/widgets/looks/greying.h"
 #include "game/foundation/widgets/looks/modifier_image.h"
 #include "game/foundation/widgets/looks/switchers.h"
+#include "game/foundation/widgets/looks/texture_size.h"
 
 namespace qz {
 namespace {
@@ -189,18 +188,6 @@ TEST_F(SmallWidgetTest, SpinningSortingAndSizes) {
   Screen::SetSize(300, 600);
   EXPECT_EQ(screen.sizeAsVector2(), Vec2i(300, 600));
   EXPECT_THROW(TextureSize{TextureSize::TextureSizeOption::CustomSize}, std::invalid_argument);
-}
-
-TEST_F(SmallWidgetTest, ConfettiStartsAgainFromNothingAMomentAfterTheCall) {
-  const auto confetti = OnCanvas(R"(
-components: [{ConfettiParticleUI: {confettiFX: ./Burst}}]
-children: [{use: effects/ui_confetti, name: Burst}])");
-  const auto effect = confetti->FindChild("Burst")->Get<ParticleEffect>();
-  effect->Stop();
-  ConfettiParticleUI::Instance()->PlayFX();
-  EXPECT_FALSE(effect->IsPlaying());
-  RunSeconds(0.05f);
-  EXPECT_TRUE(effect->IsPlaying());
 }
 
 }  // namespace

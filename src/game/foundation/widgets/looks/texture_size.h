@@ -1,29 +1,8 @@
 #pragma once
 
-#include "game/foundation/singleton.h"
-
-namespace engine {
-class ParticleEffect;
-class SoundSource;
-}  // namespace engine
+#include "game/foundation/prelude.h"
 
 namespace qz {
-
-/// The celebration of a screen: a burst of confetti with its sound. Reached through `Instance()`.
-class ConfettiParticleUI : public Singleton<ConfettiParticleUI> {
- public:
-  /// Starts it again from nothing.
-  void PlayFX();
-
- private:
-  ENGINE_TYPE(ConfettiParticleUI, Singleton<ConfettiParticleUI>);
-  void Burst();
-
-  Ref<ParticleEffect> confettiFX;
-  /// Plays the general effect sound `Confetti` through the effects mixer group it is given.
-  Ref<SoundSource> confettiSound;
-  RoutineHandle m_PendingPlay;
-};
 
 /// The size of a texture, square, custom or that of the screen.
 class TextureSize {

@@ -1,33 +1,14 @@
-#include "game/foundation/widgets/looks/confetti_particle_ui.h"
+#include "game/foundation/widgets/looks/texture_size.h"
 
 #include <stdexcept>
 
-#include "engine/audio/sound_source.h"
-#include "engine/effects/particle_effect.h"
 #include "engine/render/screen.h"
 
 namespace qz {
 
-ENGINE_DESCRIBE(ConfettiParticleUI) {
-  REQUIRED(confettiFX);
-  FIELD(confettiSound).Note("Its clip is the general effect Confetti.");
-  ACTION(PlayFX);
-}
-
 ENGINE_DESCRIBE(TextureSize) {
   FIELD(m_Width);
   FIELD(m_Height);
-}
-
-void ConfettiParticleUI::PlayFX() {
-  m_PendingPlay.Stop();
-  confettiFX->StopAndClear();
-  m_PendingPlay = After(0.01f, [this] { Burst(); });
-}
-
-void ConfettiParticleUI::Burst() {
-  confettiFX->Play();
-  if (confettiSound) confettiSound->PlayOnce(confettiSound->clip, 1.f);
 }
 
 TextureSize::TextureSize(TextureSizeOption option) : m_OptionValue(option) {
