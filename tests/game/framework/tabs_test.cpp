@@ -36,7 +36,7 @@ components:
         - {{tabButton: ./B2, tabContent: ./C2}}
 children:
   - {{name: B$(i), repeat: 3, rect: {{size: 100}}, components: [Button, TabButton]}}
-  - {{name: C$(i), repeat: 3, group: {{}}, components: [{{TabContent: {{canvasGroupVisibility: .}}}}]}})",
+  - {{name: C$(i), repeat: 3, group: {{}}, components: [{{CanvasGroupVisibility: {{_CanvasGroup: .}}}}, {{TabContent: {{canvasGroupVisibility: .}}}}]}})",
                              defaultTab))
         ->Get<TabSystem>();
   }
@@ -52,7 +52,9 @@ TEST_F(TabTest, ATabSystemOpensItsDefaultTabAndAnnouncesEachChange) {
   const auto tabs = Tabs(1);
   EXPECT_FALSE(Shown(tabs, 0));
   EXPECT_TRUE(Shown(tabs, 1));
+  RunFrames();
   EXPECT_EQ(tabs->object()->FindChild("C0")->Get<UiGroup>()->alpha(), 0.f);
+  EXPECT_EQ(tabs->object()->FindChild("C1")->Get<UiGroup>()->alpha(), 1.f);
   EXPECT_EQ(announced, std::vector<int>{1});
 
   tabs->object()->FindChild("B2")->Get<Button>()->Click();
@@ -73,7 +75,7 @@ active: false
 components: [{TabSystem: {tabPairs: [{tabButton: ./B0, tabContent: ./C0}, {tabButton: ./B1, tabContent: ./C1}]}}]
 children:
   - {name: B$(i), repeat: 2, components: [Button, TracedTabButton]}
-  - {name: C$(i), repeat: 2, group: {}, components: [{TabContent: {canvasGroupVisibility: .}}]})");
+  - {name: C$(i), repeat: 2, group: {}, components: [{CanvasGroupVisibility: {_CanvasGroup: .}}, {TabContent: {canvasGroupVisibility: .}}]})");
   for (const auto& button : root->GetAllInChildren<TracedTabButton>(Inactive::Include)) button->trace = &trace;
   root->SetActive(true);
   EXPECT_EQ(trace, "on off ");

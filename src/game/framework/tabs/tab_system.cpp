@@ -2,9 +2,9 @@
 
 #include "engine/core/log.h"
 #include "engine/ui/controls/button.h"
-#include "engine/ui/ui_group.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/framework/framework_events.h"
+#include "game/framework/visibility/canvas_group_visibility.h"
 
 namespace qz {
 
@@ -39,9 +39,11 @@ void TabButton::Clicked() {
 
 void TabContent::SetActive(bool isActive) {
   isActive_ = isActive;
-  canvasGroupVisibility->SetAlpha(isActive ? 1.f : 0.f);
-  canvasGroupVisibility->SetInteractable(isActive);
-  canvasGroupVisibility->SetBlocks(isActive);
+  if (isActive) {
+    canvasGroupVisibility->ShowImmediately();
+  } else {
+    canvasGroupVisibility->HideImmediately();
+  }
   OnSetActive.Raise(isActive);
 }
 

@@ -8,10 +8,11 @@
 
 namespace engine {
 class Button;
-class UiGroup;
 }  // namespace engine
 
 namespace qz {
+
+class CanvasGroupVisibility;
 
 /// The button of one tab. Game tabs derive from it to show whether they are the open one.
 class TabButton : public Component {
@@ -30,7 +31,7 @@ class TabButton : public Component {
   std::function<void()> onClick_;
 };
 
-/// The page of one tab, shown and hidden at once.
+/// The page of one tab, shown and hidden at once (by the next tween step).
 class TabContent : public Component {
  public:
   virtual void SetActive(bool isActive);
@@ -41,8 +42,7 @@ class TabContent : public Component {
  private:
   ENGINE_TYPE(TabContent, Component);
 
-  /// Shown at full alpha and usable, or hidden, clear and letting touches through.
-  Ref<UiGroup> canvasGroupVisibility;
+  Ref<CanvasGroupVisibility> canvasGroupVisibility;
   bool isActive_ = false;
 };
 
