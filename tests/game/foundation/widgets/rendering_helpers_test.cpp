@@ -1,5 +1,7 @@
 #include "engine/render/camera.h"
+#include "engine/render/frame.h"
 #include "engine/render/mesh.h"
+#include "engine/render/screen.h"
 #include "engine/render/texture/texture.h"
 #include "engine/render/texture/texture_array.h"
 #include "game/foundation/foundation_test.h"
@@ -42,6 +44,21 @@ children:
   EXPECT_FALSE(scene->FindChild("Camera")->Get<Camera>()->onBeforeDraw.HasListeners());
   depth->SetEnabled(true);
   EXPECT_EQ(depth->AttachedPasses().size(), 2u);
+}
+
+// Passes of the camera's drawing sample the textures, so they must outlast the camera's drawing.
+TEST_F(RenderingHelperTest, DepthTexturesHoldTheDistanceAfterTheCameraHasDrawn) {
+  Screen::SetSize(120, 160);
+  Spawn(R"(
+children:
+  - {name: Camera, tag: MainCamera, position: [0, 0, -10], components: [{Camera: {farClip: 16}}]}
+  - {name: Box, mesh: {model: {shapes: [{box: 4}]}}}
+  - {name: Depth, components: [{CustomDepthTextureRenderer: {m_DepthTextureMode: Depth, m_InitialRenderers: [../Box]}}]})");
+  DrawFrame();
+  const Ref<Texture> depth = GlobalTextures::Find(CustomDepthTextureRenderer::DepthTextureName);
+  ASSERT_TRUE(depth);
+  EXPECT_EQ(depth->size(), Vec2i(120, 160));
+  EXPECT_NEAR(depth->ReadPixels().Pixel(60, 80).r, 0.5f, 0.01f);
 }
 
 TEST_F(RenderingHelperTest, PropertiesAreSetByIdentifierWithoutCopyingTheMaterial) {
