@@ -18,8 +18,14 @@ void FillImageProgressBar::ShowFill(float fraction) {
   m_ProgressImage->SetColor(m_Color.Evaluate(m_ProgressImage->fillAmount()));
 }
 
-void FillImageProgressBar::SetValueImmediately(int value) { ShowFill(intProgress()->CalcInverseLerpValue(value)); }
-void FillImageProgressBar::SetValueImmediately(float value) { ShowFill(floatProgress()->CalcInverseLerpValue(value)); }
+// Without a bound progress there is no range to show a value in.
+void FillImageProgressBar::SetValueImmediately(int value) {
+  if (intProgress()) ShowFill(intProgress()->CalcInverseLerpValue(value));
+}
+
+void FillImageProgressBar::SetValueImmediately(float value) {
+  if (floatProgress()) ShowFill(floatProgress()->CalcInverseLerpValue(value));
+}
 
 void FillImageProgressBar::SetValue(int oldValue, int value, float animationDuration) {
   StopAnimation();
