@@ -226,5 +226,29 @@ children:
   EXPECT_EQ(shown, (std::vector<int>{0, 1, 2}));
 }
 
+TEST_F(RecycleCellTest, AReversedListGrowsUpwardsAndFillsOnlyWholeRows) {
+  WriteContent("templates/test/cell.yaml", "{rect: {size: [400, 100]}, text: none}");
+  WriteContent("templates/test/section.yaml", "{rect: {size: [400, 0]}}");
+  const auto root = Spawn(R"(
+canvas: 0
+children:
+  - name: View
+    rect: {size: [400, 250]}
+    components: [{ScrollView: {content: ./Content}}, {RecycleCellUI: {scrollRect: ., sectionTemplate: test/section, poolAmount: 4}}]
+    children:
+      - name: Content
+        rect: fillBottom
+        column: {spacing: 10, padding: [0, 0, 0, 5], reversed: true}
+        components: [{SizeFitter: Height}])");
+  const auto cells = root->FindChild("View")->Get<RecycleCellUI>();
+  std::vector<int> shown;
+  cells->OnUpdateCell.Add(this, [&](Ref<UiRect>, int index) { shown.push_back(index); });
+  cells->Init(Content::Load<SceneObject>("test/cell"), 6);
+  EXPECT_EQ(cells->cellPositions(), (std::vector<float>{55.f, 165.f, 275.f, 385.f, 495.f, 605.f}));
+  EXPECT_EQ(root->FindChild("View/Content")->Get<UiRect>()->pivot().y, 0.f);
+  RunFrames(3);
+  EXPECT_EQ(shown, (std::vector<int>{0, 1}));  // The third is cut by the top edge.
+}
+
 }  // namespace
 }  // namespace qz
