@@ -164,6 +164,12 @@ children:
   progress->SetValue(4);
   EXPECT_EQ(compound->object()->FindChild("Left")->Get<Text>()->text(), "6");
 
+  compound->SetValue(4, 9, 1.f);
+  RunSeconds(0.3f);
+  compound->SetValue(5, 1, 0.f);  // At once, and the animations under way end.
+  RunSeconds(1.f);
+  EXPECT_EQ(compound->object()->FindChild("Plain")->Get<Text>()->text(), "1");
+
   const auto empty = Spawn("components: [{CompoundProgressBar: {m_Config: {showByDefault: true}}}]", canvas)
                          ->Get<CompoundProgressBar>();
   empty->Init(progress);

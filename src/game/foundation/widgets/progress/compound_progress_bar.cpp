@@ -1,5 +1,7 @@
 #include "game/foundation/widgets/progress/compound_progress_bar.h"
 
+#include <algorithm>
+
 namespace qz {
 
 ENGINE_DESCRIBE(CompoundProgressBar) { FIELD(m_ProgressBars); }
@@ -23,14 +25,13 @@ void CompoundProgressBar::SetValueImmediately(float value) {
   for (const Ref<ProgressBar>& bar : m_ProgressBars) bar->SetValueImmediately(value);
 }
 
+// A change shown at once goes to each bar as such, so that each also ends the animation it may be running.
 void CompoundProgressBar::SetValue(int oldValue, int value, float animationDuration) {
-  if (animationDuration <= 0.f) return SetValueImmediately(value);
-  for (const Ref<ProgressBar>& bar : m_ProgressBars) bar->SetValue(oldValue, value, animationDuration);
+  for (const Ref<ProgressBar>& bar : m_ProgressBars) bar->SetValue(oldValue, value, std::max(animationDuration, 0.f));
 }
 
 void CompoundProgressBar::SetValue(float oldValue, float value, float animationDuration) {
-  if (animationDuration <= 0.f) return SetValueImmediately(value);
-  for (const Ref<ProgressBar>& bar : m_ProgressBars) bar->SetValue(oldValue, value, animationDuration);
+  for (const Ref<ProgressBar>& bar : m_ProgressBars) bar->SetValue(oldValue, value, std::max(animationDuration, 0.f));
 }
 
 }  // namespace qz
