@@ -1,4 +1,5 @@
 #include "engine/text/text.h"
+#include "engine/ui/controls/button.h"
 #include "game/economy/currency_manager.h"
 #include "game/economy/display/currency_ui.h"
 #include "game/economy/economy_events.h"
@@ -82,6 +83,32 @@ TEST_F(CurrencyFlight, EmissionsLandEveryIconOnceAndThenFinish) {
     EXPECT_EQ(each, 7);
     EXPECT_EQ(all, 1);
   }
+}
+
+TEST_F(CurrencyFlight, ACounterShowsTheRoundedShownAmountAndNeverLessThanNothing) {
+  const Ref<SceneObject> screen = SpawnBar();
+  const Ref<SceneObject> chip = screen->FindDescendant("Coins");
+  const Ref<CurrencyUI> counter = chip->Get<CurrencyUI>();
+  const Ref<Text> text = chip->FindChild("Amount")->Get<Text>();
+  for (const auto& [balance, hidden, shown] : std::vector<std::tuple<float, float, std::string>>{
+           {2.5f, 0, "2"}, {3.5f, 0, "4"}, {12345, 0, "12.34K"}, {10, 25, "0"}, {1000, 400, "600"}}) {
+    coins->SetValue(balance);
+    coins->SetHiddenValue(hidden);
+    EXPECT_EQ(text->text(), shown) << balance << " less " << hidden;
+  }
+  coins->SetHiddenValue(0);
+  counter->SetIsTextUpdateEnabled(false);
+  coins->SetValue(70);
+  EXPECT_EQ(text->text(), "1,000");
+  counter->SetIsTextUpdateEnabled(true);
+  EXPECT_EQ(text->text(), "70");
+  counter->SetDisplayedAmount(-5);
+  EXPECT_EQ(text->text(), "0");
+
+  std::optional<CurrencyType> asked;
+  counter->OnBuyMoreCurrencyBtnClicked.Add(counter.get(), [&](CurrencyType type) { asked = type; });
+  chip->Get<Button>()->Click();
+  EXPECT_EQ(asked, CurrencyType::Standard);
 }
 
 }  // namespace
