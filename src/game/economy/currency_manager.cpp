@@ -6,14 +6,17 @@
 
 namespace qz {
 
-ENGINE_DESCRIBE(CurrencyManager) { REQUIRED(currencyIconsEmitter); }
+ENGINE_DESCRIBE(CurrencyManager) {
+  FIELD(currencyIconsEmitter);
+  FIELD(currencySODictionary);
+}
 
 Ref<CurrencyDictionarySO> CurrencyManager::GetCurrencyDictionarySO() const {
-  return currencyIconsEmitter->CurrencySODictionary();
+  return currencyIconsEmitter ? currencyIconsEmitter->CurrencySODictionary() : currencySODictionary;
 }
 
 Ref<CurrencyEmitterConfigSO> CurrencyManager::GetEmitterConfigSO() const {
-  return currencyIconsEmitter->EmitterConfig();
+  return currencyIconsEmitter ? currencyIconsEmitter->EmitterConfig() : nullptr;
 }
 
 Ref<CurrencySO> CurrencyManager::GetCurrencySO(CurrencyType type) const { return GetCurrencyDictionarySO()->Get(type); }
@@ -27,7 +30,8 @@ bool CurrencyManager::Spend(CurrencyType type, float amount, ResourceLocation lo
 }
 
 int CurrencyManager::IconAmountOf(CurrencyType type, float amountOfCurrency) const {
-  const int icons = GetEmitterConfigSO()->IconAmountOf(type, amountOfCurrency);
+  const auto config = GetEmitterConfigSO();
+  const int icons = config ? config->IconAmountOf(type, amountOfCurrency) : 0;
   return amountOfCurrency > 0.f ? std::max(icons, 1) : icons;
 }
 
@@ -70,7 +74,7 @@ void CurrencyManager::PlayAcquireAnimation(CurrencyType type, float amountOfCurr
 void CurrencyManager::PlayAcquireAnimationToBar(CurrencyType type, float amountOfCurrency, Vec3 from,
                                                 std::function<void()> callback, AmountCallback onStartEmission,
                                                 AmountCallback onEachMoveComplete) {
-  const Ref<MainCurrencyUI> bar = MainCurrencyUI::Instance();
+  const Ref<MainCurrencyUI> bar = currencyIconsEmitter ? MainCurrencyUI::Instance() : nullptr;
   const std::optional<Vec3> to = bar ? bar->GetIconPostion(type) : std::nullopt;
   if (!to) {
     // The currency is already granted: nothing may stay held back on its counters.

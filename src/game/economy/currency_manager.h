@@ -65,7 +65,9 @@ class CurrencyManager : public Singleton<CurrencyManager> {
   std::pair<AmountCallback, AmountCallback> HiddenValueSteps(CurrencyType type, AmountCallback onStartEmission,
                                                              AmountCallback onEachMoveComplete) const;
 
-  Ref<CurrencyIconsEmitter> currencyIconsEmitter;
+  Ref<CurrencyIconsEmitter> currencyIconsEmitter;  ///< Also gives the table of balances.
+  /// The table of balances for a manager without flights, such as a tool's; then nothing flies.
+  Ref<CurrencyDictionarySO> currencySODictionary;
 };
 
 }  // namespace qz
