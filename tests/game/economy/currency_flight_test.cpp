@@ -1,3 +1,4 @@
+#include "engine/core/time.h"
 #include "engine/text/text.h"
 #include "engine/ui/controls/button.h"
 #include "game/economy/currency_manager.h"
@@ -72,6 +73,7 @@ TEST_F(CurrencyFlight, EmissionsLandEveryIconOnceAndThenFinish) {
   none->RadiateEmit();
   EXPECT_EQ(landedNone, 1) << "at once, inside the start";
 
+  Time::SetScale(0.f);  // A paused game still sees its rewards arrive.
   for (const bool sequential : {false, true}) {
     int each = 0, all = 0;
     const auto emission = manager->CreateEmission(CurrencyType::Premium, 7, Vec3(100.f), Vec3(900.f));
@@ -83,6 +85,7 @@ TEST_F(CurrencyFlight, EmissionsLandEveryIconOnceAndThenFinish) {
     EXPECT_EQ(each, 7);
     EXPECT_EQ(all, 1);
   }
+  Time::SetScale(1.f);
 }
 
 TEST_F(CurrencyFlight, ACounterShowsTheRoundedShownAmountAndNeverLessThanNothing) {
