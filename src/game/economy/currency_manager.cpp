@@ -1,8 +1,10 @@
 #include "game/economy/currency_manager.h"
 
-#include "engine/audio/haptics.h"
 #include "game/economy/display/currency_emitter_config_so.h"
 #include "game/economy/display/main_currency_ui.h"
+#include "game/framework/haptics/haptic_manager.h"
+#include "game/framework/sound/sound_manager.h"
+#include "game/framework/sound_ids.h"
 
 namespace qz {
 
@@ -54,7 +56,12 @@ std::shared_ptr<CurrencyManager::Emission> CurrencyManager::CreateEmission(Curre
       endRadius.value_or(config.endRadius));
   // Coins and gems answer as they land; the rest land quietly.
   if (type == CurrencyType::Standard || type == CurrencyType::Premium) {
-    emission->OnEachMoveComplete([] { Haptics::Play(HapticPreset::HeavyImpact); });
+    const GeneralSFX sound =
+        type == CurrencyType::Standard ? GeneralSFX::UIFillUpStandardCurrency : GeneralSFX::UIFillUpPremiumCurrency;
+    emission->OnEachMoveComplete([sound] {
+      if (const auto sounds = SoundManager::Instance()) sounds->PlaySFX(sound, 1.f);
+      if (const auto haptics = HapticManager::Instance()) haptics->PlayFlashHaptic(HapticTypes::HeavyImpact);
+    });
   }
   return emission;
 }

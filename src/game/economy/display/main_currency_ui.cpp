@@ -1,16 +1,15 @@
 #include "game/economy/display/main_currency_ui.h"
 
 #include "engine/render/camera.h"
-#include "engine/tween/tween.h"
-#include "engine/ui/ui_group.h"
 #include "engine/ui/ui_rect.h"
+#include "game/framework/visibility/canvas_group_visibility.h"
 
 namespace qz {
 
 ENGINE_DESCRIBE(MainCurrencyUI) {
   FIELD(isWorldSpace);
   FIELD(currencyIcons);
-  FIELD(fadeTime);
+  FIELD(m_CanvasGroupVisibility);
   ACTION(Show);
   ACTION(Hide);
 }
@@ -25,19 +24,11 @@ std::optional<Vec3> MainCurrencyUI::GetIconPostion(CurrencyType currencyType) co
 }
 
 void MainCurrencyUI::Show() {
-  const Ref<UiGroup> group = Get<UiGroup>();
-  if (!group) return object()->SetActive(true);
-  tween::Kill(group);
-  group->SetInteractable(true);
-  tween::Fade(group, 1.f, fadeTime);
+  if (m_CanvasGroupVisibility) m_CanvasGroupVisibility->Show();
 }
 
 void MainCurrencyUI::Hide() {
-  const Ref<UiGroup> group = Get<UiGroup>();
-  if (!group) return object()->SetActive(false);
-  tween::Kill(group);
-  group->SetInteractable(false);
-  tween::Fade(group, 0.f, fadeTime);
+  if (m_CanvasGroupVisibility) m_CanvasGroupVisibility->Hide();
 }
 
 }  // namespace qz

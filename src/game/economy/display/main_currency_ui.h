@@ -9,6 +9,8 @@ class UiRect;
 
 namespace qz {
 
+class CanvasGroupVisibility;
+
 /// The currency bar at the top of a screen. The bar enabled last is the one that flying icons aim at.
 class MainCurrencyUI : public StackSingleton<MainCurrencyUI> {
  public:
@@ -22,7 +24,7 @@ class MainCurrencyUI : public StackSingleton<MainCurrencyUI> {
 
   bool isWorldSpace = false;  ///< The bar stands in the 3D world rather than on the screen.
   OrderedMap<CurrencyType, Ref<UiRect>> currencyIcons;
-  float fadeTime = 0.25f;  ///< Seconds to show or hide.
+  Ref<CanvasGroupVisibility> m_CanvasGroupVisibility;
 };
 
 }  // namespace qz

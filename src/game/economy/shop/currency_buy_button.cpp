@@ -9,6 +9,7 @@
 #include "game/foundation/events/game_event_handler.h"
 #include "game/foundation/helpers/number_helpers.h"
 #include "game/foundation/helpers/text_helpers.h"
+#include "game/framework/localization_helper.h"
 #include "game/framework/localization_term.h"
 
 namespace qz {
@@ -36,8 +37,7 @@ void CurrencyBuyButton::SetupView() {
   Base::SetupView();
   const CurrencyProductSO& product = *currencyProductSO();
   if (product.price <= 0.f) {
-    const std::string free(EnumName(LocalizationTerm::RVButtonBehavior_Title_Free));
-    SetText(priceTxt.valueText, Localization::Translate(ReplaceAll(free, "_", "-")));
+    SetText(priceTxt.valueText, LocalizationHelper::TranslateTerm(LocalizationTerm::RVButtonBehavior_Title_Free));
   } else {
     SetText(priceTxt.valueText, ToRoundedText(product.price));
   }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/foundation/prelude.h"
+#include "game/framework/visibility/compose_canvas_element_visibility_controller.h"
 
 namespace engine {
 class UiRect;
@@ -26,7 +26,7 @@ struct PreviewedEventData : BaseEventData {};
 
 /// The items of one family as cells, one of them selected. Selecting an owned item uses it (when so set) and is
 /// remembered; selecting a locked one previews it, and leaving the screen goes back to the last owned one.
-class ItemListView : public Component {
+class ItemListView : public ComposeCanvasElementVisibilityController {
  public:
   Ref<ItemCell> currentSelectedCell() const { return m_CurrentSelectedCell; }
   Ref<ItemCell> lastOwnedSelectedCell() const { return m_LastOwnedSelectedCell; }
@@ -66,7 +66,7 @@ class ItemListView : public Component {
   virtual void NotifyEventItemPreviewed(Ref<ItemCell> itemCell) { onItemPreviewed.Raise({{itemCell, this}}); }
 
  private:
-  ENGINE_TYPE(ItemListView, Component);
+  ENGINE_TYPE(ItemListView, ComposeCanvasElementVisibilityController);
   void OnCellClicked(const ClickedEventData& eventData);
 
   bool m_AutoUseWhenSelect = true;
