@@ -55,6 +55,7 @@ TEST_F(ItemList, OwnedItemsAreUsedLockedOnesOnlyPreviewed) {
   EXPECT_EQ(raised, "") << "the selected cell again raises nothing";
   Click(0);
   EXPECT_EQ(raised, "OnItemSelected OnItemUsed used ");
+  EXPECT_EQ(screen->FindDescendant("Cursor")->Parent(), (*view)[0]->object()) << "the cursor sits on the selection";
   EXPECT_EQ(view->lastOwnedSelectedCell(), (*view)[0]);
   Click(1);
   raised.clear();
