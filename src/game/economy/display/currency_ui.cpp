@@ -1,6 +1,7 @@
 #include "game/economy/display/currency_ui.h"
 
 #include "engine/text/text.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "game/economy/currency_so.h"
@@ -35,6 +36,16 @@ void CurrencyUI::HandleAmountChanged() {
   if (isTextUpdateEnabled) SetDisplayedAmount(ActualAmount());
 }
 
+void CurrencyUI::HandleHiddenValueChanged() {
+  const float hidden = currencyManagerSO->HiddenValue();
+  if (currencyIcon && hidden < lastHiddenValue) {
+    tween::Complete(currencyIcon->object());
+    tween::PunchScale(currencyIcon->object(), Vec3(0.22f, 0.22f, 0.f), 0.18f, 4).Unscaled();
+  }
+  lastHiddenValue = hidden;
+  HandleAmountChanged();
+}
+
 void CurrencyUI::UpdateText(float amount) {
   currencyText->SetText(ToRoundedText(ExtensionMethods::RoundToInt(amount)));
 }
@@ -47,14 +58,15 @@ void CurrencyUI::OnCreate() {
 
 void CurrencyUI::OnEnable() {
   currencyManagerSO->onValueChanged.Add(this, &CurrencyUI::HandleBalanceChanged);
-  currencyManagerSO->OnHiddenValueChange.Add(this, &CurrencyUI::HandleAmountChanged);
+  lastHiddenValue = currencyManagerSO->HiddenValue();
+  currencyManagerSO->OnHiddenValueChange.Add(this, &CurrencyUI::HandleHiddenValueChanged);
   if (m_BuyMoreBtn) m_BuyMoreBtn->onClick.Add(this, &CurrencyUI::BuyMoreCurrency);
   HandleAmountChanged();
 }
 
 void CurrencyUI::OnDisable() {
   currencyManagerSO->onValueChanged.Remove(this, &CurrencyUI::HandleBalanceChanged);
-  currencyManagerSO->OnHiddenValueChange.Remove(this, &CurrencyUI::HandleAmountChanged);
+  currencyManagerSO->OnHiddenValueChange.Remove(this, &CurrencyUI::HandleHiddenValueChanged);
   if (m_BuyMoreBtn) m_BuyMoreBtn->onClick.Remove(this, &CurrencyUI::BuyMoreCurrency);
 }
 

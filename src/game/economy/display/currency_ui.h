@@ -46,11 +46,14 @@ class CurrencyUI : public Component {
  private:
   ENGINE_TYPE(CurrencyUI, Component);
   void HandleBalanceChanged(const ValueDataChanged<float>& change) { HandleAmountChanged(); }
+  /// A landed icon gives the counter's icon a bump.
+  void HandleHiddenValueChanged();
 
   Ref<Image> currencyIcon;
   Ref<Button> m_BuyMoreBtn;
   float displayedAmount = 0;
   bool isTextUpdateEnabled = true;
+  float lastHiddenValue = 0;
 };
 
 }  // namespace qz
