@@ -76,6 +76,8 @@ TEST_F(ItemList, AViewIsMadeOnceAndRemadeForAnotherFamily) {
   EXPECT_EQ(raised, "dataset dataset ");
   EXPECT_EQ(view->itemCells().size(), 1u);
   EXPECT_EQ(view->FindIndexOf(Content::Load<ItemSO>("hats/gold")), -1);
+  ASSERT_TRUE(screen->FindDescendant("Cursor")) << "the cursor outlives the old cells";
+  EXPECT_EQ(screen->FindDescendant("Cursor")->Parent(), view->object());
 }
 
 }  // namespace

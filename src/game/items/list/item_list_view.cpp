@@ -112,7 +112,12 @@ void ItemListView::ClearAll() {
   if (!m_ItemCells) return;
   ResetCurrentItemCell();
   for (const Ref<ItemCell>& cell : *m_ItemCells) {
-    if (cell) DestroyNow(cell->object());
+    if (!cell) continue;
+    // A cursor that sits on a cell outlives it.
+    for (const Ref<ItemCursor>& cursor : cell->object()->GetAllInChildren<ItemCursor>(Inactive::Include)) {
+      cursor->object()->SetParent(object());
+    }
+    DestroyNow(cell->object());
   }
   m_ItemCells.reset();
   onDatasetChanged.Raise();
