@@ -1,6 +1,8 @@
 #include "engine/core/time.h"
 #include "engine/text/text.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/ui_rect.h"
 #include "game/economy/currency_manager.h"
 #include "game/economy/display/currency_ui.h"
 #include "game/economy/economy_events.h"
@@ -86,6 +88,40 @@ TEST_F(CurrencyFlight, EmissionsLandEveryIconOnceAndThenFinish) {
     EXPECT_EQ(all, 1);
   }
   Time::SetScale(1.f);
+}
+
+TEST_F(CurrencyFlight, RadiatingIconsBurstFurtherOneAfterAnother) {
+  WriteContent("data/slow.yaml", "{is: CurrencyEmitterConfigSO, delayToMove: 5}");
+  const Ref<SceneObject> layer = Spawn(R"(
+    canvas: 0
+    children:
+      - name: Flights
+        rect: fill
+        components:
+          - CurrencyIconsEmitter: {currencyIconPrefab: economy/flying_icon, baseSrcDes: economy/marker,
+                                   currencySODictionary: economy/currencies/wallet, currencyEmitterConfigSO: slow})");
+  const Ref<SceneObject> flights = layer->FindChild("Flights");
+  flights->Get<CurrencyIconsEmitter>()
+      ->CreateEmission(CurrencyType::Premium, Vec3(300.f), Vec3(600.f), 11)
+      ->RadiateEmit();
+  RunSeconds(0.2f);  // The first has burst, the last has not yet begun.
+  const auto distances = [&] {
+    const Vec2 source = UiRect::Of(flights->FindChild("Marker(Clone)"))->anchoredPosition();
+    std::vector<float> all;
+    for (int i = 0; i < flights->ChildCount(); ++i) {
+      const Ref<SceneObject> icon = flights->Child(i);
+      if (icon->IsActive() && icon->Get<Image>()) all.push_back(Length(UiRect::Of(icon)->anchoredPosition() - source));
+    }
+    std::ranges::sort(all);
+    return all;
+  };
+  const std::vector<float> early = distances();
+  EXPECT_NEAR(early.front(), 0.f, 0.01f);
+  EXPECT_TRUE(std::ranges::any_of(early, [](float d) { return std::abs(d - 10.f) < 0.01f; }));
+  RunSeconds(0.4f);
+  const std::vector<float> burst = distances();
+  ASSERT_EQ(burst.size(), 11u);
+  for (int i = 0; i < 11; ++i) EXPECT_NEAR(burst[i], 10.f + 9.f * i, 0.01f);
 }
 
 TEST_F(CurrencyFlight, ACounterShowsTheRoundedShownAmountAndNeverLessThanNothing) {
