@@ -36,6 +36,7 @@ void CurrencyIconsEmitter::OnCreate() {
 }
 
 void CurrencyIconsEmitter::OnDestroy() {
+  flights.clear();
   if (imagePooling) imagePooling->DestroyPool();
 }
 
@@ -93,7 +94,7 @@ bool CurrencyIconsEmitter::Emission::Begin() {
     RaiseAll(allMoveComplete);
     return false;
   }
-  keepAlive = shared_from_this();
+  currencyIconsEmitter->flights.push_back(shared_from_this());
   const auto marker = [&](Vec3 at) {
     const Ref<UiRect> made = Instantiate(currencyIconsEmitter->baseSrcDes, currencyIconsEmitter->object());
     made->object()->SetPosition(at);
@@ -134,7 +135,8 @@ void CurrencyIconsEmitter::Emission::Finish() {
   if (source) DestroyNow(source->object());
   if (destination) DestroyNow(destination->object());
   RaiseAll(allMoveComplete);
-  keepAlive.reset();  // Last: this may be what kept the emission alive.
+  // Last: this may be what kept the emission alive.
+  std::erase_if(currencyIconsEmitter->flights, [this](const auto& each) { return each.get() == this; });
 }
 
 void CurrencyIconsEmitter::Emission::RadiateEmit() {

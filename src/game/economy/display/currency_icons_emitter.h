@@ -72,7 +72,6 @@ class CurrencyIconsEmitter : public Component {
     Ref<UiRect> source, destination;
     int landed_ = 0;
     bool started = false;
-    std::shared_ptr<Emission> keepAlive;  ///< Held while icons fly.
   };
 
   std::shared_ptr<Emission> CreateEmission(CurrencyType currencyType, Vec3 from, Vec3 to, int iconAmount,
@@ -99,6 +98,7 @@ class CurrencyIconsEmitter : public Component {
   Ref<CurrencyEmitterConfigSO> currencyEmitterConfigSO;
 
   std::unique_ptr<ObjectPooling<Ref<UiRect>>> imagePooling;
+  std::vector<std::shared_ptr<Emission>> flights;  ///< Those whose icons are in the air; they end with the emitter.
 };
 
 }  // namespace qz
