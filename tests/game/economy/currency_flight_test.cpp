@@ -90,6 +90,25 @@ TEST_F(CurrencyFlight, EmissionsLandEveryIconOnceAndThenFinish) {
   Time::SetScale(1.f);
 }
 
+TEST_F(CurrencyFlight, AFlightEndsQuietlyWithItsEmitter) {
+  SpawnBar();
+  bool landed = false;
+  const auto manager = CurrencyManager::Instance();
+  std::weak_ptr<CurrencyIconsEmitter::Emission> flight;
+  {
+    const auto emission = manager->CreateEmission(CurrencyType::Standard, 5, Vec3(100.f), Vec3(900.f));
+    emission->OnAllMoveComplete([&] { landed = true; });
+    emission->RadiateEmit();
+    flight = emission;
+  }
+  RunSeconds(0.3f);
+  EXPECT_TRUE(flight.lock()) << "the emitter holds it while it flies";
+  DestroyNow(manager->object());
+  RunSeconds(2.f);
+  EXPECT_FALSE(landed);
+  EXPECT_FALSE(flight.lock()) << "and lets go of it when it goes";
+}
+
 TEST_F(CurrencyFlight, RadiatingIconsBurstFurtherOneAfterAnother) {
   WriteContent("data/slow.yaml", "{is: CurrencyEmitterConfigSO, delayToMove: 5}");
   const Ref<SceneObject> layer = Spawn(R"(
