@@ -13,6 +13,10 @@ namespace {
 /// A chassis of the shipped templates without a robot: its car drives it unboosted.
 class CarTest : public PhysicsTest {
  protected:
+  void SetUp() override {
+    PhysicsTest::SetUp();
+    Spawn("components: [AddressableAssetManager]");  // Bodies load their skins through it.
+  }
   Ref<CarPhysics> Car(std::string_view chassis = "scrappy", Vec3 at = {0, 0.05f, 0}) {
     const Ref<SceneObject> body = Spawn(fmt::format("use: parts/chassis/{}", chassis));
     body->SetPosition(at);
@@ -34,6 +38,7 @@ TEST_F(CarTest, EveryChassisDrivesAtItsSpeedTurnsTenDegreesAStepIsStoppedByWalls
   for (const std::string& name : names) {
     SCOPED_TRACE(name);
     Restart();
+    Spawn("components: [AddressableAssetManager]");
     Floor();
     Put({0, 1, 30.5f}, "{BoxCollider: [200, 2, 1]}");
     const Ref<CarPhysics> car = Car(name);
