@@ -89,7 +89,7 @@ ENGINE_DESCRIBE(QZPvPArenaSO) {
   FIELD(m_ProfileTable_Normal_Battle);
   FIELD(m_ProfileTable_PlayerBias_Battle);
   FIELD(m_ProfileTable_OpponentBias_Battle);
-  FIELD(m_BattleBuffInfo);
+  FIELD_AS(m_BattleBuffInfo, "battleBuffInfo");
   FIELD(chassisParts);
   FIELD(upperParts);
   FIELD(frontParts);
