@@ -1,0 +1,313 @@
+#include "game/packs/opening/open_pack_animation_sm.h"
+
+#include "engine/audio/sound_source.h"
+#include "engine/effects/particle_effect.h"
+#include "engine/text/locale/localization.h"
+#include "engine/text/text.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/ui_rect.h"
+#include "game/foundation/events/game_event_handler.h"
+#include "game/packs/opening/gacha_card_ui.h"
+
+namespace qz {
+
+ENGINE_DESCRIBE(OpenPackAnimationSM) {
+  REQUIRED(screen);
+  REQUIRED(titleText);
+  REQUIRED(hintText);
+  REQUIRED(skipButton);
+  REQUIRED(box);
+  REQUIRED(boxImage);
+  FIELD(boxCounter);
+  FIELD(rays);
+  FIELD(flash);
+  REQUIRED(card);
+  FIELD(cardBack);
+  REQUIRED(summary);
+  REQUIRED(summaryGrid);
+  REQUIRED(summaryCardTemplate);
+  REQUIRED(collectButton);
+  FIELD(openBurst);
+  FIELD(confetti);
+  FIELD(legendaryGlow);
+  FIELD(sounds);
+  FIELD(dropSound);
+  FIELD(shakeSound);
+  FIELD(openSound);
+  FIELD(flipSound);
+  FIELD(flipEpicSound);
+  FIELD(flipLegendarySound);
+  FIELD(newCardSound);
+  FIELD(summarySound);
+  FIELD(tapToOpenTerm);
+  FIELD(tapToContinueTerm);
+  FIELD(cardsLeftTerm);
+  FIELD(summaryTitleTerm);
+  ACTION(Tap);
+  ACTION(Skip);
+}
+
+namespace {
+
+/// Loose cards first, then currency before parts, and the rarest last, so that the best comes at the end.
+void SortForReveal(DuplicateGachaCardsGroups& groups) {
+  std::ranges::stable_sort(groups, [](const DuplicateGachaCardsGroup& a, const DuplicateGachaCardsGroup& b) {
+    const bool aCurrency = static_cast<bool>(a.card.As<GachaCard_Currency>());
+    const bool bCurrency = static_cast<bool>(b.card.As<GachaCard_Currency>());
+    if (aCurrency != bCurrency) return aCurrency;
+    return !aCurrency && a.card->Rarity() < b.card->Rarity();
+  });
+}
+
+}  // namespace
+
+void OpenPackAnimationSM::OnCreateInstance() {
+  GameEventHandler::AddActionEvent(UnpackEventCode::OnUnpackStart, this, &OpenPackAnimationSM::OnUnpackStart);
+  skipButton->onClick.Add(this, &OpenPackAnimationSM::Skip);
+  collectButton->onClick.Add(this, &OpenPackAnimationSM::Tap);
+  summaryCardTemplate->object()->SetActive(false);
+  screen->SetActive(false);
+}
+
+void OpenPackAnimationSM::OnDestroy() {
+  // Whoever waits for the end of an opening is not left waiting.
+  const size_t unfinished = queue_.size();
+  for (const auto& request : queue_) ReleaseCards(request.madeCards);
+  queue_.clear();
+  for (size_t i = 0; i < unfinished; ++i) GameEventHandler::Invoke(UnpackEventCode::OnUnpackDone);
+}
+
+void OpenPackAnimationSM::OnUnpackStart(const EventParams& parameters) {
+  Request request;
+  const auto readPacks = [&](int slot) { return parameters.TryGet<GachaPackList>(slot).value_or(GachaPackList{}); };
+  GachaPackList packs = readPacks(1);
+  const GachaPackList offers = readPacks(2);
+  packs.insert(packs.end(), offers.begin(), offers.end());
+
+  // Everything is granted now; the show that follows only tells of it.
+  for (const auto& pack : packs) {
+    if (!pack) continue;
+    GachaCardList drawn = pack->GenerateCards();
+    Stage stage{pack, GachaSystemExtension::GroupDuplicate(drawn)};
+    for (const auto& each : drawn) each->GrantReward();
+    request.madeCards.insert(request.madeCards.end(), drawn.begin(), drawn.end());
+    SortForReveal(stage.groups);
+    request.stages.push_back(std::move(stage));
+  }
+  if (const auto cards = parameters.TryGet<GachaCardList>(0); cards && !cards->empty()) {
+    Stage stage{nullptr, GachaSystemExtension::GroupDuplicate(*cards)};
+    for (const auto& each : *cards) {
+      if (each) each->GrantReward();
+    }
+    request.givenCards = *cards;
+    SortForReveal(stage.groups);
+    request.stages.insert(request.stages.begin(), std::move(stage));
+  }
+
+  queue_.push_back(std::move(request));
+  if (!showing_) {
+    showing_ = true;
+    Start(Run());
+  }
+}
+
+void OpenPackAnimationSM::Tap() {
+  tapped_ = true;
+  OnMouseClicked.Raise();
+}
+
+void OpenPackAnimationSM::Skip() {
+  skipped_ = true;
+  OnSkipButtonClicked.Raise();
+}
+
+void OpenPackAnimationSM::Play(Ref<SoundClip> clip, float volume) {
+  if (sounds && clip) sounds->PlayOnce(clip, volume);
+}
+
+void OpenPackAnimationSM::Burst(Ref<ParticleEffect> effect) {
+  if (effect) effect->Restart();
+}
+
+Routine OpenPackAnimationSM::WaitForTap(float earliest) {
+  co_await Seconds(earliest);
+  tapped_ = false;
+  co_await Until([this] { return tapped_ || skipped_; });
+  tapped_ = false;
+}
+
+Routine OpenPackAnimationSM::Run() {
+  co_await NextFrame();  // The end is never announced inside the call that asked for the opening.
+  while (!queue_.empty()) {
+    screen->SetActive(true);
+    skipped_ = false;
+    tapped_ = false;
+    const std::vector<Stage> stages = queue_.front().stages;
+    for (size_t i = 0; i < stages.size() && !skipped_; ++i) co_await ShowStage(stages[i], i, stages.size());
+    if (!stages.empty()) co_await ShowSummary(stages);
+
+    ReleaseCards(queue_.front().madeCards);
+    queue_.pop_front();
+    screen->SetActive(queue_.empty() ? false : true);
+    GameEventHandler::Invoke(UnpackEventCode::OnUnpackDone);
+  }
+  screen->SetActive(false);
+  showing_ = false;
+}
+
+Routine OpenPackAnimationSM::ShowStage(Stage stage, int stageIndex, int stageCount) {
+  summary->SetActive(false);
+  card->object()->SetActive(false);
+  skipButton->object()->SetActive(true);
+  int cardCount = 0;
+  for (const auto& group : stage.groups) cardCount += group.card.As<GachaCard_Currency>() ? 1 : group.count;
+  if (stage.pack) {
+    co_await ShowBox(stage.pack, cardCount);
+  } else {
+    box->SetActive(false);
+    titleText->SetText(Localization::Translate(summaryTitleTerm));
+  }
+  int left = cardCount;
+  for (const auto& group : stage.groups) {
+    if (skipped_) break;
+    left -= group.card.As<GachaCard_Currency>() ? 1 : group.count;
+    co_await ShowCard(group, left);
+  }
+  card->object()->SetActive(false);
+  if (rays) rays->SetActive(false);
+}
+
+Routine OpenPackAnimationSM::ShowBox(Ref<GachaPack> pack, int cardCount) {
+  titleText->SetText(pack->GetDisplayName());
+  boxImage->SetSprite(pack->boxImage());
+  if (boxCounter) boxCounter->SetText(fmt::format("{}", cardCount));
+  hintText->SetText("");
+  box->SetActive(true);
+  if (rays) rays->SetActive(true);
+  const auto rect = box->Get<UiRect>();
+  rect->SetAnchoredPosition({0, 1400});
+  box->SetLocalScale(Vec3(1.f));
+  box->SetLocalEuler(Vec3(0.f));
+
+  // It falls in and lands with a bump.
+  co_await tween::MoveAnchored(rect, Vec2{0, -120}, 0.55f).Ease(Ease::InQuad);
+  Play(dropSound);
+  co_await tween::PunchScale(box, Vec3{0.18f, -0.18f, 0}, 0.35f, 6, 0.6f);
+  if (skipped_) co_return;
+
+  hintText->SetText(Localization::Translate(tapToOpenTerm));
+  tween::PunchRotation(box, Vec3{0, 0, 4}, 0.6f, 8).Loops(kForever).Delay(0.4f);
+  co_await WaitForTap(0.15f);
+  tween::Kill(box);
+  hintText->SetText("");
+  if (skipped_) co_return;
+
+  // It shakes harder and harder, then bursts.
+  Play(shakeSound);
+  co_await tween::ShakeRotation(box, 0.55f, {.strength = Vec3{0, 0, 14}, .vibrato = 18});
+  Play(openSound);
+  Burst(openBurst);
+  if (flash) {
+    flash->SetAlpha(0.9f);
+    tween::Fade(flash, 0.f, 0.45f);
+  }
+  co_await tween::Scale(box, 1.25f, 0.12f).Ease(Ease::OutQuad);
+  box->SetActive(false);
+}
+
+Routine OpenPackAnimationSM::ShowCard(DuplicateGachaCardsGroup group, int left) {
+  const auto view = card;
+  const auto rect = view->object()->Get<UiRect>();
+  view->Setup(group, false);
+  if (boxCounter) boxCounter->SetText(fmt::format("{}", left));
+
+  // Out of the box, face down, and turned over in mid-air.
+  view->object()->SetActive(true);
+  if (cardBack) cardBack->SetActive(true);
+  rect->SetAnchoredPosition({0, -160});
+  view->object()->SetLocalScale(Vec3(0.2f));
+  view->object()->SetLocalEuler(Vec3(0.f));
+  tween::MoveAnchored(rect, Vec2{0, 80}, 0.32f).Ease(Ease::OutBack);
+  co_await tween::Scale(view->object(), 1.f, 0.32f).Ease(Ease::OutBack);
+  co_await tween::ScaleX(view->object(), 0.f, 0.11f).Ease(Ease::InQuad);
+  if (cardBack) cardBack->SetActive(false);
+  const RarityType rarity = group.card->Rarity();
+  const bool isCurrency = static_cast<bool>(group.card.As<GachaCard_Currency>());
+  Play(isCurrency || rarity < RarityType::Epic     ? flipSound
+       : rarity < RarityType::Legendary            ? flipEpicSound
+                                                   : flipLegendarySound);
+  co_await tween::ScaleX(view->object(), 1.f, 0.16f).Ease(Ease::OutBack);
+  if (!isCurrency && rarity >= RarityType::Legendary) Burst(legendaryGlow);
+  if (group.groupType == DrawCardGroupType::NewAvailable) {
+    Play(newCardSound);
+    if (openBurst) Burst(openBurst);
+  }
+  tween::PunchScale(view->object(), Vec3{0.08f}, 0.3f, 5);
+  view->UpdateView(0.6f);
+  hintText->SetText(Localization::Translate(tapToContinueTerm));
+
+  co_await WaitForTap(0.2f);
+  hintText->SetText("");
+  if (legendaryGlow) legendaryGlow->Stop();
+  if (skipped_) co_return;
+  // Off it goes, to make room for the next.
+  tween::MoveAnchored(rect, Vec2{-900, 260}, 0.22f).Ease(Ease::InQuad);
+  co_await tween::RotateLocal(view->object(), Vec3{0, 0, 25}, 0.22f);
+  view->object()->SetActive(false);
+}
+
+void OpenPackAnimationSM::ClearSummary() {
+  for (const auto& child : summaryGrid->Children()) {
+    if (child != summaryCardTemplate->object()) Destroy(child);
+  }
+}
+
+Routine OpenPackAnimationSM::ShowSummary(std::vector<Stage> stages) {
+  skipped_ = false;
+  tapped_ = false;
+  box->SetActive(false);
+  card->object()->SetActive(false);
+  if (rays) rays->SetActive(true);
+  if (legendaryGlow) legendaryGlow->Stop();
+  skipButton->object()->SetActive(false);
+  hintText->SetText("");
+  titleText->SetText(Localization::Translate(summaryTitleTerm));
+
+  // Equal cards of several boxes are counted together.
+  DuplicateGachaCardsGroups all;
+  for (const auto& stage : stages) {
+    for (const auto& group : stage.groups) {
+      auto same = std::ranges::find_if(all, [&](const auto& each) { return each.card->IsSameAs(*group.card); });
+      if (same == all.end()) {
+        all.push_back(group);
+      } else {
+        same->count += group.count;
+        if (group.groupType == DrawCardGroupType::NewAvailable) same->groupType = group.groupType;
+      }
+    }
+  }
+  SortForReveal(all);
+  ClearSummary();
+  summary->SetActive(true);
+  float delay = 0.f;
+  for (const auto& group : all) {
+    const auto cell = Instantiate(summaryCardTemplate->object(), summaryGrid);
+    cell->SetActive(true);
+    cell->Get<GachaCardUI>()->Setup(group, true);
+    cell->SetLocalScale(Vec3(0.f));
+    tween::Scale(cell, 1.f, 0.25f).Ease(Ease::OutBack).Delay(delay);
+    delay += 0.06f;
+  }
+  Play(summarySound);
+  Burst(confetti);
+  tapped_ = false;
+  co_await Until([this] { return tapped_; });
+  tapped_ = false;
+  ClearSummary();
+  summary->SetActive(false);
+  if (rays) rays->SetActive(false);
+}
+
+}  // namespace qz
