@@ -22,7 +22,8 @@ assets:
   /// Starts the game again on the same data, with the services that packs need and `more` components.
   void Boot(std::string_view more = "") {
     Restart();
-    Spawn(std::string("components:\n  - CurrencyManager: {currencySODictionary: test/wallet/wallet}\n") + std::string(more));
+    Spawn(std::string("components:\n  - CurrencyManager: {currencySODictionary: test/wallet/wallet}\n") +
+          std::string(more));
   }
 
   static Ref<CurrencySO> Currency(CurrencyType type) { return CurrencyManager::Instance()->GetCurrencySO(type); }

@@ -1,5 +1,5 @@
-#include "engine/core/random.h"
 #include "game/packs/cards/gacha_card.h"
+#include "engine/core/random.h"
 
 #include "engine/core/format.h"
 #include "game/economy/currency_manager.h"

@@ -14,7 +14,7 @@ ENGINE_ENUM(PackDockSlotState, Empty, WaitingToUnlock, Unlocking, Unlocked);
 struct PackDockSlot {
   Ref<GachaPack> pack;
   PackDockSlotState state = PackDockSlotState::Empty;
-  DateTime unlockEndUtc;         ///< While unlocking.
+  DateTime unlockEndUtc;           ///< While unlocking.
   bool hasPlayedFillAnim = false;  ///< The dock has shown the pack arrive.
 
   bool IsEmpty() const { return state == PackDockSlotState::Empty; }

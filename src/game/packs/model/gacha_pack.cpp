@@ -1,9 +1,9 @@
-#include "engine/core/random.h"
 #include "game/packs/model/gacha_pack.h"
+#include "engine/core/random.h"
 
+#include "engine/render/texture/sprite.h"
 #include "game/items/parts/qz_part_manager_so.h"
 #include "game/items/skins/skin_so.h"
-#include "engine/render/texture/sprite.h"
 #include "game/packs/pool/gacha_pool_manager.h"
 
 namespace qz {

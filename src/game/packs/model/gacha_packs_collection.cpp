@@ -1,5 +1,5 @@
-#include "engine/core/random.h"
 #include "game/packs/model/gacha_packs_collection.h"
+#include "engine/core/random.h"
 
 namespace qz {
 

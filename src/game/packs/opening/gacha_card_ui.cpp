@@ -1,7 +1,7 @@
 #include "game/packs/opening/gacha_card_ui.h"
 
-#include "engine/text/locale/localization.h"
 #include "engine/render/texture/sprite.h"
+#include "engine/text/locale/localization.h"
 #include "engine/text/text.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
@@ -18,6 +18,7 @@ ENGINE_DESCRIBE(GachaCardUI) {
   REQUIRED(nameText);
   REQUIRED(countText);
   FIELD(rarityText);
+  FIELD(rarityBadge);
   FIELD(newBadge);
   FIELD(progress);
   FIELD(progressFill);
@@ -58,11 +59,12 @@ void GachaCardUI::Setup(const DuplicateGachaCardsGroup& cardInfo, bool isInSumma
   picture->SetSprite(art);
 
   const int total = currency ? static_cast<int>(Round(currency->amount)) * cardInfo.count : cardInfo.count;
-  nameText->SetText(currency ? Localization::Translate(fmt::format("Packs_Currency_{}", EnumName(currency->currencyType)))
-                             : card->Title());
+  nameText->SetText(currency
+                        ? Localization::Translate(fmt::format("Packs_Currency_{}", EnumName(currency->currencyType)))
+                        : card->Title());
   countText->SetText(fmt::format("x{}", total));
+  if (rarityBadge) rarityBadge->SetActive(!currency && !isInSummary);
   if (rarityText) {
-    rarityText->object()->SetActive(!currency && !isInSummary);
     rarityText->SetText(Localization::Translate(fmt::format("Packs_Rarity_{}", EnumName(card->Rarity()))));
   }
   if (newBadge) newBadge->SetActive(cardInfo.groupType == DrawCardGroupType::NewAvailable);
@@ -74,7 +76,8 @@ void GachaCardUI::Setup(const DuplicateGachaCardsGroup& cardInfo, bool isInSumma
 void GachaCardUI::ShowProgress(float cards) {
   const int required = RequiredCards();
   const int shown = static_cast<int>(Round(cards));
-  if (progressText) progressText->SetText(required > 0 ? fmt::format("{}/{}", shown, required) : fmt::format("{}", shown));
+  if (progressText)
+    progressText->SetText(required > 0 ? fmt::format("{}/{}", shown, required) : fmt::format("{}", shown));
   const float share = required > 0 ? std::min(cards / static_cast<float>(required), 1.f) : 1.f;
   if (progressFill) {
     progressFill->SetFillAmount(share);

@@ -40,6 +40,7 @@ class GachaCardUI : public AbstractCardController {
   Ref<Text> nameText;
   Ref<Text> countText;
   Ref<Text> rarityText;
+  Ref<SceneObject> rarityBadge;
   Ref<SceneObject> newBadge;
   Ref<SceneObject> progress;
   Ref<Image> progressFill;

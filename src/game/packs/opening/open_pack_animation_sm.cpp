@@ -7,6 +7,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout/grid_layout.h"
 #include "engine/ui/ui_rect.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/packs/opening/gacha_card_ui.h"
@@ -235,9 +236,9 @@ Routine OpenPackAnimationSM::ShowCard(DuplicateGachaCardsGroup group, int left) 
   if (cardBack) cardBack->SetActive(false);
   const RarityType rarity = group.card->Rarity();
   const bool isCurrency = static_cast<bool>(group.card.As<GachaCard_Currency>());
-  Play(isCurrency || rarity < RarityType::Epic     ? flipSound
-       : rarity < RarityType::Legendary            ? flipEpicSound
-                                                   : flipLegendarySound);
+  Play(isCurrency || rarity < RarityType::Epic ? flipSound
+       : rarity < RarityType::Legendary        ? flipEpicSound
+                                               : flipLegendarySound);
   co_await tween::ScaleX(view->object(), 1.f, 0.16f).Ease(Ease::OutBack);
   if (!isCurrency && rarity >= RarityType::Legendary) Burst(legendaryGlow);
   if (group.groupType == DrawCardGroupType::NewAvailable) {
@@ -291,6 +292,14 @@ Routine OpenPackAnimationSM::ShowSummary(std::vector<Stage> stages) {
   SortForReveal(all);
   ClearSummary();
   summary->SetActive(true);
+  // Many kinds of card get more columns of smaller cards, so that all of them fit above the button.
+  const auto grid = summaryGrid->Get<GridLayout>();
+  if (!fullCellSize_) fullCellSize_ = grid->cellSize();
+  const int count = static_cast<int>(all.size());
+  const int columns = count <= 9 ? 3 : count <= 16 ? 4 : 5;
+  const float cellScale = 3.f / static_cast<float>(columns);
+  grid->SetColumns(columns);
+  grid->SetCellSize(*fullCellSize_ * cellScale);
   float delay = 0.f;
   for (const auto& group : all) {
     const auto cell = Instantiate(summaryCardTemplate->object(), summaryGrid);
@@ -298,7 +307,7 @@ Routine OpenPackAnimationSM::ShowSummary(std::vector<Stage> stages) {
     cell->Get<GachaCardUI>()->Setup(group, true);
     cell->SetLocalScale(Vec3(0.f));
     tween::Scale(cell, 1.f, 0.25f).Ease(Ease::OutBack).Delay(delay);
-    delay += 0.06f;
+    delay += 0.05f;
   }
   Play(summarySound);
   Burst(confetti);

@@ -92,6 +92,7 @@ class OpenPackAnimationSM : public Singleton<OpenPackAnimationSM> {
   std::string cardsLeftTerm = "Packs_CardsLeft";
   std::string summaryTitleTerm = "Packs_YouGot";
 
+  std::optional<Vec2> fullCellSize_;
   std::deque<Request> queue_;
   bool showing_ = false;
   bool tapped_ = false;

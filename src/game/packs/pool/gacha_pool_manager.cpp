@@ -1,5 +1,5 @@
-#include "engine/core/random.h"
 #include "game/packs/pool/gacha_pool_manager.h"
+#include "engine/core/random.h"
 
 #include "game/economy/currency_manager.h"
 #include "game/foundation/variables/basic_variables.h"
@@ -10,7 +10,8 @@ namespace qz {
 ENGINE_DESCRIBE(GachaPoolManager) { FIELD(m_HighestAchievedMedals); }
 
 float GachaPoolManager::HighestAchievedMedals() {
-  if (const auto pool = Instance(); pool && pool->m_HighestAchievedMedals) return pool->m_HighestAchievedMedals->value();
+  if (const auto pool = Instance(); pool && pool->m_HighestAchievedMedals)
+    return pool->m_HighestAchievedMedals->value();
   const auto currencies = CurrencyManager::Instance();
   return currencies ? currencies->GetCurrencySO(CurrencyType::Medal)->value() : 0.f;
 }

@@ -39,8 +39,7 @@ void AdsManager::OnDisable() {
 
 bool AdsManager::IsRemoveAds() const { return isRemoveAds->value(); }
 
-void AdsManager::ShowInterstitialAd(AdsLocation location, AdCallback onCompleted,
-                                    std::vector<std::string> parameters) {
+void AdsManager::ShowInterstitialAd(AdsLocation location, AdCallback onCompleted, std::vector<std::string> parameters) {
   if (IsRemoveAds()) return;
   mobileAdsService->ShowInterstitialAd(location, std::move(onCompleted), std::move(parameters));
 }

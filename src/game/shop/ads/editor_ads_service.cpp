@@ -44,8 +44,8 @@ void EditorAdsService::OnCreate() {
 
 void EditorAdsService::ShowRewardedAd(AdsLocation location, AdCallback onCompleted, AdCallback onFailed,
                                       AdAvailabilityCallback onRVAvailable, std::vector<std::string> parameters) {
-  Start(Rewarded(location, std::move(onCompleted), std::move(onFailed), std::move(onRVAvailable),
-                 std::move(parameters)));
+  Start(
+      Rewarded(location, std::move(onCompleted), std::move(onFailed), std::move(onRVAvailable), std::move(parameters)));
 }
 
 Routine EditorAdsService::Rewarded(AdsLocation location, AdCallback onCompleted, AdCallback onFailed,
