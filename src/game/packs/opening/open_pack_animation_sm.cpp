@@ -132,10 +132,13 @@ void OpenPackAnimationSM::Burst(Ref<ParticleEffect> effect) {
   if (effect) effect->Restart();
 }
 
-Routine OpenPackAnimationSM::WaitForTap(float earliest) {
+Routine OpenPackAnimationSM::WaitForTap(float earliest, std::string hintTerm) {
+  // Taps that came while it was still moving do not count, and the hint shows only once a tap does.
   co_await Seconds(earliest);
   tapped_ = false;
+  hintText->SetText(Localization::Translate(hintTerm));
   co_await Until([this] { return tapped_ || skipped_; });
+  hintText->SetText("");
   tapped_ = false;
 }
 
@@ -198,11 +201,9 @@ Routine OpenPackAnimationSM::ShowBox(Ref<GachaPack> pack, int cardCount) {
   co_await tween::PunchScale(box, Vec3{0.18f, -0.18f, 0}, 0.35f, 6, 0.6f);
   if (skipped_) co_return;
 
-  hintText->SetText(Localization::Translate(tapToOpenTerm));
   tween::PunchRotation(box, Vec3{0, 0, 4}, 0.6f, 8).Loops(kForever).Delay(0.4f);
-  co_await WaitForTap(0.15f);
+  co_await WaitForTap(0.15f, tapToOpenTerm);
   tween::Kill(box);
-  hintText->SetText("");
   if (skipped_) co_return;
 
   // It shakes harder and harder, then bursts.
@@ -247,10 +248,7 @@ Routine OpenPackAnimationSM::ShowCard(DuplicateGachaCardsGroup group, int left) 
   }
   tween::PunchScale(view->object(), Vec3{0.08f}, 0.3f, 5);
   view->UpdateView(0.6f);
-  hintText->SetText(Localization::Translate(tapToContinueTerm));
-
-  co_await WaitForTap(0.2f);
-  hintText->SetText("");
+  co_await WaitForTap(0.2f, tapToContinueTerm);
   if (legendaryGlow) legendaryGlow->Stop();
   if (skipped_) co_return;
   // Off it goes, to make room for the next.

@@ -60,7 +60,7 @@ class OpenPackAnimationSM : public Singleton<OpenPackAnimationSM> {
   Routine ShowBox(Ref<GachaPack> pack, int cardCount);
   Routine ShowCard(DuplicateGachaCardsGroup group, int left);
   Routine ShowSummary(std::vector<Stage> stages);
-  Routine WaitForTap(float earliest);
+  Routine WaitForTap(float earliest, std::string hintTerm);
   void Play(Ref<SoundClip> clip, float volume = 1.f);
   void Burst(Ref<ParticleEffect> effect);
   void ClearSummary();
