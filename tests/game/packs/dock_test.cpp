@@ -4,6 +4,7 @@
 #include "game/foundation/events/game_event_handler.h"
 #include "game/items/parts/qz_part_so.h"
 #include "game/packs/dock/pack_dock_manager.h"
+#include "game/packs/dock/qz_pack_dock_ui.h"
 #include "game/packs/model/qz_scripted_gacha_packs.h"
 #include "game/packs/opening/open_pack_animation_sm.h"
 #include "game/packs/packs_test.h"
@@ -141,6 +142,39 @@ TEST_F(Dock, OpeningQueuesRequestsAndAlwaysEndsOnALaterFrame) {
   EXPECT_EQ(endsInsideTheCall, 0);
   EXPECT_FALSE(opening->IsOpening());
   EXPECT_EQ(Currency(CurrencyType::Standard)->value(), coins);
+}
+
+TEST_F(Dock, ScreenTellsOnceWhetherBoxesLandAndAFullDockCanGiveUpABox) {
+  const auto crate = Content::Load<GachaPack>("packs/packs/scrapyard_crate");
+  for (int i = 0; i < 4; ++i) ASSERT_TRUE(dock->TryToAddPack(crate));
+  std::vector<bool> told;
+  QZPackDockUI::OnCheckFillAnimCompleted().Add(this, [&](bool landing) { told.push_back(landing); });
+  const auto screen = Spawn("use: packs/dock");
+  RunSeconds(4.f);
+  EXPECT_EQ(told, std::vector<bool>{true});
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(dock->GetSlot(i).hasPlayedFillAnim);
+
+  // The next start of the screen has nothing new to land.
+  Destroy(screen);
+  RunFrames(1);
+  Spawn("use: packs/dock");
+  RunFrames(2);
+  EXPECT_EQ(told, (std::vector<bool>{true, false}));
+
+  const auto vault = Content::Load<GachaPack>("packs/packs/scrapyard_vault");
+  ASSERT_TRUE(dock->StartUnlock(0));
+  GameEventHandler::Invoke(GachaPackDockEventCode::OnShowReplaceUI, vault);
+  Ref<QZPackDockSlotUI> slot2;
+  for (const auto& slot : FindAllInScenes<QZPackDockSlotUI>()) {
+    if (slot->slotIndex == 2) slot2 = slot;
+  }
+  ASSERT_TRUE(slot2);
+  slot2->HandleBtnClicked();
+  EXPECT_EQ(dock->GetSlot(2).pack, vault);
+  EXPECT_EQ(dock->GetSlot(2).state, PackDockSlotState::WaitingToUnlock);
+  EXPECT_EQ(dock->GetSlot(0).state, PackDockSlotState::Unlocking);
+  slot2->HandleBtnClicked();  // Out of replacing, a tap shows the box or starts nothing new.
+  EXPECT_EQ(dock->GetSlot(2).pack, vault);
 }
 
 }  // namespace

@@ -145,7 +145,7 @@ bool PackDockManager::Open(int index, const char* how) {
   Save(index);
   Changed();
   GameEventHandler::Invoke(LogFirebaseEventCode::BoxOpen, pack, std::string(how));
-  GameEventHandler::Invoke(UnpackEventCode::OnUnpackStart, nullptr, GachaPackList{pack}, nullptr);
+  GameEventHandler::Invoke(UnpackEventCode::OnUnpackStart, nullptr, GachaPackList{pack}, nullptr, true);
   return true;
 }
 

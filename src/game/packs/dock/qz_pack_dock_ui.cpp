@@ -7,6 +7,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
+#include "game/foundation/events/game_event_handler.h"
 #include "game/packs/dock/pack_dock_open_by_gem_button.h"
 
 namespace qz {
@@ -20,6 +21,7 @@ ENGINE_DESCRIBE(QZPackDockSlotUI) {
   REQUIRED(stateText);
   FIELD(stateBack);
   FIELD(readyGlow);
+  FIELD(replaceMark);
   FIELD(fillSound);
   FIELD(timeFormat);
   FIELD(waitingColor);
@@ -40,6 +42,7 @@ void QZPackDockSlotUI::Refresh() {
   emptyGroup->SetActive(slot.IsEmpty());
   boxGroup->SetActive(!slot.IsEmpty());
   if (readyGlow) readyGlow->SetActive(slot.state == PackDockSlotState::Unlocked);
+  if (replaceMark) replaceMark->SetActive(replacing_ && !slot.IsEmpty());
   if (slot.IsEmpty()) return;
   boxImage->SetSprite(slot.pack->boxImage());
   std::string text;
@@ -64,9 +67,18 @@ void QZPackDockSlotUI::Refresh() {
 
 void QZPackDockSlotUI::OnFrame() { Refresh(); }
 
+void QZPackDockSlotUI::SetReplacing(bool replacing) {
+  replacing_ = replacing;
+  Refresh();
+}
+
 void QZPackDockSlotUI::HandleBtnClicked() {
   const auto dock = PackDockManager::Instance();
   if (!dock) return;
+  if (replacing_) {
+    if (const auto row = GetInParents<QZPackDockUI>()) row->ReplaceWith(slotIndex);
+    return;
+  }
   const PackDockSlot& slot = dock->GetSlot(slotIndex);
   if (slot.IsEmpty()) return;
   if (slot.state == PackDockSlotState::Unlocked) {
@@ -90,7 +102,11 @@ Routine QZPackDockSlotUI::PlayFillAnim() {
   if (const auto dock = PackDockManager::Instance()) dock->MarkFillAnimPlayed(slotIndex);
 }
 
-ENGINE_DESCRIBE(QZPackDockUI) { FIELD(slots); }
+ENGINE_DESCRIBE(QZPackDockUI) {
+  FIELD(slots);
+  FIELD(replaceBar);
+  ACTION(CancelReplace);
+}
 
 Event<bool>& QZPackDockUI::OnCheckFillAnimCompleted() {
   struct Holder {
@@ -101,6 +117,38 @@ Event<bool>& QZPackDockUI::OnCheckFillAnimCompleted() {
 
 void QZPackDockUI::OnEnable() {
   if (const auto dock = PackDockManager::Instance()) dock->onChanged.Add(this, &QZPackDockUI::OnDockChanged);
+  GameEventHandler::AddActionEvent(GachaPackDockEventCode::OnShowReplaceUI, this, &QZPackDockUI::OnShowReplaceUI);
+  if (replaceBar) replaceBar->SetActive(false);
+}
+
+void QZPackDockUI::OnDisable() {
+  GameEventHandler::RemoveActionEvent(GachaPackDockEventCode::OnShowReplaceUI, this, &QZPackDockUI::OnShowReplaceUI);
+  if (const auto dock = PackDockManager::Instance()) dock->onChanged.Remove(this, &QZPackDockUI::OnDockChanged);
+  CancelReplace();
+}
+
+void QZPackDockUI::OnShowReplaceUI(const EventParams& parameters) {
+  replacing_ = parameters.Find<GachaPack>(0);
+  if (!replacing_) return;
+  if (replaceBar) replaceBar->SetActive(true);
+  for (const auto& slot : slots) {
+    if (slot) slot->SetReplacing(true);
+  }
+}
+
+void QZPackDockUI::ReplaceWith(int slotIndex) {
+  const auto dock = PackDockManager::Instance();
+  const Ref<GachaPack> pack = replacing_;
+  CancelReplace();
+  if (dock && pack) dock->ReplacePack(slotIndex, pack);
+}
+
+void QZPackDockUI::CancelReplace() {
+  replacing_ = nullptr;
+  if (replaceBar) replaceBar->SetActive(false);
+  for (const auto& slot : slots) {
+    if (slot) slot->SetReplacing(false);
+  }
 }
 
 void QZPackDockUI::OnStart() { Start(Begin()); }

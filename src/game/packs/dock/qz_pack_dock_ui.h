@@ -21,6 +21,8 @@ class QZPackDockSlotUI : public Component {
  public:
   void Refresh();
   void HandleBtnClicked();
+  /// While a won box looks for a slot to take from another, a tap puts it here.
+  void SetReplacing(bool replacing);
   /// The box lands in the slot; the dock remembers that it was shown.
   Routine PlayFillAnim();
   int slotIndex = 0;
@@ -39,6 +41,7 @@ class QZPackDockSlotUI : public Component {
   Ref<Text> stateText;
   Ref<Image> stateBack;
   Ref<SceneObject> readyGlow;
+  Ref<SceneObject> replaceMark;
   Ref<SoundClip> fillSound;
   TimeSpanFormat timeFormat;
   Color waitingColor = Color::FromBytes(0x3A, 0x4A, 0x7D);
@@ -46,6 +49,7 @@ class QZPackDockSlotUI : public Component {
   Color readyColor = Color::FromBytes(0x4C, 0xD9, 0x64);
 
   std::string shownText_;
+  bool replacing_ = false;
 };
 
 /// The row of dock slots. When it starts it tells, once, whether boxes are arriving that the player has not yet seen
@@ -54,18 +58,25 @@ class QZPackDockUI : public Component {
  public:
   /// Raised once each time a dock screen starts, after its slots are set up: true when boxes then land.
   static Event<bool>& OnCheckFillAnimCompleted();
+  /// Puts the box that waits for a slot into this one, in place of the box there.
+  void ReplaceWith(int slotIndex);
+  void CancelReplace();
 
  protected:
   void OnStart() override;
   void OnEnable() override;
+  void OnDisable() override;
 
  private:
   ENGINE_TYPE(QZPackDockUI, Component);
   Routine Begin();
   Routine LandNew();
   void OnDockChanged();
+  void OnShowReplaceUI(const EventParams& parameters);
 
   std::vector<Ref<QZPackDockSlotUI>> slots;
+  Ref<SceneObject> replaceBar;  ///< Says what to do while a box waits for a slot, with a way out.
+  Ref<GachaPack> replacing_;
   bool landing_ = false;
 };
 

@@ -9,7 +9,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/layout/grid_layout.h"
 #include "engine/ui/ui_rect.h"
+#include "game/analytics/analytics_events.h"
 #include "game/foundation/events/game_event_handler.h"
+#include "game/packs/opening/bonus_card_data_so.h"
 #include "game/packs/opening/gacha_card_ui.h"
 
 namespace qz {
@@ -30,6 +32,7 @@ ENGINE_DESCRIBE(OpenPackAnimationSM) {
   REQUIRED(summaryGrid);
   REQUIRED(summaryCardTemplate);
   REQUIRED(collectButton);
+  FIELD(bonusButton);
   FIELD(openBurst);
   FIELD(confetti);
   FIELD(legendaryGlow);
@@ -69,6 +72,10 @@ void OpenPackAnimationSM::OnCreateInstance() {
   skipButton->onClick.Add(this, &OpenPackAnimationSM::Skip);
   collectButton->onClick.Add(this, &OpenPackAnimationSM::Tap);
   summaryCardTemplate->object()->SetActive(false);
+  if (bonusButton) {
+    bonusButton->OnRewardGranted.Add(this, &OpenPackAnimationSM::OnBonusGranted);
+    bonusButton->object()->SetActive(false);
+  }
   screen->SetActive(false);
 }
 
@@ -107,6 +114,7 @@ void OpenPackAnimationSM::OnUnpackStart(const EventParams& parameters) {
     request.stages.insert(request.stages.begin(), std::move(stage));
   }
 
+  request.offerBonusCard = parameters.TryGet<bool>(3).value_or(false);
   queue_.push_back(std::move(request));
   if (!showing_) {
     showing_ = true;
@@ -148,8 +156,27 @@ Routine OpenPackAnimationSM::Run() {
     screen->SetActive(true);
     skipped_ = false;
     tapped_ = false;
-    const std::vector<Stage> stages = queue_.front().stages;
-    for (size_t i = 0; i < stages.size() && !skipped_; ++i) co_await ShowStage(stages[i], i, stages.size());
+    std::vector<Stage> stages = queue_.front().stages;
+    bonusStage_ = -1;
+    if (queue_.front().offerBonusCard) {
+      // The offer goes with the last part card shown, which is the rarest.
+      for (int i = static_cast<int>(stages.size()) - 1; i >= 0 && bonusStage_ < 0; --i) {
+        const auto& groups = stages[i].groups;
+        for (int g = static_cast<int>(groups.size()) - 1; g >= 0; --g) {
+          if (groups[g].card.As<GachaCard_Part>()) {
+            bonusStage_ = i;
+            bonusGroupIndex_ = g;
+            break;
+          }
+        }
+      }
+    }
+    bonusAdded_ = 0;
+    for (size_t i = 0; i < stages.size() && !skipped_; ++i) {
+      currentStage_ = static_cast<int>(i);
+      co_await ShowStage(stages[i], i, stages.size());
+    }
+    if (bonusStage_ >= 0 && bonusAdded_ > 0) stages[bonusStage_].groups[bonusGroupIndex_].count += bonusAdded_;
     if (!stages.empty()) co_await ShowSummary(stages);
 
     ReleaseCards(queue_.front().madeCards);
@@ -174,10 +201,10 @@ Routine OpenPackAnimationSM::ShowStage(Stage stage, int stageIndex, int stageCou
     titleText->SetText(Localization::Translate(summaryTitleTerm));
   }
   int left = cardCount;
-  for (const auto& group : stage.groups) {
-    if (skipped_) break;
+  for (int g = 0; g < static_cast<int>(stage.groups.size()) && !skipped_; ++g) {
+    const auto& group = stage.groups[g];
     left -= group.card.As<GachaCard_Currency>() ? 1 : group.count;
-    co_await ShowCard(group, left);
+    co_await ShowCard(group, left, currentStage_ == bonusStage_ && g == bonusGroupIndex_);
   }
   card->object()->SetActive(false);
   if (rays) rays->SetActive(false);
@@ -219,7 +246,7 @@ Routine OpenPackAnimationSM::ShowBox(Ref<GachaPack> pack, int cardCount) {
   box->SetActive(false);
 }
 
-Routine OpenPackAnimationSM::ShowCard(DuplicateGachaCardsGroup group, int left) {
+Routine OpenPackAnimationSM::ShowCard(DuplicateGachaCardsGroup group, int left, bool offerBonus) {
   const auto view = card;
   const auto rect = view->object()->Get<UiRect>();
   view->Setup(group, false);
@@ -248,13 +275,38 @@ Routine OpenPackAnimationSM::ShowCard(DuplicateGachaCardsGroup group, int left) 
   }
   tween::PunchScale(view->object(), Vec3{0.08f}, 0.3f, 5);
   view->UpdateView(0.6f);
+  if (offerBonus && bonusButton) {
+    bonusTarget_ = group;
+    bonusButton->object()->SetActive(true);
+    tween::PunchScale(bonusButton->object(), Vec3{0.15f}, 0.4f, 6).Delay(0.3f);
+  }
   co_await WaitForTap(0.2f, tapToContinueTerm);
+  bonusTarget_.reset();
+  if (bonusButton) bonusButton->object()->SetActive(false);
   if (legendaryGlow) legendaryGlow->Stop();
   if (skipped_) co_return;
   // Off it goes, to make room for the next.
   tween::MoveAnchored(rect, Vec2{-900, 260}, 0.22f).Ease(Ease::InQuad);
   co_await tween::RotateLocal(view->object(), Vec3{0, 0, 25}, 0.22f);
   view->object()->SetActive(false);
+}
+
+void OpenPackAnimationSM::OnBonusGranted(const RewardGrantedEventData&) {
+  if (!bonusTarget_ || !bonusTarget_->card) return;
+  const auto data = BonusCardDataSO::Instance();
+  const int extra = data ? data->DrawNumOfCards() : 1;
+  for (int i = 0; i < extra; ++i) bonusTarget_->card->GrantReward();
+  GameEventHandler::Invoke(MonetizationEventCode::BonusCard_OpenBoxUI, std::string("OpenBoxUI"),
+                           bonusTarget_->groupType);
+  bonusAdded_ += extra;
+  bonusTarget_->count += extra;
+  card->Setup(*bonusTarget_, false);
+  card->UpdateView(0.6f);
+  Play(newCardSound);
+  Burst(openBurst);
+  tween::PunchScale(card->object(), Vec3{0.12f}, 0.35f, 6);
+  bonusTarget_.reset();  // One bonus for each opening.
+  bonusButton->object()->SetActive(false);
 }
 
 void OpenPackAnimationSM::ClearSummary() {

@@ -5,6 +5,7 @@
 #include "game/foundation/singleton.h"
 #include "game/packs/cards/duplicate_gacha_cards_group.h"
 #include "game/packs/model/gacha_pack.h"
+#include "game/shop/ads/rv_button_behavior.h"
 
 namespace engine {
 class Button;
@@ -36,6 +37,7 @@ class OpenPackAnimationSM : public Singleton<OpenPackAnimationSM> {
     std::vector<Stage> stages;
     GachaCardList madeCards;  ///< Cards drawn from its packs, destroyed once it is shown.
     GachaCardList givenCards;
+    bool offerBonusCard = false;  ///< A video on its best part card adds more of it.
   };
 
   bool IsOpening() const { return showing_; }
@@ -58,12 +60,13 @@ class OpenPackAnimationSM : public Singleton<OpenPackAnimationSM> {
   Routine Run();
   Routine ShowStage(Stage stage, int stageIndex, int stageCount);
   Routine ShowBox(Ref<GachaPack> pack, int cardCount);
-  Routine ShowCard(DuplicateGachaCardsGroup group, int left);
+  Routine ShowCard(DuplicateGachaCardsGroup group, int left, bool offerBonus);
   Routine ShowSummary(std::vector<Stage> stages);
   Routine WaitForTap(float earliest, std::string hintTerm);
   void Play(Ref<SoundClip> clip, float volume = 1.f);
   void Burst(Ref<ParticleEffect> effect);
   void ClearSummary();
+  void OnBonusGranted(const RewardGrantedEventData& data);
 
   // The overlay's pieces.
   Ref<SceneObject> screen;
@@ -81,6 +84,7 @@ class OpenPackAnimationSM : public Singleton<OpenPackAnimationSM> {
   Ref<SceneObject> summaryGrid;
   Ref<GachaCardUI> summaryCardTemplate;
   Ref<Button> collectButton;
+  Ref<RVButtonBehavior> bonusButton;
   Ref<ParticleEffect> openBurst;
   Ref<ParticleEffect> confetti;
   Ref<ParticleEffect> legendaryGlow;
@@ -93,6 +97,9 @@ class OpenPackAnimationSM : public Singleton<OpenPackAnimationSM> {
   std::string summaryTitleTerm = "Packs_YouGot";
 
   std::optional<Vec2> fullCellSize_;
+  std::optional<DuplicateGachaCardsGroup> bonusTarget_;  ///< The card on show that a video can add to.
+  int bonusAdded_ = 0;
+  int bonusStage_ = -1, bonusGroupIndex_ = -1, currentStage_ = -1;
   std::deque<Request> queue_;
   bool showing_ = false;
   bool tapped_ = false;
