@@ -1,5 +1,6 @@
 #include "game/shop/ads/ads_manager.h"
 
+#include "engine/audio/haptics.h"
 #include "engine/audio/sound_listener.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/foundation/variables/ppref_variables.h"
@@ -70,10 +71,12 @@ void AdsManager::PauseApp(bool isPause) {
     // A second show before the close must not take the frozen scale for the one to come back to.
     if (!m_IsWatchingAd) originTimeScale = Time::Scale();
     m_IsWatchingAd = true;
+    Haptics::Release();
     SoundListener::SetPaused(true);
-    Time::SetScale(0.f);
+    Time::SetScale(0.f);  // Stops physics as well.
   } else {
     m_IsWatchingAd = false;
+    Haptics::Acquire();
     SoundListener::SetPaused(false);
     Time::SetScale(originTimeScale);
   }
