@@ -89,7 +89,12 @@ void OpenPackAnimationSM::OnDestroy() {
 
 void OpenPackAnimationSM::OnUnpackStart(const EventParams& parameters) {
   Request request;
-  const auto readPacks = [&](int slot) { return parameters.TryGet<GachaPackList>(slot).value_or(GachaPackList{}); };
+  // A list of another type would be lost without a word: say so.
+  const auto readPacks = [&](int slot) {
+    const auto packs = parameters.TryGet<GachaPackList>(slot);
+    if (!packs && parameters.Has(slot)) LogError("OnUnpackStart takes a list of GachaPack in slot {}", slot);
+    return packs.value_or(GachaPackList{});
+  };
   GachaPackList packs = readPacks(1);
   const GachaPackList offers = readPacks(2);
   packs.insert(packs.end(), offers.begin(), offers.end());
@@ -104,7 +109,9 @@ void OpenPackAnimationSM::OnUnpackStart(const EventParams& parameters) {
     SortForReveal(stage.groups);
     request.stages.push_back(std::move(stage));
   }
-  if (const auto cards = parameters.TryGet<GachaCardList>(0); cards && !cards->empty()) {
+  const auto cards = parameters.TryGet<GachaCardList>(0);
+  if (!cards && parameters.Has(0)) LogError("OnUnpackStart takes a list of GachaCard in slot 0");
+  if (cards && !cards->empty()) {
     Stage stage{nullptr, GachaSystemExtension::GroupDuplicate(*cards)};
     for (const auto& each : *cards) {
       if (each) each->GrantReward();
