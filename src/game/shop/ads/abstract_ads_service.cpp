@@ -36,5 +36,6 @@ ENGINE_DESCRIBE(AbstractMobileAdsService) {
 }
 
 ENGINE_DESCRIBE(IronSourceAdsService) {}
+ENGINE_DESCRIBE(ATTPermissionRequest) {}
 
 }  // namespace qz

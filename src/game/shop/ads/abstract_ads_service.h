@@ -73,4 +73,9 @@ class IronSourceAdsService : public AbstractMobileAdsService {
   ENGINE_TYPE(IronSourceAdsService, AbstractMobileAdsService);
 };
 
+/// Asks for permission to track, where a platform wants that asked; this one does not.
+class ATTPermissionRequest : public Component {
+  ENGINE_TYPE(ATTPermissionRequest, Component);
+};
+
 }  // namespace qz

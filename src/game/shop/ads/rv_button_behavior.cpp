@@ -2,9 +2,13 @@
 
 #include "engine/core/build_settings.h"
 #include "engine/input/input.h"
+#include "engine/platform/phone/network.h"
+#include "engine/platform/phone/phone.h"
 #include "engine/ui/controls/button.h"
 #include "game/economy/currency_manager.h"
 #include "game/foundation/events/game_event_handler.h"
+#include "game/framework/localization_helper.h"
+#include "game/framework/messages/message_manager.h"
 #include "game/shop/ads/ads_manager.h"
 #include "game/shop/shop_events.h"
 
@@ -25,6 +29,16 @@ void RVButtonBehavior::OnCreate() { button->onClick.Add(this, &RVButtonBehavior:
 bool RVButtonBehavior::interactable() const { return button->interactable(); }
 void RVButtonBehavior::SetInteractable(bool interactable) { button->SetInteractable(interactable); }
 
+namespace {
+
+void ShowMessage(LocalizationTerm title, LocalizationTerm message) {
+  MessageManager::SetTitle(LocalizationHelper::TranslateTerm(title));
+  MessageManager::SetMessage(LocalizationHelper::TranslateTerm(message));
+  MessageManager::Show(true, false, true);
+}
+
+}  // namespace
+
 void RVButtonBehavior::HandleButtonClicked() {
   const float price = RVButtonBehaviorConfigs::RV_TICKET_CONVERSION_RATE;
   const auto currencies = CurrencyManager::Instance();
@@ -37,6 +51,11 @@ void RVButtonBehavior::HandleButtonClicked() {
     }
     OnStartWatchAds.Raise();
     GrantReward();
+    return;
+  }
+  if (RVButtonBehaviorConfigs::IS_CHECK_INTERNET && !Phone::Get().network->IsReachable()) {
+    ShowMessage(LocalizationTerm::RVButtonBehavior_Title_NoConnection,
+                LocalizationTerm::RVButtonBehavior_Desc_NoConnection);
     return;
   }
   // A shortcut for developers; players' keyboards must not skip videos.
@@ -60,6 +79,9 @@ void RVButtonBehavior::HandleButtonClicked() {
         if (available) {
           if (self) self->OnStartWatchAds.Raise();
           return;
+        }
+        if (RVButtonBehaviorConfigs::IS_SHOW_DEFAULT_RV_NOT_AVAILABLE_NOTICE) {
+          ShowMessage(LocalizationTerm::RVButtonBehavior_Title_Oops, LocalizationTerm::RVButtonBehavior_Desc_Oops);
         }
         GameEventHandler::Invoke(AdvertisingEventCode::OnShowAdNotAvailableNotice);
       },
