@@ -1,9 +1,9 @@
 #include "game/shop/ads/ads_manager.h"
 
-#include "engine/audio/haptics.h"
 #include "engine/audio/sound_listener.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/foundation/variables/ppref_variables.h"
+#include "game/framework/haptics/haptic_manager.h"
 #include "game/shop/shop_events.h"
 
 namespace qz {
@@ -71,12 +71,12 @@ void AdsManager::PauseApp(bool isPause) {
     // A second show before the close must not take the frozen scale for the one to come back to.
     if (!m_IsWatchingAd) originTimeScale = Time::Scale();
     m_IsWatchingAd = true;
-    Haptics::Release();
+    if (const auto haptics = HapticManager::Instance()) haptics->Release();
     SoundListener::SetPaused(true);
     Time::SetScale(0.f);  // Stops physics as well.
   } else {
     m_IsWatchingAd = false;
-    Haptics::Acquire();
+    if (const auto haptics = HapticManager::Instance()) haptics->Reinitialize();
     SoundListener::SetPaused(false);
     Time::SetScale(originTimeScale);
   }
