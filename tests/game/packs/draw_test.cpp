@@ -1,5 +1,7 @@
 #include "engine/core/random.h"
 #include "game/items/parts/qz_part_so.h"
+#include "game/packs/cards/duplicate_gacha_cards_group.h"
+#include "game/packs/generator/gacha_card_generator.h"
 #include "game/packs/model/gacha_packs_collection.h"
 #include "game/packs/model/qz_gacha_pack_manager_so.h"
 #include "game/packs/packs_test.h"
@@ -106,6 +108,48 @@ TEST_F(Draw, ManagerFindsEachArenasPacksAndCollectionsDrawByWeight) {
   for (int i = 0; i < 10'000; ++i) ++drawn[collection->GetRandom()->name()];
   EXPECT_NEAR(drawn["scrapyard_crate"] / 10'000.0, 0.80, 0.015);
   EXPECT_NEAR(drawn["scrapyard_vault"] / 10'000.0, 0.03, 0.006);
+}
+
+TEST_F(Draw, RewardsBecomeCardsGroupedInOrderWithWhatTheyMeanToTheCollection) {
+  const auto generator = Spawn("components: [QZGachaCardGenerator]")->Get<QZGachaCardGenerator>();
+  const auto part = [](std::string_view name) { return Content::Load<QZPartSO>(name); };
+  const auto scattergun = part("parts/guns/scattergun");   // Locked at the start.
+  const auto peaShooter = part("parts/guns/pea_shooter");  // Owned from the start.
+  peaShooter->IsEquipped = true;
+  RewardGroupInfo first, second;
+  first.currencyItems[CurrencyType::Standard] = {50, 50};
+  first.generalItems[scattergun] = {2, 2};
+  first.generalItems[Content::Load<ItemSO>("packs/packs/desert_chest")] = {1, 1};
+  second.currencyItems[CurrencyType::Standard] = {25, 25};
+  second.generalItems[peaShooter] = {3, 3};
+  second.generalItems[part("parts/wheels/street")] = {1, 1};
+
+  GachaCardList cards;
+  GachaPackList packs;
+  generator->GenerateRewards({first, second}, cards, packs);
+  ASSERT_EQ(packs.size(), 1u);
+  EXPECT_EQ(packs[0]->name(), "desert_chest");
+  const auto groups = GachaSystemExtension::GroupDuplicate(cards);
+  ASSERT_EQ(groups.size(), 4u);
+  EXPECT_EQ(groups[0].card.As<GachaCard_Currency>()->amount, 75.f);  // Summed into one card.
+  struct Expected {
+    Ref<QZPartSO> part;
+    int count;
+    DrawCardGroupType type;
+  };
+  const std::vector<Expected> expected = {{scattergun, 2, DrawCardGroupType::NewAvailable},
+                                          {peaShooter, 3, DrawCardGroupType::InUsed},
+                                          {part("parts/wheels/street"), 1, DrawCardGroupType::Duplicate}};
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(groups[i + 1].card->TargetItem(), expected[i].part) << i;
+    EXPECT_EQ(groups[i + 1].count, expected[i].count) << i;
+    EXPECT_EQ(groups[i + 1].groupType, expected[i].type) << i;
+  }
+  for (const auto& card : cards) card->GrantReward();
+  EXPECT_EQ(scattergun->GetNumOfCards(), 2);
+  EXPECT_TRUE(scattergun->IsUnlocked());
+  ReleaseCards(cards);
+  EXPECT_FALSE(cards[0]);
 }
 
 }  // namespace
