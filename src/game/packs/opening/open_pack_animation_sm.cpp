@@ -30,7 +30,7 @@ ENGINE_DESCRIBE(OpenPackAnimationSM) {
   FIELD(cardBack);
   REQUIRED(summary);
   REQUIRED(summaryGrid);
-  REQUIRED(summaryCardTemplate);
+  REQUIRED(summaryCellTemplate);
   REQUIRED(collectButton);
   FIELD(bonusButton);
   FIELD(openBurst);
@@ -51,6 +51,7 @@ ENGINE_DESCRIBE(OpenPackAnimationSM) {
   FIELD(summaryTitleTerm);
   ACTION(Tap);
   ACTION(Skip);
+  ACTION(Collect);
 }
 
 namespace {
@@ -70,13 +71,16 @@ void SortForReveal(DuplicateGachaCardsGroups& groups) {
 void OpenPackAnimationSM::OnCreateInstance() {
   GameEventHandler::AddActionEvent(UnpackEventCode::OnUnpackStart, this, &OpenPackAnimationSM::OnUnpackStart);
   skipButton->onClick.Add(this, &OpenPackAnimationSM::Skip);
-  collectButton->onClick.Add(this, &OpenPackAnimationSM::Tap);
-  summaryCardTemplate->object()->SetActive(false);
+  collectButton->onClick.Add(this, &OpenPackAnimationSM::Collect);
+  summaryCellTemplate->SetActive(false);
   if (bonusButton) {
     bonusButton->OnRewardGranted.Add(this, &OpenPackAnimationSM::OnBonusGranted);
     bonusButton->object()->SetActive(false);
   }
   screen->SetActive(false);
+  if (rays) {
+    tween::RotateLocal(rays, Vec3{0, 0, -360}, 48.f, RotateMode::Beyond360).Loops(kForever).Ease(Ease::Linear);
+  }
 }
 
 void OpenPackAnimationSM::OnDestroy() {
@@ -131,6 +135,11 @@ void OpenPackAnimationSM::OnUnpackStart(const EventParams& parameters) {
 
 void OpenPackAnimationSM::Tap() {
   tapped_ = true;
+  OnMouseClicked.Raise();
+}
+
+void OpenPackAnimationSM::Collect() {
+  collected_ = true;
   OnMouseClicked.Raise();
 }
 
@@ -318,7 +327,7 @@ void OpenPackAnimationSM::OnBonusGranted(const RewardGrantedEventData&) {
 
 void OpenPackAnimationSM::ClearSummary() {
   for (const auto& child : summaryGrid->Children()) {
-    if (child != summaryCardTemplate->object()) Destroy(child);
+    if (child != summaryCellTemplate) Destroy(child);
   }
 }
 
@@ -349,28 +358,47 @@ Routine OpenPackAnimationSM::ShowSummary(std::vector<Stage> stages) {
   SortForReveal(all);
   ClearSummary();
   summary->SetActive(true);
-  // Many kinds of card get more columns of smaller cards, so that all of them fit above the button.
+  // Many kinds of card get more columns of smaller cards, so that all of them fit above the button. A cell holds its
+  // card at full size and scales it, so that words and badges keep their proportions.
   const auto grid = summaryGrid->Get<GridLayout>();
+  const auto area = summaryGrid->Get<UiRect>()->size();
   if (!fullCellSize_) fullCellSize_ = grid->cellSize();
+  if (!fullSpacing_) fullSpacing_ = grid->spacing();
   const int count = static_cast<int>(all.size());
-  const int columns = count <= 9 ? 3 : count <= 16 ? 4 : 5;
-  const float cellScale = 3.f / static_cast<float>(columns);
+  int columns = 3;
+  float cellScale = 1.f;
+  for (; columns < 8; ++columns) {
+    cellScale = std::min(1.f, 3.f / static_cast<float>(columns));
+    const int rows = (count + columns - 1) / columns;
+    const Vec2 cell = *fullCellSize_ * cellScale, gap = *fullSpacing_ * cellScale;
+    const bool fits =
+        rows * cell.y + (rows - 1) * gap.y <= area.y && columns * cell.x + (columns - 1) * gap.x <= area.x;
+    if (fits) break;
+  }
   grid->SetColumns(columns);
   grid->SetCellSize(*fullCellSize_ * cellScale);
+  grid->SetSpacing(*fullSpacing_ * cellScale);
   float delay = 0.f;
   for (const auto& group : all) {
-    const auto cell = Instantiate(summaryCardTemplate->object(), summaryGrid);
+    const auto cell = Instantiate(summaryCellTemplate, summaryGrid);
     cell->SetActive(true);
-    cell->Get<GachaCardUI>()->Setup(group, true);
-    cell->SetLocalScale(Vec3(0.f));
-    tween::Scale(cell, 1.f, 0.25f).Ease(Ease::OutBack).Delay(delay);
-    delay += 0.05f;
+    const auto view = cell->GetInChildren<GachaCardUI>();
+    view->Setup(group, true);
+    view->object()->SetLocalScale(Vec3(0.f));
+    tween::Scale(view->object(), cellScale, 0.25f).Ease(Ease::OutBack).Delay(delay);
+    delay += std::max(0.02f, 0.05f * cellScale);
   }
   Play(summarySound);
   Burst(confetti);
-  tapped_ = false;
-  co_await Until([this] { return tapped_; });
-  tapped_ = false;
+  // The button collects at once; a tap elsewhere only after a moment, so that one meant for the last card does not
+  // close the summary unseen.
+  const float tapsCountFrom = Time::Now() + 0.5f;
+  tapped_ = collected_ = false;
+  co_await Until([this, tapsCountFrom] {
+    if (tapped_ && Time::Now() < tapsCountFrom) tapped_ = false;
+    return tapped_ || collected_;
+  });
+  tapped_ = collected_ = false;
   ClearSummary();
   summary->SetActive(false);
   if (rays) rays->SetActive(false);

@@ -49,6 +49,8 @@ class OpenPackAnimationSM : public Singleton<OpenPackAnimationSM> {
 
   void Tap();
   void Skip();
+  /// Closes the summary.
+  void Collect();
 
  protected:
   void OnCreateInstance() override;
@@ -82,7 +84,7 @@ class OpenPackAnimationSM : public Singleton<OpenPackAnimationSM> {
   Ref<SceneObject> cardBack;
   Ref<SceneObject> summary;
   Ref<SceneObject> summaryGrid;
-  Ref<GachaCardUI> summaryCardTemplate;
+  Ref<SceneObject> summaryCellTemplate;  ///< Holds a card view.
   Ref<Button> collectButton;
   Ref<RVButtonBehavior> bonusButton;
   Ref<ParticleEffect> openBurst;
@@ -96,7 +98,7 @@ class OpenPackAnimationSM : public Singleton<OpenPackAnimationSM> {
   std::string cardsLeftTerm = "Packs_CardsLeft";
   std::string summaryTitleTerm = "Packs_YouGot";
 
-  std::optional<Vec2> fullCellSize_;
+  std::optional<Vec2> fullCellSize_, fullSpacing_;
   std::optional<DuplicateGachaCardsGroup> bonusTarget_;  ///< The card on show that a video can add to.
   int bonusAdded_ = 0;
   int bonusStage_ = -1, bonusGroupIndex_ = -1, currentStage_ = -1;
@@ -104,6 +106,7 @@ class OpenPackAnimationSM : public Singleton<OpenPackAnimationSM> {
   bool showing_ = false;
   bool tapped_ = false;
   bool skipped_ = false;
+  bool collected_ = false;
 };
 
 }  // namespace qz
