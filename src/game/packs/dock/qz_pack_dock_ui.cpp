@@ -7,6 +7,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/ui_rect.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/packs/dock/pack_dock_open_by_gem_button.h"
 
@@ -20,6 +21,7 @@ ENGINE_DESCRIBE(QZPackDockSlotUI) {
   REQUIRED(boxImage);
   REQUIRED(stateText);
   FIELD(stateBack);
+  FIELD(clockIcon);
   FIELD(readyGlow);
   FIELD(replaceMark);
   FIELD(fillSound);
@@ -62,6 +64,12 @@ void QZPackDockSlotUI::Refresh() {
       break;
   }
   if (stateBack) stateBack->SetColor(back);
+  const bool counting = slot.state == PackDockSlotState::Unlocking ||
+                        (slot.state == PackDockSlotState::WaitingToUnlock && dock->IsAnyUnlocking());
+  if (clockIcon) clockIcon->SetActive(counting);
+  // The countdown makes room for the clock.
+  if (const auto label = stateText->object()->Get<UiRect>())
+    label->SetOffsetMin({counting ? 52.f : 8.f, label->offsetMin().y});
   if (text != shownText_) stateText->SetText(shownText_ = text);
 }
 

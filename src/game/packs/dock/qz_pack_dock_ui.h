@@ -40,6 +40,7 @@ class QZPackDockSlotUI : public Component {
   Ref<Image> boxImage;
   Ref<Text> stateText;
   Ref<Image> stateBack;
+  Ref<SceneObject> clockIcon;  ///< Beside a countdown.
   Ref<SceneObject> readyGlow;
   Ref<SceneObject> replaceMark;
   Ref<SoundClip> fillSound;

@@ -211,6 +211,7 @@ Routine OpenPackAnimationSM::ShowStage(Stage stage, int stageIndex, int stageCou
   int cardCount = 0;
   for (const auto& group : stage.groups) cardCount += group.card.As<GachaCard_Currency>() ? 1 : group.count;
   if (stage.pack) {
+    GameEventHandler::Invoke(UnpackEventCode::OnOpenSubPackStart);
     co_await ShowBox(stage.pack, cardCount);
   } else {
     box->SetActive(false);
