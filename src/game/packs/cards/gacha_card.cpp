@@ -66,7 +66,7 @@ void GachaCard_Part::Setup(const EventParams& parameters) { partSO = parameters.
 ENGINE_DESCRIBE(GachaCard_RandomPart) {
   FIELD(rarity);
   FIELD(partManagers);
-  FIELD(foundInArenaLimit);
+  FIELD(foundInArena);
 }
 
 Ref<QZPartSO> GachaCard_RandomPart::PartSO() const {
@@ -75,7 +75,7 @@ Ref<QZPartSO> GachaCard_RandomPart::PartSO() const {
     if (!manager) continue;
     for (const auto& part : manager->FindPartsByRarity(rarity)) {
       if (part->isBossPart) continue;
-      if (foundInArenaLimit >= 0 && part->foundInArena > foundInArenaLimit) continue;
+      if (foundInArena >= 0 && part->foundInArena > foundInArena) continue;
       candidates.push_back(part);
     }
   }

@@ -95,14 +95,14 @@ class GachaCard_Part : public GachaCard {
 /// Stands in a reward for cards of a random part of one rarity.
 class GachaCard_RandomPart : public GachaCard {
  public:
-  /// A random part of the rarity from the managers, found in `foundInArena` or before unless that is negative; empty
+  /// A random part of the rarity from the managers, found in `foundInArena` or before, unless that is negative; empty
   /// when none fits.
   Ref<QZPartSO> PartSO() const;
   RarityType Rarity() const override { return rarity; }
 
   RarityType rarity = RarityType::Common;
   std::vector<Ref<QZPartManagerSO>> partManagers;
-  int foundInArenaLimit = -1;
+  int foundInArena = -1;
 
  private:
   ENGINE_TYPE(GachaCard_RandomPart, GachaCard);

@@ -91,9 +91,6 @@ RarityType QZGachaPack::highestDroppableRarity() const {
   for (const auto& [rarity, weight] : m_GearRarityDropRates) {
     if (weight > 0 && rarity > highest) highest = rarity;
   }
-  for (const auto& [rarity, count] : m_GuaranteedCards) {
-    if (count > 0 && rarity > highest) highest = rarity;
-  }
   return highest;
 }
 

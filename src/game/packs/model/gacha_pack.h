@@ -94,7 +94,7 @@ class QZGachaPack : public GachaPack {
   std::vector<GearDropRate> GetGearDropRates() const;
   /// Parts of the pack's tables with that rarity that are still locked and available now.
   std::vector<Ref<QZPartSO>> GetAllUnlockablePartByRarity(RarityType rarity) const;
-  /// The highest rarity whose weight or guarantee is above 0.
+  /// The highest rarity whose weight among the cards that are not guaranteed is above 0.
   RarityType highestDroppableRarity() const;
   int arenaIndex() const { return m_ArenaIndex; }
 
