@@ -86,7 +86,10 @@ void OpenPackAnimationSM::OnCreateInstance() {
 void OpenPackAnimationSM::OnDestroy() {
   // Whoever waits for the end of an opening is not left waiting.
   const size_t unfinished = queue_.size();
-  for (const auto& request : queue_) ReleaseCards(request.madeCards);
+  for (const auto& request : queue_) {
+    ReleaseCards(request.madeCards);
+    ReleaseCards(request.givenCards);
+  }
   queue_.clear();
   for (size_t i = 0; i < unfinished; ++i) GameEventHandler::Invoke(UnpackEventCode::OnUnpackDone);
 }
@@ -103,16 +106,7 @@ void OpenPackAnimationSM::OnUnpackStart(const EventParams& parameters) {
   const GachaPackList offers = readPacks(2);
   packs.insert(packs.end(), offers.begin(), offers.end());
 
-  // Everything is granted now; the show that follows only tells of it.
-  for (const auto& pack : packs) {
-    if (!pack) continue;
-    GachaCardList drawn = pack->GenerateCards();
-    Stage stage{pack, GachaSystemExtension::GroupDuplicate(drawn)};
-    for (const auto& each : drawn) each->GrantReward();
-    request.madeCards.insert(request.madeCards.end(), drawn.begin(), drawn.end());
-    SortForReveal(stage.groups);
-    request.stages.push_back(std::move(stage));
-  }
+  // Everything is granted now, in the order in which it is shown; the show only tells of it.
   const auto cards = parameters.TryGet<GachaCardList>(0);
   if (!cards && parameters.Has(0)) LogError("OnUnpackStart takes a list of GachaCard in slot 0");
   if (cards && !cards->empty()) {
@@ -122,9 +116,18 @@ void OpenPackAnimationSM::OnUnpackStart(const EventParams& parameters) {
     }
     request.givenCards = *cards;
     SortForReveal(stage.groups);
-    request.stages.insert(request.stages.begin(), std::move(stage));
+    request.stages.push_back(std::move(stage));
   }
 
+  for (const auto& pack : packs) {
+    if (!pack) continue;
+    GachaCardList drawn = pack->GenerateCards();
+    Stage stage{pack, GachaSystemExtension::GroupDuplicate(drawn)};
+    for (const auto& each : drawn) each->GrantReward();
+    request.madeCards.insert(request.madeCards.end(), drawn.begin(), drawn.end());
+    SortForReveal(stage.groups);
+    request.stages.push_back(std::move(stage));
+  }
   request.offerBonusCard = parameters.TryGet<bool>(3).value_or(false);
   queue_.push_back(std::move(request));
   if (!showing_) {
@@ -196,6 +199,7 @@ Routine OpenPackAnimationSM::Run() {
     if (!stages.empty()) co_await ShowSummary(stages);
 
     ReleaseCards(queue_.front().madeCards);
+    ReleaseCards(queue_.front().givenCards);
     queue_.pop_front();
     screen->SetActive(queue_.empty() ? false : true);
     GameEventHandler::Invoke(UnpackEventCode::OnUnpackDone);
