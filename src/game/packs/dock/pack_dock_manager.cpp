@@ -1,5 +1,6 @@
 #include "game/packs/dock/pack_dock_manager.h"
 
+#include "engine/core/format.h"
 #include "engine/storage/preferences.h"
 #include "game/analytics/analytics_events.h"
 #include "game/economy/currency_manager.h"
@@ -30,8 +31,10 @@ void PackDockManager::Load() {
     }
     slot.state = std::clamp(state, PackDockSlotState::WaitingToUnlock, PackDockSlotState::Unlocked);
     slot.hasPlayedFillAnim = Preferences::GetInt(KeyOf(i, "Filled"), 0) != 0;
-    const std::string end = Preferences::GetString(KeyOf(i, "End"));
-    slot.unlockEndUtc = DateTime::FromTicks(end.empty() ? 0 : std::stoll(end));
+    // An unreadable end starts the unlock again rather than opening the box early.
+    const auto end = ParseInt64(Preferences::GetString(KeyOf(i, "End")));
+    if (!end && slot.state == PackDockSlotState::Unlocking) slot.state = PackDockSlotState::WaitingToUnlock;
+    slot.unlockEndUtc = DateTime::FromTicks(end.value_or(0));
   }
   Refresh();
 }
