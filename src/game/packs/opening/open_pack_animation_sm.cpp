@@ -11,6 +11,7 @@
 #include "engine/ui/ui_rect.h"
 #include "game/analytics/analytics_events.h"
 #include "game/foundation/events/game_event_handler.h"
+#include "game/framework/haptics/haptic_manager.h"
 #include "game/packs/opening/bonus_card_data_so.h"
 #include "game/packs/opening/gacha_card_ui.h"
 
@@ -155,6 +156,10 @@ void OpenPackAnimationSM::Play(Ref<SoundClip> clip, float volume) {
   if (sounds && clip) sounds->PlayOnce(clip, volume);
 }
 
+void OpenPackAnimationSM::Buzz(HapticTypes type) {
+  if (const auto haptics = HapticManager::Instance()) haptics->PlayFlashHaptic(type);
+}
+
 void OpenPackAnimationSM::Burst(Ref<ParticleEffect> effect) {
   if (effect) effect->Restart();
 }
@@ -246,6 +251,7 @@ Routine OpenPackAnimationSM::ShowBox(Ref<GachaPack> pack, int cardCount) {
   // It falls in and lands with a bump.
   co_await tween::MoveAnchored(rect, Vec2{0, -120}, 0.55f).Ease(Ease::InQuad);
   Play(dropSound);
+  Buzz(HapticTypes::LightImpact);
   co_await tween::PunchScale(box, Vec3{0.18f, -0.18f, 0}, 0.35f, 6, 0.6f);
   if (skipped_) co_return;
 
@@ -258,6 +264,7 @@ Routine OpenPackAnimationSM::ShowBox(Ref<GachaPack> pack, int cardCount) {
   Play(shakeSound);
   co_await tween::ShakeRotation(box, 0.55f, {.strength = Vec3{0, 0, 14}, .vibrato = 18});
   Play(openSound);
+  Buzz(HapticTypes::HeavyImpact);
   Burst(openBurst);
   if (flash) {
     flash->SetAlpha(0.9f);
@@ -289,7 +296,10 @@ Routine OpenPackAnimationSM::ShowCard(DuplicateGachaCardsGroup group, int left, 
        : rarity < RarityType::Legendary        ? flipEpicSound
                                                : flipLegendarySound);
   co_await tween::ScaleX(view->object(), 1.f, 0.16f).Ease(Ease::OutBack);
-  if (!isCurrency && rarity >= RarityType::Legendary) Burst(legendaryGlow);
+  if (!isCurrency && rarity >= RarityType::Legendary) {
+    Burst(legendaryGlow);
+    Buzz(HapticTypes::Success);
+  }
   if (group.groupType == DrawCardGroupType::NewAvailable) {
     Play(newCardSound);
     if (openBurst) Burst(openBurst);

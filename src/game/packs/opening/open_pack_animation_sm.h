@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "game/foundation/singleton.h"
+#include "game/framework/haptics/haptic_types.h"
 #include "game/packs/cards/duplicate_gacha_cards_group.h"
 #include "game/packs/model/gacha_pack.h"
 #include "game/shop/ads/rv_button_behavior.h"
@@ -67,6 +68,7 @@ class OpenPackAnimationSM : public Singleton<OpenPackAnimationSM> {
   Routine WaitForTap(float earliest, std::string hintTerm);
   void Play(Ref<SoundClip> clip, float volume = 1.f);
   void Burst(Ref<ParticleEffect> effect);
+  void Buzz(HapticTypes type);
   void ClearSummary();
   void OnBonusGranted(const RewardGrantedEventData& data);
 
