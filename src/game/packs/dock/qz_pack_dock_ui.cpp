@@ -37,7 +37,8 @@ void QZPackDockSlotUI::OnCreate() { button->onClick.Add(this, &QZPackDockSlotUI:
 void QZPackDockSlotUI::Refresh() {
   const auto dock = PackDockManager::Instance();
   if (!dock || slotIndex >= dock->slotCount()) {
-    object()->SetActive(false);
+    emptyGroup->SetActive(true);
+    boxGroup->SetActive(false);
     return;
   }
   const PackDockSlot& slot = dock->GetSlot(slotIndex);
@@ -124,7 +125,9 @@ Event<bool>& QZPackDockUI::OnCheckFillAnimCompleted() {
 }
 
 void QZPackDockUI::OnEnable() {
-  if (const auto dock = PackDockManager::Instance()) dock->onChanged.Add(this, &QZPackDockUI::OnDockChanged);
+  if (started_) {
+    if (const auto dock = PackDockManager::Instance()) dock->onChanged.Add(this, &QZPackDockUI::OnDockChanged);
+  }
   GameEventHandler::AddActionEvent(GachaPackDockEventCode::OnShowReplaceUI, this, &QZPackDockUI::OnShowReplaceUI);
   if (replaceBar) replaceBar->SetActive(false);
 }
@@ -162,7 +165,11 @@ void QZPackDockUI::CancelReplace() {
 void QZPackDockUI::OnStart() { Start(Begin()); }
 
 Routine QZPackDockUI::Begin() {
+  // The dock is one of the game's services, which may come a little after the first screen.
+  co_await Until([] { return static_cast<bool>(PackDockManager::Instance()); });
   const auto dock = PackDockManager::Instance();
+  dock->onChanged.Add(this, &QZPackDockUI::OnDockChanged);
+  started_ = true;
   bool arriving = false;
   for (const auto& slot : slots) {
     if (!slot) continue;

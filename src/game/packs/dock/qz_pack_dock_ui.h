@@ -78,6 +78,7 @@ class QZPackDockUI : public Component {
   std::vector<Ref<QZPackDockSlotUI>> slots;
   Ref<SceneObject> replaceBar;  ///< Says what to do while a box waits for a slot, with a way out.
   Ref<GachaPack> replacing_;
+  bool started_ = false;
   bool landing_ = false;
 };
 
