@@ -6,8 +6,10 @@
 #include "game/packs/dock/pack_dock_manager.h"
 #include "game/packs/dock/qz_pack_dock_ui.h"
 #include "game/packs/model/qz_scripted_gacha_packs.h"
+#include "game/packs/opening/bonus_card_data_so.h"
 #include "game/packs/opening/open_pack_animation_sm.h"
 #include "game/packs/packs_test.h"
+#include "game/shop/ads/rv_button_behavior.h"
 
 namespace qz {
 namespace {
@@ -142,6 +144,29 @@ TEST_F(Dock, OpeningQueuesRequestsAndAlwaysEndsOnALaterFrame) {
   EXPECT_EQ(endsInsideTheCall, 0);
   EXPECT_FALSE(opening->IsOpening());
   EXPECT_EQ(Currency(CurrencyType::Standard)->value(), coins);
+}
+
+// The third scrapyard box ends with 2 cards of the thumper, the one epic; a video there adds 2 to 5 more, once.
+TEST_F(Dock, AVideoOnTheBestCardAddsBonusCardsOnce) {
+  const auto pack = Content::Load<GachaPack>("packs/scripted/scrapyard_first_3");
+  const auto thumper = Part("parts/guns/thumper");
+  GameEventHandler::Invoke(UnpackEventCode::OnUnpackStart, nullptr, GachaPackList{pack}, nullptr, true);
+  ASSERT_EQ(thumper->GetNumOfCards(), 2);
+  const auto bonus = FindAllInScenes<RVButtonBehavior>(Inactive::Include).front();
+  for (int taps = 0; taps < 20 && !bonus->object()->IsActiveSelf(); ++taps) {
+    RunSeconds(1.5f);
+    opening->Tap();
+  }
+  ASSERT_TRUE(bonus->object()->IsActiveSelf());
+  bonus->GrantReward();
+  bonus->GrantReward();  // The offer is gone after the first.
+  const int cards = thumper->GetNumOfCards();
+  EXPECT_GE(cards, 2 + 2);
+  EXPECT_LE(cards, 2 + 5);
+  EXPECT_FALSE(bonus->object()->IsActiveSelf());
+  TapThrough();
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(thumper->GetNumOfCards(), cards);
 }
 
 TEST_F(Dock, ScreenTellsOnceWhetherBoxesLandAndAFullDockCanGiveUpABox) {

@@ -63,7 +63,7 @@ void PackDockOpenByGemButton::OpenNow() {
   }
   if (!m_Pack) return;
   GameEventHandler::Invoke(UnpackEventCode::OnUnpackStart, nullptr, GachaPackList{m_Pack}, nullptr);
-  GameEventHandler::Invoke(GachaPackDockEventCode::OnOpenPackNow);
+  OnOpenNow.Raise();
 }
 
 void PackDockOpenByGemButton::OnButtonClicked() {

@@ -23,6 +23,8 @@ class PackDockOpenByGemButton : public Component {
   Ref<GachaPack> pack() const;
   const std::string& priceText() const;
 
+  /// After a bare pack was opened.
+  Event<> OnOpenNow;
   Event<> OnNotEnoughGemClicked;
   Event<> OnEnoughGemClicked;
   std::string source = "BoxPopup";  ///< Told to whoever hears that a box opened now.
