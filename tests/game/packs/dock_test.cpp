@@ -1,9 +1,11 @@
 #include "engine/core/date_time.h"
 #include "engine/core/random.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/controls/button.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/items/parts/qz_part_so.h"
 #include "game/packs/dock/pack_dock_manager.h"
+#include "game/packs/dock/pack_dock_open_by_gem_button.h"
 #include "game/packs/dock/qz_pack_dock_ui.h"
 #include "game/packs/model/qz_scripted_gacha_packs.h"
 #include "game/packs/opening/bonus_card_data_so.h"
@@ -167,6 +169,27 @@ TEST_F(Dock, AVideoOnTheBestCardAddsBonusCardsOnce) {
   TapThrough();
   EXPECT_EQ(done, 1);
   EXPECT_EQ(thumper->GetNumOfCards(), cards);
+}
+
+TEST_F(Dock, GemButtonOpensABarePackOnlyWhenThePriceIsPaid) {
+  const auto gems = Spawn("components: [Button, {QZPackDockOpenByGemButton: {button: .:Button}}]");
+  const auto button = gems->Get<PackDockOpenByGemButton>();
+  std::string told;
+  button->OnNotEnoughGemClicked.Add(this, [&] { told += "short "; });
+  button->OnEnoughGemClicked.Add(this, [&] { told += "paid "; });
+  button->Setup(Content::Load<GachaPack>("packs/packs/desert_chest"));
+  EXPECT_EQ(button->Price(), 48);
+
+  Currency(CurrencyType::Premium)->SetValue(47.f);
+  gems->Get<Button>()->Click();
+  EXPECT_EQ(opening->pendingRequests(), 0);
+  Currency(CurrencyType::Premium)->SetValue(50.f);
+  gems->Get<Button>()->Click();
+  EXPECT_EQ(told, "short paid ");
+  // 48 paid, and the chest's 3 to 6 gems granted at once.
+  EXPECT_GE(Currency(CurrencyType::Premium)->value(), 2.f + 3.f);
+  EXPECT_LE(Currency(CurrencyType::Premium)->value(), 2.f + 6.f);
+  EXPECT_EQ(opening->pendingRequests(), 1);
 }
 
 TEST_F(Dock, ScreenTellsOnceWhetherBoxesLandAndAFullDockCanGiveUpABox) {
