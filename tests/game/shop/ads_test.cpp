@@ -1,3 +1,4 @@
+#include "engine/platform/phone/phone.h"
 #include "engine/ui/controls/button.h"
 #include "game/economy/currency_manager.h"
 #include "game/foundation/events/game_event_handler.h"
@@ -5,6 +6,7 @@
 #include "game/shop/ads/ads_manager.h"
 #include "game/shop/ads/editor_ads_service.h"
 #include "game/shop/ads/rv_button_behavior.h"
+#include "game/shop/ads/vexo_ads_service.h"
 #include "game/shop/shop_events.h"
 #include "support/engine_test.h"
 
@@ -122,6 +124,58 @@ TEST_F(Ads, VideoButtonSpendsATicketFirstAndOtherwiseAsksForAVideo) {
   button->HandleButtonClicked();
   RunFrames(2);
   EXPECT_EQ(trace, "OnShowAdNotAvailableNotice ");
+}
+
+/// A publisher's kit that answers when the test says so.
+class FakeKit : public AdNetwork {
+ public:
+  bool IsRewardedReady() const override { return ready; }
+  bool IsInterstitialReady() const override { return ready; }
+  void ShowRewarded(const std::string& placement, std::function<void(bool)> done) override {
+    shown += placement + " ";
+    pendingVideo = std::move(done);
+  }
+  void ShowInterstitial(const std::string& placement, std::function<void()> done) override {
+    shown += placement + " ";
+    done();  // Some kits answer at once.
+  }
+
+  bool ready = false;
+  std::string shown;
+  std::function<void(bool)> pendingVideo;
+};
+
+TEST_F(Ads, PublisherKitAnswersOnceAndEachCloseNamesTheLatestPlacement) {
+  auto kit = std::make_unique<FakeKit>();
+  FakeKit& fake = *kit;
+  Phone::Get().ads = std::move(kit);
+  const auto service = Spawn("components: [VEXOAdsService]")->Get<VEXOAdsService>();
+  EXPECT_TRUE(service->HasInitialized());
+  std::string closes;
+  GameEventHandler::AddActionEvent(AdvertisingEventCode::OnCloseAd, this, [&](const EventParams& params) {
+    closes += EnumName(params.Get<AdsLocation>(1)) + (params.Get<bool>(2) ? "+ " : "- ");
+  });
+  const auto ask = [&](AdsLocation location) {
+    service->ShowRewardedAd(
+        location, [this] { trace += "completed "; }, [this] { trace += "notWatched "; },
+        [this](bool ready) { trace += ready ? "ready " : "none "; }, {});
+  };
+
+  ask(AdsLocation::RV_Getskin);
+  EXPECT_EQ(trace, "none ");
+  fake.ready = true;
+  ask(AdsLocation::RV_Getskin);
+  ask(AdsLocation::RV_Hot_Offers);  // The kit now shows this one.
+  fake.pendingVideo(false);
+  EXPECT_EQ(fake.shown, "RV_Getskin RV_Hot_Offers ");
+  EXPECT_EQ(closes, "RV_Hot_Offers- ");
+
+  bool continued = false;
+  service->ShowInterstitialAd(AdsLocation::IS_AfterExitingBuildUI, [&] { continued = true; }, {});
+  EXPECT_TRUE(continued);
+  EXPECT_EQ(closes, "RV_Hot_Offers- IS_AfterExitingBuildUI+ ");
+  EXPECT_EQ(Time::Scale(), 1.f);  // Shown before closed: the game is not left frozen.
+  EXPECT_EQ(trace, "none ready OnShowAd ready OnShowAd notWatched OnCloseAd OnShowAd OnCloseAd ");
 }
 
 }  // namespace
