@@ -3,6 +3,7 @@
 #include "game/packs/cards/duplicate_gacha_cards_group.h"
 #include "game/packs/generator/gacha_card_generator.h"
 #include "game/packs/model/gacha_packs_collection.h"
+#include "game/packs/model/pack_extension_methods.h"
 #include "game/packs/model/qz_gacha_pack_manager_so.h"
 #include "game/packs/packs_test.h"
 
@@ -101,7 +102,13 @@ TEST_F(Draw, ManagerFindsEachArenasPacksAndCollectionsDrawByWeight) {
   EXPECT_EQ(manager->GetGachaPackRarity(manager->GetGachaPackCurrentArena(GachaPackRarity::Great)),
             GachaPackRarity::Great);
   EXPECT_EQ(manager->GetGachaPackRarity(nullptr), GachaPackRarity::Classic);
-  EXPECT_EQ(QZGachaPackManagerSO::FindPackByGuid("pack-scrapyard-first-2")->name(), "scrapyard_first_2");
+  const auto scripted = QZGachaPackManagerSO::FindPackByGuid("pack-scrapyard-first-2");
+  EXPECT_EQ(scripted->name(), "scrapyard_first_2");
+  // A written-out box tells of the crate it stands for.
+  EXPECT_EQ(QZExtensionMethods::GetOriginalPackName(scripted), "Scrapyard Crate");
+  EXPECT_EQ(QZExtensionMethods::GetOriginalPackCardCount(scripted), 6);
+  EXPECT_EQ(QZExtensionMethods::GetOriginalPackMoneyAmountRange(scripted), (std::pair{40.f, 60.f}));
+  EXPECT_EQ(scripted->TotalCardsCount(), 7);
 
   const auto collection = Content::Load<GachaPacksCollection>("packs/collections/scrapyard");
   std::map<std::string, int> drawn;

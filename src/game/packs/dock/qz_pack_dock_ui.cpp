@@ -10,6 +10,7 @@
 #include "engine/ui/ui_rect.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/packs/dock/pack_dock_open_by_gem_button.h"
+#include "game/packs/model/pack_extension_methods.h"
 
 namespace qz {
 
@@ -261,7 +262,7 @@ void QZPackDockSlotInfoUI::Fill() {
   const auto dock = PackDockManager::Instance();
   const PackDockSlot& slot = dock->GetSlot(slotIndex_);
   const Ref<GachaPack> pack = slot.pack;
-  const Ref<GachaPack> shown = GetOriginalPack(pack);
+  const Ref<GachaPack> shown = QZExtensionMethods::GetOriginalPack(pack);
   titleText->SetText(shown->GetDisplayName());
   boxImage->SetSprite(pack->boxImage());
   const auto range = [](std::pair<float, float> amounts) {

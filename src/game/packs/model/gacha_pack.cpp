@@ -238,9 +238,4 @@ GachaCardList QZManualGachaPack::GenerateCards() {
   return cards;
 }
 
-Ref<GachaPack> GetOriginalPack(Ref<GachaPack> pack) {
-  const auto manual = pack.As<QZManualGachaPack>();
-  return manual && manual->simulationFromGachaPack ? manual->simulationFromGachaPack : pack;
-}
-
 }  // namespace qz

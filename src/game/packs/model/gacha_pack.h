@@ -149,7 +149,4 @@ class QZManualGachaPack : public GachaPack {
   std::vector<ManualGachaCards> m_Cards;
 };
 
-/// A pack for a manual pack, and the pack itself otherwise.
-Ref<GachaPack> GetOriginalPack(Ref<GachaPack> pack);
-
 }  // namespace qz
