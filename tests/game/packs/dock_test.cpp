@@ -67,12 +67,12 @@ TEST_F(Dock, BoxIsWonWaitedForOpenedAndCountedThroughRestartsAndAClockSetBack) {
 
   StartGame();
   EXPECT_EQ(State(0), PackDockSlotState::Unlocking);
-  clock.Advance(TimeSpan::FromHours(-1));  // Set back: the box must neither open early nor wait longer.
+  clock.Advance(TimeSpan::FromHours(-1));  // Set back: the box must neither open early nor wait an hour more.
   StartGame();
   EXPECT_EQ(State(0), PackDockSlotState::Unlocking);
   EXPECT_LE(dock->SecondsLeft(0), 15);
   EXPECT_FALSE(dock->OpenSlot(0));
-  clock.Advance(TimeSpan::FromHours(1) + TimeSpan::FromSeconds(16));
+  clock.Advance(TimeSpan::FromSeconds(16));
   RunFrames(30);
   EXPECT_EQ(State(0), PackDockSlotState::Unlocked);
 

@@ -57,8 +57,15 @@ bool PackDockManager::Refresh() {
   const DateTime now = DateTime::UtcNow();
   for (int i = 0; i < slotCount(); ++i) {
     PackDockSlot& slot = slots_[i];
-    if (slot.state == PackDockSlotState::Unlocking && now >= slot.unlockEndUtc) {
+    if (slot.state != PackDockSlotState::Unlocking) continue;
+    if (now >= slot.unlockEndUtc) {
       slot.state = PackDockSlotState::Unlocked;
+      Save(i);
+      changed = true;
+    } else if (const auto full = TimeSpan::FromSeconds(slot.pack->UnlockedDuration()); slot.unlockEndUtc - now > full) {
+      // The clock was set back: the unlock starts over from now, so that its countdown moves and is never longer
+      // than the whole unlock, and the box never opens early.
+      slot.unlockEndUtc = now + full;
       Save(i);
       changed = true;
     }
@@ -124,8 +131,7 @@ double PackDockManager::SecondsLeft(int index) {
     case PackDockSlotState::WaitingToUnlock:
       return slot.pack->UnlockedDuration();
     case PackDockSlotState::Unlocking:
-      return std::clamp((slot.unlockEndUtc - DateTime::UtcNow()).TotalSeconds(), 0.0,
-                        static_cast<double>(slot.pack->UnlockedDuration()));
+      return std::max((slot.unlockEndUtc - DateTime::UtcNow()).TotalSeconds(), 0.0);
     default:
       return 0;
   }

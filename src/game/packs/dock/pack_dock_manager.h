@@ -36,7 +36,8 @@ class PackDockManager : public Singleton<PackDockManager> {
 
   /// Starts the unlock of a waiting pack, when no other pack is unlocking.
   bool StartUnlock(int index);
-  /// Of the unlock; the whole duration while it waits, 0 once ready. The clock set back never adds time.
+  /// Of the unlock; the whole duration while it waits, 0 once ready. A clock set back starts the unlock over, never
+  /// longer than its whole duration.
   double SecondsLeft(int index);
   /// Gems that open the slot now; 0 once ready.
   int OpenNowGemPrice(int index);
