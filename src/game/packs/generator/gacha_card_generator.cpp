@@ -1,5 +1,6 @@
 #include "game/packs/generator/gacha_card_generator.h"
 
+#include "game/economy/shop/shop_product_so.h"
 #include "game/items/parts/qz_part_manager_so.h"
 #include "game/items/skins/skin_so.h"
 #include "game/packs/model/qz_part_cards_so.h"
@@ -34,6 +35,14 @@ GachaCardList GachaCardGenerator::Generate(const RewardGroupInfo& group) {
     }
   }
   return cards;
+}
+
+GachaCardList GachaCardGenerator::Generate(Ref<ShopProductSO> product) {
+  if (!product) return {};
+  RewardGroupInfo group;
+  group.currencyItems = product->currencyItems;
+  group.generalItems = product->generalItems;
+  return Generate(group);
 }
 
 ENGINE_DESCRIBE(QZGachaCardGenerator) {}

@@ -6,6 +6,8 @@
 
 namespace qz {
 
+class ShopProductSO;
+
 /// Makes the cards that rewards show and grant.
 class GachaCardGenerator : public Singleton<GachaCardGenerator> {
  public:
@@ -22,6 +24,8 @@ class GachaCardGenerator : public Singleton<GachaCardGenerator> {
   }
   /// The cards of a bundle: its currencies first, then its items.
   virtual GachaCardList Generate(const RewardGroupInfo& group);
+  /// The cards of what a product holds.
+  GachaCardList Generate(Ref<ShopProductSO> product);
 
  private:
   ENGINE_TYPE(GachaCardGenerator, Singleton<GachaCardGenerator>);
@@ -31,6 +35,7 @@ class GachaCardGenerator : public Singleton<GachaCardGenerator> {
 class QZGachaCardGenerator : public GachaCardGenerator {
  public:
   GachaCardList Generate(const RewardGroupInfo& group) override;
+  using GachaCardGenerator::Generate;
   /// One grant of several bundles: currency summed per currency, then the item cards; the packs apart.
   void GenerateRewards(const std::vector<RewardGroupInfo>& groups, GachaCardList& cards, GachaPackList& packs);
 
