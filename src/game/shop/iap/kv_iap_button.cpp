@@ -3,7 +3,6 @@
 #include "engine/text/text.h"
 #include "engine/ui/controls/button.h"
 #include "game/foundation/events/game_event_handler.h"
-#include "game/foundation/helpers/text_helpers.h"
 #include "game/shop/iap/iap_product_so.h"
 #include "game/shop/iap/store_service.h"
 #include "game/shop/shop_events.h"
@@ -108,9 +107,9 @@ void PackIAP::OnStart() {
   const auto product = IAPProductSO();
   if (!m_RewardValueText || !product) return;
   if (!product->currencyItems.empty()) {
-    m_RewardValueText->SetText(ToRoundedText(product->currencyItems.begin()->second.value));
+    m_RewardValueText->SetText(ToText(product->currencyItems.begin()->second.value));
   } else if (!product->generalItems.empty()) {
-    m_RewardValueText->SetText(ToRoundedText(product->generalItems.begin()->second.value));
+    m_RewardValueText->SetText(ToText(product->generalItems.begin()->second.value));
   }
 }
 

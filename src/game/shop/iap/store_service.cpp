@@ -30,7 +30,9 @@ std::optional<double> StoreService::PriceInLocalCurrency(const IAPProductSO& pro
       continue;
     }
   }
-  return number.empty() ? std::nullopt : ParseDouble(number);
+  const auto price = number.empty() ? std::nullopt : ParseDouble(number);
+  if (!price) LogWarning("Can't convert the price string \"{}\" of {}", LocalizedPriceString(product), product.itemID);
+  return price;
 }
 
 ENGINE_DESCRIBE(SimulatedStoreService) {
