@@ -91,6 +91,20 @@ TEST_F(Ads, ASecondShowBeforeTheCloseStillThawsTheGame) {
   EXPECT_EQ(Time::Scale(), 0.75f);
 }
 
+TEST_F(Ads, SimulatedInterstitialWaitsForItsButtonAndAnotherMeanwhileEndsAtOnce) {
+  int done = 0;
+  AdsManager::Instance()->ShowInterstitialAd(AdsLocation::IS_AfterExitingBuildUI, [&] { ++done; }, {});
+  AdsManager::Instance()->ShowInterstitialAd(AdsLocation::IS_AfterExitingDualGameOverUI, [&] { ++done; }, {});
+  RunFrames(2);
+  EXPECT_EQ(done, 1);  // The second, unseen.
+  EXPECT_EQ(Time::Scale(), 0.f);
+  service->InterstitialClosed();
+  service->InterstitialClosed();
+  EXPECT_EQ(done, 2);
+  EXPECT_EQ(trace, "OnShowAd OnCloseAd ");
+  EXPECT_EQ(Time::Scale(), 1.f);
+}
+
 TEST_F(Ads, RemovingAdsStopsInterstitialsAndTheBannerButNotVideos) {
   RunFrames(2);
   bool interstitialDone = false;
