@@ -67,10 +67,10 @@ class LoopbackServer {
 
 class Identity : public EngineTest {
  protected:
-  Ref<PlayerDatabaseSO> database() { return Content::Load<PlayerDatabaseSO>("identity/identity/database"); }
-  Ref<NationalFlagManagerSO> flags() { return Content::Load<NationalFlagManagerSO>("identity/identity/flags"); }
+  Ref<PlayerDatabaseSO> database() { return Content::Load<PlayerDatabaseSO>("identity/people/database"); }
+  Ref<NationalFlagManagerSO> flags() { return Content::Load<NationalFlagManagerSO>("identity/people/flags"); }
   Ref<PlayerDatabaseSavedDataSO> rosterSave() {
-    return Content::Load<PlayerDatabaseSavedDataSO>("identity/identity/roster_save");
+    return Content::Load<PlayerDatabaseSavedDataSO>("identity/people/roster_save");
   }
 };
 
@@ -130,12 +130,12 @@ assets:
   save: {is: PlayerDatabaseSavedDataSO, m_SaveFileName: namesakes, m_PlayerDatabaseSO: ./database}
   database:
     is: PlayerDatabaseSO
-    m_PlayerNameVariable: identity/identity/player_name
+    m_PlayerNameVariable: identity/people/player_name
     m_PlayerNumOfPointsVariable: ./player_country_points
-    m_AvatarManagerSO: identity/identity/avatars
-    m_NationalFlagManagerSO: identity/identity/flags
+    m_AvatarManagerSO: identity/people/avatars
+    m_NationalFlagManagerSO: identity/people/flags
     m_SavedDataSO: ./save
-    m_AnonymousBotGeneratorSO: identity/identity/one_off_bots
+    m_AnonymousBotGeneratorSO: identity/people/one_off_bots
     m_BotInfos:
       - {m_Name: Twin, m_CountryCode: SE, m_TotalNumOfPoints: 10}
       - {m_Name: Twin, m_CountryCode: NO, m_TotalNumOfPoints: 50}
@@ -205,7 +205,7 @@ TEST_F(Identity, ATakenNameIsRefusedAndAFreeOneIsKeptInCapitals) {
         rect: {size: [600, 120]}
         components:
           - TextField
-          - PlayerNameInput: {playerDatabase: identity/identity/database, playerName: identity/identity/player_name,
+          - PlayerNameInput: {playerDatabase: identity/people/database, playerName: identity/people/player_name,
                               errorText: ../Taken}
       - {name: Taken, rect: {size: [400, 80]}})");
   RunFrames(2);
