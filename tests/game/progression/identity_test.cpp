@@ -32,24 +32,28 @@ class LoopbackServer {
     port_ = ntohs(address.sin_port);
     setenv("no_proxy", "127.0.0.1", 1);
   }
-  ~LoopbackServer() { close(server_); }
+  ~LoopbackServer() {
+    for (const int client : clients_) close(client);
+    close(server_);
+  }
 
   std::string url() const { return fmt::format("http://127.0.0.1:{}/json.gp", port_); }
   int answered() const { return answered_; }
 
-  /// Takes whatever has arrived and answers it.
+  /// Takes whatever has arrived and answers it, without waiting for anything.
   void Poll() {
-    for (int client; (client = accept4(server_, nullptr, nullptr, 0)) >= 0;) {
+    for (int client; (client = accept4(server_, nullptr, nullptr, SOCK_NONBLOCK)) >= 0;) clients_.push_back(client);
+    std::erase_if(clients_, [this](int client) {
       char asked[2048];
-      if (recv(client, asked, sizeof asked, 0) > 0) {
-        const std::string body = replies_.size() > 1 ? Take() : replies_.front();
-        const std::string reply =
-            fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", body.size(), body);
-        send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
-        ++answered_;
-      }
+      if (recv(client, asked, sizeof asked, 0) <= 0) return false;
+      const std::string body = replies_.size() > 1 ? Take() : replies_.front();
+      const std::string reply =
+          fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}", body.size(), body);
+      send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
+      ++answered_;
       close(client);
-    }
+      return true;
+    });
   }
 
  private:
@@ -60,6 +64,7 @@ class LoopbackServer {
   }
 
   std::deque<std::string> replies_;
+  std::vector<int> clients_;
   int server_ = -1;
   int port_ = 0;
   int answered_ = 0;
@@ -137,8 +142,8 @@ assets:
     m_SavedDataSO: ./save
     m_AnonymousBotGeneratorSO: identity/people/one_off_bots
     m_BotInfos:
-      - {m_Name: Twin, m_CountryCode: SE, m_TotalNumOfPoints: 10}
-      - {m_Name: Twin, m_CountryCode: NO, m_TotalNumOfPoints: 50}
+      - AIBotInfo: {m_Name: Twin, m_CountryCode: SE, m_TotalNumOfPoints: 10}
+      - AIBotInfo: {m_Name: Twin, m_CountryCode: NO, m_TotalNumOfPoints: 50}
   player_country_points: {is: PPrefFloatVariable, m_Key: Points})");
   const auto namesakes = Content::Load<PlayerDatabaseSO>("test/namesakes/database");
   Content::Load<PlayerDatabaseSavedDataSO>("test/namesakes/save")->Load();
@@ -178,7 +183,6 @@ TEST_F(Identity, TheCountryIsAskedUntilAGoodAnswerComesAndThenNeverAgain) {
                          R"({"geoplugin_status": 200, "geoplugin_countryCode": "ZZ"})"});
   Phone::Get().network = MakeDesktopNetwork();
   flags()->geolocationUrl = server.url();
-  ExpectError("could not be read");
   flags()->FetchCountryCode();
   for (int frame = 0; frame < 60 * 5 && !flags()->playerCountryCode()->hasKey(); ++frame) {
     server.Poll();
@@ -187,6 +191,7 @@ TEST_F(Identity, TheCountryIsAskedUntilAGoodAnswerComesAndThenNeverAgain) {
   }
   // Three failures, half a second apart, then the code is kept as it came, and shows the fallback flag.
   EXPECT_EQ(server.answered(), 4);
+  EXPECT_TRUE(WasLogged("could not be read"));
   EXPECT_EQ(flags()->playerCountryCode()->value(), "ZZ");
   EXPECT_EQ(database()->localPlayerPersonalInfo()->nationalFlag(), flags()->GetNationalFlag("US"));
 
@@ -197,14 +202,14 @@ TEST_F(Identity, TheCountryIsAskedUntilAGoodAnswerComesAndThenNeverAgain) {
 }
 
 TEST_F(Identity, ATakenNameIsRefusedAndAFreeOneIsKeptInCapitals) {
+  database()->localPlayerPersonalInfo();  // As the main screen's header does first.
   const auto root = Spawn(R"(
     name: Settings
     components: [Canvas]
     children:
-      - name: Field
-        rect: {size: [600, 120]}
+      - use: ui/text_field
+        name: Field
         components:
-          - TextField
           - PlayerNameInput: {playerDatabase: identity/people/database, playerName: identity/people/player_name,
                               errorText: ../Taken}
       - {name: Taken, rect: {size: [400, 80]}})");
