@@ -13,6 +13,7 @@
 #include "game/progression/identity/local_player_personal_info.h"
 #include "game/progression/identity/national_flag_manager_so.h"
 #include "game/progression/identity/player_database_so.h"
+#include "game/progression/identity/widgets/player_avatar_ui.h"
 #include "game/progression/identity/widgets/player_name_input.h"
 #include "support/engine_test.h"
 
@@ -237,6 +238,28 @@ TEST_F(Identity, ATakenNameIsRefusedAndAFreeOneIsKeptInCapitals) {
   EXPECT_EQ(database()->localPlayerPersonalInfo()->name(), "TIN CAN");
   input->OnEndEdit("");
   EXPECT_EQ(database()->localPlayerPersonalInfo()->name(), "");
+}
+
+TEST_F(Identity, EveryAvatarPictureChangesWhenAnotherIsPutOn) {
+  const auto avatars = Content::Load<ItemManagerSO>("identity/people/avatars");
+  const auto root = Spawn(R"(
+    name: Header
+    components: [Canvas]
+    children:
+      - name: Avatar
+        components:
+          - Image
+          - PlayerAvatarUI: {m_AvatarImage: ., m_FrameImage: ../Frame, m_AvatarManagerSO: identity/people/avatars,
+                             m_FrameManagerSO: identity/people/frames}
+      - {name: Frame, components: [Image]})");
+  RunFrames(1);
+  const auto picture = root->FindChild("Avatar")->Get<Image>();
+  EXPECT_EQ(picture->sprite(), avatars->currentItemInUse()->GetThumbnailImage());
+  EXPECT_EQ(root->FindChild("Frame")->Get<Image>()->sprite(), nullptr);
+  const Ref<ItemSO> other = avatars->items().back();
+  avatars->Use(other);
+  EXPECT_EQ(picture->sprite(), other->GetThumbnailImage());
+  EXPECT_EQ(database()->localPlayerPersonalInfo()->avatar(), other->GetThumbnailImage());
 }
 
 }  // namespace

@@ -37,7 +37,9 @@ Ref<Sprite> AnonymousBotGeneratorSO::RandomAvatarFrame() const {
   return RandomAvatarOrFrame(m_AvatarFrames, m_PlayerDatabaseSO->frameManagerSO());
 }
 
-float AnonymousBotGeneratorSO::RandomNumOfMedals() const { return static_cast<float>(RandomHelper::RandomRange(0, 101)); }
+float AnonymousBotGeneratorSO::RandomNumOfMedals() const {
+  return static_cast<float>(RandomHelper::RandomRange(0, 101));
+}
 
 std::shared_ptr<AIBotInfo> AnonymousBotGeneratorSO::GetRandomBotInfo(DifficultyType difficulty) const {
   std::string name = PlayerDatabaseSO::GenerateRandomName();

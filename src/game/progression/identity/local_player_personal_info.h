@@ -13,9 +13,9 @@ class PPrefStringVariable;
 /// shows everywhere at once.
 class LocalPlayerPersonalInfo final : public PersonalInfo {
  public:
-  LocalPlayerPersonalInfo(Ref<PPrefStringVariable> playerNameVariable, Ref<PPrefFloatVariable> playerNumOfPointsVariable,
-                          Ref<ItemManagerSO> avatarManagerSO, Ref<ItemManagerSO> frameManagerSO,
-                          Ref<NationalFlagManagerSO> nationalFlagManagerSO);
+  LocalPlayerPersonalInfo(Ref<PPrefStringVariable> playerNameVariable,
+                          Ref<PPrefFloatVariable> playerNumOfPointsVariable, Ref<ItemManagerSO> avatarManagerSO,
+                          Ref<ItemManagerSO> frameManagerSO, Ref<NationalFlagManagerSO> nationalFlagManagerSO);
 
   bool isLocal() const override { return true; }
   std::string name() const override;

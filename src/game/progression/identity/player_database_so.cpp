@@ -44,7 +44,8 @@ void PlayerDatabaseSO::OnDisable() {
 void PlayerDatabaseSO::OnDataLoaded() {
   auto& stored = m_SavedDataSO->data().m_BotInfosSaveData;
   for (const auto& bot : m_BotInfos) {
-    const auto found = std::ranges::find_if(stored, [&](const auto& record) { return record && record->userId == bot->userId(); });
+    const auto found =
+        std::ranges::find_if(stored, [&](const auto& record) { return record && record->userId == bot->userId(); });
     std::shared_ptr<AIBotInfo::SaveData> record;
     if (found != stored.end()) {
       record = *found;
@@ -59,8 +60,9 @@ void PlayerDatabaseSO::OnDataLoaded() {
 std::shared_ptr<LocalPlayerPersonalInfo> PlayerDatabaseSO::localPlayerPersonalInfo() {
   if (!m_LocalPlayerPersonalInfo) {
     if (!m_PlayerNameVariable->hasKey()) m_PlayerNameVariable->SetValue(GenerateRandomName());
-    m_LocalPlayerPersonalInfo = std::make_shared<LocalPlayerPersonalInfo>(
-        m_PlayerNameVariable, m_PlayerNumOfPointsVariable, m_AvatarManagerSO, m_FrameManagerSO, m_NationalFlagManagerSO);
+    m_LocalPlayerPersonalInfo =
+        std::make_shared<LocalPlayerPersonalInfo>(m_PlayerNameVariable, m_PlayerNumOfPointsVariable, m_AvatarManagerSO,
+                                                  m_FrameManagerSO, m_NationalFlagManagerSO);
   }
   return m_LocalPlayerPersonalInfo;
 }
@@ -109,8 +111,10 @@ bool PlayerDatabaseSO::IsAnonymousBot(const std::shared_ptr<AIBotInfo>& bot) con
 std::string PlayerDatabaseSO::GenerateRandomName() {
   std::string name = "PLAYER#xxZZZZ";
   for (char& letter : name) {
-    if (letter == 'Z') letter = static_cast<char>('0' + RandomHelper::RandomRange(0, 10));
-    else if (letter == 'x') letter = static_cast<char>('A' + RandomHelper::RandomRange(0, 26));
+    if (letter == 'Z')
+      letter = static_cast<char>('0' + RandomHelper::RandomRange(0, 10));
+    else if (letter == 'x')
+      letter = static_cast<char>('A' + RandomHelper::RandomRange(0, 26));
   }
   return name;
 }
