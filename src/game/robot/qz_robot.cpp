@@ -1,6 +1,7 @@
 #include "game/robot/qz_robot.h"
 
 #include "engine/animation/constraints.h"
+#include "engine/animation/stepping_legs.h"
 #include "engine/core/log.h"
 #include "engine/effects/particle_effect.h"
 #include "engine/physics/collider.h"
@@ -207,6 +208,19 @@ void QZRobot::SpawnBotParts(const QZChassisSO& chassisAsset) {
     if (!slot.PartVariableSO || !slot.PartVariableSO->value()) continue;
     partInstances.push_back({slot.PartSlotType, {}});
     BuildPart(slot.PartSlotType);
+    // A walking body reports its legs as its wheels, a pair for each wheel slot.
+    if (!chassisAsset.IsSpecial ||
+        (slot.PartSlotType != QZPartSlot::Wheels_1 && slot.PartSlotType != QZPartSlot::Wheels_2)) {
+      continue;
+    }
+    Ref<SteppingLegs> legs = GetInChildren<SteppingLegs>(Inactive::Include);
+    if (!legs) continue;
+    const size_t first = slot.PartSlotType == QZPartSlot::Wheels_1 ? 0 : 2;
+    Part& entry = partInstances.back();
+    entry.Parts.clear();
+    for (size_t leg = first; leg < first + 2 && leg < legs->legs.size(); ++leg) {
+      if (legs->legs[leg].hip) entry.Parts.push_back(legs->legs[leg].hip->GetOrAdd<QZPart>());
+    }
   }
 }
 
