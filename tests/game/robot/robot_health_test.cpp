@@ -136,6 +136,21 @@ TEST_F(RobotTest, WithARevivePossibleTheDeathIsAnnouncedOnlyWhenTheReviveIsDecli
   EXPECT_EQ(announced, 1);
   revive->onReviveDecisionMade.Raise(false);
   EXPECT_EQ(announced, 1);
+
+  // Offered again and taken: the robot comes back at half health, near where it fell, and the revive is spent.
+  robot->SetHealth(robot->MaxHealth());
+  robot->BuildRobot(false);
+  robot->SetHealth(0.f);
+  bool answer = false;
+  revive->ShowReviveUI([&](bool yes) { answer = yes; });
+  RunSeconds(2.f);
+  revive->MakeDecision(true);
+  RunFrames(2);
+  EXPECT_TRUE(answer);
+  EXPECT_EQ(announced, 1);
+  EXPECT_EQ(robot->Health(), robot->MaxHealth() * 0.5f);
+  EXPECT_FALSE(revive->isAbleToRevive());
+  EXPECT_LT(Distance(robot->ChassisInstanceTransform()->Position(), robot->object()->Position()), 11.f);
 }
 
 TEST_F(RobotTest, AHitPushesAtFullForceWhenNoStrongestScoreIsKnown) {
