@@ -135,6 +135,22 @@ TEST_F(RobotTest, BoostersAreCountedByKindAndTheStrongestScoreIsShared) {
   EXPECT_EQ(a->GetTargetPoint(), a->ChassisInstanceTransform()->Position());
 }
 
+TEST_F(RobotTest, ARobotsPiecesNeverMeetAndItsRivalsAreSeenInFrontOnly) {
+  EXPECT_FALSE(Physics::LayersCollide(LayerOf("PlayerPart"), LayerOf("PlayerPart")));
+  EXPECT_FALSE(Physics::LayersCollide(LayerOf("EnemyPart"), LayerOf("EnemyPart")));
+  EXPECT_TRUE(Physics::LayersCollide(LayerOf("PlayerPart"), LayerOf("EnemyPart")));
+
+  // The bot looks along +Z; its radar reaches 14 units in a cone of 120 degrees.
+  const Ref<QZRobot> bot = Robot("bot", false, {0, 0, 0}, "EnemyPart");
+  const Ref<QZRobot> ahead = Robot("player", true, {3, 0, 8});
+  const Ref<QZRobot> behind = Robot("bot2", false, {0, 0, -8}, "PlayerPart");
+  const Ref<QZRobot> far = Robot("bot3", false, {0, 0, 20}, "PlayerPart");
+  EXPECT_TRUE(ahead->IsRobotReached(*bot));
+  EXPECT_FALSE(behind->IsRobotReached(*bot));
+  EXPECT_FALSE(far->IsRobotReached(*bot));
+  EXPECT_FALSE(bot->IsRobotReached(*ahead)) << "the player has no radar";
+}
+
 TEST_F(RobotTest, AStunStopsTheCarAndIsToldOnTheBus) {
   const Ref<QZRobot> robot = Robot("player", true);
   StartLevel();

@@ -45,6 +45,7 @@ assets:
   bot2: {is: PlayerInfoVariable}
   bot3: {is: PlayerInfoVariable}
 )");
+    Content::Load<Asset>("physics");  // The game loads every data asset when it starts; a test, what it uses.
     Floor();
     Loadout("upper_1")->SetValue(Content::Load<ItemSO>("parts/guns/pea_shooter"));
     Loadout("upper_2")->SetValue(Content::Load<ItemSO>("parts/guns/rattler"));
