@@ -169,6 +169,43 @@ TEST_F(RobotTest, AHitPushesAtFullForceWhenNoStrongestScoreIsKnown) {
   EXPECT_EQ(player->ChassisInstance()->LastCollisionData().forceMultiplier, player->ForceAdjustment(1.f));
 }
 
+TEST_F(RobotTest, AnImpactWeaponHitsAndPushesAtMostTwiceASecondAndEachPushIsToldTwoStepsLater) {
+  const Ref<QZRobot> player = Robot("player", true);
+  const Ref<QZRobot> enemy = Robot("bot", false, {6, 0, 0}, "EnemyPart");
+  player->SetMaxHealth(10000.f);
+  std::vector<float> pushedAt;
+  GameEventHandler::AddActionEvent(RobotStatusEventCode::OnRobotReceiveForce, player.get(), [&](const EventParams& p) {
+    EXPECT_EQ(p.Find<QZChassis>(0), player->ChassisInstance());
+    EXPECT_EQ(p.Find<QZChassis>(1), enemy->ChassisInstance());
+    pushedAt.push_back(Time::PhysicsNow());
+  });
+  Step();
+  const float hitAt = Time::PhysicsNow();
+  float health = player->Health();
+  const auto tookDamage = [&] { return std::exchange(health, player->Health()) > player->Health(); };
+
+  Hit(enemy, player, 5.f);
+  EXPECT_TRUE(tookDamage());
+  Step(15);  // 0.3 s
+  Hit(enemy, player, 5.f);
+  EXPECT_FALSE(tookDamage());
+  Step(15);
+  Hit(enemy, player, 5.f);
+  EXPECT_TRUE(tookDamage());
+  Step(2);
+  ASSERT_EQ(pushedAt.size(), 2u);
+  EXPECT_NEAR(pushedAt[0] - hitAt, 2 * Time::kPhysicsStep, 1e-4f);
+
+  // Soft pushes damage each time, but push only once in 0.06 s.
+  Step(3);
+  pushedAt.clear();
+  Hit(enemy, player, 1.f);
+  Hit(enemy, player, 1.f);
+  EXPECT_TRUE(tookDamage());
+  Step(3);
+  EXPECT_EQ(pushedAt.size(), 1u);
+}
+
 TEST_F(RobotTest, HealingComesInStepsUpToTheMaximumAndStopsAtDeath) {
   const Ref<QZRobot> robot = Robot("player", true);
   robot->SetMaxHealth(1000.f);
