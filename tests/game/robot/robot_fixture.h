@@ -38,6 +38,7 @@ class RobotTest : public PhysicsTest {
  protected:
   void SetUp() override {
     PhysicsTest::SetUp();
+    Spawn("components: [AddressableAssetManager]");  // Bodies load their skins through it.
     WriteContent("data/test/seats.yaml", R"(
 assets:
   player: {is: PlayerInfoVariable}
