@@ -26,6 +26,8 @@
 #include "game/robot/robot_events.h"
 #include "game/skills/active_skill_caster.h"
 #include "game/skills/effects/combat_effect_controller.h"
+#include "game/weapons/colliders/qz_collider.h"
+#include "game/weapons/part_behaviour.h"
 
 namespace qz {
 namespace {
@@ -405,8 +407,19 @@ void QZRobot::SetActiveConstraints(bool isActive) {
   for (const Ref<ParentConstraint>& constraint : GetAllInChildren<ParentConstraint>()) constraint->SetEnabled(isActive);
 }
 
-// The parts' own weapon logic holds fire while the robot is disarmed.
-void QZRobot::EnabledAllParts(bool isEnable, bool) { isDisarmed.SetValue(!isEnable); }
+void QZRobot::EnabledAllParts(bool isEnable, bool includeInactive) {
+  isDisarmed.SetValue(!isEnable);
+  const Inactive inactive = includeInactive ? Inactive::Include : Inactive::Skip;
+  std::vector<Ref<PartBehaviour>> behaviours = GetAllInChildren<PartBehaviour>(inactive);
+  std::vector<Ref<QZCollider>> colliders = GetAllInChildren<QZCollider>(inactive);
+  if (behaviours.empty() && colliders.empty() && chassisInstance) {
+    behaviours = chassisInstance->GetAllInChildren<PartBehaviour>(inactive);
+    colliders = chassisInstance->GetAllInChildren<QZCollider>(inactive);
+  }
+  const bool armed = !IsDisarmed();
+  for (const Ref<PartBehaviour>& behaviour : behaviours) behaviour->SetEnabled(armed);
+  for (const Ref<QZCollider>& collider : colliders) collider->SetEnabled(armed);
+}
 
 // Navigation point and combat entity
 

@@ -1,6 +1,7 @@
 #include "engine/physics/collider.h"
 #include "game/skills/effects/combat_effect_controller.h"
 #include "game/skills/effects/kinds/stun_effect.h"
+#include "game/weapons/part_behaviour.h"
 #include "robot_fixture.h"
 
 namespace qz {
@@ -169,6 +170,24 @@ TEST_F(RobotTest, AStunStopsTheCarAndIsToldOnTheBus) {
   RunSeconds(1.2f);
   EXPECT_TRUE(car->CanMove());
   EXPECT_EQ(told, (std::vector<std::string>{"applied", "removed"}));
+
+  // Two votes to disarm need two to arm again; meanwhile no gun works.
+  const auto gunsOn = [&] {
+    int on = 0;
+    for (const Ref<PartBehaviour>& each : robot->GetAllInChildren<PartBehaviour>(Inactive::Include))
+      on += each->IsEnabled();
+    return on;
+  };
+  RunSeconds(3.f);
+  ASSERT_EQ(gunsOn(), 2);
+  robot->SetDisarmed(true);
+  robot->SetDisarmed(true);
+  EXPECT_EQ(gunsOn(), 0);
+  robot->SetDisarmed(false);
+  EXPECT_TRUE(robot->IsDisarmed());
+  EXPECT_EQ(gunsOn(), 0);
+  robot->SetDisarmed(false);
+  EXPECT_EQ(gunsOn(), 2);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "game/match/revive/revive_system.h"
 #include "game/robot/body/qz_anti_sliding_box.h"
 #include "game/robot/health/qz_robot_status_vfx.h"
+#include "game/weapons/part_behaviour.h"
 #include "robot_fixture.h"
 
 namespace qz {
@@ -110,6 +111,8 @@ TEST_F(RobotTest, ADeathRunsOnceHoweverOftenHealthIsSetToZero) {
   EXPECT_EQ(robot->ChassisInstance()->RobotBaseBody()->mass(), 1.f);
   // The gun flies off on a body of its own; the box that grippers hold switches off.
   EXPECT_TRUE(gun->Get<RigidBody>());
+  RunFrames();
+  EXPECT_FALSE(gun->GetInChildren<PartBehaviour>(Inactive::Include)) << "a gun that flew off shoots no more";
   EXPECT_TRUE(boxOff);
   EXPECT_FALSE(box->object()->IsActive());
 
