@@ -52,6 +52,12 @@ assets:
     Loadout("upper_2")->SetValue(Content::Load<ItemSO>("parts/guns/rattler"));
   }
 
+  // A skin still loading when the application closes is kept alive by its own task; let every load finish.
+  void TearDown() override {
+    RunFrames(10);
+    PhysicsTest::TearDown();
+  }
+
   static Ref<ItemSOVariable> Loadout(std::string_view slot) {
     return Content::Load<ItemSOVariable>(fmt::format("parts/loadout/{}", slot));
   }
