@@ -1,4 +1,5 @@
 #include "engine/effects/particle_effect.h"
+#include "engine/physics/primitive_colliders.h"
 #include "engine/physics/rigid_body.h"
 #include "game/match/revive/revive_system.h"
 #include "game/robot/body/qz_anti_sliding_box.h"
@@ -113,6 +114,11 @@ TEST_F(RobotTest, ADeathRunsOnceHoweverOftenHealthIsSetToZero) {
   EXPECT_TRUE(gun->Get<RigidBody>());
   RunFrames();
   EXPECT_FALSE(gun->GetInChildren<PartBehaviour>(Inactive::Include)) << "a gun that flew off shoots no more";
+  // A wheel keeps its own box, off while it was mounted, to land on.
+  const Ref<QZPart> wheel = robot->PartInstances().back().Parts.at(0);
+  ASSERT_TRUE(wheel->Get<BoxCollider>());
+  EXPECT_TRUE(wheel->Get<BoxCollider>()->IsEnabled());
+  EXPECT_TRUE(wheel->Get<RigidBody>());
   EXPECT_TRUE(boxOff);
   EXPECT_FALSE(box->object()->IsActive());
 
