@@ -1,6 +1,7 @@
 #include "game/robot/qz_robot.h"
 
 #include "engine/animation/constraints.h"
+#include "engine/animation/stepping_legs.h"
 #include "engine/core/log.h"
 #include "engine/effects/particle_effect.h"
 #include "engine/physics/collider.h"
@@ -25,6 +26,8 @@
 #include "game/robot/robot_events.h"
 #include "game/skills/active_skill_caster.h"
 #include "game/skills/effects/combat_effect_controller.h"
+#include "game/weapons/colliders/qz_collider.h"
+#include "game/weapons/part_behaviour.h"
 
 namespace qz {
 namespace {
@@ -207,6 +210,19 @@ void QZRobot::SpawnBotParts(const QZChassisSO& chassisAsset) {
     if (!slot.PartVariableSO || !slot.PartVariableSO->value()) continue;
     partInstances.push_back({slot.PartSlotType, {}});
     BuildPart(slot.PartSlotType);
+    // A walking body reports its legs as its wheels, a pair for each wheel slot.
+    if (!chassisAsset.IsSpecial ||
+        (slot.PartSlotType != QZPartSlot::Wheels_1 && slot.PartSlotType != QZPartSlot::Wheels_2)) {
+      continue;
+    }
+    Ref<SteppingLegs> legs = GetInChildren<SteppingLegs>(Inactive::Include);
+    if (!legs) continue;
+    const size_t first = slot.PartSlotType == QZPartSlot::Wheels_1 ? 0 : 2;
+    Part& entry = partInstances.back();
+    entry.Parts.clear();
+    for (size_t leg = first; leg < first + 2 && leg < legs->legs.size(); ++leg) {
+      if (legs->legs[leg].hip) entry.Parts.push_back(legs->legs[leg].hip->GetOrAdd<QZPart>());
+    }
   }
 }
 
@@ -391,8 +407,19 @@ void QZRobot::SetActiveConstraints(bool isActive) {
   for (const Ref<ParentConstraint>& constraint : GetAllInChildren<ParentConstraint>()) constraint->SetEnabled(isActive);
 }
 
-// The parts' own weapon logic holds fire while the robot is disarmed.
-void QZRobot::EnabledAllParts(bool isEnable, bool) { isDisarmed.SetValue(!isEnable); }
+void QZRobot::EnabledAllParts(bool isEnable, bool includeInactive) {
+  isDisarmed.SetValue(!isEnable);
+  const Inactive inactive = includeInactive ? Inactive::Include : Inactive::Skip;
+  std::vector<Ref<PartBehaviour>> behaviours = GetAllInChildren<PartBehaviour>(inactive);
+  std::vector<Ref<QZCollider>> colliders = GetAllInChildren<QZCollider>(inactive);
+  if (behaviours.empty() && colliders.empty() && chassisInstance) {
+    behaviours = chassisInstance->GetAllInChildren<PartBehaviour>(inactive);
+    colliders = chassisInstance->GetAllInChildren<QZCollider>(inactive);
+  }
+  const bool armed = !IsDisarmed();
+  for (const Ref<PartBehaviour>& behaviour : behaviours) behaviour->SetEnabled(armed);
+  for (const Ref<QZCollider>& collider : colliders) collider->SetEnabled(armed);
+}
 
 // Navigation point and combat entity
 

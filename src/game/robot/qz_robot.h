@@ -101,7 +101,8 @@ class QZRobot : public Competitor, public INavigationPoint, public ICombatEntity
   /// Heals `totalPercent` of the maximum, `ratePercent` every `interval` seconds; both are fractions.
   void StartHealing(Ref<ParticleEffect> particle, Ref<SceneObject> spanner, float totalPercent, float ratePercent,
                     float interval);
-  /// Adds a vote to disarm when `isEnable` is false, and takes one away when it is true.
+  /// Adds a vote to disarm when `isEnable` is false, and takes one away when it is true; then switches the weapons'
+  /// logic and colliders on exactly while no vote is left.
   void EnabledAllParts(bool isEnable, bool includeInactive);
 
   void HandlePartReceiveDamage(const QZPart::PartDamagedEventData& data);

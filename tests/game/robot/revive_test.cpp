@@ -2,6 +2,9 @@
 #include "engine/text/text.h"
 #include "game/match/revive/revive_system.h"
 #include "game/match/revive/team_match_revive.h"
+#include "game/skills/effects/combat_effect_controller.h"
+#include "game/skills/effects/kinds/slow_effect.h"
+#include "game/skills/effects/kinds/stun_effect.h"
 #include "robot_fixture.h"
 
 namespace qz {
@@ -92,27 +95,42 @@ TEST_F(TeamReviveTest, ASecondNoticeOfADeathRestartsTheCountdownAndTheMatchEndSt
   EXPECT_TRUE(player->IsDead());
 }
 
-// Bullets in flight and effects running are the weapons' to add; what the robot owns must all go with each body.
+// Each dies in the middle of a gunfight, with shots in flight, a heal, a stun and a slow running.
 TEST_F(TeamReviveTest, RobotsDieAndRespawnTwoHundredTimesWithoutLeavingAnythingBehind) {
-  const Ref<QZRobot> player = Robot("player", true);
-  const Ref<QZRobot> bot = Robot("bot", false, {6, 0, 0}, "EnemyPart");
+  Spawn("use: weapons/bullet_pool");
+  const Ref<QZRobot> player = Robot("player", true, {0, 0, -3});
+  const Ref<QZRobot> bot = Robot("bot", false, {0, 0, 3}, "EnemyPart");
+  bot->SetTeamId(1);
+  bot->object()->SetRotation(FromEuler(0, 180, 0));
+  int shotsLanded = 0;
+  GameEventHandler::AddActionEvent(RobotStatusEventCode::OnRobotDamaged, player.get(), [&] { ++shotsLanded; });
   StartLevel();
   RunFrames();
-  int liveAfterFirst = 0;
+  int settled = 0;
+  size_t bodyParts = 0;
+  const auto Parts = [&] {
+    return player->GetAllInChildren<Component>(Inactive::Include).size() +
+           bot->GetAllInChildren<Component>(Inactive::Include).size();
+  };
   for (int round = 0; round < 100; ++round) {
-    player->StartHealing(nullptr, nullptr, 0.5f, 0.01f, 0.2f);
-    player->SetHealth(player->MaxHealth() * 0.3f);
-    for (int hit = 0; hit < 40 && !player->IsDead(); ++hit) Hit(bot, player);
+    for (const Ref<QZRobot>& robot : {player, bot}) {
+      robot->StartHealing(nullptr, nullptr, 0.5f, 0.01f, 0.2f);
+      robot->CombatEffectController()->ApplyEffect(std::make_shared<StunEffect>(2.f, false, nullptr, true));
+      robot->CombatEffectController()->ApplyEffect(std::make_shared<SlowEffect>(4.f, 0.5f, 0.5f, false, nullptr));
+    }
+    RunSeconds(round == 0 ? 3.f : 1.2f);  // the first fight waits out the guns' random start
     player->SetHealth(0.f);
     bot->SetHealth(0.f);
     ASSERT_TRUE(RunUntil([&] { return !player->IsDead() && !bot->IsDead(); }, 10.f)) << "round " << round;
-    RunFrames(2);
-    if (round == 0) liveAfterFirst = Object::LiveCount();
+    // The shots' pools grow to the most that ever flew at once, which took 50 fights here; then nothing may grow.
+    if (round == 49) settled = Object::LiveCount();
+    if (round == 0) bodyParts = Parts();
   }
-  RunFrames(2);
   EXPECT_EQ(player->GetPlayerKDA()->Deaths, 100);
   EXPECT_EQ(bot->GetPlayerKDA()->Deaths, 100);
-  EXPECT_LE(Object::LiveCount(), liveAfterFirst);
+  EXPECT_GT(shotsLanded, 100) << "the robots fought";
+  EXPECT_LE(Object::LiveCount(), settled);
+  EXPECT_EQ(Parts(), bodyParts) << "each respawn builds the same body, and takes the old one away";
 }
 
 }  // namespace

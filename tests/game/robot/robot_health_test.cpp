@@ -1,8 +1,10 @@
 #include "engine/effects/particle_effect.h"
+#include "engine/physics/primitive_colliders.h"
 #include "engine/physics/rigid_body.h"
 #include "game/match/revive/revive_system.h"
 #include "game/robot/body/qz_anti_sliding_box.h"
 #include "game/robot/health/qz_robot_status_vfx.h"
+#include "game/weapons/part_behaviour.h"
 #include "robot_fixture.h"
 
 namespace qz {
@@ -110,6 +112,13 @@ TEST_F(RobotTest, ADeathRunsOnceHoweverOftenHealthIsSetToZero) {
   EXPECT_EQ(robot->ChassisInstance()->RobotBaseBody()->mass(), 1.f);
   // The gun flies off on a body of its own; the box that grippers hold switches off.
   EXPECT_TRUE(gun->Get<RigidBody>());
+  RunFrames();
+  EXPECT_FALSE(gun->GetInChildren<PartBehaviour>(Inactive::Include)) << "a gun that flew off shoots no more";
+  // A wheel keeps its own box, off while it was mounted, to land on.
+  const Ref<QZPart> wheel = robot->PartInstances().back().Parts.at(0);
+  ASSERT_TRUE(wheel->Get<BoxCollider>());
+  EXPECT_TRUE(wheel->Get<BoxCollider>()->IsEnabled());
+  EXPECT_TRUE(wheel->Get<RigidBody>());
   EXPECT_TRUE(boxOff);
   EXPECT_FALSE(box->object()->IsActive());
 
@@ -136,6 +145,21 @@ TEST_F(RobotTest, WithARevivePossibleTheDeathIsAnnouncedOnlyWhenTheReviveIsDecli
   EXPECT_EQ(announced, 1);
   revive->onReviveDecisionMade.Raise(false);
   EXPECT_EQ(announced, 1);
+
+  // Offered again and taken: the robot comes back at half health, near where it fell, and the revive is spent.
+  robot->SetHealth(robot->MaxHealth());
+  robot->BuildRobot(false);
+  robot->SetHealth(0.f);
+  bool answer = false;
+  revive->ShowReviveUI([&](bool yes) { answer = yes; });
+  RunSeconds(2.f);
+  revive->MakeDecision(true);
+  RunFrames(2);
+  EXPECT_TRUE(answer);
+  EXPECT_EQ(announced, 1);
+  EXPECT_EQ(robot->Health(), robot->MaxHealth() * 0.5f);
+  EXPECT_FALSE(revive->isAbleToRevive());
+  EXPECT_LT(Distance(robot->ChassisInstanceTransform()->Position(), robot->object()->Position()), 11.f);
 }
 
 TEST_F(RobotTest, AHitPushesAtFullForceWhenNoStrongestScoreIsKnown) {
@@ -152,6 +176,43 @@ TEST_F(RobotTest, AHitPushesAtFullForceWhenNoStrongestScoreIsKnown) {
   RunSeconds(1.f);
   Hit(enemy, player, 5.f);
   EXPECT_EQ(player->ChassisInstance()->LastCollisionData().forceMultiplier, player->ForceAdjustment(1.f));
+}
+
+TEST_F(RobotTest, AnImpactWeaponHitsAndPushesAtMostTwiceASecondAndEachPushIsToldTwoStepsLater) {
+  const Ref<QZRobot> player = Robot("player", true);
+  const Ref<QZRobot> enemy = Robot("bot", false, {6, 0, 0}, "EnemyPart");
+  player->SetMaxHealth(10000.f);
+  std::vector<float> pushedAt;
+  GameEventHandler::AddActionEvent(RobotStatusEventCode::OnRobotReceiveForce, player.get(), [&](const EventParams& p) {
+    EXPECT_EQ(p.Find<QZChassis>(0), player->ChassisInstance());
+    EXPECT_EQ(p.Find<QZChassis>(1), enemy->ChassisInstance());
+    pushedAt.push_back(Time::PhysicsNow());
+  });
+  Step();
+  const float hitAt = Time::PhysicsNow();
+  float health = player->Health();
+  const auto tookDamage = [&] { return std::exchange(health, player->Health()) > player->Health(); };
+
+  Hit(enemy, player, 5.f);
+  EXPECT_TRUE(tookDamage());
+  Step(15);  // 0.3 s
+  Hit(enemy, player, 5.f);
+  EXPECT_FALSE(tookDamage());
+  Step(15);
+  Hit(enemy, player, 5.f);
+  EXPECT_TRUE(tookDamage());
+  Step(2);
+  ASSERT_EQ(pushedAt.size(), 2u);
+  EXPECT_NEAR(pushedAt[0] - hitAt, 2 * Time::kPhysicsStep, 1e-4f);
+
+  // Soft pushes damage each time, but push only once in 0.06 s.
+  Step(3);
+  pushedAt.clear();
+  Hit(enemy, player, 1.f);
+  Hit(enemy, player, 1.f);
+  EXPECT_TRUE(tookDamage());
+  Step(3);
+  EXPECT_EQ(pushedAt.size(), 1u);
 }
 
 TEST_F(RobotTest, HealingComesInStepsUpToTheMaximumAndStopsAtDeath) {
