@@ -1,10 +1,12 @@
 #include "engine/audio/sound_listener.h"
+#include "engine/camera/camera_director.h"
 #include "engine/camera/virtual_camera.h"
 #include "game/foundation/variables/ppref_variables.h"
 #include "game/robot/aiming/aim_controller.h"
 #include "game/robot/cameras/aim_field_of_view.h"
 #include "game/robot/cameras/camera_follow_transform_setter.h"
 #include "game/robot/cameras/camera_shake.h"
+#include "game/robot/cameras/slow_mo_rot_cam.h"
 #include "robot_fixture.h"
 
 namespace qz {
@@ -146,6 +148,33 @@ TEST_F(MatchCamerasTest, TheViewWidensWhileThePlayersTargetIsOffScreen) {
   EXPECT_GE(camera->fieldOfView, wide);
   RunSeconds(2.f);
   EXPECT_LT(camera->fieldOfView, wide) << "back in sight, it narrows again";
+}
+
+}  // namespace
+}  // namespace qz
+
+namespace qz {
+namespace {
+
+TEST_F(MatchCamerasTest, TheOrbitShotTurnsOnceAroundThePlayerInSlowMotion) {
+  const Ref<SceneObject> cameras = Spawn("use: cameras/match_cameras");
+  RunFrames();
+  Robot("player", true);
+  RunSeconds(1.f);
+  const Ref<SceneObject> eye = cameras->FindChild("Eye");
+  const Ref<SlowMoRotCam> orbit = cameras->FindChild("ThirdPerson")->Get<SlowMoRotCam>();
+  orbit->StartOrbit();
+  RunFrames(3);
+  EXPECT_TRUE(orbit->IsRotating());
+  EXPECT_EQ(Time::Scale(), 0.1f);
+  EXPECT_FALSE(eye->Get<CameraDirector>()->IsEnabled());
+  const Vec3 start = eye->Position();
+  RunSeconds(0.5f);
+  EXPECT_GT(Distance(eye->Position(), start), 5.f) << "halfway round";
+  RunSeconds(0.6f);
+  EXPECT_FALSE(orbit->IsRotating());
+  EXPECT_EQ(Time::Scale(), 1.f);
+  EXPECT_TRUE(eye->Get<CameraDirector>()->IsEnabled());
 }
 
 }  // namespace
