@@ -202,6 +202,24 @@ TEST_F(CarTest, ACarLeftOnItsBackIsImmobilisedAndAFlipRightsIt) {
   EXPECT_FALSE(car->IsUpsideDown());
 }
 
+TEST_F(CarTest, EachFlipGradePushesWithItsOwnStrength) {
+  const Ref<CarPhysics> car = Car("scrappy", {0, 20, 0});
+  car->CarRb()->SetUseGravity(false);
+  Step();
+  struct Case {
+    FlipForce grade;
+    float speed;
+  };
+  for (const Case& c : {Case{FlipForce::VeryLow, 1}, Case{FlipForce::Low, 2}, Case{FlipForce::Medium, 3},
+                        Case{FlipForce::High, CarPhysics::FLIP_FORCE}}) {
+    car->CarRb()->SetVelocity({0, 0, 30});
+    car->FlipTiming(c.grade);
+    Step();
+    EXPECT_NEAR(Length(car->CarRb()->Velocity()), c.speed, 0.01f * c.speed) << c.speed;
+    EXPECT_LT(car->CarRb()->Velocity().z, 0.f) << "backwards, whatever it did before";
+  }
+}
+
 TEST_F(CarTest, TheGroundIsProbedOnceAStep) {
   const Ref<SceneObject> floor = Floor();
   const Ref<CarPhysics> car = Car();
