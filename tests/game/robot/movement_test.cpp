@@ -3,6 +3,7 @@
 #include "engine/physics/joints.h"
 #include "engine/physics/primitive_colliders.h"
 #include "engine/render/material.h"
+#include "game/robot/controls/double_tap_to_reverse.h"
 #include "game/robot/movement/spider_handles.h"
 #include "game/robot/movement/wheel_tank_handle.h"
 #include "robot_fixture.h"
@@ -51,6 +52,7 @@ TEST_F(MovementTest, ATanksBeltsScrollWithTheBrakeAndTheTurnOnceTheBodyHasSettle
 
 TEST_F(MovementTest, ARocketsNozzlesLeanWithSpeedAndBurnBlueWhenItIsBoosted) {
   Spawn("{canvas: 0, children: [{use: ui/joystick}]}");
+  const Ref<DoubleTapToReverse> reverse = Spawn("components: [DoubleTapToReverse]")->Get<DoubleTapToReverse>();
   const Ref<QZRobot> rocket = PlayerOn("comet");
   const Ref<SceneObject> body = Body(rocket);
   const Ref<SceneObject> nozzle = body->FindDescendant("NozzleLeft");
@@ -68,6 +70,10 @@ TEST_F(MovementTest, ARocketsNozzlesLeanWithSpeedAndBurnBlueWhenItIsBoosted) {
   EXPECT_GT(nozzle->LocalEuler().x, 66.f);
   EXPECT_TRUE(jet->IsActiveSelf());
   EXPECT_FALSE(booster->IsActiveSelf());
+
+  reverse->OnStartReversing.Raise();
+  RunSeconds(0.5f);
+  EXPECT_NEAR(DeltaAngle(nozzle->LocalEuler().x, -65.f), 0.f, 3.f) << "a reverse leans the nozzles forward";
 
   rocket->SetMovementSpeedMultiplier(1.5f);
   RunSeconds(0.2f);

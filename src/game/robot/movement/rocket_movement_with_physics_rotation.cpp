@@ -42,6 +42,8 @@ void RocketMovementWithPhysicsRotation::OnDestroy() {
 
 void RocketMovementWithPhysicsRotation::OnPhysicsStep() {
   if (!m_Joystick || !m_CarPhysics || !m_CarPhysics->CarRb()) return;
+  // The lean of a reverse plays out before the speed takes the nozzles back.
+  if (Time::Now() < reverseLeanEnd) return;
   const Vec3 velocity = m_CarPhysics->MeasuredVelocity();
   const float speed = Length(WithY(velocity, 0.f));
   const float tilt = std::min(speed * kLeanPerSpeed, 90.f);
@@ -66,6 +68,7 @@ void RocketMovementWithPhysicsRotation::OnPhysicsStep() {
 }
 
 void RocketMovementWithPhysicsRotation::OnStartReversing() {
+  reverseLeanEnd = Time::Now() + kReverseSeconds;
   for (const Ref<SceneObject>& nozzle : rocketParts) {
     if (!nozzle) continue;
     tween::Kill(nozzle);

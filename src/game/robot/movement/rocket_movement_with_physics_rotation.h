@@ -28,6 +28,7 @@ class RocketMovementWithPhysicsRotation : public Component {
   Ref<Joystick> m_Joystick;
   Ref<CarPhysics> m_CarPhysics;
   float m_MaxForceBooster = 80.f;  ///< Degrees of lean from which the boosters burn.
+  float reverseLeanEnd = -kInfinity;
 };
 
 }  // namespace qz
