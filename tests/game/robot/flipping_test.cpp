@@ -42,7 +42,7 @@ class FlippingTest : public RobotTest {
 
 TEST_F(FlippingTest, ThePaidButtonShowsWhileThePlayerIsStuckAndSpendsOncePerFlip) {
   const Ref<QZRobot> player = Robot("player", true);
-  EXPECT_EQ(button->FindDescendant("Price")->Get<Text>()->text(), "50 <sprite name=coin>");
+  EXPECT_EQ(button->FindDescendant("Price")->Get<Text>()->text(), "50 <sprite name=Standard>");
   EXPECT_FALSE(button->IsActiveSelf());
   Coins()->SetValue(120);
   const Ref<CarPhysics> car = player->ChassisInstance()->CarPhysics();
