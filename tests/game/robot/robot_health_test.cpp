@@ -107,6 +107,14 @@ TEST_F(RobotTest, ADeathRunsOnceHoweverOftenHealthIsSetToZero) {
   robot->SetHealth(0.f);
   robot->SetHealth(0.f);
   EXPECT_EQ(announced, 1);
+  // Thrown up by its explode force, and to one side or not at all; a wreck hops, it does not fly off.
+  Step();
+  const Vec3 thrown = robot->ChassisInstance()->RobotBaseBody()->Velocity();
+  EXPECT_NEAR(thrown.y, robot->ExplodeForce(), 0.5f);
+  EXPECT_LE(robot->ExplodeForce(), 8.f);
+  for (const float side : {thrown.x, thrown.z}) {
+    EXPECT_TRUE(std::abs(side) < 0.5f || std::abs(side + robot->ExplodeForce()) < 0.5f) << side;
+  }
   EXPECT_EQ(robot->GetPlayerKDA()->Deaths, 1);
   EXPECT_FALSE(robot->ChassisInstance()->CarPhysics()->IsEnabled());
   EXPECT_EQ(robot->ChassisInstance()->RobotBaseBody()->mass(), 1.f);
