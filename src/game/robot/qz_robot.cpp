@@ -23,6 +23,8 @@
 #include "game/robot/health/qz_robot_status_vfx.h"
 #include "game/robot/robot_events.h"
 #include "game/skills/active_skill_caster.h"
+#include "game/weapons/colliders/qz_collider.h"
+#include "game/weapons/part_behaviour.h"
 
 namespace qz {
 namespace {
@@ -366,7 +368,17 @@ void QZRobot::SetActiveConstraints(bool isActive) {
 }
 
 // The parts' own weapon logic holds fire while the robot is disarmed.
-void QZRobot::EnabledAllParts(bool isEnable, bool) { isDisarmed.SetValue(!isEnable); }
+void QZRobot::EnabledAllParts(bool isEnable, bool) {
+  isDisarmed.SetValue(!isEnable);
+  // The weapons work exactly while no disarm is running.
+  const bool armed = !IsDisarmed();
+  for (const Ref<PartBehaviour>& behaviour : object()->GetAllInChildren<PartBehaviour>(Inactive::Include)) {
+    behaviour->SetEnabled(armed);
+  }
+  for (const Ref<QZCollider>& collider : object()->GetAllInChildren<QZCollider>(Inactive::Include)) {
+    collider->SetEnabled(armed);
+  }
+}
 
 // Navigation point and combat entity
 
