@@ -1,8 +1,12 @@
 #include "engine/audio/sound_listener.h"
+#include "engine/camera/camera_director.h"
 #include "engine/camera/virtual_camera.h"
 #include "game/foundation/variables/ppref_variables.h"
+#include "game/robot/aiming/aim_controller.h"
+#include "game/robot/cameras/aim_field_of_view.h"
 #include "game/robot/cameras/camera_follow_transform_setter.h"
 #include "game/robot/cameras/camera_shake.h"
+#include "game/robot/cameras/slow_mo_rot_cam.h"
 #include "robot_fixture.h"
 
 namespace qz {
@@ -95,6 +99,82 @@ TEST_F(CamerasTest, HardHitsOnThePlayerShakeOnceInAWhile) {
   Shake()->ExplosionShake();
   EXPECT_NEAR(gain(), 0.2f, 1e-6f) << "a blast shakes whatever the switch says";
   EXPECT_EQ(shakes, 2);
+}
+
+}  // namespace
+}  // namespace qz
+
+namespace qz {
+namespace {
+
+class MatchCamerasTest : public RobotTest {};
+
+TEST_F(MatchCamerasTest, ThePreFightCamerasGiveWayWhenTheFightBegins) {
+  const Ref<SceneObject> root = Spawn(R"(
+    children:
+      - {name: Wait, components: [VirtualCamera, {CameraWaitPvp: {waitVCam: .}}]}
+      - {name: Ready, components: [VirtualCamera, {ReadySetFightVCamController: {readyVCam: ., delay: 0.5}}]}
+  )");
+  const auto on = [&](std::string_view name) { return root->FindChild(name)->Get<VirtualCamera>()->IsEnabled(); };
+  GameEventHandler::Invoke(QZPvPEventCode::OnCountToFightSFX);
+  GameEventHandler::Invoke(QZPvPEventCode::OnSwitchFromReadyCamToFightCam);
+  EXPECT_FALSE(on("Wait"));
+  RunSeconds(0.4f);
+  EXPECT_TRUE(on("Ready"));
+  RunSeconds(0.2f);
+  EXPECT_FALSE(on("Ready"));
+}
+
+TEST_F(MatchCamerasTest, TheViewWidensWhileThePlayersTargetIsOffScreen) {
+  Spawn("use: cameras/match_cameras");
+  const Ref<SceneObject> lens = Spawn("components: [VirtualCamera, {CameraController: {virtualCamera: .}}]");
+  const Ref<VirtualCamera> camera = lens->Get<VirtualCamera>();
+  RunFrames();  // It listens from its start.
+  Robot("player", true);
+  // Ten units to the side is within the guns' reach, and beyond the edge of a portrait view.
+  const Ref<QZRobot> bot = Robot("bot", false, {10, 0, 0}, "EnemyPart");
+  bot->SetTeamId(1);
+  StartLevel();
+  RunSeconds(0.45f);
+  ASSERT_TRUE(lens->Get<shooter::CameraController>()->GetAimTargetTransform());
+  EXPECT_EQ(camera->fieldOfView, 60.f) << "not before half a second off screen";
+  RunSeconds(2.f);
+  const float wide = camera->fieldOfView;
+  EXPECT_GT(wide, 63.f);
+  EXPECT_LT(wide, 70.f) << "towards 60 and the target's distance";
+
+  bot->ChassisInstanceTransform()->SetPosition({0, 0, 6});
+  RunSeconds(0.45f);
+  EXPECT_GE(camera->fieldOfView, wide);
+  RunSeconds(2.f);
+  EXPECT_LT(camera->fieldOfView, wide) << "back in sight, it narrows again";
+}
+
+}  // namespace
+}  // namespace qz
+
+namespace qz {
+namespace {
+
+TEST_F(MatchCamerasTest, TheOrbitShotTurnsOnceAroundThePlayerInSlowMotion) {
+  const Ref<SceneObject> cameras = Spawn("use: cameras/match_cameras");
+  RunFrames();
+  Robot("player", true);
+  RunSeconds(1.f);
+  const Ref<SceneObject> eye = cameras->FindChild("Eye");
+  const Ref<SlowMoRotCam> orbit = cameras->FindChild("ThirdPerson")->Get<SlowMoRotCam>();
+  orbit->StartOrbit();
+  RunFrames(3);
+  EXPECT_TRUE(orbit->IsRotating());
+  EXPECT_EQ(Time::Scale(), 0.1f);
+  EXPECT_FALSE(eye->Get<CameraDirector>()->IsEnabled());
+  const Vec3 start = eye->Position();
+  RunSeconds(0.5f);
+  EXPECT_GT(Distance(eye->Position(), start), 5.f) << "halfway round";
+  RunSeconds(0.6f);
+  EXPECT_FALSE(orbit->IsRotating());
+  EXPECT_EQ(Time::Scale(), 1.f);
+  EXPECT_TRUE(eye->Get<CameraDirector>()->IsEnabled());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/animation/stepping_legs.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/joints.h"
 #include "engine/physics/primitive_colliders.h"
 #include "engine/render/material.h"
 #include "game/robot/movement/spider_handles.h"
@@ -91,6 +92,16 @@ TEST_F(MovementTest, ASpidersLegsFlyOffWhenItDies) {
   EXPECT_TRUE(body->FindDescendant("Wreck")->Get<Collider>()->IsEnabled());
   EXPECT_FALSE(body->Get<BoxCollider>()->IsEnabled());
   EXPECT_FALSE(body->Get<SpiderDeadHandle>());
+}
+
+TEST_F(MovementTest, ASpidersLegsHangOnItsChassisOnceItIsBuilt) {
+  const Ref<SceneObject> body = Body(PlayerOn("skitter"));
+  Spawn("{name: Rig, components: [RigidBody, FixedJoint]}", body);
+  body->Add<SpiderRigHandle>();
+  const Ref<Joint> joint = body->FindChild("Rig")->Get<Joint>();
+  EXPECT_FALSE(joint->connectedBody());
+  RunFrames(3);
+  EXPECT_EQ(joint->connectedBody(), body->Get<RigidBody>());
 }
 
 }  // namespace
