@@ -10,24 +10,15 @@
 namespace qz {
 namespace {
 
-/// A team match: deaths are announced at once, and every robot comes back after five seconds.
+/// A team match, as the shipped revive sets it up: deaths are announced at once, and every robot comes back whole,
+/// here after five seconds.
 class TeamReviveTest : public RobotTest {
  protected:
   void SetUp() override {
     RobotTest::SetUp();
-    WriteContent("data/test/team_revive.yaml", "is: ReviveDataSO\nm_MaxReviveTimes: 0");
-    Spawn(R"(
-name: Match
-children:
-  - name: Revive
-    components: [{ReviveSystem: {m_ReviveDataSO: test/team_revive}}, SimpleReviveRobotStrategy]
-  - name: Respawn
-    components:
-      - TeamMatchRevive: {m_ReviveSystem: ../Revive, m_RespawnText: ./Line, m_ReviveDuration: 5}
-    children: [{name: Line, components: [Text]}]
-)");
-    text = FindObjectNamed("Line")->Get<Text>();
-    revive = FindObjectNamed("Match")->GetInChildren<TeamMatchRevive>();
+    const Ref<SceneObject> match = Spawn("{use: match/team_revive, with: {delay: 5}}");
+    text = match->FindDescendant("Line")->Get<Text>();
+    revive = match->GetInChildren<TeamMatchRevive>();
   }
 
   /// What the respawn line says at each second mark, from now for `seconds`.
@@ -74,8 +65,8 @@ TEST_F(TeamReviveTest, ThePlayerCountsDownToARespawnAndABotComesBackAfterTheDela
   EXPECT_TRUE(player->IsDead());
   RunSeconds(0.2f);
   EXPECT_FALSE(player->IsDead());
-  // Revived where it stands, at the health the revive data gives.
-  EXPECT_EQ(player->Health(), full * 0.5f);
+  // Revived where it stands, whole.
+  EXPECT_EQ(player->Health(), full);
   EXPECT_TRUE(player->ChassisInstance()->CarPhysics()->CanMove());
 }
 
@@ -116,8 +107,8 @@ TEST_F(TeamReviveTest, RobotsDieAndRespawnTwoHundredTimesWithoutLeavingAnythingB
   int settled = 0;
   size_t bodyParts = 0;
   const auto Parts = [&] {
-    return player->GetAllInChildren<Component>(Inactive::Include).size() +
-           bot->GetAllInChildren<Component>(Inactive::Include).size();
+    return player->GetAllInChildren<QZPart>(Inactive::Include).size() +
+           bot->GetAllInChildren<QZPart>(Inactive::Include).size();
   };
   for (int round = 0; round < 100; ++round) {
     for (const Ref<QZRobot>& robot : {player, bot}) {
@@ -138,7 +129,7 @@ TEST_F(TeamReviveTest, RobotsDieAndRespawnTwoHundredTimesWithoutLeavingAnythingB
   EXPECT_GT(shotsLanded, 100) << "the robots fought";
   EXPECT_GT(player->GetTotalNumOfConsumedBoosters(), 10) << "and took boosters";
   EXPECT_LE(Object::LiveCount(), settled);
-  EXPECT_LE(Parts(), bodyParts) << "each respawn builds the same body, and takes the old one away";
+  EXPECT_EQ(Parts(), bodyParts) << "each respawn builds the same body, and takes the old one away";
 }
 
 }  // namespace
