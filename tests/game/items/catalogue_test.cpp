@@ -7,6 +7,9 @@
 #include "game/items/parts/qz_part_manager_so.h"
 #include "game/items/parts/qz_robot_stats_so.h"
 #include "game/items/requirements.h"
+#include "game/packs/model/gacha_pack.h"
+#include "game/packs/model/gacha_packs_collection.h"
+#include "game/packs/packs_events.h"
 #include "support/engine_test.h"
 
 namespace qz {
@@ -16,6 +19,10 @@ namespace {
 class Catalogue : public EngineTest {
  protected:
   void SetUp() override {
+    WriteContent("data/prize.yaml", R"(
+      is: ItemSO
+      m_guid: prize
+      m_ItemModules: {RandomGachaPackRewardModule: {m_GachaPackCollection: packs/collections/scrapyard}})");
     EngineTest::SetUp();
     Start();
   }
@@ -117,6 +124,37 @@ TEST_F(Catalogue, TheRobotsStatsFollowTheFormulas) {
   EXPECT_FLOAT_EQ(stats->stats()->GetAttack().value, attack);
   EXPECT_EQ(stats->value(), std::nearbyint((attack + 5.f) * hp * 0.1f));
   EXPECT_EQ(stats->stats()->GetPower().value, scrappy->stats.power + peaShooter->stats.power + 2 * street->stats.power);
+}
+
+TEST_F(Catalogue, APackRewardOpensItsOwnDrawEachTime) {
+  const auto prize = Content::Load<ItemSO>("prize");
+  const auto collection = Content::Load<GachaPacksCollection>("packs/collections/scrapyard");
+  prize->GetModule<RandomGachaPackRewardModule>()->resourceLocationProvider.emplace(ResourceLocation::TrophyRoad, "3");
+  std::vector<GachaPackList> opened;
+  GameEventHandler::AddActionEvent(UnpackEventCode::OnUnpackStart, coins.get(), [&](const EventParams& params) {
+    EXPECT_FALSE(params.Has(0) || params.Has(2));
+    opened.push_back(params.Get<GachaPackList>(1));
+  });
+  prize->GrantReward();
+  prize->GrantReward();
+  ASSERT_EQ(opened.size(), 2u);
+  for (const GachaPackList& packs : opened) {
+    ASSERT_EQ(packs.size(), 1u);
+    EXPECT_TRUE(
+        std::ranges::any_of(collection->PackRngInfos(), [&](const auto& entry) { return entry.pack == packs[0]; }));
+    EXPECT_EQ(packs[0]->ResourceLocationProvider()->GetLocation(), ResourceLocation::TrophyRoad);
+  }
+}
+
+TEST_F(Catalogue, PacksDropAPartOnceTheBestMedalCountReachesIt) {
+  const auto dozer = Content::Load<QZPartSO>("parts/chassis/dozer");
+  ASSERT_EQ(dozer->trophyThreshold, 150);
+  EXPECT_TRUE(Content::Load<QZPartSO>("parts/chassis/scrappy")->IsAvailable());
+  EXPECT_FALSE(dozer->IsAvailable());
+  CurrencyManager::Instance()->GetCurrencySO(CurrencyType::Medal)->SetValue(150.f);
+  EXPECT_TRUE(dozer->IsAvailable());
+  dozer->isBossPart = true;
+  EXPECT_FALSE(dozer->IsAvailable()) << "a boss's part never drops";
 }
 
 }  // namespace
