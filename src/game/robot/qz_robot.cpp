@@ -23,6 +23,7 @@
 #include "game/robot/health/qz_robot_status_vfx.h"
 #include "game/robot/robot_events.h"
 #include "game/skills/active_skill_caster.h"
+#include "game/skills/effects/combat_effect_controller.h"
 #include "game/weapons/colliders/qz_collider.h"
 #include "game/weapons/part_behaviour.h"
 
@@ -72,8 +73,14 @@ Ref<SceneObject> QZRobot::ChassisInstanceTransform() const {
   return chassisInstance->RobotBaseBody()->object();
 }
 
+Ref<qz::CombatEffectController> QZRobot::CombatEffectController() const {
+  if (!combatEffectController) combatEffectController = Get<qz::CombatEffectController>();
+  return combatEffectController;
+}
+
 int QZRobot::CombatEffectStatuses() const {
-  int statuses = 0;
+  const Ref<qz::CombatEffectController> controller = CombatEffectController();
+  int statuses = controller ? static_cast<int>(controller->combatEffectStatuses()) : 0;
   if (chassisInstance && chassisInstance->CarPhysics() && chassisInstance->CarPhysics()->IsImmobilized()) {
     statuses |= static_cast<int>(CombatEffectStatuses::Immobilized);
   }
@@ -87,6 +94,14 @@ void QZRobot::OnCreate() {
   if (isPreview) return;
   levelController = ObjectFindCache<QZLevelController>::Get(false, true);
   PerRun<RobotLists>().fighting.push_back(this);
+  if (const Ref<qz::CombatEffectController> controller = CombatEffectController()) {
+    controller->onEffectApplied.Add(this, [this](const CombatEffectPtr& effect) {
+      GameEventHandler::Invoke(RobotStatusEventCode::OnRobotEffectApplied, Ref<QZRobot>(this), effect);
+    });
+    controller->onEffectRemoved.Add(this, [this](const CombatEffectPtr& effect) {
+      GameEventHandler::Invoke(RobotStatusEventCode::OnRobotEffectRemoved, Ref<QZRobot>(this), effect);
+    });
+  }
   if (levelController) levelController->OnRemoveAliveCompetitor.Add(this, &QZRobot::OnRemoveAliveCompetitor);
 }
 

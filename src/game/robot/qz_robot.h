@@ -19,6 +19,7 @@ class ParticleEffect;
 namespace qz {
 
 class ActiveSkillCaster;
+class CombatEffectController;
 class AIBotController;
 class BotController;
 class CarConfigSO;
@@ -73,6 +74,8 @@ class QZRobot : public Competitor, public INavigationPoint, public ICombatEntity
   Ref<SceneObject> ChassisInstanceTransform() const;
   /// The effects' statuses, and `Immobilized` while the car says so.
   int CombatEffectStatuses() const;
+  /// The status effects on the robot, looked up once.
+  Ref<qz::CombatEffectController> CombatEffectController() const;
   Ref<QZRobot> LastRobotCauseDamageToMe() const { return lastRobotCauseDamageToMe; }
 
   virtual Ref<QZRobot> BuildRobot(bool isInit);
@@ -193,6 +196,7 @@ class QZRobot : public Competitor, public INavigationPoint, public ICombatEntity
   Ref<QZRobotStatusVFX> robotStatusVFX;
   Ref<QZLevelController> levelController;
   mutable Ref<qz::AIBotController> aiBotController;
+  mutable Ref<qz::CombatEffectController> combatEffectController;
   mutable Ref<qz::BotController> botController;
   Ref<qz::ActiveSkillCaster> activeSkillCaster;
   std::vector<Part> partInstances;
