@@ -1,3 +1,5 @@
+#include <set>
+
 #include "game/boosters/booster.h"
 #include "game/boosters/booster_manager.h"
 #include "game/boosters/booster_vfx.h"
@@ -73,6 +75,55 @@ TEST_F(BoosterTest, ACollectedBoosterComesBackAfterItsTime) {
   EXPECT_FALSE(booster->IsAbleToCollect());
   RunSeconds(1.5f);
   EXPECT_TRUE(booster->IsAbleToCollect());
+}
+
+TEST_F(BoosterTest, AGroupVanishesTogetherAndReturnsAfterItsLastMembersTime) {
+  std::vector<Ref<Booster>> group;
+  for (float seconds : {5.f, 8.f, 6.f}) {
+    const Ref<SceneObject> object = Spawn(fmt::format(
+        "{{use: boosters/attack, set: {{Booster.m_BoosterGroup: A, Booster.m_RegeneratesBoosterGroup: {}}}}}",
+        seconds));
+    object->SetPosition(Vec3(10.f + 4.f * static_cast<float>(group.size()), 0.f, 0.f));
+    group.push_back(object->Get<Booster>());
+  }
+  RunFrames(2);
+  group[0]->CollectItem(robot);
+  for (const Ref<Booster>& each : group) EXPECT_FALSE(each->IsAbleToCollect());
+  RunSeconds(5.8f);
+  EXPECT_FALSE(group[1]->IsAbleToCollect());
+  RunSeconds(0.4f);
+  for (const Ref<Booster>& each : group) EXPECT_TRUE(each->IsAbleToCollect()) << "after 6 s, the last one's time";
+}
+
+TEST_F(BoosterTest, ASpawnerOffersItsScriptFirstThenAtRandomAndReusesWhatItMade) {
+  const Ref<BoosterSpawner> spawner = Spawn(R"(
+components:
+  - BoosterSpawner:
+      m_ScriptedBooster: [Speed, Hp]
+      m_Boosters: {Speed: boosters/speed, Hp: boosters/heal, Atk: boosters/attack}
+      m_SpawnPoint: ./Point
+      m_SpawnInterval: 0.5
+children: [{name: Point, position: [20, 0, 0]}])")
+                                          ->Get<BoosterSpawner>();
+  ASSERT_TRUE(RunUntil([&] { return spawner->IsHasBooster(); }, 1.f));
+  const Ref<Booster> speed = spawner->CurrentBooster();
+  EXPECT_EQ(speed->GetBoosterType(), PvPBoosterType::Speed);
+  speed->CollectItem(robot);
+  ASSERT_TRUE(RunUntil([&] { return spawner->IsHasBooster(); }, 1.f));
+  EXPECT_EQ(spawner->CurrentBooster()->GetBoosterType(), PvPBoosterType::Hp);
+  robot->SetHealth(robot->MaxHealth() * 0.5f);
+  spawner->CurrentBooster()->CollectItem(robot);
+  std::set<PvPBoosterType> seen;
+  for (int i = 0; i < 12; ++i) {
+    ASSERT_TRUE(RunUntil([&] { return spawner->IsHasBooster(); }, 1.f));
+    const Ref<Booster> offered = spawner->CurrentBooster();
+    seen.insert(offered->GetBoosterType());
+    if (offered->GetBoosterType() == PvPBoosterType::Speed) EXPECT_EQ(offered, speed) << "the same object again";
+    robot->SetHealth(robot->MaxHealth() * 0.5f);
+    offered->EnableBooster();
+    offered->CollectItem(robot);
+  }
+  EXPECT_GE(seen.size(), 2u) << "random types follow the script";
 }
 
 TEST(BoosterConfigTest, TheDescriptionShowsThePercentRoundedToEven) {
