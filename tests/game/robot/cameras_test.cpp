@@ -43,6 +43,8 @@ TEST_F(CamerasTest, ThePlayersRobotIsFollowedInTheChosenViewAndBotsOnlyWidenIt) 
   RunSeconds(1.1f);
   EXPECT_TRUE(Cam("TopDown")->IsEnabled());
   EXPECT_FALSE(Cam("ThirdPerson")->IsEnabled());
+  RunSeconds(0.3f);
+  EXPECT_NEAR(Cam("TopDown")->object()->Euler().x, 55.f, 0.5f) << "it looks down on the robot, not at its point";
 
   struct Case {
     int mode;

@@ -54,7 +54,7 @@ ENGINE_DESCRIBE(CarPhysics) {
 void CarPhysics::Setup(Ref<QZChassisSO> chassis) {
   chassisSO = chassis;
   if (!chassis) return;
-  CarRb()->SetMass(chassis->mass);
+  if (const Ref<RigidBody> body = CarRb()) body->SetMass(chassis->mass);
   CarTopSpeedMultiplier = chassis->GetSpeed();
   turning = chassis->Turning();
   steeringSpeed = chassis->steeringSpeed;
