@@ -19,8 +19,11 @@ class PlayerController : public Component {
  public:
   /// Shows and uses the controls, or hides them and lets go of the car.
   void SetActive(bool active);
+  bool IsActive() const { return isActive; }
 
-  bool IsUsingBrake = false;  ///< While the brake is held or a reverse runs.
+  bool IsUsingBrake() const { return isUsingBrake; }
+  void SetIsUsingBrake(bool value) { isUsingBrake = value; }
+  Ref<CarPhysics> Player() const { return player; }
 
  private:
   ENGINE_TYPE(PlayerController, Component);
@@ -32,19 +35,27 @@ class PlayerController : public Component {
 
   void OnModelSpawned(const EventParams& params);
   void OnAnyPlayerDied(const EventParams& params);
+  void OnResetBots();
   void OnFinalRoundCompleted();
   void OnBrakeHeld();
   void OnBrakeReleased();
+  void OnCarImmobilized();
+  void OnCarRecovered();
   void Tint(Color color);
+  /// The car must not drive on with the last stick it was given.
+  void LetGo();
 
   Color enabledColor;
   Color disabledColor;
   Ref<Joystick> joystick;
   Ref<HoldButton> brakeButton;
   Ref<CanvasGroupVisibility> canvasGroupVisibility;
-  std::vector<Ref<Image>> joystickBGImages;
-
   Ref<WheelTankHandle> _wheelTankHandle;
+  std::vector<Ref<Image>> joystickBGImages;
+  bool isUsingBrake = false;
+  float horizontal = 0.f;
+  float vertical = 0.f;
+  Vec3 joyStickdir;
   Ref<CarPhysics> player;
   bool isActive = true;
 };

@@ -8,6 +8,8 @@
 namespace qz {
 
 class CarConfigSO;
+class QZChassisSO;
+class QZLevelController;
 class QZRobot;
 
 /// Drives a chassis. Whoever steers writes the inputs; each step the body moves along `InputDir` at the chassis's full
@@ -19,6 +21,9 @@ class CarPhysics : public Component {
   static constexpr float MIN_TURNING_SPEED = 0.f;
   static constexpr float MIN_STEERING_SPEED = 0.f;
   static constexpr float MAX_SPEED = 16.f / 3.f;  ///< World units a second for each unit of chassis speed.
+
+  /// Takes the chassis's mass, speed, turning and steering; its speed is read again every step.
+  void Setup(Ref<QZChassisSO> chassis);
 
   bool CanMove() const { return canMove; }
   /// Adds or takes one vote. A car has none until the level starts.
@@ -95,11 +100,17 @@ class CarPhysics : public Component {
   void OnDestroy() override;
 
   void OnLevelStart();
+  void OnLevelEnded();
+  void OnRemoveAliveCompetitor();
   void MeasureBounds();
   void Drive();
+  void MoveBy(Vec3 direction);
+  float RobotMovementSpeedMultiplier() const;
+  float RobotRotationSpeedMultiplier() const;
+  Ref<QZRobot> Robot() const;
   void Sample();
   void Push(float speedChange);
-  Routine SlowDown(float duration);
+  void SlowDown(float t, float startSpeed);
 
   float turning = 50.f;
   LayerMask raycastMask;
@@ -117,8 +128,12 @@ class CarPhysics : public Component {
   float steeringSpeed = 0.f;
   float tiltedTime = 0.f;
   CastHit currentRaycastHitTarget;
-  Ref<QZRobot> robot;
+  Ref<QZChassisSO> chassisSO;
+  Ref<QZLevelController> levelController;  ///< None in previews and showcases.
+  mutable Ref<QZRobot> robot;
   mutable Ref<RigidBody> carRb;
+  Vec3 lastPosition;
+  Vec3 measuredVelocity;
   RoutineHandle brakingRoutine;
   SmoothingFloatBuffer speedBuffer{15, 10.f};
   PositionBuffer positionBuffer{60, kZero};

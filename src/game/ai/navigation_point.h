@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/core/enum.h"
+#include "engine/core/math.h"
+
+namespace qz {
+
+class QZRobot;
+
+ENGINE_ENUM(PointType, UtilityPoint, CollectablePoint, NormalPoint, OpponentPoint);
+
+/// Something that computer drivers can head for.
+class INavigationPoint {
+ public:
+  virtual ~INavigationPoint() = default;
+  virtual bool IsAvailable() = 0;
+  virtual bool IsRobotReached(QZRobot& robot) = 0;
+  virtual PointType GetPointType() = 0;
+  virtual engine::Vec3 GetTargetPoint() = 0;
+};
+
+}  // namespace qz

@@ -1,0 +1,210 @@
+#include "game/robot/cameras/camera_follow_transform_setter.h"
+
+#include "engine/audio/sound_listener.h"
+#include "engine/camera/virtual_camera.h"
+#include "engine/tween/tween.h"
+#include "game/foundation/events/game_event_handler.h"
+#include "game/foundation/variables/ppref_variables.h"
+#include "game/packs/packs_events.h"
+#include "game/robot/local_player.h"
+#include "game/robot/qz_robot.h"
+#include "game/robot/robot_events.h"
+
+namespace qz {
+
+namespace {
+constexpr float kTopDownHeight = 30.f;
+constexpr float kTopDownPitch = 55.f;
+const Vec3 kTopDownOffset{0.f, 5.f, -22.f};
+const Vec3 kFirstPersonLook{0.f, 1.f, 2.f};
+const Vec3 kFirstPersonEye{0.f, 4.f, -3.f};
+
+void Enable(const Ref<VirtualCamera>& camera, bool on) {
+  if (camera) camera->SetEnabled(on);
+}
+}  // namespace
+
+ENGINE_DESCRIBE(CameraFollowTransformSetter) {
+  FIELD(minZoom);
+  FIELD(maxZoom);
+  FIELD(zoomLitmiter);
+  FIELD(lerpSpeed);
+  FIELD(_cameraMain);
+  REQUIRED(mainVCam);
+  FIELD(_topDownVCam);
+  FIELD(_firstPersonVCam);
+  FIELD(_rotateVCam);
+  FIELD(_pprefModeCamera);
+  FIELD(subVCams);
+}
+
+void CameraFollowTransformSetter::OnCreate() {
+  GameEventHandler::AddActionEvent(RobotStatusEventCode::OnModelSpawned, this,
+                                   &CameraFollowTransformSetter::OnModelSpawned);
+  GameEventHandler::AddActionEvent(RobotStatusEventCode::OnModelDespawned, this,
+                                   &CameraFollowTransformSetter::OnModelDespawned);
+  GameEventHandler::AddActionEvent(UnpackEventCode::OnUnpackStart, this, &CameraFollowTransformSetter::OnUnpackStart);
+  GameEventHandler::AddActionEvent(CompetitorStatusEventCode::OnCompetitorBeforeDied, this,
+                                   &CameraFollowTransformSetter::OnCompetitorBeforeDied);
+  if (_pprefModeCamera) _pprefModeCamera->onValueChanged.Add(this, &CameraFollowTransformSetter::OnCameraModeChanged);
+}
+
+void CameraFollowTransformSetter::OnDestroy() {
+  GameEventHandler::RemoveActionEvent(RobotStatusEventCode::OnModelSpawned, this);
+  GameEventHandler::RemoveActionEvent(RobotStatusEventCode::OnModelDespawned, this);
+  GameEventHandler::RemoveActionEvent(UnpackEventCode::OnUnpackStart, this);
+  GameEventHandler::RemoveActionEvent(CompetitorStatusEventCode::OnCompetitorBeforeDied, this);
+  if (_pprefModeCamera) _pprefModeCamera->onValueChanged.RemoveAll(this);
+}
+
+Ref<VirtualCamera> CameraFollowTransformSetter::SetViewCamera(int index) {
+  const Ref<VirtualCamera> chosen = index == 0 ? mainVCam : index == 1 ? _topDownVCam : _firstPersonVCam;
+  for (const Ref<VirtualCamera>& camera : {mainVCam, _topDownVCam, _firstPersonVCam}) Enable(camera, camera == chosen);
+  return chosen;
+}
+
+Ref<SceneObject> CameraFollowTransformSetter::CreatePointView(Ref<SceneObject> body, Vec3 localPosition,
+                                                              std::string name) {
+  const Ref<SceneObject> point = SceneObject::Create(std::move(name), body);
+  point->SetLocalPosition(localPosition);
+  return point;
+}
+
+void CameraFollowTransformSetter::OnCameraModeChanged(const ValueDataChanged<int>& change) {
+  if (_qZRobotPlayer) SetViewCamera(change.newValue);
+}
+
+Ref<SceneObject> CameraFollowTransformSetter::Body(const Ref<QZRobot>& robot) const {
+  return robot ? robot->ChassisInstanceTransform() : nullptr;
+}
+
+void CameraFollowTransformSetter::OnModelSpawned(const EventParams& params) {
+  if (!object()->IsActive()) return;
+  const Ref<QZRobot> robot = params.Find<QZRobot>(0);
+  if (!robot) return;
+  if (IsLocalPlayer(*robot)) {
+    _qZRobotPlayer = robot;
+    const Ref<SceneObject> body = Body(robot);
+    if (_audioListenerPlayer) DestroyComponentNow(_audioListenerPlayer);
+    _audioListenerPlayer = body ? body->GetOrAdd<SoundListener>() : nullptr;
+    ThirdPersonView(robot);
+    FirstPersonView(robot);
+    TopDownView(robot);
+    if (params.TryGet<bool>(2).value_or(false)) Start(StartOfMatch());
+    for (const Ref<VirtualCamera>& camera : subVCams) {
+      if (!camera) continue;
+      camera->lookAt = body;
+      camera->follow = body;
+    }
+  }
+  if (std::ranges::find(followTargets, robot) == followTargets.end()) followTargets.push_back(robot);
+}
+
+void CameraFollowTransformSetter::ThirdPersonView(Ref<QZRobot> robot) {
+  if (!mainVCam) return;
+  mainVCam->lookAt = Body(robot);
+  mainVCam->follow = Body(robot);
+}
+
+void CameraFollowTransformSetter::FirstPersonView(Ref<QZRobot> robot) {
+  const Ref<SceneObject> body = Body(robot);
+  if (!body || !_firstPersonVCam) return;
+  _pointLootAtFirstPerson = CreatePointView(body, kFirstPersonLook, "PointLookAtFirstPerson");
+  _pointFollowFirstPerson = CreatePointView(body, kFirstPersonEye, "PointFollowFirstPerson");
+  _firstPersonVCam->lookAt = _pointLootAtFirstPerson;
+  _firstPersonVCam->follow = _pointFollowFirstPerson;
+}
+
+void CameraFollowTransformSetter::TopDownView(Ref<QZRobot> robot) {
+  const Ref<SceneObject> body = Body(robot);
+  if (!body || !_topDownVCam) return;
+  if (_pointTopDownView) Destroy(_pointTopDownView);
+  _pointTopDownView =
+      CreatePointView(body, {0.f, kTopDownHeight / robot->object()->LocalScale().x, 0.f}, "PointTopDown");
+  _topDownVCam->lookAt = _pointTopDownView;
+  _topDownVCam->follow = _pointTopDownView;
+}
+
+void CameraFollowTransformSetter::OnModelDespawned(const EventParams& params) {
+  const Ref<QZRobot> robot = params.Find<QZRobot>(0);
+  if (robot && robot == _qZRobotPlayer && mainVCam) mainVCam->follow = nullptr;
+  std::erase(followTargets, robot);
+  _pointLootAtFirstPerson = nullptr;
+  _pointFollowFirstPerson = nullptr;
+  Enable(_rotateVCam, false);
+}
+
+Routine CameraFollowTransformSetter::StartOfMatch() {
+  SetViewCamera(0);
+  mainVCam->damping = kZero;
+  mainVCam->yawDamping = 0.f;
+  co_await Seconds(1.f);
+  mainVCam->damping = Vec3(1.f);
+  mainVCam->yawDamping = 5.f;
+  Start(DelaySetUpTopDownCamera());
+  SetViewCamera(_pprefModeCamera ? _pprefModeCamera->value() : 0);
+}
+
+void CameraFollowTransformSetter::HandleOffsetWolrdSpaceInBodyVCam() {
+  if (!_topDownVCam) return;
+  const Vec3 main = mainVCam->object()->Euler();
+  _topDownVCam->object()->SetEuler({kTopDownPitch, main.y, main.z});
+  _topDownVCam->followOffset = AngleAxis(main.y, kUp) * kTopDownOffset;
+  _topDownVCam->followMode = FollowMode::World;
+  // Aimed at its point, high above the robot, it would look at the horizon: it keeps the pitch it was given.
+  _topDownVCam->aims = false;
+}
+
+Routine CameraFollowTransformSetter::DelaySetUpTopDownCamera() {
+  HandleOffsetWolrdSpaceInBodyVCam();
+  co_await Seconds(0.2f);
+  if (_topDownVCam) _topDownVCam->aims = false;
+}
+
+Bounds CameraFollowTransformSetter::GetBounds() const {
+  // Robots destroyed since they joined are passed over.
+  bool first = true;
+  Vec3 min{0.f}, max{0.f};
+  for (const Ref<QZRobot>& robot : followTargets) {
+    const Ref<SceneObject> body = Body(robot);
+    if (!body) continue;
+    const Vec3 at = body->Position();
+    min = first ? at : glm::min(min, at);
+    max = first ? at : glm::max(max, at);
+    first = false;
+  }
+  return Bounds::FromMinMax(min, max);
+}
+
+void CameraFollowTransformSetter::OnLateFrame() {
+  if (followTargets.empty() || !mainVCam) return;
+  const float t = Clamp01(GetBounds().size.x / zoomLitmiter);
+  const float depth = minZoom + (maxZoom - minZoom) * t;
+  Vec3& offset = mainVCam->followOffset;
+  offset.z = Lerp(offset.z, depth, Time::Delta() * lerpSpeed);
+}
+
+void CameraFollowTransformSetter::OnCompetitorBeforeDied(const EventParams& params) {
+  const Ref<QZRobot> robot = params.Find<QZRobot>(0);
+  if (!robot || !IsLocalPlayer(*robot) || !_topDownVCam) return;
+  const Ref<SceneObject> self = robot->object();
+  const Vec3 where = self->Position();
+  _pointTopDownView = CreatePointView(self, {0.f, kTopDownHeight / self->LocalScale().x, 0.f}, "PointTopDown");
+  _topDownVCam->lookAt = nullptr;
+  _topDownVCam->follow = nullptr;
+  Start(DeathShot(_pointTopDownView, where));
+}
+
+Routine CameraFollowTransformSetter::DeathShot(Ref<SceneObject> point, Vec3 where) {
+  co_await Seconds(1.5f);
+  if (!point || !_topDownVCam) co_return;
+  _topDownVCam->lookAt = point;
+  _topDownVCam->follow = point;
+  tween::Move(point, {where.x, point->Position().y, where.z}, 1.f);
+}
+
+void CameraFollowTransformSetter::OnUnpackStart() {
+  if (_cameraMain) _cameraMain->GetOrAdd<SoundListener>();
+}
+
+}  // namespace qz
