@@ -164,7 +164,7 @@ Ref<QZRobot> QZRobot::BuildRobot(bool isInit) {
     LogError("Chassis {} has no template with a chassis", chassisAsset->GetDisplayName());
     return this;
   }
-  SpawnChassis(*chassisAsset, chassisTemplate, isInit);
+  SpawnChassis(chassisAsset, chassisTemplate, isInit);
   SpawnBotParts(*chassisAsset);
   if (isInit) {
     SetupSkill();
@@ -176,16 +176,16 @@ Ref<QZRobot> QZRobot::BuildRobot(bool isInit) {
   return this;
 }
 
-void QZRobot::SpawnChassis(const QZChassisSO& chassisAsset, Ref<SceneObject> chassisTemplate, bool isInit) {
+void QZRobot::SpawnChassis(Ref<QZChassisSO> chassisAsset, Ref<SceneObject> chassisTemplate, bool isInit) {
   chassisInstance = Instantiate(chassisTemplate, object())->Get<QZChassis>();
   robotStatusVFX = chassisInstance->QzRobotStatusVFX();
   if (Ref<SceneObject> body = ChassisInstanceTransform()) body->SetName(object()->name());
   chassisInstance->object()->SetLayerWithChildren(object()->layer());
 
   Ref<CarPhysics> car = chassisInstance->CarPhysics();
-  if (car) car->Setup(const_cast<QZChassisSO*>(&chassisAsset));
-  chassisInstance->SetPartSO(const_cast<QZChassisSO*>(&chassisAsset));
-  chassisInstance->SetResistance(chassisAsset.GetResistance().value);
+  if (car) car->Setup(chassisAsset);
+  chassisInstance->SetPartSO(chassisAsset);
+  chassisInstance->SetResistance(chassisAsset->GetResistance().value);
   SubscribePart(*chassisInstance);
   if (Ref<ConnectedPart> connected = chassisInstance->GetInChildren<ConnectedPart>(Inactive::Include)) {
     SubscribePart(*connected);

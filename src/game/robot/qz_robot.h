@@ -163,7 +163,7 @@ class QZRobot : public Competitor, public INavigationPoint, public ICombatEntity
  private:
   ENGINE_TYPE(QZRobot, Competitor);
 
-  void SpawnChassis(const QZChassisSO& chassisAsset, Ref<SceneObject> chassisTemplate, bool isInit);
+  void SpawnChassis(Ref<QZChassisSO> chassisAsset, Ref<SceneObject> chassisTemplate, bool isInit);
   void SpawnBotParts(const QZChassisSO& chassisAsset);
   void SetupSkill();
   void SetBotHealth();

@@ -10,24 +10,15 @@
 namespace qz {
 namespace {
 
-/// A team match: deaths are announced at once, and every robot comes back after five seconds.
+/// A team match, as the shipped revive sets it up: deaths are announced at once, and every robot comes back whole,
+/// here after five seconds.
 class TeamReviveTest : public RobotTest {
  protected:
   void SetUp() override {
     RobotTest::SetUp();
-    WriteContent("data/test/team_revive.yaml", "is: ReviveDataSO\nm_MaxReviveTimes: 0");
-    Spawn(R"(
-name: Match
-children:
-  - name: Revive
-    components: [{ReviveSystem: {m_ReviveDataSO: test/team_revive}}, SimpleReviveRobotStrategy]
-  - name: Respawn
-    components:
-      - TeamMatchRevive: {m_ReviveSystem: ../Revive, m_RespawnText: ./Line, m_ReviveDuration: 5}
-    children: [{name: Line, components: [Text]}]
-)");
-    text = FindObjectNamed("Line")->Get<Text>();
-    revive = FindObjectNamed("Match")->GetInChildren<TeamMatchRevive>();
+    const Ref<SceneObject> match = Spawn("{use: match/team_revive, with: {delay: 5}}");
+    text = match->FindDescendant("Line")->Get<Text>();
+    revive = match->GetInChildren<TeamMatchRevive>();
   }
 
   /// What the respawn line says at each second mark, from now for `seconds`.
@@ -74,8 +65,8 @@ TEST_F(TeamReviveTest, ThePlayerCountsDownToARespawnAndABotComesBackAfterTheDela
   EXPECT_TRUE(player->IsDead());
   RunSeconds(0.2f);
   EXPECT_FALSE(player->IsDead());
-  // Revived where it stands, at the health the revive data gives.
-  EXPECT_EQ(player->Health(), full * 0.5f);
+  // Revived where it stands, whole.
+  EXPECT_EQ(player->Health(), full);
   EXPECT_TRUE(player->ChassisInstance()->CarPhysics()->CanMove());
 }
 
@@ -95,13 +86,20 @@ TEST_F(TeamReviveTest, ASecondNoticeOfADeathRestartsTheCountdownAndTheMatchEndSt
   EXPECT_TRUE(player->IsDead());
 }
 
-// Each dies in the middle of a gunfight, with shots in flight, a heal, a stun and a slow running.
+// Each dies in the middle of a gunfight, with shots in flight, boosters, a heal, a stun and a slow running.
 TEST_F(TeamReviveTest, RobotsDieAndRespawnTwoHundredTimesWithoutLeavingAnythingBehind) {
   Spawn("use: weapons/bullet_pool");
   const Ref<QZRobot> player = Robot("player", true, {0, 0, -3});
   const Ref<QZRobot> bot = Robot("bot", false, {0, 0, 3}, "EnemyPart");
   bot->SetTeamId(1);
   bot->object()->SetRotation(FromEuler(0, 180, 0));
+  // Every kind of booster lies under each robot, and comes back there after each pick-up.
+  Spawn("use: boosters/booster_services");
+  for (const Ref<QZRobot>& robot : {player, bot}) {
+    for (const char* kind : {"attack", "attack_speed", "giant", "heal", "speed"}) {
+      Spawn(fmt::format("use: boosters/{}", kind))->SetPosition(robot->object()->Position());
+    }
+  }
   int shotsLanded = 0;
   GameEventHandler::AddActionEvent(RobotStatusEventCode::OnRobotDamaged, player.get(), [&] { ++shotsLanded; });
   StartLevel();
@@ -109,8 +107,8 @@ TEST_F(TeamReviveTest, RobotsDieAndRespawnTwoHundredTimesWithoutLeavingAnythingB
   int settled = 0;
   size_t bodyParts = 0;
   const auto Parts = [&] {
-    return player->GetAllInChildren<Component>(Inactive::Include).size() +
-           bot->GetAllInChildren<Component>(Inactive::Include).size();
+    return player->GetAllInChildren<QZPart>(Inactive::Include).size() +
+           bot->GetAllInChildren<QZPart>(Inactive::Include).size();
   };
   for (int round = 0; round < 100; ++round) {
     for (const Ref<QZRobot>& robot : {player, bot}) {
@@ -129,6 +127,7 @@ TEST_F(TeamReviveTest, RobotsDieAndRespawnTwoHundredTimesWithoutLeavingAnythingB
   EXPECT_EQ(player->GetPlayerKDA()->Deaths, 100);
   EXPECT_EQ(bot->GetPlayerKDA()->Deaths, 100);
   EXPECT_GT(shotsLanded, 100) << "the robots fought";
+  EXPECT_GT(player->GetTotalNumOfConsumedBoosters(), 10) << "and took boosters";
   EXPECT_LE(Object::LiveCount(), settled);
   EXPECT_EQ(Parts(), bodyParts) << "each respawn builds the same body, and takes the old one away";
 }

@@ -1,6 +1,7 @@
 #include "engine/effects/particle_effect.h"
 #include "engine/physics/primitive_colliders.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/mesh.h"
 #include "game/match/revive/revive_system.h"
 #include "game/robot/body/qz_anti_sliding_box.h"
 #include "game/robot/health/qz_robot_status_vfx.h"
@@ -107,6 +108,14 @@ TEST_F(RobotTest, ADeathRunsOnceHoweverOftenHealthIsSetToZero) {
   robot->SetHealth(0.f);
   robot->SetHealth(0.f);
   EXPECT_EQ(announced, 1);
+  // Thrown up by its explode force, and to one side or not at all; a wreck hops, it does not fly off.
+  Step();
+  const Vec3 thrown = robot->ChassisInstance()->RobotBaseBody()->Velocity();
+  EXPECT_NEAR(thrown.y, robot->ExplodeForce(), 0.5f);
+  EXPECT_LE(robot->ExplodeForce(), 8.f);
+  for (const float side : {thrown.x, thrown.z}) {
+    EXPECT_TRUE(std::abs(side) < 0.5f || std::abs(side + robot->ExplodeForce()) < 0.5f) << side;
+  }
   EXPECT_EQ(robot->GetPlayerKDA()->Deaths, 1);
   EXPECT_FALSE(robot->ChassisInstance()->CarPhysics()->IsEnabled());
   EXPECT_EQ(robot->ChassisInstance()->RobotBaseBody()->mass(), 1.f);
@@ -253,9 +262,15 @@ TEST_F(RobotTest, SmokeThenFireShowAsHealthFallsAndTheBodyBreaksLevelByLevel) {
   EXPECT_TRUE(vfx->SmokeInst()->object()->IsActiveSelf());
   EXPECT_FALSE(vfx->FireInst()->object()->IsActiveSelf());
   EXPECT_FALSE(fragment2->Get<RigidBody>());
+  const Ref<Mesh> hull = robot->ChassisInstance()->object()->FindDescendant("Hull")->Get<Mesh>();
+  const int dented = hull->model()->BlendShapeIndex("Dented");
+  const int wrecked = hull->model()->BlendShapeIndex("Wrecked");
+  EXPECT_EQ(hull->BlendWeight(dented), 100.f);
   robot->SetHealth(33.f);
   EXPECT_TRUE(vfx->FireInst()->object()->IsActiveSelf());
   EXPECT_TRUE(fragment2->Get<RigidBody>());
+  EXPECT_EQ(hull->BlendWeight(dented), 0.f);
+  EXPECT_EQ(hull->BlendWeight(wrecked), 100.f);
 }
 
 TEST_F(RobotTest, FallingThroughTwoLevelsAtOnceBreaksOnlyTheLowest) {

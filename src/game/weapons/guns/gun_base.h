@@ -41,6 +41,7 @@ class GunBase : public PartBehaviour {
   void OnStart() override;
   void OnDestroy() override;
   void OnPhysicsStep() override;
+  void OnLayerChanged() override { ComputeLayerMasks(); }
 
   /// The aim controller has a target, and its robot is alive.
   bool HasValidTarget() const;

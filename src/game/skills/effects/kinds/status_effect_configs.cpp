@@ -21,6 +21,7 @@ void StatusParticleHolder::Initialize(const CombatEffect& effect, Ref<CombatEffe
   const Ref<ICombatEntity> entity = effect.affectedEntity();
   const Ref<RigidBody> body = entity ? entity->CombatRigidBody() : nullptr;
   if (!body) return;
+  FollowBody(body);
   // The first renderer of the robot shapes the particle for the rest of the match.
   if (const Ref<Mesh> mesh = body->object()->GetInChildren<Mesh>()) shown->shape.UseMesh(mesh);
 }
@@ -30,6 +31,11 @@ Ref<ParticleEffect> StatusParticleHolder::particle() {
     if (const Ref<ParticleEffect> original = ParticleTemplate()) m_Particle = Instantiate(original, object());
   }
   return m_Particle;
+}
+
+void StatusParticleHolder::FollowBody(Ref<RigidBody> body) {
+  // A robot's object stays where it was spawned while its body drives: the particle rides on the body.
+  if (m_Particle && body) m_Particle->object()->SetParent(body->object(), Keep::LocalPose);
 }
 
 Ref<ParticleEffect> SlowParticleHolder::ParticleTemplate() const {

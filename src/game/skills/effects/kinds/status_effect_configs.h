@@ -3,6 +3,10 @@
 #include "engine/effects/particle_effect.h"
 #include "game/skills/effects/combat_effect.h"
 
+namespace engine {
+class RigidBody;
+}
+
 namespace qz {
 
 /// The particle that shows a slowed robot.
@@ -35,6 +39,7 @@ class StatusParticleHolder : public Component {
   void Initialize(const CombatEffect& effect, Ref<CombatEffectConfigSO> config);
   /// Made from the asset's template on first use; empty without one.
   Ref<ParticleEffect> particle();
+  void FollowBody(Ref<RigidBody> body);
 
  protected:
   virtual Ref<ParticleEffect> ParticleTemplate() const = 0;

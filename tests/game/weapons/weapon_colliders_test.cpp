@@ -1,0 +1,74 @@
+#include "engine/effects/line_renderer.h"
+#include "game/robot/robot_fixture.h"
+#include "game/weapons/aiming/circle_line_renderer.h"
+#include "game/weapons/colliders/continuous_colliders.h"
+#include "game/weapons/colliders/impact_collider.h"
+
+namespace qz {
+namespace {
+
+/// A weapon that stands in the arena: a behaviour on a part, with colliders to test.
+class WeaponCollidersTest : public RobotTest {
+ protected:
+  void SetUp() override {
+    RobotTest::SetUp();
+    GameEventHandler::AddActionEvent(CollisionEventCode::OnPartCollide, victim().get(),
+                                     [this](const EventParams& hit) { hits.push_back(hit.GetNumber(2)); });
+  }
+  /// Robots that take the hits, so that the messages have a chassis to go to.
+  Ref<QZRobot> victim() {
+    if (!target) target = Robot("bot", false, Vec3(0, 0, 0));
+    return target;
+  }
+  Ref<SceneObject> Weapon(std::string_view collider, Vec3 at, std::string_view tag = "") {
+    return Spawn(fmt::format(R"(
+position: [{}, {}, {}]
+components:
+  - ConnectedPart
+  - PartBehaviour
+  - RigidBody: {{mass: 5, useGravity: false, continuous: true}}
+  - BoxCollider: [0.6, 0.6, 0.6]
+  - {}: {{partBehaviour: .}}
+)",
+                             at.x, at.y, at.z, collider));
+  }
+
+  Ref<QZRobot> target;
+  std::vector<float> hits;
+};
+
+TEST_F(WeaponCollidersTest, AContinuousColliderHitsEveryFifthOfASecondForAllItTouches) {
+  ASSERT_TRUE(Robot("bot2", false, Vec3(2.4f, 0, 0)));
+  const Ref<SceneObject> saw = Weapon("ContinuousCollider", Vec3(1.2f, 0.6f, 0));
+  saw->Get<RigidBody>()->SetKinematic(true);
+  RunSeconds(1.f);
+  // Touching two robots, it still hits about five times a second in all.
+  EXPECT_GE(hits.size(), 4u);
+  EXPECT_LE(hits.size(), 6u);
+  for (float force : hits) EXPECT_FLOAT_EQ(force, 0.1f);
+}
+
+TEST_F(WeaponCollidersTest, AnImpactOnTheFloorHurtsNothing) {
+  ASSERT_TRUE(Spawn(R"(
+tag: Ground
+components: [{BoxCollider: [4, 0.2, 4]}, RigidBody: {kinematic: true}, ConnectedPart]
+position: [10, 0.1, 0])"));
+  const Ref<SceneObject> hammer = Weapon("ImpactCollider", Vec3(10, 1.5f, 0));
+  hammer->Get<RigidBody>()->SetUseGravity(true);
+  RunSeconds(1.f);
+  EXPECT_TRUE(hits.empty());
+}
+
+TEST_F(WeaponCollidersTest, ARangeCircleLiesOnItsRadius) {
+  const Ref<SceneObject> ring = Spawn("components: [LineRenderer, {CircleLineRenderer: {vertexCount: 40}}]");
+  ring->Get<CircleLineRenderer>()->SetRadius(20.f);
+  const std::vector<Vec3>& points = ring->Get<LineRenderer>()->points;
+  ASSERT_EQ(points.size(), 40u);
+  for (int i : {0, 1, 10, 39}) {
+    const float a = glm::radians(9.f * static_cast<float>(i));
+    EXPECT_NEAR(Distance(points[i], Vec3(20.f * std::cos(a), 20.f * std::sin(a), 0.f)), 0.f, 1e-4f) << i;
+  }
+}
+
+}  // namespace
+}  // namespace qz
