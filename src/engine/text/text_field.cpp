@@ -29,6 +29,7 @@ ENGINE_DESCRIBE(TextField) {
   FIELD_AS(text_, "text");
   FIELD_AS(characterLimit_, "characterLimit");
   FIELD_AS(filter_, "filter");
+  FIELD_AS(upperCase_, "upperCase");
   FIELD(onChanged);
   FIELD(onEndEdit);
   ACTION(BeginEdit);
@@ -148,8 +149,10 @@ bool TextField::Replace(size_t first, size_t count, const std::string& typed) {
   std::u32string characters = DecodeUtf8(text_);
   characters.erase(first, count);
   caretPlace_ = first;
-  for (const char32_t character : DecodeUtf8(typed)) {
-    if (Allows(characters, caretPlace_, character)) characters.insert(caretPlace_++, 1, character);
+  for (char32_t character : DecodeUtf8(typed)) {
+    if (!Allows(characters, caretPlace_, character)) continue;
+    if (upperCase_ && character >= 'a' && character <= 'z') character -= 'a' - 'A';
+    characters.insert(caretPlace_++, 1, character);
   }
   const std::string before = std::exchange(text_, EncodeUtf8(characters));
   Show();

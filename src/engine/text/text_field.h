@@ -26,6 +26,8 @@ class TextField : public Control, public ClickHandler {
   int characterLimit() const { return characterLimit_; }
   void SetCharacterLimit(int limit);
   void SetFilter(TextFilter filter);
+  /// Whether typed ASCII letters become capitals, after the filter has let them in.
+  void SetUpperCase(bool upperCase) { upperCase_ = upperCase; }
 
   /// The field that takes the keyboard, if any.
   static Ref<TextField> Focused();
@@ -55,6 +57,7 @@ class TextField : public Control, public ClickHandler {
   std::string text_;
   int characterLimit_ = 0;
   TextFilter filter_ = TextFilter::Any;
+  bool upperCase_ = false;
 
   size_t caretPlace_ = 0;  ///< In characters.
   float blinkStart_ = 0.f;

@@ -32,6 +32,12 @@ void ItemManagerSO::OnEnable() {
   }
 }
 
+void ItemManagerSO::OnDisable() {
+  for (const Ref<ItemSO>& item : items()) {
+    if (const auto module = item->GetModule<UnlockableItemModule>()) module->onItemUnlocked.RemoveAll(this);
+  }
+}
+
 void ItemManagerSO::RaiseIfSet(const EventCode& code, const EventParams& params) {
   if (code.eventCode()) GameEventHandler::Invoke(code.eventCode(), params);
 }
@@ -47,7 +53,8 @@ std::string ItemManagerSO::displayName() const { return Localization::Translate(
 Ref<ItemSO> ItemManagerSO::GetRandomItem() { return items().empty() ? nullptr : Random().Pick(items()); }
 
 bool ItemManagerSO::IsAffordable(Ref<ItemSO> item) const {
-  return item->IsPricedItem() && CurrencyManager::Instance()->IsAffordable(item->GetCurrencyType(), item->GetPrice());
+  const auto manager = CurrencyManager::Instance();
+  return manager && item->IsPricedItem() && manager->IsAffordable(item->GetCurrencyType(), item->GetPrice());
 }
 
 void ItemManagerSO::Use(Ref<ItemSO> item) {
@@ -102,6 +109,15 @@ void GachaItemManagerBase::OnEnable() {
       flag->onNewStateChanged.Add(
           this, [this, item] { RaiseIfSet(itemNewStateChangedEventCode, EventParams::Of(this, item, item->IsNew())); });
     }
+  }
+}
+
+void GachaItemManagerBase::OnDisable() {
+  Base::OnDisable();
+  for (const Ref<ItemSO>& item : items()) {
+    if (const auto cards = item->GetModule<CardItemModule>()) cards->onNumOfCardsChanged.RemoveAll(this);
+    if (const auto levels = item->GetModule<UpgradableItemModule>()) levels->onUpgradeLevelChanged.RemoveAll(this);
+    if (const auto flag = item->GetModule<NewItemModule>()) flag->onNewStateChanged.RemoveAll(this);
   }
 }
 

@@ -51,6 +51,7 @@ class ItemManagerSO : public ItemListSO {
  protected:
   /// Items added to the list later are not listened to.
   void OnEnable() override;
+  void OnDisable() override;
   static void RaiseIfSet(const EventCode& code, const EventParams& params);
 
  private:
@@ -81,6 +82,7 @@ class GachaItemManagerBase : public ItemManagerSO {
 
  protected:
   void OnEnable() override;
+  void OnDisable() override;
   virtual void OnItemCardChanged(Ref<CardItemModule> module, int change);
 
  private:

@@ -61,18 +61,27 @@ ENGINE_DESCRIBE(Requirement_Currency) {
 }
 
 Ref<CurrencySO> Requirement_Currency::currencySO() const {
-  return CurrencyManager::Instance()->GetCurrencySO(currencyType);
+  const auto manager = CurrencyManager::Instance();
+  return manager ? manager->GetCurrencySO(currencyType) : nullptr;
 }
 
-float Requirement_Currency::currentAmountOfCurrency() const { return currencySO()->value(); }
+float Requirement_Currency::currentAmountOfCurrency() const {
+  const auto currency = currencySO();
+  return currency ? currency->value() : 0.f;
+}
 
-bool Requirement_Currency::IsMeetRequirement() const { return currencySO()->IsAffordable(requiredAmountOfCurrency); }
+bool Requirement_Currency::IsMeetRequirement() const {
+  const auto currency = currencySO();
+  return currency && currency->IsAffordable(requiredAmountOfCurrency);
+}
 
 void Requirement_Currency::ExecuteRequirement() {
+  const auto currency = currencySO();
+  if (!currency) return;
   if (const auto& sink = resourceLocationProvider) {
-    currencySO()->Spend(requiredAmountOfCurrency, sink->GetLocation(), sink->GetItemId());
+    currency->Spend(requiredAmountOfCurrency, sink->GetLocation(), sink->GetItemId());
   } else {
-    currencySO()->SpendWithoutLogEvent(requiredAmountOfCurrency);
+    currency->SpendWithoutLogEvent(requiredAmountOfCurrency);
   }
 }
 

@@ -35,6 +35,7 @@ class CompositeRequirement : public Requirement {
 /// An amount of a currency.
 class Requirement_Currency : public Requirement {
  public:
+  /// Empty without a currency manager, and then the requirement is never met.
   Ref<CurrencySO> currencySO() const;
   float currentAmountOfCurrency() const;
 

@@ -28,6 +28,9 @@ ENGINE_ENUM(ArenaUnlockEvent,
 ENGINE_ENUM(LeaderboardEventCode,
     OnTopMilestoneRankPassed);  // [N int]: the player entered the top N
 
+/// What the avatar and frame managers name for the items they put on: [manager, item].
+ENGINE_ENUM(AvatarEventCode, OnAvatarUsed, OnAvatarFrameUsed);
+
 /// The win-streak popup.
 ENGINE_ENUM(WinStreakPopup,
     Show,            // [optional operation text, such as "Manually"]

@@ -13,6 +13,7 @@ ENGINE_ENUM(AdvertisingEventCode,
 /// Real-money purchases and jumps to the shop's sections. The missing values are reserved for the store.
 ENGINE_ENUM(IAPEventCode,
     OnPurchaseItemCompleted = 1,   // [KV_IAPButton]
+    OnPurchaseFailed = 3,          // [KV_IAPButton]: cancelled, refused or failed; nothing was granted
     OnProcessPurchase = 4,         // [product id text, KV_IAPButton or empty]
     OnJumpToStandardCurrencyPackSector,
     OnJumpToPremiumCurrencyPackSector,

@@ -74,5 +74,18 @@ TEST_F(PhoneTest, RemoteSettingsArriveInALaterFrame) {
   EXPECT_EQ(changes, (std::vector{true, false}));
 }
 
+TEST_F(PhoneTest, AdsOfTheStandInAreNeverReadyAndEachShowEndsOnce) {
+  AdNetwork& ads = *Phone::Get().ads;
+  ads.Initialize();
+  EXPECT_FALSE(ads.IsRewardedReady());
+  EXPECT_FALSE(ads.IsInterstitialReady());
+  int watched = 0, notWatched = 0, continued = 0;
+  ads.ShowRewarded("RV_Getskin", [&](bool success) { ++(success ? watched : notWatched); });
+  ads.ShowInterstitial("IS_AfterExitingBuildUI", [&] { ++continued; });
+  EXPECT_EQ(watched, 0);
+  EXPECT_EQ(notWatched, 1);
+  EXPECT_EQ(continued, 1);
+}
+
 }  // namespace
 }  // namespace engine

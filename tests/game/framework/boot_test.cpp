@@ -116,7 +116,8 @@ TEST_F(BootTest, TheManagersComeFromTheirTemplatesAndTellLateListenersAtOnce) {
   EXPECT_EQ(QZGameManager::Instance()->name(), "QZGameManager");
   RunFrames();
   EXPECT_TRUE(Screen::KeepsAwake());
-  EXPECT_TRUE(QZSkinAssetResourceManager::isLoadDefaultSkinCompleted()) << "no part has skins yet";
+  EXPECT_TRUE(RunUntil([] { return QZSkinAssetResourceManager::isLoadDefaultSkinCompleted(); }, 2.f))
+      << "the worn skins load in the first frames";
 
   Scenes::LoadNow("MainScene");
   EXPECT_TRUE(GameManager::Instance() && QZGameManager::Instance()) << "both outlive scene changes";

@@ -4,6 +4,7 @@
 #include "game/framework/boot/one_shot_event.h"
 #include "game/framework/framework_events.h"
 #include "game/framework/loading/addressable_asset_manager.h"
+#include "game/framework/loading/addressable_asset_utility.h"
 #include "game/framework/loading/composite_async_task.h"
 #include "game/framework/loading/instantiate_async_task.h"
 
@@ -219,6 +220,16 @@ TEST_F(LoadingTest, CopiesMadeInTheNextFrameCompleteTheirTask) {
   EXPECT_TRUE(orphan.isCompleted());
   EXPECT_TRUE(orphan.result().empty());
   EXPECT_FALSE(orphan.instantiation()->error().empty());
+}
+
+TEST_F(LoadingTest, ReferencesReadAsPathsAndSceneKeysAreFoundByFileName) {
+  EXPECT_EQ(AddressableAssetUtility::FindAssetKeyBySceneName("MainScene"), "scenes/MainScene.yaml");
+  EXPECT_EQ(AddressableAssetUtility::FindAssetKeyBySceneName("Nowhere"), "");
+  ReadContext context;
+  const auto references = ReadValue<std::vector<AssetReference>>(
+      DataNode::Parse("[a, {m_RuntimeKey: b, m_AssetGUID: g}]", "test"), context);
+  EXPECT_EQ(AddressableAssetUtility::AssetReferences2Keys(references), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(AddressableAssetUtility::AssetReferences2AssetGUIDs(references), (std::vector<std::string>{"a", "g"}));
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "game/framework/scenes/object_find_cache.h"
 #include "game/foundation/foundation_test.h"
-#include "game/framework/loading/addressable_asset_utility.h"
 
 namespace qz {
 namespace {
@@ -36,14 +35,6 @@ TEST_F(ObjectFindCacheTest, OnceOneRegistersOnlyRegistrationsCountOutsideCreatio
   EXPECT_FALSE(Cache::Get());
   EXPECT_FALSE(Cache::GetAll()) << "none rather than an empty list";
   EXPECT_EQ(Cache::Get(false, true), hidden) << "a caller in its creation still finds it";
-}
-
-TEST_F(ObjectFindCacheTest, SceneKeysAreFoundByFileName) {
-  EXPECT_EQ(AddressableAssetUtility::FindAssetKeyBySceneName("MainScene"), "scenes/MainScene.yaml");
-  EXPECT_EQ(AddressableAssetUtility::FindAssetKeyBySceneName("Nowhere"), "");
-  const std::vector<AssetReference> references{{.m_RuntimeKey = "a"}, {.m_RuntimeKey = "b", .m_AssetGUID = "g"}};
-  EXPECT_EQ(AddressableAssetUtility::AssetReferences2Keys(references), (std::vector<std::string>{"a", "b"}));
-  EXPECT_EQ(AddressableAssetUtility::AssetReferences2AssetGUIDs(references), (std::vector<std::string>{"a", "g"}));
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ class TweenedVisibilityTest : public VisibilityTest {
   Ref<ScaleTweeningVisibilityAnimation> Scaled(std::string_view fields) {
     Author<AnimationConfigSO>("quick", "{is: AnimationConfigSO, m_AnimationConfig: {m_Duration: 0.2, m_Ease: InQuad}}");
     Author<AnimationConfigSO>("curved",
-                              "{is: AnimationConfigSO, m_AnimationConfig: {m_Duration: 0.4, m_UseCustomCurve: true, "
+                              "{is: AnimationConfigSO, m_AnimationConfig: {m_Duration: 0.4, m_Ease: CustomCurve, "
                               "m_Curve: [[0, 0], [0.5, 2], [1, 1]]}}");
     const auto panel = Panel(fmt::format(R"(
       components:

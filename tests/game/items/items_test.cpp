@@ -94,11 +94,18 @@ class Items : public EngineTest {
   void StartGame() {
     Restart();
     Spawn(R"(
+      canvas: 0
       components:
-        - CurrencyManager: {currencySODictionary: catalogue/wallet}
+        - CurrencyManager: {currencyIconsEmitter: ./Flights:CurrencyIconsEmitter}
         - GearSaver: {specialSO: catalogue/unused, chassisSO: catalogue/chassis, frontSO: catalogue/unused,
                       wheels_1SO: catalogue/front_wheels, wheels_2SO: catalogue/back_wheels,
-                      wheels_3SO: catalogue/unused, upper_1: catalogue/upper, upper_2: catalogue/unused})");
+                      wheels_3SO: catalogue/unused, upper_1: catalogue/upper, upper_2: catalogue/unused}
+      children:
+        - name: Flights
+          components:
+            - CurrencyIconsEmitter: {currencyIconPrefab: economy/flying_icon, baseSrcDes: economy/marker,
+                                     currencySODictionary: catalogue/wallet,
+                                     currencyEmitterConfigSO: economy/currencies/flight})");
     coins = Load<CurrencySO>("coins");
     gun = Load<QZPartSO>("gun");
     GameEventHandler::OnInvoke().Add(coins.get(), [this](EnumValue code, const EventParams& params) {

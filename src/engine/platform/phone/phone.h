@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/platform/phone/ad_network.h"
 #include "engine/platform/phone/browser.h"
 #include "engine/platform/phone/network.h"
 #include "engine/platform/phone/prompts.h"
@@ -21,6 +22,7 @@ struct Phone {
   std::unique_ptr<Browser> browser = std::make_unique<Browser>();
   std::unique_ptr<Prompts> prompts = std::make_unique<Prompts>();
   std::unique_ptr<RemoteSettings> remoteSettings = std::make_unique<RemoteSettings>();
+  std::unique_ptr<AdNetwork> ads = std::make_unique<AdNetwork>();
 };
 
 }  // namespace engine

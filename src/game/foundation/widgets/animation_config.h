@@ -3,30 +3,54 @@
 #include <optional>
 
 #include "engine/core/curve.h"
+#include "engine/core/ease.h"
+#include "engine/tween/tween_handle.h"
 #include "game/foundation/prelude.h"
 
 namespace qz {
 
-/// The easing, length and curve of an interface tween.
+// clang-format off
+/// The ease of an interface tween: one of the named eases, none (the tween keeps its own), or `CustomCurve`, which
+/// eases by the config's curve. The named members follow `Ease` one place on.
+ENGINE_ENUM(AnimationEase,
+            Unset,
+            Linear,
+            InSine, OutSine, InOutSine,
+            InQuad, OutQuad, InOutQuad,
+            InCubic, OutCubic, InOutCubic,
+            InQuart, OutQuart, InOutQuart,
+            InQuint, OutQuint, InOutQuint,
+            InExpo, OutExpo, InOutExpo,
+            InCirc, OutCirc, InOutCirc,
+            InElastic, OutElastic, InOutElastic,
+            InBack, OutBack, InOutBack,
+            InBounce, OutBounce, InOutBounce,
+            InFlash, OutFlash, InOutFlash, Flash,
+            CustomCurve);
+// clang-format on
+
+/// How an interface tween moves: its ease, its length and, for a custom ease, its curve.
 struct AnimationConfig {
-  /// Unset leaves the tween's own ease.
-  std::optional<Ease> ease() const { return m_Ease; }
+  ENGINE_RECORD(AnimationConfig);
+
+  /// The named ease; none when it is unset or custom.
+  std::optional<Ease> ease() const;
+  AnimationEase easeChoice() const { return m_Ease; }
   float duration() const { return m_Duration; }
   const Curve& curve() const { return m_Curve; }
-  /// Ease by `curve` in place of the named ease.
-  bool isUseCustomEasing() const { return m_UseCustomCurve; }
+  bool isUseCustomEasing() const { return m_Ease == AnimationEase::CustomCurve; }
+  /// Gives a tween this ease: the curve when it is custom, nothing when it is unset.
+  Tween Apply(Tween tween) const;
 
-  std::optional<Ease> m_Ease;
+  AnimationEase m_Ease = AnimationEase::Unset;
   float m_Duration = 0.5f;  ///< Seconds.
   Curve m_Curve = Curve::Linear();
-  bool m_UseCustomCurve = false;
-
-  ENGINE_RECORD(AnimationConfig);
 };
 
-/// One shared `AnimationConfig`.
+/// One shared `AnimationConfig`, so that many screens move alike.
 class AnimationConfigSO : public Asset {
  public:
+  const AnimationConfig& config() const { return m_AnimationConfig; }
   std::optional<Ease> ease() const { return m_AnimationConfig.ease(); }
   float duration() const { return m_AnimationConfig.duration(); }
   const Curve& curve() const { return m_AnimationConfig.curve(); }

@@ -8,7 +8,7 @@
 
 namespace qz {
 
-/// Names one asset that is loaded on demand rather than with the scenes.
+/// Names one asset that is loaded on demand rather than with the scenes. Content may write just the path.
 struct AssetReference {
   ENGINE_RECORD(AssetReference);
 

@@ -55,6 +55,21 @@ class ModelTemplateItemModule : public ItemModule {
   ENGINE_TYPE(ModelTemplateItemModule, ItemModule);
 };
 
+/// A model template named by one of its components, which `GetModelTemplate` answers when asked for that class.
+template <class T>
+class TypedModelTemplateItemModule : public ModelTemplateItemModule {
+ public:
+  Ref<SceneObject> GetModelTemplateAsSceneObject() const override {
+    return m_ModelTemplate ? m_ModelTemplate->object() : nullptr;
+  }
+  Ref<T> modelTemplate() const { return m_ModelTemplate; }
+
+ private:
+  ENGINE_GENERIC_TYPE(TypedModelTemplateItemModule, ModelTemplateItemModule) { REQUIRED(m_ModelTemplate); }
+
+  Ref<T> m_ModelTemplate;
+};
+
 /// A model template with any components.
 class SceneObjectModelTemplateItemModule : public ModelTemplateItemModule {
  public:

@@ -1,7 +1,10 @@
 #include "game/items/modules/reward_modules.h"
 
 #include "game/economy/currency_manager.h"
+#include "game/foundation/events/game_event_handler.h"
 #include "game/items/item_so.h"
+#include "game/packs/model/gacha_packs_collection.h"
+#include "game/packs/packs_events.h"
 
 namespace qz {
 
@@ -35,6 +38,15 @@ ENGINE_DESCRIBE(PvPBoosterRewardModule) {
 }
 
 void PvPBoosterRewardModule::GrantReward() { boosterSavingSO->SetValue(boosterSavingSO->value() + 1); }
+
+ENGINE_DESCRIBE(RandomGachaPackRewardModule) { REQUIRED(m_GachaPackCollection); }
+
+void RandomGachaPackRewardModule::GrantReward() {
+  const Ref<GachaPack> pack = m_GachaPackCollection->GetRandom();
+  if (!pack) return LogWarning("The collection {} has no pack to draw", m_GachaPackCollection->name());
+  pack->SetResourceLocationProvider(resourceLocationProvider);
+  GameEventHandler::Invoke(UnpackEventCode::OnUnpackStart, nullptr, GachaPackList{pack}, nullptr);
+}
 
 ENGINE_DESCRIBE(PunishmentModule) {}
 

@@ -8,6 +8,7 @@
 namespace qz {
 
 class GachaItemSO;
+class GachaPacksCollection;
 class PPrefIntVariable;
 
 /// Something granted with one call.
@@ -68,6 +69,21 @@ class PvPBoosterRewardModule : public RewardModule {
 
  private:
   ENGINE_TYPE(PvPBoosterRewardModule, RewardModule);
+};
+
+/// A pack drawn from a collection, and opened at once.
+class RandomGachaPackRewardModule : public RewardModule {
+ public:
+  Ref<GachaPacksCollection> gachaPackCollection() const { return m_GachaPackCollection; }
+  void GrantReward() override;
+
+  /// Handed on to the drawn pack, and through it to its cards.
+  std::optional<ResourceLocationProvider> resourceLocationProvider;
+
+ private:
+  ENGINE_TYPE(RandomGachaPackRewardModule, RewardModule);
+
+  Ref<GachaPacksCollection> m_GachaPackCollection;
 };
 
 /// What a defeat costs.

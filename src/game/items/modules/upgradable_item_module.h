@@ -27,11 +27,11 @@ class UpgradableItemModule : public ItemModule {
 
   /// What it takes to reach that level.
   virtual Requirements GetUpgradeRequirementsOfLevel(int level) const = 0;
-  Requirements GetCurrentUpgradeRequirements() const { return GetUpgradeRequirementsOfLevel(nextUpgradeLevel()); }
+  Requirements GetCurrentUpgradeRequirements() const { return GetUpgradeRequirementsOfLevel(levelAfter()); }
   bool IsMeetRequirementsOfLevel(int level) const { return AreAllMet(GetUpgradeRequirementsOfLevel(level)); }
-  bool IsMeetCurrentRequirements() const { return IsMeetRequirementsOfLevel(nextUpgradeLevel()); }
+  bool IsMeetCurrentRequirements() const { return IsMeetRequirementsOfLevel(levelAfter()); }
   void ExecuteUpgradeRequirementsOfLevel(int level);
-  void ExecuteCurrentUpgradeRequirements() { ExecuteUpgradeRequirementsOfLevel(nextUpgradeLevel()); }
+  void ExecuteCurrentUpgradeRequirements() { ExecuteUpgradeRequirementsOfLevel(levelAfter()); }
   /// Entry i holds the step from level i + 1; steps already taken are empty. Nothing without a maximum level.
   std::vector<Requirements> GetAllUpgradeRequirements() const;
 
@@ -39,6 +39,10 @@ class UpgradableItemModule : public ItemModule {
 
  private:
   ENGINE_TYPE(UpgradableItemModule, ItemModule);
+  /// The level above the current one, also past the top.
+  int levelAfter() const {
+    return upgradeLevel() < std::numeric_limits<int>::max() ? upgradeLevel() + 1 : upgradeLevel();
+  }
 };
 
 /// The cards that each level costs. The first entry, for the starting level, is never paid.

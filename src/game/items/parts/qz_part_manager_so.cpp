@@ -20,6 +20,13 @@ void QZPartManagerSO::OnEnable() {
   }
 }
 
+void QZPartManagerSO::OnDisable() {
+  Base::OnDisable();
+  for (const Ref<ItemSO>& item : items()) {
+    if (const auto skins = item->GetModule<SkinItemModule>()) skins->onSkinChanged.RemoveAll(this);
+  }
+}
+
 void QZPartManagerSO::OnItemSkinChanged(Ref<SkinItemModule> skinModule) {
   RaiseIfSet(itemSkinChangedEventCode, EventParams::Of(this, skinModule->itemSO(), skinModule->currentSkin()));
 }

@@ -33,6 +33,7 @@ class QZPartManagerSO : public GachaItemManagerSO<QZPartSO> {
  private:
   ENGINE_TYPE(QZPartManagerSO, GachaItemManagerSO<QZPartSO>);
   void OnEnable() override;
+  void OnDisable() override;
   void OnItemSkinChanged(Ref<SkinItemModule> skinModule);
   Ref<QZPartSO> FindBest(const std::function<float(const Ref<QZPartSO>&)>& score);
 

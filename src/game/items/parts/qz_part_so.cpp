@@ -2,6 +2,7 @@
 
 #include "game/items/parts/qz_part_manager_so.h"
 #include "game/items/requirements.h"
+#include "game/packs/pool/gacha_pool_manager.h"
 
 namespace qz {
 
@@ -47,6 +48,8 @@ int QZPartSO::CalMaxReachableUpgradeLevel() const {
   }
   return reached;
 }
+
+bool QZPartSO::IsAvailable() const { return GachaPoolManager::IsAvailable(*this); }
 
 int QZPartSO::CalcTotalCoinsToMaxReachableUpgradeLevel() const {
   int coins = 0;

@@ -48,6 +48,9 @@ class QZPartSO : public GachaItemSO, public IPartStats {
   /// The level that the owned cards could pay for, coins aside.
   int CalMaxReachableUpgradeLevel() const;
   int CalcTotalCoinsToMaxReachableUpgradeLevel() const;
+  /// Whether packs may drop it now: never a boss part, and only once the player's best medal count has reached its
+  /// threshold.
+  bool IsAvailable() const;
 
   bool isBossPart = false;  ///< Never drops from packs.
   int trophyThreshold = 0;  ///< The best medal count from which packs may drop it.

@@ -22,6 +22,15 @@ void QZRobotStatsSO::OnEnable() {
   GameEventHandler::AddActionEvent(QZGeneralEventCode::OnAnyStatChanged, this, &QZRobotStatsSO::ForceUpdateStats);
 }
 
+void QZRobotStatsSO::OnDisable() {
+  if (name().find("Player") == std::string::npos) return;
+  using enum CharacterUIEventCode;
+  for (const auto change : {OnGearCardEquip, OnGearCardUnEquip, OnGearCardUpgrade}) {
+    GameEventHandler::RemoveActionEvent(change, this);
+  }
+  GameEventHandler::RemoveActionEvent(QZGeneralEventCode::OnAnyStatChanged, this);
+}
+
 std::shared_ptr<IPartStats> QZRobotStatsSO::stats() const {
   if (!m_CombinationRobotStats) m_CombinationRobotStats = std::make_shared<CompoundRobotStats>(statsOfRobot());
   return m_CombinationRobotStats;

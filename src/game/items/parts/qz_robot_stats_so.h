@@ -28,6 +28,7 @@ class QZRobotStatsSO : public FloatVariableReference {
 
  protected:
   void OnEnable() override;
+  void OnDisable() override;
 
  private:
   ENGINE_TYPE(QZRobotStatsSO, FloatVariableReference);

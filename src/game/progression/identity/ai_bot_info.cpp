@@ -27,6 +27,10 @@ AIBotInfo::AIBotInfo(std::string name, Ref<Sprite> avatar, const CountryEntry& c
       m_TotalNumOfPoints(totalNumOfPoints),
       m_DifficultyType(difficultyType) {}
 
+void AIBotInfo::AfterRead() {
+  if (!m_CountryFlag && !m_CountryCode.empty()) m_CountryFlag = Sprite::Flag(m_CountryCode);
+}
+
 const std::shared_ptr<AIBotInfo::SaveData>& AIBotInfo::GetSaveData() const {
   if (!m_SaveData) m_SaveData = std::make_shared<SaveData>(SaveData{userId(), m_TotalNumOfPoints});
   return m_SaveData;

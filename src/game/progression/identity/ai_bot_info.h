@@ -32,6 +32,8 @@ class AIBotInfo final : public PersonalInfo {
   DifficultyType difficultyType() const { return m_DifficultyType; }
 
   void InjectSaveData(std::shared_ptr<SaveData> record) { m_SaveData = std::move(record); }
+  /// A bot written without a flag shows that of its country.
+  void AfterRead() override;
   /// Until a record is injected, one seeded from the authored points.
   const std::shared_ptr<SaveData>& GetSaveData() const;
 

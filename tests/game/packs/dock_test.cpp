@@ -1,0 +1,229 @@
+#include "engine/core/date_time.h"
+#include "engine/core/random.h"
+#include "engine/storage/preferences.h"
+#include "engine/ui/controls/button.h"
+#include "game/foundation/events/game_event_handler.h"
+#include "game/items/parts/qz_part_so.h"
+#include "game/packs/dock/pack_dock_manager.h"
+#include "game/packs/dock/pack_dock_open_by_gem_button.h"
+#include "game/packs/dock/qz_pack_dock_ui.h"
+#include "game/packs/model/qz_scripted_gacha_packs.h"
+#include "game/packs/opening/bonus_card_data_so.h"
+#include "game/packs/opening/open_pack_animation_sm.h"
+#include "game/packs/packs_test.h"
+#include "game/shop/ads/rv_button_behavior.h"
+
+namespace qz {
+namespace {
+
+class Dock : public PacksTest {
+ protected:
+  void SetUp() override {
+    PacksTest::SetUp();
+    StartGame();
+  }
+
+  void StartGame() {
+    Boot("  - QZPackDockManager\n");
+    Spawn("use: packs/pack_opening");
+    GameEventHandler::AddActionEvent(UnpackEventCode::OnUnpackDone, this, [this] { ++done; });
+    dock = PackDockManager::Instance();
+    opening = OpenPackAnimationSM::Instance();
+  }
+
+  static Ref<QZPartSO> Part(std::string_view path) { return Content::Load<QZPartSO>(path); }
+  PackDockSlotState State(int slot) { return dock->GetSlot(slot).state; }
+
+  /// Taps on until the opening has shown everything.
+  void TapThrough() {
+    for (int taps = 0; taps < 200 && opening->IsOpening(); ++taps) {
+      RunSeconds(1.5f);
+      opening->Tap();
+    }
+    RunFrames(2);
+  }
+
+  SimulatedClock clock{DateTime(2026, 3, 4, 10)};
+  Ref<PackDockManager> dock;
+  Ref<OpenPackAnimationSM> opening;
+  int done = 0;
+};
+
+// The first box of the scrapyard is written out: 60 coins, 2 scattergun cards (which unlock it), 3 of the pea shooter
+// and 1 of scrappy; it unlocks in 15 seconds.
+TEST_F(Dock, BoxIsWonWaitedForOpenedAndCountedThroughRestartsAndAClockSetBack) {
+  const auto script = Content::Load<QZScriptedGachaPacks>("packs/scripted/scrapyard_script");
+  const int peaShooterBefore = Part("parts/guns/pea_shooter")->GetNumOfCards();
+  ASSERT_TRUE(script->GrantReward());
+  EXPECT_EQ(script->index(), 1);
+  EXPECT_EQ(State(0), PackDockSlotState::WaitingToUnlock);
+
+  StartGame();
+  ASSERT_EQ(State(0), PackDockSlotState::WaitingToUnlock);
+  EXPECT_EQ(dock->GetSlot(0).pack->guid(), "pack-scrapyard-first-1");
+  EXPECT_EQ(dock->SecondsLeft(0), 15);
+  EXPECT_FALSE(dock->OpenSlot(0));
+  ASSERT_TRUE(dock->StartUnlock(0));
+
+  StartGame();
+  EXPECT_EQ(State(0), PackDockSlotState::Unlocking);
+  clock.Advance(TimeSpan::FromHours(-1));  // Set back: the box must neither open early nor wait an hour more.
+  StartGame();
+  EXPECT_EQ(State(0), PackDockSlotState::Unlocking);
+  EXPECT_LE(dock->SecondsLeft(0), 15);
+  EXPECT_FALSE(dock->OpenSlot(0));
+  clock.Advance(TimeSpan::FromSeconds(16));
+  RunFrames(30);
+  EXPECT_EQ(State(0), PackDockSlotState::Unlocked);
+
+  StartGame();
+  ASSERT_EQ(State(0), PackDockSlotState::Unlocked);
+  EXPECT_EQ(dock->OpenNowGemPrice(0), 0);
+  ASSERT_TRUE(dock->OpenSlot(0));
+  // Granted at once, before a single card is shown; the end comes later.
+  EXPECT_EQ(done, 0);
+  EXPECT_TRUE(dock->GetSlot(0).IsEmpty());
+  EXPECT_EQ(Currency(CurrencyType::Standard)->value(), 60.f);
+  EXPECT_EQ(Part("parts/guns/scattergun")->GetNumOfCards(), 2);
+  EXPECT_TRUE(Part("parts/guns/scattergun")->IsUnlocked());
+  RunSeconds(1.f);
+
+  // Quitting in the middle of the show loses nothing and grants nothing twice.
+  StartGame();
+  EXPECT_TRUE(dock->GetSlot(0).IsEmpty());
+  EXPECT_FALSE(opening->IsOpening());
+  EXPECT_EQ(Currency(CurrencyType::Standard)->value(), 60.f);
+  EXPECT_EQ(Part("parts/guns/scattergun")->GetNumOfCards(), 2);
+  EXPECT_EQ(Part("parts/guns/pea_shooter")->GetNumOfCards(), peaShooterBefore + 3);
+  EXPECT_EQ(Part("parts/chassis/scrappy")->GetNumOfCards() >= 1, true);
+}
+
+TEST_F(Dock, FourSlotsOneUnlockAtATimeAndGemsOpenAtOnce) {
+  const auto crate = Content::Load<GachaPack>("packs/packs/scrapyard_crate");
+  for (int i = 0; i < 4; ++i) ASSERT_TRUE(dock->TryToAddPack(crate));
+  EXPECT_TRUE(dock->IsFull());
+  EXPECT_FALSE(dock->TryToAddPack(crate));
+  EXPECT_FALSE(dock->TryToAddPack(nullptr));
+
+  ASSERT_TRUE(dock->StartUnlock(2));
+  EXPECT_FALSE(dock->StartUnlock(1));
+  clock.Advance(TimeSpan::FromHours(1.5));
+  EXPECT_EQ(dock->OpenNowGemPrice(2), 9);  // Half of 18 for half of the three hours.
+  EXPECT_EQ(dock->OpenNowGemPrice(1), 18);
+
+  Currency(CurrencyType::Premium)->SetValue(8.f);
+  EXPECT_FALSE(dock->OpenNowByGem(2, "BoxPopup"));  // Too few: nothing is taken, nothing opens.
+  EXPECT_EQ(Currency(CurrencyType::Premium)->value(), 8.f);
+  EXPECT_EQ(State(2), PackDockSlotState::Unlocking);
+
+  Currency(CurrencyType::Premium)->SetValue(10.f);
+  ASSERT_TRUE(dock->OpenNowByGem(2, "BoxPopup"));
+  EXPECT_EQ(Currency(CurrencyType::Premium)->value(), 1.f);
+  EXPECT_FALSE(dock->IsFull());
+  EXPECT_TRUE(dock->StartUnlock(1));  // The unlocking slot is free again.
+  TapThrough();
+  EXPECT_EQ(done, 1);
+  EXPECT_GE(Currency(CurrencyType::Standard)->value(), 40.f);
+}
+
+TEST_F(Dock, OpeningQueuesRequestsAndAlwaysEndsOnALaterFrame) {
+  int endsInsideTheCall = 0;
+  const auto pack = Content::Load<GachaPack>("packs/packs/scrapyard_crate");
+  GameEventHandler::Invoke(UnpackEventCode::OnUnpackStart, nullptr, GachaPackList{pack}, nullptr);
+  GameEventHandler::Invoke(UnpackEventCode::OnUnpackStart, nullptr, nullptr, nullptr, true);  // Nothing to show.
+  endsInsideTheCall = done;
+  EXPECT_EQ(opening->pendingRequests(), 2);
+  const float coins = Currency(CurrencyType::Standard)->value();
+  EXPECT_GE(coins, 40.f);  // Granted already.
+
+  RunSeconds(2.f);
+  EXPECT_EQ(done, 0);  // The box waits for a tap.
+  opening->Skip();
+  RunSeconds(1.f);
+  opening->Tap();  // Collects from the summary.
+  RunSeconds(0.5f);
+  EXPECT_EQ(done, 2);
+  EXPECT_EQ(endsInsideTheCall, 0);
+  EXPECT_FALSE(opening->IsOpening());
+  EXPECT_EQ(Currency(CurrencyType::Standard)->value(), coins);
+}
+
+// The third scrapyard box ends with 2 cards of the thumper, the one epic; a video there adds 2 to 5 more, once.
+TEST_F(Dock, AVideoOnTheBestCardAddsBonusCardsOnce) {
+  const auto pack = Content::Load<GachaPack>("packs/scripted/scrapyard_first_3");
+  const auto thumper = Part("parts/guns/thumper");
+  GameEventHandler::Invoke(UnpackEventCode::OnUnpackStart, nullptr, GachaPackList{pack}, nullptr, true);
+  ASSERT_EQ(thumper->GetNumOfCards(), 2);
+  const auto bonus = FindAllInScenes<RVButtonBehavior>(Inactive::Include).front();
+  for (int taps = 0; taps < 20 && !bonus->object()->IsActiveSelf(); ++taps) {
+    RunSeconds(1.5f);
+    opening->Tap();
+  }
+  ASSERT_TRUE(bonus->object()->IsActiveSelf());
+  bonus->GrantReward();
+  bonus->GrantReward();  // The offer is gone after the first.
+  const int cards = thumper->GetNumOfCards();
+  EXPECT_GE(cards, 2 + 2);
+  EXPECT_LE(cards, 2 + 5);
+  EXPECT_FALSE(bonus->object()->IsActiveSelf());
+  TapThrough();
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(thumper->GetNumOfCards(), cards);
+}
+
+TEST_F(Dock, GemButtonOpensABarePackOnlyWhenThePriceIsPaid) {
+  const auto gems = Spawn("components: [Button, {QZPackDockOpenByGemButton: {button: .:Button}}]");
+  const auto button = gems->Get<PackDockOpenByGemButton>();
+  std::string told;
+  button->OnNotEnoughGemClicked.Add(this, [&] { told += "short "; });
+  button->OnEnoughGemClicked.Add(this, [&] { told += "paid "; });
+  button->Setup(Content::Load<GachaPack>("packs/packs/desert_chest"));
+  EXPECT_EQ(button->Price(), 48);
+
+  Currency(CurrencyType::Premium)->SetValue(47.f);
+  gems->Get<Button>()->Click();
+  EXPECT_EQ(opening->pendingRequests(), 0);
+  Currency(CurrencyType::Premium)->SetValue(50.f);
+  gems->Get<Button>()->Click();
+  EXPECT_EQ(told, "short paid ");
+  // 48 paid, and the chest's 3 to 6 gems granted at once.
+  EXPECT_GE(Currency(CurrencyType::Premium)->value(), 2.f + 3.f);
+  EXPECT_LE(Currency(CurrencyType::Premium)->value(), 2.f + 6.f);
+  EXPECT_EQ(opening->pendingRequests(), 1);
+}
+
+TEST_F(Dock, ScreenTellsOnceWhetherBoxesLandAndAFullDockCanGiveUpABox) {
+  const auto crate = Content::Load<GachaPack>("packs/packs/scrapyard_crate");
+  for (int i = 0; i < 4; ++i) ASSERT_TRUE(dock->TryToAddPack(crate));
+  std::vector<bool> told;
+  QZPackDockUI::OnCheckFillAnimCompleted().Add(this, [&](bool landing) { told.push_back(landing); });
+  const auto screen = Spawn("use: packs/dock");
+  RunSeconds(4.f);
+  EXPECT_EQ(told, std::vector<bool>{true});
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(dock->GetSlot(i).hasPlayedFillAnim);
+
+  // The next start of the screen has nothing new to land.
+  Destroy(screen);
+  RunFrames(1);
+  Spawn("use: packs/dock");
+  RunFrames(2);
+  EXPECT_EQ(told, (std::vector<bool>{true, false}));
+
+  const auto vault = Content::Load<GachaPack>("packs/packs/scrapyard_vault");
+  ASSERT_TRUE(dock->StartUnlock(0));
+  GameEventHandler::Invoke(GachaPackDockEventCode::OnShowReplaceUI, vault);
+  Ref<QZPackDockSlotUI> slot2;
+  for (const auto& slot : FindAllInScenes<QZPackDockSlotUI>()) {
+    if (slot->slotIndex == 2) slot2 = slot;
+  }
+  ASSERT_TRUE(slot2);
+  slot2->HandleBtnClicked();
+  EXPECT_EQ(dock->GetSlot(2).pack, vault);
+  EXPECT_EQ(dock->GetSlot(2).state, PackDockSlotState::WaitingToUnlock);
+  EXPECT_EQ(dock->GetSlot(0).state, PackDockSlotState::Unlocking);
+  slot2->HandleBtnClicked();  // Out of replacing, a tap shows the box or starts nothing new.
+  EXPECT_EQ(dock->GetSlot(2).pack, vault);
+}
+
+}  // namespace
+}  // namespace qz
