@@ -2,6 +2,7 @@
 
 #include "engine/physics/physics_test.h"
 #include "game/foundation/events/game_event_handler.h"
+#include "game/framework/loading/addressable_asset_manager.h"
 #include "game/items/parts/qz_chassis_so.h"
 #include "game/match/match_events.h"
 #include "game/robot/driving/car_config_so.h"
@@ -13,6 +14,8 @@ namespace {
 class CarTest : public PhysicsTest {
  protected:
   Ref<CarPhysics> Car(std::string_view chassis = "scrappy", Vec3 at = {0, 0.05f, 0}) {
+    // Bodies wear their skins.
+    if (!AddressableAssetManager::Instance()) Spawn("components: [AddressableAssetManager]");
     const Ref<SceneObject> body = Spawn(fmt::format(R"(
       use: parts/chassis/{}
       components:
