@@ -9,11 +9,24 @@ namespace engine {
 namespace {
 
 struct PendingRequests {
-  std::vector<std::function<void()>> loads;
+  struct Load {
+    std::shared_ptr<AssetRequest> request;
+    std::function<void()> run;
+  };
+  std::vector<Load> loads;
+
+  PendingRequests() = default;
+  PendingRequests(const PendingRequests&) = delete;
+  PendingRequests& operator=(const PendingRequests&) = delete;
+  /// A run that ends before its loads have run gives them up, so that nothing waits on them for ever: a waiter that
+  /// the request holds, and that holds the request, is freed.
+  ~PendingRequests() {
+    for (const Load& load : loads) load.request->Release();
+  }
 };
 
 void FinishRequests() {
-  for (const auto& load : std::exchange(PerRun<PendingRequests>().loads, {})) load();
+  for (const auto& load : std::exchange(PerRun<PendingRequests>().loads, {})) load.run();
 }
 ENGINE_PHASE_HOOK(Phase::Input, 0, FinishRequests);
 
@@ -33,16 +46,16 @@ bool Content::Exists(std::string_view path, const RefTarget& target) {
 
 std::shared_ptr<AssetRequest> Content::LoadAsync(std::string path, const RefTarget& target) {
   const auto request = std::make_shared<AssetRequest>();
-  PerRun<PendingRequests>().loads.push_back([request, path = std::move(path), target] {
-    if (request->IsReleased()) return;
-    std::string error;
-    try {
-      request->result_ = &Load(path, target);
-    } catch (const DataError& failure) {
-      error = failure.what();
-    }
-    request->Complete(error);
-  });
+  PerRun<PendingRequests>().loads.push_back({request, [request, path = std::move(path), target] {
+                                               if (request->IsReleased()) return;
+                                               std::string error;
+                                               try {
+                                                 request->result_ = &Load(path, target);
+                                               } catch (const DataError& failure) {
+                                                 error = failure.what();
+                                               }
+                                               request->Complete(error);
+                                             }});
   return request;
 }
 

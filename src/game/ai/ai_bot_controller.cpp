@@ -1,5 +1,6 @@
 #include "game/ai/ai_bot_controller.h"
 
+#include "game/framework/scenes/object_find_cache.h"
 #include "game/robot/body/qz_chassis.h"
 #include "game/robot/qz_robot.h"
 
@@ -36,10 +37,13 @@ bool RadarDetector::IsRobotInDetectArea(const QZRobot& robot) const {
 }
 
 void AIBotController::OnCreate() {
+  ObjectFindCache<AIBotController>::Add(this);
   if (!qzRobot) qzRobot = Get<QZRobot>();
   if (!radarDetector.MaxRadius && !radarDetector.MaxAngle) return;
   radarDetector.Initialize(this, radarDetector.MaxRadius, radarDetector.MaxAngle);
 }
+
+void AIBotController::OnDestroy() { ObjectFindCache<AIBotController>::Remove(this); }
 
 Ref<QZChassis> AIBotController::Chassis() const { return qzRobot ? qzRobot->ChassisInstance() : nullptr; }
 

@@ -22,6 +22,7 @@ class AIBotController : public Component {
 
  protected:
   void OnCreate() override;
+  void OnDestroy() override;
 
   Ref<QZRobot> qzRobot;
   qz::RadarDetector radarDetector;

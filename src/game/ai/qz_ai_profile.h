@@ -20,6 +20,23 @@ class QZ_AIProfile : public Asset, public IBotProfile {
   static float GetProbabilityOfPointType(PointType pointType, bool isHighestOverallScore, Ref<QZ_AIProfile> profile);
 
   DifficultyType BossType() const override { return bossType; }
+
+  // The six values that tuning experiments copy in and out.
+  float MovingSpeed() const { return movingSpeed; }
+  void SetMovingSpeed(float speed) { movingSpeed = speed; }
+  float SteeringSpeed() const { return steeringSpeed; }
+  void SetSteeringSpeed(float speed) { steeringSpeed = speed; }
+  float MovingSpeedWhenAttack() const { return movingSpeedWhenAttack; }
+  void SetMovingSpeedWhenAttack(float speed) { movingSpeedWhenAttack = speed; }
+  float SteeringSpeedWhenAttack() const { return steeringSpeedWhenAttack; }
+  void SetSteeringSpeedWhenAttack(float speed) { steeringSpeedWhenAttack = speed; }
+  float CollectBoosterProbability() const { return collectBoosterProbability; }
+  void SetCollectBoosterProbability(float probability) { collectBoosterProbability = probability; }
+  float LowerOverallscoreCollectBoosterProbability() const { return lowerOverallscoreCollectBoosterProbability; }
+  void SetLowerOverallscoreCollectBoosterProbability(float probability) {
+    lowerOverallscoreCollectBoosterProbability = probability;
+  }
+
   float CollectBoosterWhenLowHpProbability() const;
   void SetCollectBoosterWhenLowHpProbability(float probability);
   float MinSkillCastDelay() const { return delayTimeRangeBeforeCastSkill.minValue(); }
@@ -27,6 +44,14 @@ class QZ_AIProfile : public Asset, public IBotProfile {
   // These do not keep the ends in order.
   void SetMinSkillCastDelay(float delay) { delayTimeRangeBeforeCastSkill = {delay, MaxSkillCastDelay()}; }
   void SetMaxSkillCastDelay(float delay) { delayTimeRangeBeforeCastSkill = {MinSkillCastDelay(), delay}; }
+  const RangeFloatValue& DelayTimeRangeBeforeCastSkill() const { return delayTimeRangeBeforeCastSkill; }
+
+  // Copies of the states' settings.
+  ChasingTargetStateConfig ChasingTargetConfig() const { return chasingTargetConfig; }
+  AttackingTargetStateConfig AttackingTargetConfig() const { return attackingTargetConfig; }
+  UpsideDownStateConfig UpsideDownConfig() const { return upsideDownConfig; }
+  ReversingStateConfig ReversingConfig() const { return reversingConfig; }
+  GettingOutDangerousZoneStateConfig GettingOutDangerousZoneConfig() const { return gettingOutDangerousZoneConfig; }
 
   DifficultyType bossType = DifficultyType::Noob;
 

@@ -1,6 +1,7 @@
 #include "game/robot/qz_robot.h"
 
 #include "engine/animation/constraints.h"
+#include "engine/animation/stepping_legs.h"
 #include "engine/core/log.h"
 #include "engine/effects/particle_effect.h"
 #include "engine/physics/collider.h"
@@ -18,6 +19,7 @@
 #include "game/progression/identity/player_info.h"
 #include "game/robot/body/connected_part.h"
 #include "game/robot/body/qz_chassis.h"
+#include "game/robot/controls/player_controller.h"
 #include "game/robot/driving/car_config_so.h"
 #include "game/robot/driving/car_physics.h"
 #include "game/robot/health/qz_robot_status_vfx.h"
@@ -73,14 +75,16 @@ Ref<SceneObject> QZRobot::ChassisInstanceTransform() const {
   return chassisInstance->RobotBaseBody()->object();
 }
 
-Ref<qz::CombatEffectController> QZRobot::CombatEffectController() const {
+Ref<CombatEffectController> QZRobot::CombatEffectController() const {
   if (!combatEffectController) combatEffectController = Get<qz::CombatEffectController>();
   return combatEffectController;
 }
 
 int QZRobot::CombatEffectStatuses() const {
-  const Ref<qz::CombatEffectController> controller = CombatEffectController();
-  int statuses = controller ? static_cast<int>(controller->combatEffectStatuses()) : 0;
+  int statuses = 0;
+  if (Ref<qz::CombatEffectController> effects = CombatEffectController()) {
+    statuses = static_cast<int>(effects->combatEffectStatuses());
+  }
   if (chassisInstance && chassisInstance->CarPhysics() && chassisInstance->CarPhysics()->IsImmobilized()) {
     statuses |= static_cast<int>(CombatEffectStatuses::Immobilized);
   }
@@ -94,15 +98,19 @@ void QZRobot::OnCreate() {
   if (isPreview) return;
   levelController = ObjectFindCache<QZLevelController>::Get(false, true);
   PerRun<RobotLists>().fighting.push_back(this);
-  if (const Ref<qz::CombatEffectController> controller = CombatEffectController()) {
-    controller->onEffectApplied.Add(this, [this](const CombatEffectPtr& effect) {
-      GameEventHandler::Invoke(RobotStatusEventCode::OnRobotEffectApplied, Ref<QZRobot>(this), effect);
-    });
-    controller->onEffectRemoved.Add(this, [this](const CombatEffectPtr& effect) {
-      GameEventHandler::Invoke(RobotStatusEventCode::OnRobotEffectRemoved, Ref<QZRobot>(this), effect);
-    });
-  }
   if (levelController) levelController->OnRemoveAliveCompetitor.Add(this, &QZRobot::OnRemoveAliveCompetitor);
+  if (Ref<qz::CombatEffectController> effects = CombatEffectController()) {
+    effects->onEffectApplied.Add(this, &QZRobot::OnEffectApplied);
+    effects->onEffectRemoved.Add(this, &QZRobot::OnEffectRemoved);
+  }
+}
+
+void QZRobot::OnEffectApplied(const std::shared_ptr<CombatEffect>& effect) {
+  GameEventHandler::Invoke(RobotStatusEventCode::OnRobotEffectApplied, Ref<QZRobot>(this), effect);
+}
+
+void QZRobot::OnEffectRemoved(const std::shared_ptr<CombatEffect>& effect) {
+  GameEventHandler::Invoke(RobotStatusEventCode::OnRobotEffectRemoved, Ref<QZRobot>(this), effect);
 }
 
 void QZRobot::OnStart() {
@@ -121,6 +129,10 @@ void QZRobot::OnDestroy() {
   OnHealthChanged.Remove(this, &QZRobot::OnHealthChangedEvent);
   if (levelController) levelController->OnRemoveAliveCompetitor.Remove(this, &QZRobot::OnRemoveAliveCompetitor);
   if (pendingReviveSystem) pendingReviveSystem->onReviveDecisionMade.Remove(this, &QZRobot::OnReviveDecisionMade);
+  if (combatEffectController && !isPreview) {
+    combatEffectController->onEffectApplied.Remove(this, &QZRobot::OnEffectApplied);
+    combatEffectController->onEffectRemoved.Remove(this, &QZRobot::OnEffectRemoved);
+  }
 }
 
 void QZRobot::OnRemoveAliveCompetitor() {
@@ -152,7 +164,7 @@ Ref<QZRobot> QZRobot::BuildRobot(bool isInit) {
     LogError("Chassis {} has no template with a chassis", chassisAsset->GetDisplayName());
     return this;
   }
-  SpawnChassis(*chassisAsset, chassisTemplate, isInit);
+  SpawnChassis(chassisAsset, chassisTemplate, isInit);
   SpawnBotParts(*chassisAsset);
   if (isInit) {
     SetupSkill();
@@ -164,16 +176,16 @@ Ref<QZRobot> QZRobot::BuildRobot(bool isInit) {
   return this;
 }
 
-void QZRobot::SpawnChassis(const QZChassisSO& chassisAsset, Ref<SceneObject> chassisTemplate, bool isInit) {
+void QZRobot::SpawnChassis(Ref<QZChassisSO> chassisAsset, Ref<SceneObject> chassisTemplate, bool isInit) {
   chassisInstance = Instantiate(chassisTemplate, object())->Get<QZChassis>();
   robotStatusVFX = chassisInstance->QzRobotStatusVFX();
   if (Ref<SceneObject> body = ChassisInstanceTransform()) body->SetName(object()->name());
   chassisInstance->object()->SetLayerWithChildren(object()->layer());
 
   Ref<CarPhysics> car = chassisInstance->CarPhysics();
-  if (car) car->Setup(const_cast<QZChassisSO*>(&chassisAsset));
-  chassisInstance->SetPartSO(const_cast<QZChassisSO*>(&chassisAsset));
-  chassisInstance->SetResistance(chassisAsset.GetResistance().value);
+  if (car) car->Setup(chassisAsset);
+  chassisInstance->SetPartSO(chassisAsset);
+  chassisInstance->SetResistance(chassisAsset->GetResistance().value);
   SubscribePart(*chassisInstance);
   if (Ref<ConnectedPart> connected = chassisInstance->GetInChildren<ConnectedPart>(Inactive::Include)) {
     SubscribePart(*connected);
@@ -198,6 +210,19 @@ void QZRobot::SpawnBotParts(const QZChassisSO& chassisAsset) {
     if (!slot.PartVariableSO || !slot.PartVariableSO->value()) continue;
     partInstances.push_back({slot.PartSlotType, {}});
     BuildPart(slot.PartSlotType);
+    // A walking body reports its legs as its wheels, a pair for each wheel slot.
+    if (!chassisAsset.IsSpecial ||
+        (slot.PartSlotType != QZPartSlot::Wheels_1 && slot.PartSlotType != QZPartSlot::Wheels_2)) {
+      continue;
+    }
+    Ref<SteppingLegs> legs = GetInChildren<SteppingLegs>(Inactive::Include);
+    if (!legs) continue;
+    const size_t first = slot.PartSlotType == QZPartSlot::Wheels_1 ? 0 : 2;
+    Part& entry = partInstances.back();
+    entry.Parts.clear();
+    for (size_t leg = first; leg < first + 2 && leg < legs->legs.size(); ++leg) {
+      if (legs->legs[leg].hip) entry.Parts.push_back(legs->legs[leg].hip->GetOrAdd<QZPart>());
+    }
   }
 }
 
@@ -382,17 +407,18 @@ void QZRobot::SetActiveConstraints(bool isActive) {
   for (const Ref<ParentConstraint>& constraint : GetAllInChildren<ParentConstraint>()) constraint->SetEnabled(isActive);
 }
 
-// The parts' own weapon logic holds fire while the robot is disarmed.
-void QZRobot::EnabledAllParts(bool isEnable, bool) {
+void QZRobot::EnabledAllParts(bool isEnable, bool includeInactive) {
   isDisarmed.SetValue(!isEnable);
-  // The weapons work exactly while no disarm is running.
+  const Inactive inactive = includeInactive ? Inactive::Include : Inactive::Skip;
+  std::vector<Ref<PartBehaviour>> behaviours = GetAllInChildren<PartBehaviour>(inactive);
+  std::vector<Ref<QZCollider>> colliders = GetAllInChildren<QZCollider>(inactive);
+  if (behaviours.empty() && colliders.empty() && chassisInstance) {
+    behaviours = chassisInstance->GetAllInChildren<PartBehaviour>(inactive);
+    colliders = chassisInstance->GetAllInChildren<QZCollider>(inactive);
+  }
   const bool armed = !IsDisarmed();
-  for (const Ref<PartBehaviour>& behaviour : object()->GetAllInChildren<PartBehaviour>(Inactive::Include)) {
-    behaviour->SetEnabled(armed);
-  }
-  for (const Ref<QZCollider>& collider : object()->GetAllInChildren<QZCollider>(Inactive::Include)) {
-    collider->SetEnabled(armed);
-  }
+  for (const Ref<PartBehaviour>& behaviour : behaviours) behaviour->SetEnabled(armed);
+  for (const Ref<QZCollider>& collider : colliders) collider->SetEnabled(armed);
 }
 
 // Navigation point and combat entity
@@ -423,9 +449,17 @@ void QZRobot::OnSlowApplied() {
 
 void QZRobot::OnDisarmApplied() { OnSlowApplied(); }
 
-void QZRobot::OnStunApplied() { OnSlowApplied(); }
+void QZRobot::OnStunApplied() {
+  OnSlowApplied();
+  EnablePlayerControls(false);
+}
 
-void QZRobot::OnStunRemoved() {}
+void QZRobot::OnStunRemoved() { EnablePlayerControls(true); }
+
+void QZRobot::EnablePlayerControls(bool enabled) {
+  if (!PersonalInfo() || !PersonalInfo()->isLocal()) return;
+  if (Ref<PlayerController> controls = ObjectFindCache<PlayerController>::Get()) controls->SetEnabled(enabled);
+}
 
 void QZRobot::OnAirborneApplied() {
   if (chassisInstance && chassisInstance->CarPhysics()) chassisInstance->CarPhysics()->CanAutoBalance = false;

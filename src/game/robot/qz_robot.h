@@ -19,9 +19,10 @@ class ParticleEffect;
 namespace qz {
 
 class ActiveSkillCaster;
-class CombatEffectController;
 class AIBotController;
 class BotController;
+class CombatEffect;
+class CombatEffectController;
 class CarConfigSO;
 class ItemSOVariable;
 class QZChassis;
@@ -67,6 +68,7 @@ class QZRobot : public Competitor, public INavigationPoint, public ICombatEntity
   Ref<qz::AIBotController> AIBotController() const;
   Ref<qz::BotController> BotController() const;
   Ref<qz::ActiveSkillCaster> ActiveSkillCaster() const { return activeSkillCaster; }
+  Ref<qz::CombatEffectController> CombatEffectController() const;
   const std::vector<Part>& PartInstances() const { return partInstances; }
   const std::shared_ptr<PlayerKDA>& GetPlayerKDA() const { return m_PlayerKDA; }
   int RobotLayer() const { return object()->layer(); }
@@ -74,8 +76,6 @@ class QZRobot : public Competitor, public INavigationPoint, public ICombatEntity
   Ref<SceneObject> ChassisInstanceTransform() const;
   /// The effects' statuses, and `Immobilized` while the car says so.
   int CombatEffectStatuses() const;
-  /// The status effects on the robot, looked up once.
-  Ref<qz::CombatEffectController> CombatEffectController() const;
   Ref<QZRobot> LastRobotCauseDamageToMe() const { return lastRobotCauseDamageToMe; }
 
   virtual Ref<QZRobot> BuildRobot(bool isInit);
@@ -101,7 +101,8 @@ class QZRobot : public Competitor, public INavigationPoint, public ICombatEntity
   /// Heals `totalPercent` of the maximum, `ratePercent` every `interval` seconds; both are fractions.
   void StartHealing(Ref<ParticleEffect> particle, Ref<SceneObject> spanner, float totalPercent, float ratePercent,
                     float interval);
-  /// Adds a vote to disarm when `isEnable` is false, and takes one away when it is true.
+  /// Adds a vote to disarm when `isEnable` is false, and takes one away when it is true; then switches the weapons'
+  /// logic and colliders on exactly while no vote is left.
   void EnabledAllParts(bool isEnable, bool includeInactive);
 
   void HandlePartReceiveDamage(const QZPart::PartDamagedEventData& data);
@@ -162,7 +163,7 @@ class QZRobot : public Competitor, public INavigationPoint, public ICombatEntity
  private:
   ENGINE_TYPE(QZRobot, Competitor);
 
-  void SpawnChassis(const QZChassisSO& chassisAsset, Ref<SceneObject> chassisTemplate, bool isInit);
+  void SpawnChassis(Ref<QZChassisSO> chassisAsset, Ref<SceneObject> chassisTemplate, bool isInit);
   void SpawnBotParts(const QZChassisSO& chassisAsset);
   void SetupSkill();
   void SetBotHealth();
@@ -171,6 +172,9 @@ class QZRobot : public Competitor, public INavigationPoint, public ICombatEntity
   void OnCarImmobilized();
   void OnCarRecoveredFromImmobilized();
   void OnRemoveAliveCompetitor();
+  void OnEffectApplied(const std::shared_ptr<CombatEffect>& effect);
+  void OnEffectRemoved(const std::shared_ptr<CombatEffect>& effect);
+  void EnablePlayerControls(bool enabled);
   void OnHealthChangedEvent(const HealthChangedEventData&) { HandleHealthChanged(); }
   void Die();
   void OnReviveDecisionMade(bool isRevive);
@@ -196,8 +200,8 @@ class QZRobot : public Competitor, public INavigationPoint, public ICombatEntity
   Ref<QZRobotStatusVFX> robotStatusVFX;
   Ref<QZLevelController> levelController;
   mutable Ref<qz::AIBotController> aiBotController;
-  mutable Ref<qz::CombatEffectController> combatEffectController;
   mutable Ref<qz::BotController> botController;
+  mutable Ref<qz::CombatEffectController> combatEffectController;
   Ref<qz::ActiveSkillCaster> activeSkillCaster;
   std::vector<Part> partInstances;
   std::map<PvPBoosterType, int> consumedBoosterDictionary;

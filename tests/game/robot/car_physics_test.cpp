@@ -1,8 +1,8 @@
 #include "game/robot/driving/car_physics.h"
 
 #include "engine/physics/physics_test.h"
+#include "engine/physics/primitive_colliders.h"
 #include "game/foundation/events/game_event_handler.h"
-#include "game/framework/loading/addressable_asset_manager.h"
 #include "game/items/parts/qz_chassis_so.h"
 #include "game/match/match_events.h"
 #include "game/robot/driving/car_config_so.h"
@@ -10,20 +10,15 @@
 namespace qz {
 namespace {
 
-/// A chassis on a bare body, as the robot builds it: flat sides, the car on the body's object.
+/// A chassis of the shipped templates without a robot: its car drives it unboosted.
 class CarTest : public PhysicsTest {
  protected:
+  void SetUp() override {
+    PhysicsTest::SetUp();
+    Spawn("components: [AddressableAssetManager]");  // Bodies load their skins through it.
+  }
   Ref<CarPhysics> Car(std::string_view chassis = "scrappy", Vec3 at = {0, 0.05f, 0}) {
-    // Bodies wear their skins.
-    if (!AddressableAssetManager::Instance()) Spawn("components: [AddressableAssetManager]");
-    const Ref<SceneObject> body = Spawn(fmt::format(R"(
-      use: parts/chassis/{}
-      components:
-        - RigidBody
-        - BoxCollider: {{center: [0, 0.6, 0], size: [2, 1, 2.8]}}
-        - CarPhysics: {{raycastMask: [Default]}}
-    )",
-                                                    chassis));
+    const Ref<SceneObject> body = Spawn(fmt::format("use: parts/chassis/{}", chassis));
     body->SetPosition(at);
     const Ref<CarPhysics> car = body->Get<CarPhysics>();
     car->Setup(Content::Load<QZChassisSO>(fmt::format("parts/chassis/{}", chassis)));
@@ -43,6 +38,7 @@ TEST_F(CarTest, EveryChassisDrivesAtItsSpeedTurnsTenDegreesAStepIsStoppedByWalls
   for (const std::string& name : names) {
     SCOPED_TRACE(name);
     Restart();
+    Spawn("components: [AddressableAssetManager]");
     Floor();
     Put({0, 1, 30.5f}, "{BoxCollider: [200, 2, 1]}");
     const Ref<CarPhysics> car = Car(name);
@@ -68,10 +64,11 @@ TEST_F(CarTest, EveryChassisDrivesAtItsSpeedTurnsTenDegreesAStepIsStoppedByWalls
     Step();
     EXPECT_NEAR(Heading(car), 90.f, 0.01f);
 
-    // Into the wall, which stands 30 units on; the box reaches 1.4 to the front.
+    // Into the wall, whose face stands at 30.
+    const float reach = car->Get<BoxCollider>()->size().z / 2;
     car->SetInputDir(kForward);
-    Step(200, [&] { EXPECT_LT(car->CarRb()->Position().z, 30.f - 1.39f); });
-    EXPECT_GT(car->CarRb()->Position().z, 30.f - 1.5f);
+    Step(200, [&] { EXPECT_LT(car->CarRb()->Position().z, 30.f - reach + 0.01f); });
+    EXPECT_GT(car->CarRb()->Position().z, 30.f - reach - 0.1f);
 
     // Thrown on its back, with the stick let go: it turns upright on its own.
     car->SetInputDir(kZero);

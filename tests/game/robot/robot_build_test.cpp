@@ -1,4 +1,7 @@
 #include "engine/physics/collider.h"
+#include "game/skills/effects/combat_effect_controller.h"
+#include "game/skills/effects/kinds/stun_effect.h"
+#include "game/weapons/part_behaviour.h"
 #include "robot_fixture.h"
 
 namespace qz {
@@ -131,6 +134,60 @@ TEST_F(RobotTest, BoostersAreCountedByKindAndTheStrongestScoreIsShared) {
   EXPECT_EQ(a->GetPointType(), PointType::OpponentPoint);
   EXPECT_TRUE(a->IsAvailable());
   EXPECT_EQ(a->GetTargetPoint(), a->ChassisInstanceTransform()->Position());
+}
+
+TEST_F(RobotTest, ARobotsPiecesNeverMeetAndItsRivalsAreSeenInFrontOnly) {
+  EXPECT_FALSE(Physics::LayersCollide(LayerOf("PlayerPart"), LayerOf("PlayerPart")));
+  EXPECT_FALSE(Physics::LayersCollide(LayerOf("EnemyPart"), LayerOf("EnemyPart")));
+  EXPECT_TRUE(Physics::LayersCollide(LayerOf("PlayerPart"), LayerOf("EnemyPart")));
+
+  // The bot looks along +Z; its radar reaches 14 units in a cone of 120 degrees.
+  const Ref<QZRobot> bot = Robot("bot", false, {0, 0, 0}, "EnemyPart");
+  const Ref<QZRobot> ahead = Robot("player", true, {3, 0, 8});
+  const Ref<QZRobot> behind = Robot("bot2", false, {0, 0, -8}, "PlayerPart");
+  const Ref<QZRobot> far = Robot("bot3", false, {0, 0, 20}, "PlayerPart");
+  EXPECT_TRUE(ahead->IsRobotReached(*bot));
+  EXPECT_FALSE(behind->IsRobotReached(*bot));
+  EXPECT_FALSE(far->IsRobotReached(*bot));
+  EXPECT_FALSE(bot->IsRobotReached(*ahead)) << "the player has no radar";
+}
+
+TEST_F(RobotTest, AStunStopsTheCarAndIsToldOnTheBus) {
+  const Ref<QZRobot> robot = Robot("player", true);
+  StartLevel();
+  RunFrames();
+  std::vector<std::string> told;
+  GameEventHandler::AddActionEvent(RobotStatusEventCode::OnRobotEffectApplied, robot.get(),
+                                   [&] { told.push_back("applied"); });
+  GameEventHandler::AddActionEvent(RobotStatusEventCode::OnRobotEffectRemoved, robot.get(),
+                                   [&] { told.push_back("removed"); });
+  const Ref<CarPhysics> car = robot->ChassisInstance()->CarPhysics();
+  ASSERT_TRUE(car->CanMove());
+  robot->CombatEffectController()->ApplyEffect(std::make_shared<StunEffect>(1.f, false, nullptr, true));
+  EXPECT_TRUE(robot->IsStunned());
+  EXPECT_FALSE(car->CanMove());
+  EXPECT_EQ(robot->CombatEffectStatuses(), static_cast<int>(CombatEffectStatuses::Stunned));
+  RunSeconds(1.2f);
+  EXPECT_TRUE(car->CanMove());
+  EXPECT_EQ(told, (std::vector<std::string>{"applied", "removed"}));
+
+  // Two votes to disarm need two to arm again; meanwhile no gun works.
+  const auto gunsOn = [&] {
+    int on = 0;
+    for (const Ref<PartBehaviour>& each : robot->GetAllInChildren<PartBehaviour>(Inactive::Include))
+      on += each->IsEnabled();
+    return on;
+  };
+  RunSeconds(3.f);
+  ASSERT_EQ(gunsOn(), 2);
+  robot->SetDisarmed(true);
+  robot->SetDisarmed(true);
+  EXPECT_EQ(gunsOn(), 0);
+  robot->SetDisarmed(false);
+  EXPECT_TRUE(robot->IsDisarmed());
+  EXPECT_EQ(gunsOn(), 0);
+  robot->SetDisarmed(false);
+  EXPECT_EQ(gunsOn(), 2);
 }
 
 }  // namespace

@@ -39,16 +39,25 @@ class RobotTest : public PhysicsTest {
  protected:
   void SetUp() override {
     PhysicsTest::SetUp();
+    Spawn("components: [AddressableAssetManager]");  // Bodies load their skins through it.
     WriteContent("data/test/seats.yaml", R"(
 assets:
   player: {is: PlayerInfoVariable}
   bot: {is: PlayerInfoVariable}
   bot2: {is: PlayerInfoVariable}
+  bot3: {is: PlayerInfoVariable}
 )");
+    Content::Load<Asset>("physics");  // The game loads every data asset when it starts; a test, what it uses.
     Floor();
     Spawn("components: [AddressableAssetManager]");  // Bodies and wheels wear their skins.
     Loadout("upper_1")->SetValue(Content::Load<ItemSO>("parts/guns/pea_shooter"));
     Loadout("upper_2")->SetValue(Content::Load<ItemSO>("parts/guns/rattler"));
+  }
+
+  // A skin still loading when the application closes is kept alive by its own task; let every load finish.
+  void TearDown() override {
+    RunFrames(10);
+    PhysicsTest::TearDown();
   }
 
   static Ref<ItemSOVariable> Loadout(std::string_view slot) {

@@ -31,6 +31,14 @@ int AddressableAssetManager::SceneFlagsOf(Ref<IAddressableAssetResource> assetRe
   return 0;
 }
 
+void AddressableAssetManager::OnDestroy() {
+  Base::OnDestroy();
+  // A waiting task keeps itself alive through its loads; failing them lets every task finish and let go.
+  for (const auto& [guid, handle] : std::exchange(m_LoadedAssetReferenceDictionary, {})) {
+    if (handle && !handle->IsDone() && !handle->IsReleased()) handle->Complete("the game closed before it loaded");
+  }
+}
+
 AssetLoadHandle AddressableAssetManager::GetOrLoad(const AssetReference& reference, const RefTarget& target) {
   AssetLoadHandle& handle = m_LoadedAssetReferenceDictionary[reference.AssetGUID()];
   if (!handle) handle = Content::LoadAsync(reference.RuntimeKey(), target);

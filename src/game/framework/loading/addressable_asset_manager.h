@@ -92,6 +92,8 @@ class AddressableAssetManager : public Singleton<AddressableAssetManager> {
 
  private:
   ENGINE_TYPE(AddressableAssetManager, Singleton<AddressableAssetManager>);
+  /// Ends the loads still running as failed, so that the tasks waiting on them go with it.
+  void OnDestroy() override;
 
   AssetLoadHandle GetOrLoad(const AssetReference& reference, const RefTarget& target);
   /// Drops a failed load, once, however many tasks share it.

@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/physics/physics.h"
 #include "game/framework/scenes/object_find_cache.h"
+#include "game/match/level/qz_level_controller.h"
 #include "game/progression/identity/personal_info.h"
 #include "game/robot/body/qz_chassis.h"
 #include "game/robot/driving/car_physics.h"
@@ -123,6 +124,34 @@ void ReviveSystem::ReviveLocalPlayer(std::function<void()> callback) {
   if (!player) return;
   auto [position, rotation] = FindValidPointToRevive(player, EnemyRobot());
   Revive(player, position, rotation, std::move(callback));
+}
+
+void ReviveSystem::ShowReviveUI(std::function<void(bool)> callback) {
+  decisionCallback = std::move(callback);
+  if (!isAbleToRevive()) {
+    MakeDecision(false);
+    return;
+  }
+  if (Ref<QZLevelController> level = ObjectFindCache<QZLevelController>::Get()) level->IsStopCountdownMatchTime = true;
+  Start(AwaitDecision());
+}
+
+// The offer screen answers through `MakeDecision`; this only gives it time to appear.
+Routine ReviveSystem::AwaitDecision() { co_await RealSeconds(1.5f); }
+
+void ReviveSystem::MakeDecision(bool isRevive) {
+  if (auto callback = std::exchange(decisionCallback, nullptr)) callback(isRevive);
+  // The dying robot waits for this, and announces its death on a no.
+  onReviveDecisionMade.Raise(isRevive);
+  if (!isRevive) {
+    Time::SetScale(1.f);
+    return;
+  }
+  if (m_ReviveDataSO) m_ReviveDataSO->SubtractReviveTimes(1);
+  ReviveLocalPlayer([this] {
+    Time::SetScale(1.f);
+    if (Ref<CarPhysics> car = CarOf(PlayerRobot())) car->SetEnabled(true);
+  });
 }
 
 void ReviveSystem::ReviveBot(Ref<QZRobot> robot, std::function<void()> callback) {

@@ -12,6 +12,11 @@ class ReviveSystem : public Component {
   Ref<ReviveDataSO> dataSO() const { return m_ReviveDataSO; }
   std::pair<Vec3, Quat> FindValidPointToRevive(Ref<QZRobot> playerRobot, Ref<QZRobot> bossRobot);
   void ReviveLocalPlayer(std::function<void()> callback);
+  /// Halts the match clock and waits for the offer's answer; without a revive left, answers no at once.
+  void ShowReviveUI(std::function<void(bool)> callback);
+  /// The offer's answer, once for each death: passes it on, tells the dying robot, and on yes spends a revive and
+  /// revives the player, who may drive again once it is back.
+  void MakeDecision(bool isRevive);
   /// Where the robot stands, whatever the revive data says.
   void ReviveBot(Ref<QZRobot> robot, std::function<void()> callback);
   Ref<QZRobot> PlayerRobot();
@@ -31,6 +36,9 @@ class ReviveSystem : public Component {
   bool IsValidPoint(Vec3 point, Quat rotation);
   Vec3 SnapToGround(Vec3 point);
   void Revive(Ref<QZRobot> robot, Vec3 position, Quat rotation, std::function<void()> callback);
+  Routine AwaitDecision();
+
+  std::function<void(bool)> decisionCallback;
 
   Ref<ReviveDataSO> m_ReviveDataSO;
   Ref<QZRobot> m_PlayerRobot;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/physics/contact.h"
 #include "game/foundation/prelude.h"
 
@@ -26,5 +28,8 @@ struct CollisionData {
   float forceMultiplier = 1.f;
   float manualForce = 0.f;
 };
+
+/// What a weapon may pass in the fourth slot of a hit, to push the victim its own way.
+using ForceCallback = std::function<void(const CollisionData&)>;
 
 }  // namespace qz

@@ -6,6 +6,7 @@
 #include "game/robot/body/qz_chassis.h"
 #include "game/robot/driving/car_physics.h"
 #include "game/robot/qz_robot.h"
+#include "game/weapons/part_behaviour.h"
 
 namespace qz {
 
@@ -63,7 +64,9 @@ void ConnectedPart::DetachFromChassis() {
       }
     }
   }
-  OnDetach.Raise();
+  for (const Ref<PartBehaviour>& behaviour : GetAllInChildren<PartBehaviour>(Inactive::Include)) {
+    DestroyComponentNow(behaviour);
+  }
   Ref<RigidBody> body = object()->GetOrAdd<RigidBody>();
   for (const Ref<RigidBody>& other : GetAllInChildren<RigidBody>()) {
     if (other != body) DestroyComponentNow(other);

@@ -20,9 +20,6 @@ class ConnectedPart : public QZPart {
 
   void DetachFromChassis();
 
-  /// Raised as the part tears off, where its weapon logic ends itself.
-  Event<> OnDetach;
-
  protected:
   void OnCreate() override;
   void OnDestroy() override;

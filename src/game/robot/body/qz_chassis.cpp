@@ -118,7 +118,6 @@ void QZChassis::ApplyForce(const EventParams& parameters, QZPart& attacker, bool
   if (Time::PhysicsNow() - lastReceivedForceTime < kForceCooldown) return;
   if (isImpact && Time::Now() - LastImpactTime(attacker.PartSO()) < kImpactCooldown) return;
   lastReceivedForceTime = Time::PhysicsNow();
-  using ForceCallback = std::function<void(const CollisionData&)>;
   if (auto callback = parameters.size() > 3 ? parameters.TryGet<ForceCallback>(3) : std::nullopt;
       callback && *callback) {
     (*callback)(collisionData);

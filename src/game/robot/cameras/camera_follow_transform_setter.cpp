@@ -151,6 +151,8 @@ void CameraFollowTransformSetter::HandleOffsetWolrdSpaceInBodyVCam() {
   _topDownVCam->object()->SetEuler({kTopDownPitch, main.y, main.z});
   _topDownVCam->followOffset = AngleAxis(main.y, kUp) * kTopDownOffset;
   _topDownVCam->followMode = FollowMode::World;
+  // Aimed at its point, high above the robot, it would look at the horizon: it keeps the pitch it was given.
+  _topDownVCam->aims = false;
 }
 
 Routine CameraFollowTransformSetter::DelaySetUpTopDownCamera() {

@@ -4,7 +4,7 @@
 #include "game/analytics/analytics_events.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/foundation/variables/basic_variables.h"
-#include "game/match/mode_variable.h"
+#include "game/home/mode_variable.h"
 #include "game/robot/controls/player_controller.h"
 #include "game/robot/driving/car_physics.h"
 #include "game/robot/local_player.h"

@@ -4,6 +4,7 @@
 #include "engine/ui/controls/joystick.h"
 #include "engine/ui/image.h"
 #include "game/foundation/events/game_event_handler.h"
+#include "game/framework/scenes/object_find_cache.h"
 #include "game/framework/view/main_camera_find_cache.h"
 #include "game/framework/visibility/canvas_group_visibility.h"
 #include "game/match/match_events.h"
@@ -32,6 +33,7 @@ ENGINE_DESCRIBE(PlayerController) {
 }
 
 void PlayerController::OnCreate() {
+  ObjectFindCache<PlayerController>::Add(this);
   if (brakeButton) {
     brakeButton->OnButtonHold.Add(this, &PlayerController::OnBrakeHeld);
     brakeButton->OnButtonRelease.Add(this, &PlayerController::OnBrakeReleased);
@@ -44,6 +46,7 @@ void PlayerController::OnCreate() {
 }
 
 void PlayerController::OnDestroy() {
+  ObjectFindCache<PlayerController>::Remove(this);
   GameEventHandler::RemoveActionEvent(RobotStatusEventCode::OnModelSpawned, this);
   GameEventHandler::RemoveActionEvent(QZPvPEventCode::OnResetBots, this);
   GameEventHandler::RemoveActionEvent(QZPvPEventCode::OnFinalRoundCompleted, this);

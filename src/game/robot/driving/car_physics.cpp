@@ -5,6 +5,7 @@
 #include "game/framework/motion/common_coroutine.h"
 #include "game/framework/scenes/object_find_cache.h"
 #include "game/items/parts/qz_chassis_so.h"
+#include "game/match/level/qz_level_controller.h"
 #include "game/match/match_events.h"
 #include "game/robot/driving/car_config_so.h"
 #include "game/robot/qz_robot.h"
@@ -53,7 +54,7 @@ ENGINE_DESCRIBE(CarPhysics) {
 void CarPhysics::Setup(Ref<QZChassisSO> chassis) {
   chassisSO = chassis;
   if (!chassis) return;
-  CarRb()->SetMass(chassis->mass);
+  if (const Ref<RigidBody> body = CarRb()) body->SetMass(chassis->mass);
   CarTopSpeedMultiplier = chassis->GetSpeed();
   turning = chassis->Turning();
   steeringSpeed = chassis->steeringSpeed;
@@ -172,11 +173,15 @@ void CarPhysics::OnCreate() {
 
 void CarPhysics::OnStart() {
   MeasureBounds();
+  if (!isPreview && (levelController = ObjectFindCache<QZLevelController>::Get())) {
+    levelController->OnRemoveAliveCompetitor.Add(this, &CarPhysics::OnRemoveAliveCompetitor);
+  }
   if (const Ref<RigidBody> body = CarRb()) lastPosition = body->Position();
 }
 
 void CarPhysics::OnDestroy() {
   ObjectFindCache<CarPhysics>::Remove(this);
+  if (levelController) levelController->OnRemoveAliveCompetitor.RemoveAll(this);
   GameEventHandler::RemoveActionEvent(QZLevelEventCode::OnLevelStart, this);
   GameEventHandler::RemoveActionEvent(QZLevelEventCode::OnLevelEnded, this);
 }
@@ -184,6 +189,10 @@ void CarPhysics::OnDestroy() {
 void CarPhysics::OnLevelStart() {
   isPreview = false;
   SetCanMove(true);
+}
+
+void CarPhysics::OnRemoveAliveCompetitor() {
+  if (levelController && levelController->AliveCompetitors().size() <= 1) SetCanMove(false);
 }
 
 // Each car gives up its vote when the fight ends, so that nobody drives on over the results.

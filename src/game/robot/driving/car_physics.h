@@ -9,6 +9,7 @@ namespace qz {
 
 class CarConfigSO;
 class QZChassisSO;
+class QZLevelController;
 class QZRobot;
 
 /// Drives a chassis. Whoever steers writes the inputs; each step the body moves along `InputDir` at the chassis's full
@@ -100,6 +101,7 @@ class CarPhysics : public Component {
 
   void OnLevelStart();
   void OnLevelEnded();
+  void OnRemoveAliveCompetitor();
   void MeasureBounds();
   void Drive();
   void MoveBy(Vec3 direction);
@@ -127,6 +129,7 @@ class CarPhysics : public Component {
   float tiltedTime = 0.f;
   CastHit currentRaycastHitTarget;
   Ref<QZChassisSO> chassisSO;
+  Ref<QZLevelController> levelController;  ///< None in previews and showcases.
   mutable Ref<QZRobot> robot;
   mutable Ref<RigidBody> carRb;
   Vec3 lastPosition;

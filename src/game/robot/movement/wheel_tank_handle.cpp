@@ -1,6 +1,7 @@
 #include "game/robot/movement/wheel_tank_handle.h"
 
 #include "engine/render/mesh.h"
+#include "game/ai/ai_bot_controller.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/match/match_events.h"
 
@@ -9,6 +10,8 @@ namespace qz {
 namespace {
 /// Seconds before the belts are looked up, when the body has taken its skin.
 constexpr float kSettleTime = 3.f;
+/// Texture units a second of a computer robot's belts while it drives.
+constexpr float kBotTrackSpeed = 5.f;
 }  // namespace
 
 ENGINE_DESCRIBE(TankMaterialWheel) {
@@ -31,6 +34,8 @@ void WheelTankHandle::OnStart() {
 void WheelTankHandle::OnDestroy() { GameEventHandler::RemoveActionEvent(QZPvPEventCode::OnFinalRoundCompleted, this); }
 
 Routine WheelTankHandle::StartUp() {
+  _aiBotController = GetInParents<AIBotController>();
+  if (_aiBotController) _aiWheelTankCR = Start(BotScroll());
   co_await Seconds(kSettleTime);
   std::vector<Ref<Material>> materials;
   for (const TankMaterialWheel& wheel : wheelsRenderers) {
@@ -40,6 +45,16 @@ Routine WheelTankHandle::StartUp() {
     }
   }
   _wheelTankMaterials = std::move(materials);
+}
+
+Routine WheelTankHandle::BotScroll() {
+  for (float offset = 0.f;;) {
+    if (_aiBotController && _aiBotController->IsRunning()) {
+      offset += std::abs(Time::Delta() * kBotTrackSpeed);
+      Write(-offset);
+    }
+    co_await NextFrame();
+  }
 }
 
 void WheelTankHandle::Write(float y) {
@@ -91,6 +106,9 @@ void WheelTankHandle::StopWheel() {
   _wheelTankCR.Stop();
 }
 
-void WheelTankHandle::OnFinalRoundCompleted() { StopWheel(); }
+void WheelTankHandle::OnFinalRoundCompleted() {
+  _aiWheelTankCR.Stop();
+  StopWheel();
+}
 
 }  // namespace qz

@@ -9,6 +9,8 @@ class Mesh;
 
 namespace qz {
 
+class AIBotController;
+
 /// One track of a tank: a renderer and which of its materials is the belt.
 struct TankMaterialWheel {
   ENGINE_RECORD(TankMaterialWheel);
@@ -38,6 +40,7 @@ class WheelTankHandle : public Component {
   void OnDestroy() override;
 
   Routine StartUp();
+  Routine BotScroll();
   Routine Steady(bool isForward, float multiplier);
   Routine SlowDown();
   void Write(float y);
@@ -47,6 +50,8 @@ class WheelTankHandle : public Component {
   int wheelsSubMeshIndex = 0;
   std::vector<TankMaterialWheel> wheelsRenderers;
   RoutineHandle _wheelTankCR;
+  RoutineHandle _aiWheelTankCR;
+  Ref<AIBotController> _aiBotController;
   bool _isRun = false;
   float _offsetTilling = 0.f;
   std::optional<std::vector<Ref<Material>>> _wheelTankMaterials;

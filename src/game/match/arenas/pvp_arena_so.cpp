@@ -1,0 +1,63 @@
+#include "game/match/arenas/pvp_arena_so.h"
+
+#include "engine/storage/preferences.h"
+#include "game/match/arenas/pvp_tournament_so.h"
+
+namespace qz {
+
+ENGINE_DESCRIBE(PvPArenaSO) {
+  FIELD(m_NumOfRounds);
+  FIELD(m_Tournament);
+  FIELD(m_EntryRequirementTree);
+  FIELD(m_RewardItems);
+  FIELD(m_Punishments);
+}
+
+void PvPArenaSO::AfterRead() {
+  Base::AfterRead();
+  for (const auto& reward : m_RewardItems) reward->BindTo(this);
+  for (const auto& punishment : m_Punishments) punishment->BindTo(this);
+}
+
+int PvPArenaSO::index() const {
+  if (!m_Tournament) return -1;
+  const auto& arenas = m_Tournament->arenas();
+  const auto found = std::ranges::find(arenas, Ref<PvPArenaSO>(const_cast<PvPArenaSO*>(this)));
+  return found == arenas.end() ? -1 : static_cast<int>(found - arenas.begin());
+}
+
+int PvPArenaSO::totalNumOfPlayedMatches() const {
+  return totalNumOfWonMatches() + totalNumOfLostMatches() + totalNumOfAbandonedMatches();
+}
+
+bool PvPArenaSO::isTournament() const { return m_Tournament && m_Tournament->isTournament(); }
+
+PvPTournamentMode PvPArenaSO::mode() const {
+  return m_Tournament ? m_Tournament->mode() : PvPTournamentMode::SingleMatch;
+}
+
+Requirements PvPArenaSO::entryRequirements() const {
+  return Requirement::GetAvailableLeafRequirements(m_EntryRequirementTree);
+}
+
+void PvPArenaSO::ExecuteEntryRequirements() {
+  for (const auto& requirement : entryRequirements()) requirement->ExecuteRequirement();
+}
+
+void PvPArenaSO::TakePunishments() {
+  for (const auto& punishment : m_Punishments) punishment->TakePunishment();
+}
+
+void PvPArenaSO::GrantRewards(const std::function<bool(const RewardModule&)>& accepts) {
+  for (const auto& reward : m_RewardItems) {
+    if (!accepts || accepts(*reward)) reward->GrantReward();
+  }
+}
+
+int PvPArenaSO::ReadCounter(std::string_view suffix) const { return Preferences::GetInt(guid() + std::string(suffix)); }
+
+void PvPArenaSO::WriteCounter(std::string_view suffix, int value) const {
+  Preferences::SetInt(guid() + std::string(suffix), value);
+}
+
+}  // namespace qz
