@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/render/mesh.h"
 #include "game/boosters/booster.h"
 #include "game/boosters/booster_manager.h"
 #include "game/boosters/booster_vfx.h"
@@ -124,6 +125,20 @@ children: [{name: Point, position: [20, 0, 0]}])")
     offered->CollectItem(robot);
   }
   EXPECT_GE(seen.size(), 2u) << "random types follow the script";
+}
+
+TEST_F(BoosterTest, WeaponGlowsAreMadeOnceAndGoWhenTheBotsAreReset) {
+  const Ref<QZBoosterVFXManager> vfx = QZBoosterVFXManager::Instance();
+  const Ref<QZPart> gun = robot->PartInstances().at(1).Parts.at(0);
+  const std::vector<Ref<Mesh>> meshes = gun->object()->GetAllInChildren<Mesh>();
+  ASSERT_FALSE(meshes.empty());
+  vfx->PlayBoosterSpeedUpAttackWeapon(gun, meshes);
+  vfx->PlayBoosterSpeedUpAttackWeapon(gun, meshes);
+  EXPECT_EQ(vfx->GlowCount(gun), static_cast<int>(meshes.size())) << "one glow per mesh, made once";
+  GameEventHandler::Invoke(QZPvPEventCode::OnResetBots);
+  EXPECT_EQ(vfx->GlowCount(gun), 0);
+  vfx->PlaySpeedBooster(nullptr);  // Nothing to show it on: nothing happens.
+  vfx->StopSpeedBooster(robot->ChassisInstance());
 }
 
 TEST(BoosterConfigTest, TheDescriptionShowsThePercentRoundedToEven) {

@@ -2,6 +2,7 @@
 
 #include "engine/physics/physics_test.h"
 #include "game/foundation/events/game_event_handler.h"
+#include "game/framework/loading/addressable_asset_manager.h"
 #include "game/items/item_variables.h"
 #include "game/items/parts/qz_chassis_so.h"
 #include "game/items/parts/qz_robot_stats_so.h"
@@ -48,6 +49,7 @@ assets:
 )");
     Content::Load<Asset>("physics");  // The game loads every data asset when it starts; a test, what it uses.
     Floor();
+    Spawn("components: [AddressableAssetManager]");  // Bodies and wheels wear their skins.
     Loadout("upper_1")->SetValue(Content::Load<ItemSO>("parts/guns/pea_shooter"));
     Loadout("upper_2")->SetValue(Content::Load<ItemSO>("parts/guns/rattler"));
   }

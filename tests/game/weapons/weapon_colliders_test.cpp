@@ -59,6 +59,17 @@ position: [10, 0.1, 0])"));
   EXPECT_TRUE(hits.empty());
 }
 
+TEST_F(WeaponCollidersTest, AnAimingLineEndsOnWhatItMeetsAndKeepsItsLengthWhenNothingIsAhead) {
+  const Ref<SceneObject> muzzle =
+      Spawn("position: [0, 1, 20]\ncomponents: [LineRenderer, {AimingLine: {_lineRenderer: .}}]");
+  const Ref<SceneObject> wall = Spawn("layer: Wall\nposition: [0, 1, 26]\ncomponents: [{BoxCollider: [4, 4, 1]}]");
+  RunFrames(2);
+  EXPECT_NEAR(muzzle->Get<LineRenderer>()->points[1].z, 5.5f, 1e-3f);
+  Destroy(wall);
+  RunFrames(2);
+  EXPECT_NEAR(muzzle->Get<LineRenderer>()->points[1].z, 5.5f, 1e-3f);
+}
+
 TEST_F(WeaponCollidersTest, ARangeCircleLiesOnItsRadius) {
   const Ref<SceneObject> ring = Spawn("components: [LineRenderer, {CircleLineRenderer: {vertexCount: 40}}]");
   ring->Get<CircleLineRenderer>()->SetRadius(20.f);
