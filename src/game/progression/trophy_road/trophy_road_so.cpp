@@ -1,5 +1,6 @@
 #include "game/progression/trophy_road/trophy_road_so.h"
 
+#include "game/economy/shop/shop_product_so.h"
 #include "game/items/requirements.h"
 #include "game/match/arenas/pvp_arena_so.h"
 #include "game/progression/trophy_road/arena_variables.h"
@@ -13,6 +14,7 @@ ENGINE_DESCRIBE(TrophyRoadSO::Milestone) {
   FIELD(OnUnlocked);
   FIELD(OnClaimed);
   FIELD(requiredAmount);
+  FIELD(reward);
 }
 
 void TrophyRoadSO::Milestone::SetUnlocked(bool value) {
@@ -103,6 +105,13 @@ bool TrophyRoadSO::ExistsUnlockable() const {
   bool any = false;
   ForEachMilestone([&](const Milestone& milestone) { any = any || milestone.IsUnlockable(highest); });
   return any;
+}
+
+int TrophyRoadSO::GetClaimableCount() const {
+  int count = 0;
+  ForEachMilestone(
+      [&](const Milestone& milestone) { count += milestone.reward && milestone.unlocked && !milestone.claimed; });
+  return count;
 }
 
 bool TrophyRoadSO::TryGetArenaProgressValues(const Ref<PvPArenaSO>& arena, float& current,

@@ -10,6 +10,7 @@ class HighestAchievedPPrefFloatTracker;
 class PPrefFloatVariable;
 class PvPArenaSO;
 class PvPArenaVariable;
+class ShopProductSO;
 
 /// Which milestones of the road were claimed, one entry for each milestone in road order.
 struct TrophyRoadSavedData : SavedData {
@@ -49,7 +50,8 @@ class TrophyRoadSO : public SavedDataSO<TrophyRoadSavedData>, public IResourceLo
     ActionList<> OnClaimed;
     bool unlocked = false;  ///< Worked out at load and by unlock passes; never saved.
     bool claimed = false;
-    float requiredAmount = 0;  ///< Of the highest medals ever reached.
+    float requiredAmount = 0;   ///< Of the highest medals ever reached.
+    Ref<ShopProductSO> reward;  ///< Without one, a plain marker.
 
    private:
     ENGINE_RECORD(Milestone);
@@ -86,6 +88,8 @@ class TrophyRoadSO : public SavedDataSO<TrophyRoadSavedData>, public IResourceLo
   /// True when a milestone became unlocked.
   bool TryUnlockMilestones(bool notify);
   bool ExistsUnlockable() const;
+  /// Milestones with a reward that are unlocked and not claimed.
+  int GetClaimableCount() const;
   /// How far both medal figures are through the arena's section towards the next arena, each from 0 to 1. False, with
   /// both 0, for an arena that is not on the road or is on its last section.
   bool TryGetArenaProgressValues(const Ref<PvPArenaSO>& arena, float& current, float& highestAchieved) const;

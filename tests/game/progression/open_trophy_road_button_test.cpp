@@ -1,0 +1,130 @@
+#include "engine/text/text.h"
+#include "engine/ui/image.h"
+#include "game/economy/currency_manager.h"
+#include "game/foundation/events/game_event_handler.h"
+#include "game/progression/progression_events.h"
+#include "game/progression/trophy_road/arena_variables.h"
+#include "game/progression/trophy_road/qz_trophy_road_so.h"
+#include "support/engine_test.h"
+
+namespace qz {
+namespace {
+
+constexpr std::string_view kRoad = R"(
+assets:
+  medals: {is: CurrencySO, m_Key: Medals, currencyType: Medal}
+  coins: {is: CurrencySO, m_Key: Coins}
+  wallet: {is: CurrencyDictionarySO, m_InitialValue: {Medal: ./medals, Standard: ./coins}}
+  best: {is: HighestAchievedPPrefFloatTracker, m_Key: BestMedals, toBeTrackedVariable: ./medals}
+  mode: {is: ModeVariable, m_Key: Mode}
+  highest: {is: CurrentHighestArenaVariable, m_TournamentSO: ./ladder}
+  chosen: {is: PvPArenaVariable}
+  ladder: {is: QZPvPTournamentSO, m_Arenas: [./first, ./second]}
+  first:
+    is: QZPvPArenaSO
+    m_guid: first
+    m_Tournament: ./ladder
+    m_ChosenModeVariable: ./mode
+    m_ItemModules: {UnlockableItemModule: {m_DefaultIsUnlocked: true}}
+  second:
+    extends: ./first
+    m_guid: second
+    m_ItemModules:
+      UnlockableItemModule:
+        m_DefaultIsUnlocked: false
+        m_UnlockRequirementTree: {Requirement_Currency: {m_CurrencyType: Medal, m_RequiredAmountOfCurrency: 200}}
+  road:
+    is: QZTrophyRoadSO
+    m_SaveFileName: road
+    currentChosenArenaVariable: ./chosen
+    currentHighestArenaVariable: ./highest
+    currentMedals: ./medals
+    highestAchievedMedals: ./best
+    arenaSections:
+      - arenaSO: ./first
+        milestones:
+          - {requiredAmount: 20, reward: {is: ShopProductSO, currencyItems: {Standard: {value: 100, originalValue: 100}}}}
+          - {requiredAmount: 50}
+          - {requiredAmount: 80, reward: {is: ShopProductSO, currencyItems: {Standard: {value: 5, originalValue: 5}}}}
+      - {arenaSO: ./second, milestones: []})";
+
+class TrophyRoadButtons : public EngineTest {
+ protected:
+  void SetUp() override {
+    WriteContent("data/road.yaml", kRoad);
+    StartGame();
+  }
+
+  void StartGame() {
+    Restart();
+    Spawn("components: [{CurrencyManager: {currencySODictionary: road/wallet}}]");
+    medals = Content::Load<CurrencySO>("road/medals");
+    Content::Load<HighestAchievedPPrefFloatTracker>("road/best");
+    road = Content::Load<QZTrophyRoadSO>("road/road");
+    road->Load();
+  }
+
+  TrophyRoadSO::Milestone& Milestone(int index) { return road->ArenaSections()[0].milestones[index]; }
+
+  Ref<CurrencySO> medals;
+  Ref<QZTrophyRoadSO> road;
+};
+
+class TrophyRoadButton : public TrophyRoadButtons {
+ protected:
+  void SpawnButton() {
+    button = Spawn(R"(
+      components:
+        - OpenTrophyRoadButton:
+            currentMedalsText: {m_TextType: BuildIn, m_TextBuiltIn: ./Medals}
+            currentProgressImage: ./Current
+            highestAchievedProgressImage: ./Highest
+            trophyRoadSO: road/road
+            claimableCountText: ./Badge/Count
+      children:
+        - {name: Medals, components: [{Text: {text: "{value} medals"}}]}
+        - {name: Current, components: [{Image: {fill: Right}}]}
+        - {name: Highest, components: [{Image: {fill: Right}}]}
+        - {name: Badge, children: [{name: Count, components: [Text]}]})");
+  }
+  Ref<SceneObject> Child(const std::string& path) { return button->FindChild(path); }
+
+  Ref<SceneObject> button;
+};
+
+TEST_F(TrophyRoadButton, TheBadgeShowsExactlyWhileARewardWaits) {
+  SpawnButton();
+  RunSeconds(0.2f);
+  EXPECT_FALSE(Child("Badge")->IsActiveSelf());
+  EXPECT_EQ(Child("Medals")->Get<Text>()->text(), "0 medals");
+
+  medals->SetValue(90);
+  road->TryUnlockMilestones(true);
+  GameEventHandler::Invoke(TrophyRoadEventCode::OnTrophyRoadClosed);
+  EXPECT_TRUE(Child("Badge")->IsActiveSelf());
+  EXPECT_EQ(Child("Badge/Count")->Get<Text>()->text(), "2");
+  EXPECT_EQ(Child("Medals")->Get<Text>()->text(), "90 medals");
+  EXPECT_FLOAT_EQ(Child("Current")->Get<Image>()->fillAmount(), 0.45f);
+
+  medals->SetValue(40);
+  GameEventHandler::Invoke(TrophyRoadEventCode::OnTrophyRoadClosed);
+  EXPECT_FLOAT_EQ(Child("Current")->Get<Image>()->fillAmount(), 0.2f);
+  EXPECT_FLOAT_EQ(Child("Highest")->Get<Image>()->fillAmount(), 0.45f);
+
+  Milestone(0).SetClaimed(true);  // As the reward nodes claim.
+  Milestone(2).SetClaimed(true);
+  GameEventHandler::Invoke(TrophyRoadEventCode::OnTrophyRoadClosed);
+  EXPECT_FALSE(Child("Badge")->IsActiveSelf());
+}
+
+TEST_F(TrophyRoadButton, AFailedProgressQueryEmptiesBothBars) {
+  medals->SetValue(300);
+  road->TryUnlockingArenas();  // The highest arena is the last section.
+  SpawnButton();
+  RunSeconds(0.2f);
+  EXPECT_EQ(Child("Current")->Get<Image>()->fillAmount(), 0.f);
+  EXPECT_EQ(Child("Highest")->Get<Image>()->fillAmount(), 0.f);
+}
+
+}  // namespace
+}  // namespace qz

@@ -1,0 +1,75 @@
+#include "game/economy/currency_manager.h"
+#include "game/economy/shop/shop_product_so.h"
+#include "game/items/parts/qz_part_so.h"
+#include "game/match/arenas/qz_pvp_arena_so.h"
+#include "game/progression/trophy_road/arena_variables.h"
+#include "game/progression/trophy_road/qz_trophy_road_so.h"
+#include "support/engine_test.h"
+
+namespace qz {
+namespace {
+
+class ShippedTrophyRoad : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    StartGame();
+  }
+
+  void StartGame() {
+    Restart();
+    Spawn("components: [{CurrencyManager: {currencySODictionary: economy/currencies/wallet}}]");
+    Content::Load<HighestAchievedPPrefFloatTracker>("trophy_road/best_medals");
+    road = Content::Load<QZTrophyRoadSO>("trophy_road/road");
+    road->Load();
+  }
+
+  Ref<QZPvPArenaSO> Arena(const std::string& name) { return Content::Load<QZPvPArenaSO>("arenas/arenas/" + name); }
+  float Balance(CurrencyType type) { return CurrencyManager::Instance()->GetCurrencySO(type)->value(); }
+
+  Ref<QZTrophyRoadSO> road;
+};
+
+TEST_F(ShippedTrophyRoad, FiveWinsOpenTheDesertAndClaimsAreKept) {
+  for (int win = 0; win < 5; ++win) Arena("scrapyard")->GrantRewards();
+  road->TryUnlockingArenas();
+  road->TryUnlockMilestones(true);
+  EXPECT_EQ(Content::Load<PvPArenaVariable>("arenas/ladder/chosen_arena")->value(), Arena("desert"));
+  EXPECT_EQ(road->GetClaimableCount(), 5);
+
+  road->ArenaSections()[0].milestones[0].SetClaimed(true);
+
+  road->Save();
+  CurrencyManager::Instance()->Spend(CurrencyType::Medal, 100, ResourceLocation::PvP, "");
+  StartGame();
+  road->TryUnlockingArenas();
+  EXPECT_TRUE(road->ArenaSections()[0].milestones[0].claimed);
+  EXPECT_EQ(road->GetClaimableCount(), 4);
+  EXPECT_EQ(Content::Load<CurrentHighestArenaVariable>("arenas/ladder/highest_arena")->value(), Arena("desert"));
+  EXPECT_EQ(Balance(CurrencyType::Medal), 50.f);
+}
+
+TEST_F(ShippedTrophyRoad, MilestonesRiseWithinTheirArenaAndRewardWhatItsPacksCouldDrop) {
+  ASSERT_EQ(road->ArenaSections().size(), 7u);
+  float last = -1;
+  for (size_t i = 0; i < road->ArenaSections().size(); ++i) {
+    const auto& section = road->ArenaSections()[i];
+    SCOPED_TRACE(section.arenaSO->GetDisplayName());
+    const bool lastRealArena = i + 2 == road->ArenaSections().size();
+    for (const auto& milestone : section.milestones) {
+      EXPECT_GT(milestone.requiredAmount, last);
+      EXPECT_GE(milestone.requiredAmount, section.GetRequiredMedals());
+      if (!lastRealArena) EXPECT_LT(milestone.requiredAmount, road->ArenaSections()[i + 1].GetRequiredMedals());
+      ASSERT_TRUE(milestone.reward);
+      for (const auto& [item, amount] : milestone.reward->generalItems) {
+        EXPECT_LE(item.As<QZPartSO>()->foundInArena, static_cast<int>(i) + 1) << item->GetDisplayName();
+        EXPECT_GT(amount.value, 0.f);
+      }
+      last = milestone.requiredAmount;
+    }
+  }
+  EXPECT_TRUE(road->ArenaSections().back().milestones.empty());
+}
+
+}  // namespace
+}  // namespace qz
