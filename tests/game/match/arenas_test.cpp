@@ -145,9 +145,13 @@ TEST_F(Arenas, BattlePrizesAndFees) {
 
 TEST_F(Arenas, RewardsAreFoundAndGrantedByPredicateInOrder) {
   using Coins = CurrencyRewardModule;
-  EXPECT_FALSE(
-      first->GetReward<Coins>([](const Coins& reward) { return reward.currencyType == CurrencyType::Premium; }));
-  EXPECT_TRUE(first->IsMeetEntryRequirements() == false);
+  std::shared_ptr<Coins> found;
+  EXPECT_FALSE(first->TryGetReward<Coins>(
+      found, [](const Coins& reward) { return reward.currencyType == CurrencyType::Premium; }));
+  EXPECT_FALSE(found);
+  EXPECT_TRUE(first->TryGetReward<Coins>(found));
+  EXPECT_EQ(found->amount, 40);
+  EXPECT_FALSE(first->IsMeetEntryRequirements());
   first->GrantRewards([](const RewardModule& reward) {
     return dynamic_cast<const Coins&>(reward).currencyType == CurrencyType::Medal;
   });
@@ -156,7 +160,7 @@ TEST_F(Arenas, RewardsAreFoundAndGrantedByPredicateInOrder) {
   first->GrantRewards();
   EXPECT_EQ(medals->value(), 60.f);
   EXPECT_EQ(Load<CurrencySO>("coins")->value(), 40.f);
-  EXPECT_TRUE(first->IsMeetEntryRequirements() == false);  // The fee is in coins: 40 of 50.
+  EXPECT_FALSE(first->IsMeetEntryRequirements());  // The fee is in coins: 40 of 50.
 }
 
 TEST_F(Arenas, PlacesOnTheLadder) {

@@ -97,7 +97,7 @@ TEST_F(TrophyRoads, MilestonesReachedBeforeTheLoadUnlockSilently) {
   EXPECT_TRUE(unlocks.empty());
 
   medals->SetValue(99);
-  EXPECT_TRUE(road->ExistsUnlockable() == false);
+  EXPECT_FALSE(road->ExistsUnlockable());
   medals->SetValue(100);  // Exactly at the threshold.
   EXPECT_TRUE(road->ExistsUnlockable());
   EXPECT_TRUE(road->TryUnlockMilestones(true));

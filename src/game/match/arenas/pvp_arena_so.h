@@ -50,6 +50,19 @@ class PvPArenaSO : public ItemSO {
   std::shared_ptr<T> GetReward(const std::function<bool(const T&)>& accepts = {}) const {
     return FindFirst<T>(m_RewardItems, accepts);
   }
+  /// The forms that answer whether one was found.
+  template <class T>
+  bool TryGetEntryRequirement(std::shared_ptr<T>& found, const std::function<bool(const T&)>& accepts = {}) const {
+    return (found = GetEntryRequirement<T>(accepts)) != nullptr;
+  }
+  template <class T>
+  bool TryGetPunishment(std::shared_ptr<T>& found, const std::function<bool(const T&)>& accepts = {}) const {
+    return (found = GetPunishment<T>(accepts)) != nullptr;
+  }
+  template <class T>
+  bool TryGetReward(std::shared_ptr<T>& found, const std::function<bool(const T&)>& accepts = {}) const {
+    return (found = GetReward<T>(accepts)) != nullptr;
+  }
   bool IsMeetEntryRequirements() const { return AreAllMet(entryRequirements()); }
   void ExecuteEntryRequirements();
   void TakePunishments();
