@@ -125,7 +125,10 @@ TEST_F(TrophyRoads, ClaimedFlagsComeBackAfterARestartAndTheRoadMayGrow) {
   EXPECT_EQ(Milestone(0, 0).GetResourceLocationProvider(), road.get());
 
   Milestone(0, 0).SetClaimed(true);  // Through the setter, as the reward node claims.
-  road->Save();
+  road->Save();  // As the main scene's saved-data manager does when it goes, and loads again after the match.
+  road->Load();
+  EXPECT_TRUE(Milestone(0, 0).unlocked && Milestone(0, 0).claimed);
+  EXPECT_EQ(road->GetCurrentMilestoneIndex(), 2);
   StartGame();
   road->Load();
   EXPECT_TRUE(Milestone(0, 0).claimed);

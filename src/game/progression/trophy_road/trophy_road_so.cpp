@@ -77,8 +77,9 @@ void TrophyRoadSO::Load() {
   const float highest = HighestAchievedMedals();
   size_t i = 0;
   ForEachMilestone([&](Milestone& milestone) {
-    // Derived before the saved flag is copied in, so a milestone claimed in an earlier run is unlocked as well.
-    milestone.unlocked = !milestone.claimed && highest >= milestone.requiredAmount;
+    // Claimed milestones stay unlocked, also when the road is loaded again later in the run: the best medal count
+    // never falls, and the milestone index that analytics and the win streak read must not either.
+    milestone.unlocked = highest >= milestone.requiredAmount;
     if (i == states.size()) states.emplace_back();
     milestone.claimed = states[i].claimed;
     if (milestone.claimed) milestone.OnClaimed.Raise();
