@@ -5,6 +5,7 @@
 #include "game/match/arenas/pvp_tournament_so.h"
 #include "game/match/arenas/qz_empty_pvp_arena_so.h"
 #include "game/match/arenas/qz_pvp_arena_so.h"
+#include "game/packs/model/qz_scripted_gacha_packs.h"
 #include "support/engine_test.h"
 
 namespace qz {
@@ -79,6 +80,7 @@ TEST_F(ShippedArenas, OpponentsAreBuiltFromPartsFoundSoFarAndDrivenByAuthoredSty
     }
     EXPECT_EQ(arena->PricePoolDistribute().size(), 4u);
     EXPECT_GT(arena->BattleRoyaleEntryFee(), 0.f);
+    EXPECT_TRUE(arena->ScriptedGachaBoxes() && arena->ScriptedGachaBoxes()->isRemainPack());
   }
 }
 

@@ -2,6 +2,7 @@
 #include "game/economy/shop/shop_product_so.h"
 #include "game/items/parts/qz_part_so.h"
 #include "game/match/arenas/qz_pvp_arena_so.h"
+#include "game/packs/cards/gacha_card.h"
 #include "game/progression/trophy_road/arena_variables.h"
 #include "game/progression/trophy_road/qz_trophy_road_so.h"
 #include "support/engine_test.h"
@@ -18,7 +19,7 @@ class ShippedTrophyRoad : public EngineTest {
 
   void StartGame() {
     Restart();
-    Spawn("components: [{CurrencyManager: {currencySODictionary: economy/currencies/wallet}}]");
+    Spawn("components: [{CurrencyManager: {currencySODictionary: economy/currencies/wallet}}, QZGachaCardGenerator]");
     Content::Load<HighestAchievedPPrefFloatTracker>("trophy_road/best_medals");
     road = Content::Load<QZTrophyRoadSO>("trophy_road/road");
     road->Load();
@@ -30,14 +31,19 @@ class ShippedTrophyRoad : public EngineTest {
   Ref<QZTrophyRoadSO> road;
 };
 
-TEST_F(ShippedTrophyRoad, FiveWinsOpenTheDesertAndClaimsAreKept) {
+TEST_F(ShippedTrophyRoad, FiveWinsOpenTheDesertAndTheFirstRewardsAreKept) {
   for (int win = 0; win < 5; ++win) Arena("scrapyard")->GrantRewards();
   road->TryUnlockingArenas();
   road->TryUnlockMilestones(true);
   EXPECT_EQ(Content::Load<PvPArenaVariable>("arenas/ladder/chosen_arena")->value(), Arena("desert"));
   EXPECT_EQ(road->GetClaimableCount(), 5);
 
-  road->ArenaSections()[0].milestones[0].SetClaimed(true);
+  const float coins = Balance(CurrencyType::Standard);
+  const GachaCardList cards = road->ArenaSections()[0].milestones[0].GetCards();
+  ASSERT_TRUE(road->ArenaSections()[0].milestones[0].TryClaimCards(cards));
+  for (const Ref<GachaCard>& card : cards) card->GrantReward();  // What the opening does.
+  ReleaseCards(cards);
+  EXPECT_EQ(Balance(CurrencyType::Standard), coins + 100);
 
   road->Save();
   CurrencyManager::Instance()->Spend(CurrencyType::Medal, 100, ResourceLocation::PvP, "");

@@ -8,6 +8,7 @@
 #include "game/items/parts/qz_chassis_so.h"
 #include "game/items/parts/qz_wheel_so.h"
 #include "game/items/requirements.h"
+#include "game/packs/model/qz_scripted_gacha_packs.h"
 
 namespace qz {
 
@@ -108,6 +109,7 @@ ENGINE_DESCRIBE(QZPvPArenaSO) {
   FIELD(outsideColor);
   FIELD(patternSprite);
   FIELD(patternTintColor);
+  FIELD(scriptedGachaBoxes);
 }
 
 std::string QZPvPArenaSO::CounterKey(std::string_view counter, Mode mode) {

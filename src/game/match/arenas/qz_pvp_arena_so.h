@@ -15,6 +15,7 @@ class Sprite;
 namespace qz {
 
 class ModeVariable;
+class QZScriptedGachaPacks;
 class QZWheelSO;
 
 /// Medal and coin amounts that every arena of the game reads from its modules; the placeholder after the last arena
@@ -146,6 +147,9 @@ class QZPvPArenaSO : public PvPArenaSO, public IResourceLocationProvider {
   void SetScriptedBots(std::vector<ScriptedBot> bots) { scriptedBots = std::move(bots); }
   std::vector<BattleScriptedBot>& BattleScriptedBots() { return battleScriptedBots; }
   void SetBattleScriptedBots(std::vector<BattleScriptedBot> bots) { battleScriptedBots = std::move(bots); }
+  /// The packs handed out in place of random ones for the arena's first boxes.
+  Ref<QZScriptedGachaPacks> ScriptedGachaBoxes() const { return scriptedGachaBoxes; }
+  void SetScriptedGachaBoxes(Ref<QZScriptedGachaPacks> packs) { scriptedGachaBoxes = packs; }
 
   // How screens show it.
   const std::vector<float>& PricePoolDistribute() const { return m_PricePoolDistribute; }
@@ -200,6 +204,7 @@ class QZPvPArenaSO : public PvPArenaSO, public IResourceLocationProvider {
   Color outsideColor{1, 1, 1, 1};
   Ref<Sprite> patternSprite;
   Color patternTintColor{1, 1, 1, 13.f / 255};
+  Ref<QZScriptedGachaPacks> scriptedGachaBoxes;
 };
 
 }  // namespace qz

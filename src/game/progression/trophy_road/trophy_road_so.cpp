@@ -1,8 +1,11 @@
 #include "game/progression/trophy_road/trophy_road_so.h"
 
 #include "game/economy/shop/shop_product_so.h"
+#include "game/foundation/events/game_event_handler.h"
 #include "game/items/requirements.h"
 #include "game/match/arenas/pvp_arena_so.h"
+#include "game/packs/generator/gacha_card_generator.h"
+#include "game/packs/packs_events.h"
 #include "game/progression/trophy_road/arena_variables.h"
 
 namespace qz {
@@ -36,6 +39,26 @@ bool TrophyRoadSO::Milestone::TryUnlock(float currentAmount, bool notify) {
   unlocked = currentAmount >= requiredAmount;
   if (unlocked && notify) OnUnlocked.Raise();
   return unlocked;
+}
+
+GachaCardList TrophyRoadSO::Milestone::GetCards() const {
+  const auto generator = GachaCardGenerator::Instance();
+  if (!reward || !generator) return {};
+  return generator->Generate({reward->currencyItems, reward->generalItems, reward->consumableItems});
+}
+
+bool TrophyRoadSO::Milestone::TryClaimCards(const GachaCardList& cards) {
+  if (!unlocked || claimed) return false;
+  for (const Ref<GachaCard>& card : cards) {
+    if (const auto currency = card.As<GachaCard_Currency>()) {
+      currency->SetResourceLocationProvider(
+          ResourceLocationProvider(ResourceLocation::TrophyRoad, fmt::format("{}", requiredAmount)));
+    }
+  }
+  GameEventHandler::Invoke(UnpackEventCode::OnUnpackStart, cards, nullptr, nullptr);
+  claimed = true;
+  OnClaimed.Raise();
+  return true;
 }
 
 ENGINE_DESCRIBE(TrophyRoadSO::ArenaSection) {

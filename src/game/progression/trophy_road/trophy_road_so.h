@@ -2,6 +2,7 @@
 
 #include "game/economy/resource_location_provider.h"
 #include "game/foundation/saving/saved_data_so.h"
+#include "game/packs/cards/gacha_card.h"
 
 namespace qz {
 
@@ -45,6 +46,12 @@ class TrophyRoadSO : public SavedDataSO<TrophyRoadSavedData>, public IResourceLo
     bool IsUnlockable(float currentAmount) const;
     /// Does nothing to a claimed or unlocked milestone. Raises `OnUnlocked` only with `notify`.
     bool TryUnlock(float currentAmount, bool notify);
+    /// New cards on every call; none without a reward.
+    GachaCardList GetCards() const;
+    /// Hands the cards to the opening and marks the milestone claimed; false, doing nothing, unless it is unlocked
+    /// and not yet claimed.
+    bool TryClaimCards(const GachaCardList& cards);
+    bool TryClaim() { return TryClaimCards(GetCards()); }
 
     ActionList<> OnUnlocked;
     ActionList<> OnClaimed;

@@ -1,0 +1,109 @@
+#include "game/economy/currency_manager.h"
+#include "game/foundation/events/game_event_handler.h"
+#include "game/packs/cards/gacha_card.h"
+#include "game/packs/packs_events.h"
+#include "game/progression/progression_events.h"
+#include "game/progression/trophy_road/arena_variables.h"
+#include "game/progression/trophy_road/qz_trophy_road_so.h"
+#include "support/engine_test.h"
+
+namespace qz {
+namespace {
+
+constexpr std::string_view kRoad = R"(
+assets:
+  medals: {is: CurrencySO, m_Key: Medals, currencyType: Medal}
+  coins: {is: CurrencySO, m_Key: Coins}
+  wallet: {is: CurrencyDictionarySO, m_InitialValue: {Medal: ./medals, Standard: ./coins}}
+  best: {is: HighestAchievedPPrefFloatTracker, m_Key: BestMedals, toBeTrackedVariable: ./medals}
+  mode: {is: ModeVariable, m_Key: Mode}
+  highest: {is: CurrentHighestArenaVariable, m_TournamentSO: ./ladder}
+  chosen: {is: PvPArenaVariable}
+  ladder: {is: QZPvPTournamentSO, m_Arenas: [./first, ./second]}
+  first:
+    is: QZPvPArenaSO
+    m_guid: first
+    m_Tournament: ./ladder
+    m_ChosenModeVariable: ./mode
+    m_ItemModules: {UnlockableItemModule: {m_DefaultIsUnlocked: true}}
+  second:
+    extends: ./first
+    m_guid: second
+    m_ItemModules:
+      UnlockableItemModule:
+        m_DefaultIsUnlocked: false
+        m_UnlockRequirementTree: {Requirement_Currency: {m_CurrencyType: Medal, m_RequiredAmountOfCurrency: 200}}
+  road:
+    is: QZTrophyRoadSO
+    m_SaveFileName: road
+    currentChosenArenaVariable: ./chosen
+    currentHighestArenaVariable: ./highest
+    currentMedals: ./medals
+    highestAchievedMedals: ./best
+    arenaSections:
+      - arenaSO: ./first
+        milestones:
+          - {requiredAmount: 20, reward: {is: ShopProductSO, currencyItems: {Standard: {value: 100, originalValue: 100}}}}
+          - {requiredAmount: 50}
+          - {requiredAmount: 80, reward: {is: ShopProductSO, currencyItems: {Standard: {value: 5, originalValue: 5}}}}
+      - {arenaSO: ./second, milestones: []})";
+
+class TrophyRoadClaims : public EngineTest {
+ protected:
+  void SetUp() override {
+    WriteContent("data/road.yaml", kRoad);
+    StartGame();
+  }
+
+  void StartGame() {
+    Restart();
+    Spawn("components: [{CurrencyManager: {currencySODictionary: road/wallet}}, GachaCardGenerator]");
+    medals = Content::Load<CurrencySO>("road/medals");
+    Content::Load<HighestAchievedPPrefFloatTracker>("road/best");
+    road = Content::Load<QZTrophyRoadSO>("road/road");
+    road->Load();
+    unpacks.clear();
+    GameEventHandler::AddActionEvent(UnpackEventCode::OnUnpackStart, road.get(),
+                                     [this](const EventParams& params) { unpacks.push_back(params); });
+  }
+
+  TrophyRoadSO::Milestone& Milestone(int index) { return road->ArenaSections()[0].milestones[index]; }
+
+  Ref<CurrencySO> medals;
+  Ref<QZTrophyRoadSO> road;
+  std::vector<EventParams> unpacks;
+};
+
+TEST_F(TrophyRoadClaims, AClaimHandsItsCardsToTheOpeningOnceAndIsRemembered) {
+  EXPECT_FALSE(Milestone(0).TryClaim());  // Not reached yet.
+  medals->SetValue(60);
+  road->TryUnlockMilestones(false);
+  EXPECT_EQ(road->GetClaimableCount(), 1);  // The plain marker at 50 counts for nothing.
+
+  const GachaCardList cards = Milestone(0).GetCards();
+  ASSERT_EQ(cards.size(), 1u);
+  EXPECT_TRUE(Milestone(0).TryClaimCards(cards));
+  ASSERT_EQ(unpacks.size(), 1u);
+  EXPECT_EQ(unpacks[0].size(), 3);
+  EXPECT_EQ(unpacks[0].Get<GachaCardList>(0), cards);
+  EXPECT_FALSE(unpacks[0].Has(1) || unpacks[0].Has(2));
+  const auto& source = cards[0].As<GachaCard_Currency>()->resourceLocationProvider;
+  ASSERT_TRUE(source);
+  EXPECT_EQ(source->GetLocation(), ResourceLocation::TrophyRoad);
+  EXPECT_EQ(source->GetItemId(), "20");
+  EXPECT_TRUE(Milestone(0).unlocked);
+  EXPECT_EQ(road->GetClaimableCount(), 0);
+
+  EXPECT_FALSE(Milestone(0).TryClaim());
+  EXPECT_EQ(unpacks.size(), 1u);
+  ReleaseCards(cards);
+
+  road->Save();
+  StartGame();
+  EXPECT_TRUE(Milestone(0).claimed);
+  EXPECT_FALSE(Milestone(0).TryClaim());
+  EXPECT_TRUE(unpacks.empty());
+}
+
+}  // namespace
+}  // namespace qz
