@@ -122,7 +122,7 @@ TEST_F(TrophyRoads, ClaimedFlagsComeBackAfterARestartAndTheRoadMayGrow) {
   EXPECT_FALSE(Milestone(0, 0).claimed);
   EXPECT_EQ(road->data().milestoneStates.size(), 5u);
   EXPECT_EQ(road->GetCurrentMilestoneIndex(), 2);
-  EXPECT_EQ(Milestone(0, 0).GetResourceLocationProvider(), road.get());
+  EXPECT_EQ(Milestone(0, 0).GetResourceLocationProvider().get(), static_cast<IResourceLocationProvider*>(road.get()));
 
   Milestone(0, 0).SetClaimed(true);  // Through the setter, as the reward node claims.
   road->Save();  // As the main scene's saved-data manager does when it goes, and loads again after the match.

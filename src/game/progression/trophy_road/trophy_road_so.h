@@ -39,8 +39,8 @@ class TrophyRoadSO : public SavedDataSO<TrophyRoadSavedData>, public IResourceLo
     bool Claimed() const { return claimed; }
     /// Raises `OnClaimed` whenever true is set.
     void SetClaimed(bool value);
-    const IResourceLocationProvider* GetResourceLocationProvider() const { return resourceLocationProvider; }
-    void SetResourceLocationProvider(const IResourceLocationProvider* provider) { resourceLocationProvider = provider; }
+    Ref<IResourceLocationProvider> GetResourceLocationProvider() const { return resourceLocationProvider; }
+    void SetResourceLocationProvider(Ref<IResourceLocationProvider> provider) { resourceLocationProvider = provider; }
 
     /// Not claimed, not unlocked, and reached by `currentAmount`.
     bool IsUnlockable(float currentAmount) const;
@@ -63,7 +63,7 @@ class TrophyRoadSO : public SavedDataSO<TrophyRoadSavedData>, public IResourceLo
    private:
     ENGINE_RECORD(Milestone);
 
-    const IResourceLocationProvider* resourceLocationProvider = nullptr;  // The road that owns it.
+    Ref<IResourceLocationProvider> resourceLocationProvider;  // The road that owns it.
   };
 
   /// One arena and its milestones.
