@@ -183,6 +183,7 @@ TEST_F(Arenas, PlacesOnTheLadder) {
     EXPECT_EQ(ladder->totalOfMatches(), each.matches) << each.name;
   }
   EXPECT_FALSE(first->isTournament());
+  EXPECT_FALSE(first->gachaPackCollection());
 }
 
 TEST_F(Arenas, TheHighestArenaFollowsUnlocksAndIsAnnouncedOnce) {

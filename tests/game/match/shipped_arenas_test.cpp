@@ -81,6 +81,12 @@ TEST_F(ShippedArenas, OpponentsAreBuiltFromPartsFoundSoFarAndDrivenByAuthoredSty
     EXPECT_EQ(arena->PricePoolDistribute().size(), 4u);
     EXPECT_GT(arena->BattleRoyaleEntryFee(), 0.f);
     EXPECT_TRUE(arena->ScriptedGachaBoxes() && arena->ScriptedGachaBoxes()->isRemainPack());
+    // Packs won in a match are logged as the match's box.
+    ASSERT_TRUE(arena->gachaPackCollection());
+    const auto& source = arena->GetReward<RandomGachaPackRewardModule>()->resourceLocationProvider;
+    ASSERT_TRUE(source);
+    EXPECT_EQ(source->GetLocation(), ResourceLocation::Box);
+    EXPECT_EQ(source->GetItemId(), "PvP box");
   }
 }
 

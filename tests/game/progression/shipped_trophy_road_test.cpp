@@ -32,7 +32,9 @@ class ShippedTrophyRoad : public EngineTest {
 };
 
 TEST_F(ShippedTrophyRoad, FiveWinsOpenTheDesertAndTheFirstRewardsAreKept) {
-  for (int win = 0; win < 5; ++win) Arena("scrapyard")->GrantRewards();
+  // The medals and coins of five wins; the pack that each also brings is the opening's business.
+  const auto money = [](const RewardModule& reward) { return dynamic_cast<const CurrencyRewardModule*>(&reward); };
+  for (int win = 0; win < 5; ++win) Arena("scrapyard")->GrantRewards(money);
   road->TryUnlockingArenas();
   road->TryUnlockMilestones(true);
   EXPECT_EQ(Content::Load<PvPArenaVariable>("arenas/ladder/chosen_arena")->value(), Arena("desert"));

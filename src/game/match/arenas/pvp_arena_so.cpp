@@ -30,6 +30,11 @@ int PvPArenaSO::totalNumOfPlayedMatches() const {
   return totalNumOfWonMatches() + totalNumOfLostMatches() + totalNumOfAbandonedMatches();
 }
 
+Ref<GachaPacksCollection> PvPArenaSO::gachaPackCollection() const {
+  const auto packs = GetReward<RandomGachaPackRewardModule>();
+  return packs ? packs->gachaPackCollection() : nullptr;
+}
+
 bool PvPArenaSO::isTournament() const { return m_Tournament && m_Tournament->isTournament(); }
 
 PvPTournamentMode PvPArenaSO::mode() const {

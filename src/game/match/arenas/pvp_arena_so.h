@@ -6,6 +6,7 @@
 
 namespace qz {
 
+class GachaPacksCollection;
 class PvPTournamentSO;
 
 /// A place where matches are played, one rung of its ladder: its rounds, what it costs to enter, what a win grants and
@@ -33,6 +34,8 @@ class PvPArenaSO : public ItemSO {
   virtual bool isTournament() const;
   virtual PvPTournamentMode mode() const;
   virtual Ref<PvPTournamentSO> tournament() const { return m_Tournament; }
+  /// Of the first random pack among the rewards; none without one.
+  virtual Ref<GachaPacksCollection> gachaPackCollection() const;
   virtual const Punishments& punishments() const { return m_Punishments; }
   virtual const Rewards& rewardItems() const { return m_RewardItems; }
   /// The leaves of the entry tree that apply now.

@@ -112,6 +112,11 @@ ENGINE_DESCRIBE(QZPvPArenaSO) {
   FIELD(scriptedGachaBoxes);
 }
 
+void QZPvPArenaSO::OnEnable() {
+  Base::OnEnable();
+  if (const auto packs = GetReward<RandomGachaPackRewardModule>()) packs->resourceLocationProvider.emplace(*this);
+}
+
 std::string QZPvPArenaSO::CounterKey(std::string_view counter, Mode mode) {
   const char* suffix = mode == Mode::Normal ? "_Normal" : mode == Mode::Battle ? "_Battle" : "_Others";
   return std::string(counter) + suffix;

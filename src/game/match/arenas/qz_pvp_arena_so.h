@@ -168,6 +168,8 @@ class QZPvPArenaSO : public PvPArenaSO, public IResourceLocationProvider {
 
  private:
   ENGINE_TYPE(QZPvPArenaSO, PvPArenaSO);
+  /// Tags the packs that its random pack reward grants as the match's box.
+  void OnEnable() override;
   static std::string CounterKey(std::string_view counter, Mode mode);
   const MatchConfig& ModeConfig(Mode mode) const;
 
