@@ -38,6 +38,7 @@ TEST_F(ShippedTrophyRoad, FiveWinsOpenTheDesertAndTheFirstRewardsAreKept) {
   road->TryUnlockingArenas();
   road->TryUnlockMilestones(true);
   EXPECT_EQ(Content::Load<PvPArenaVariable>("arenas/ladder/chosen_arena")->value(), Arena("desert"));
+  EXPECT_EQ(Content::Load<IntVariable>("packs/progress/highest_arena_index")->value(), 1);  // Desert packs now.
   EXPECT_EQ(road->GetClaimableCount(), 5);
 
   const float coins = Balance(CurrencyType::Standard);

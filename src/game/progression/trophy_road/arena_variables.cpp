@@ -72,4 +72,11 @@ int TotalNumOfMatchesVariable::value() const {
   return total;
 }
 
+ENGINE_DESCRIBE(HighestArenaIndexVariable) { REQUIRED(m_CurrentHighestArenaVariable); }
+
+int HighestArenaIndexVariable::value() const {
+  const Ref<PvPArenaSO> arena = m_CurrentHighestArenaVariable->value();
+  return arena ? std::max(arena->index(), 0) : 0;
+}
+
 }  // namespace qz

@@ -55,4 +55,17 @@ class TotalNumOfMatchesVariable : public IntVariable {
   std::vector<Ref<PvPTournamentSO>> m_TournamentSOs;
 };
 
+/// The place of the highest unlocked arena on its ladder, from 0; 0 while none is unlocked. Read-only, like the
+/// total of matches: for features that go by the arena's number, such as the packs that are handed out.
+class HighestArenaIndexVariable : public IntVariable {
+ public:
+  int value() const override;
+  void SetValue(int) override {}
+
+ private:
+  ENGINE_TYPE(HighestArenaIndexVariable, IntVariable);
+
+  Ref<CurrentHighestArenaVariable> m_CurrentHighestArenaVariable;
+};
+
 }  // namespace qz
