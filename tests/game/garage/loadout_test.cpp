@@ -155,5 +155,28 @@ TEST_F(Loadout, SavedChassisIsFoundInTheLaterListAndAnEmptyKeyReadsTheInitialIte
   EXPECT_EQ(Load<PPrefChassisSOVariable>("bare")->value(), Part("trike"));
 }
 
+class ShippedLoadout : public EngineTest {};
+
+TEST_F(ShippedLoadout, EveryBodyFitsTheSharedSlotsAndBringsItsWheels) {
+  const std::map<QZPartSlot, std::string> variables{
+      {QZPartSlot::Upper_1, "upper_1"},   {QZPartSlot::Upper_2, "upper_2"},   {QZPartSlot::Front_1, "front"},
+      {QZPartSlot::Wheels_1, "wheels_1"}, {QZPartSlot::Wheels_2, "wheels_2"}, {QZPartSlot::Wheels_3, "wheels_3"}};
+  const auto bodies = Content::Load<QZPartManagerSO>("parts/managers/body");
+  ASSERT_FALSE(bodies->Parts().empty());
+  for (const auto& body : bodies->Parts()) {
+    const auto chassis = body.As<QZChassisSO>();
+    SCOPED_TRACE(chassis->GetDisplayName());
+    if (chassis->GetWheelAmount() > 0) EXPECT_FALSE(chassis->attachedWheels.empty());
+    for (const BotPartSlot& slot : chassis->slots) {
+      ASSERT_TRUE(variables.contains(slot.PartSlotType)) << EnumName(slot.PartSlotType);
+      EXPECT_EQ(slot.PartVariableSO.As<Asset>(),
+                Content::Load<Asset>("parts/loadout/" + variables.at(slot.PartSlotType)));
+    }
+  }
+  const auto starter = Content::Load<PPrefChassisSOVariable>("parts/loadout/chassis")->value().As<QZChassisSO>();
+  const auto uppers = std::ranges::count(starter->slots, QZPartType::Upper, &BotPartSlot::PartType);
+  EXPECT_EQ(uppers, 2);
+}
+
 }  // namespace
 }  // namespace qz
