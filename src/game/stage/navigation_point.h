@@ -1,15 +1,13 @@
 #pragma once
 
-#include "engine/core/enum.h"
 #include "engine/core/math.h"
+#include "game/stage/point_type.h"
 
 namespace qz {
 
 class QZRobot;
 
-ENGINE_ENUM(PointType, UtilityPoint, CollectablePoint, NormalPoint, OpponentPoint);
-
-/// Something that computer drivers can head for.
+/// Something that computer drivers can head for: a robot, a booster, a pad or a waypoint.
 class INavigationPoint {
  public:
   virtual ~INavigationPoint() = default;
