@@ -19,8 +19,7 @@ TEST_F(StrengthComparisonTest, ScoresGiveAValueABarPlaceAndALabel) {
            Case{1000, 1000, 0, 0.5f, "Even", 0},
            Case{1100, 1000, 3.f * 100 / 2100, 0.5f - 1.5f * 100 / 2100, "Even", 0},
            Case{1200, 1000, 3.f * 200 / 2200, 1 - (1 + 3.f * 200 / 2200) / 2, "Easy", 1},
-           Case{500, 1500, -1, 1, "Hard", -1},
-           Case{2000, 0, 1, 0, "Easy", 1},
+           Case{500, 1500, -1, 1, "Hard", -1}, Case{2000, 0, 1, 0, "Easy", 1},
            Case{95, 105, -0.15f, 0.575f, "Even", -1},  // the label's bound is inclusive, the internal one is not
            Case{0, 0, 0, 0.5f, "Even", 0},             // two empty robots are even rather than nowhere
        }) {
@@ -49,11 +48,20 @@ TEST_F(StrengthComparisonTest, ARangeTableReadsBracketsAndLimits) {
   ASSERT_EQ(table->rangeRPSValues().size(), 4u);
   EXPECT_FLOAT_EQ(table->rangeRPSValues()[0].MaxValue, -0.51f);
   EXPECT_FLOAT_EQ(table->rangeRPSValues()[2].MinValue, 0.51f);
-  for (const auto [value, result] : {std::pair{-1.f, -2.f}, {-0.505f, 0.f}, {0.5f, 0.f}, {0.505f, 0.f}, {1.f, 2.f},
-                                     {-100.f, -6.f}, {100.f, 6.f}, {150.f, 6.f}, {99.5f, 3.f}, {5.f, 0.f}}) {
+  for (const auto [value, result] : {std::pair{-1.f, -2.f},
+                                     {-0.505f, 0.f},
+                                     {0.5f, 0.f},
+                                     {0.505f, 0.f},
+                                     {1.f, 2.f},
+                                     {-100.f, -6.f},
+                                     {100.f, 6.f},
+                                     {150.f, 6.f},
+                                     {99.5f, 3.f},
+                                     {5.f, 0.f}}) {
     EXPECT_EQ(table->GetResultForValue(value), result) << value;
   }
-  EXPECT_FLOAT_EQ(Content::Load<RangeOfRPSCacl>("matchmaking/strength_comparison/range_table")->GetResultForValue(0.3f), 1);
+  EXPECT_FLOAT_EQ(Content::Load<RangeOfRPSCacl>("matchmaking/strength_comparison/range_table")->GetResultForValue(0.3f),
+                  1);
 
   table->Representation = "[0,1] = 5|broken";
   ExpectError("\"broken\"");

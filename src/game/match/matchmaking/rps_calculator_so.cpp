@@ -20,9 +20,7 @@ float RPSCalculatorSO::RPSData::rpsInverseLerp() const {
 
 float RPSCalculatorSO::currentScoreOfPlayer() const { return m_ScoreOfPlayer ? m_ScoreOfPlayer->value() : 0.f; }
 
-float RPSCalculatorSO::currentScoreOfOpponent() const {
-  return m_ScoreOfOpponent ? m_ScoreOfOpponent->value() : 0.f;
-}
+float RPSCalculatorSO::currentScoreOfOpponent() const { return m_ScoreOfOpponent ? m_ScoreOfOpponent->value() : 0.f; }
 
 std::shared_ptr<RPSCalculatorSO::RPSData> RPSCalculatorSO::CalcCurrentRPSValue() const {
   return CalcRPSValue(currentScoreOfPlayer(), currentScoreOfOpponent());
@@ -56,7 +54,7 @@ int QZRPSCalculatorSO::QZRPSData::stateLabelInternal() const {
 }
 
 std::shared_ptr<RPSCalculatorSO::RPSData> QZRPSCalculatorSO::CalcRPSValue(float scoreOfPlayer,
-                                                                         float scoreOfOpponent) const {
+                                                                          float scoreOfOpponent) const {
   return std::make_shared<QZRPSData>(scoreOfPlayer, scoreOfOpponent);
 }
 
