@@ -2,12 +2,11 @@
 
 #include "engine/core/enum.h"
 #include "engine/core/math.h"
+#include "game/stage/point_type.h"
 
 namespace qz {
 
 class QZRobot;
-
-ENGINE_ENUM(PointType, UtilityPoint, CollectablePoint, NormalPoint, OpponentPoint);
 
 /// Something that computer drivers can head for.
 class INavigationPoint {
