@@ -1,0 +1,79 @@
+#include "game/match/matchmaking/qz_pvp_match_making_manager.h"
+
+#include "game/foundation/events/game_event_handler.h"
+#include "game/home/mode_variable.h"
+#include "game/match/arenas/qz_pvp_arena_so.h"
+#include "game/match/matchmaking/qz_pvp_match_making_so.h"
+#include "game/progression/trophy_road/arena_variables.h"
+
+namespace qz {
+
+ENGINE_DESCRIBE(QZPvPMatchMakingManager) {
+  FIELD(m_OpponentFoundedEventCode);
+  REQUIRED(m_ChosenArenaVariable);
+  REQUIRED(m_ChosenModeVariable);
+  REQUIRED(m_MatchmakingSO);
+}
+
+void QZPvPMatchMakingManager::OnStart() {
+  const auto arena = m_ChosenArenaVariable->value();
+  switch (m_ChosenModeVariable->value()) {
+    case Mode::Normal:
+      Start(FindOpponentNormalModeSingleMatch_CR(arena));
+      break;
+    case Mode::Battle:
+      Start(FindOpponentBattleModeTeamMatch_CR());
+      break;
+    case Mode::Boss:
+      break;
+  }
+}
+
+void QZPvPMatchMakingManager::Announce(Ref<PvPArenaSO> arena, const std::shared_ptr<QZPlayerInfo>& contestant) {
+  const auto seat = CreateAsset<PlayerInfoVariable>();
+  seat->SetValue(contestant);
+  if (const auto code = m_OpponentFoundedEventCode.eventCode()) {
+    GameEventHandler::Invoke(code, arena.As<QZPvPArenaSO>(), seat);
+  }
+}
+
+Routine QZPvPMatchMakingManager::FindOpponentNormalModeSingleMatch_CR(Ref<PvPArenaSO> arena) {
+  co_await m_MatchmakingSO->FindOpponent_CR(
+      arena, [this, arena](std::shared_ptr<QZPlayerInfo> opponent) { Announce(arena, opponent); }, {});
+}
+
+bool QZPvPMatchMakingManager::HasNewAvatar(const QZPlayerInfo& candidate) const {
+  const auto avatar = candidate.personalInfo ? candidate.personalInfo->avatar() : nullptr;
+  for (const auto& known : opponentPersonalInfo) {
+    if (known && known->avatar() == avatar) return false;
+  }
+  return true;
+}
+
+Routine QZPvPMatchMakingManager::FindOpponentBattleModeTeamMatch_CR() {
+  co_await NextFrame();
+  // The battle is fought for the chosen arena's prize and against opponents shaped by its tables.
+  const auto rewardArena = m_ChosenArenaVariable->value().As<QZPvPArenaSO>();
+  if (!rewardArena) {
+    LogError("A battle needs one of the game's arenas");
+    co_return;
+  }
+  opponentPersonalInfo.clear();
+  const int bots = rewardArena->numOfContestant() - 1;
+  m_MatchmakingSO->SetupForBattleMode(rewardArena, bots);
+  const auto added = [this, rewardArena](std::shared_ptr<QZPlayerInfo> contestant) {
+    opponentPersonalInfo.push_back(contestant->personalInfo);
+    Announce(rewardArena, contestant);
+  };
+  const auto accepts = [this](const QZPlayerInfo& candidate) { return HasNewAvatar(candidate); };
+  for (int i = 0; i < bots; ++i) {
+    m_MatchmakingSO->battleBotIndex = i;
+    if (i < 3) {
+      Start(m_MatchmakingSO->FindTeammate_CR(rewardArena, added, {}, accepts));
+    } else {
+      Start(m_MatchmakingSO->FindOpponent_CR(rewardArena, added, {}, accepts));
+    }
+  }
+}
+
+}  // namespace qz

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "game/foundation/events/event_code.h"
+#include "game/progression/identity/player_info.h"
+
+namespace qz {
+
+class ModeVariable;
+class PersonalInfo;
+class PvPArenaSO;
+class PvPArenaVariable;
+class QZPvPArenaSO;
+class QZPvPMatchMakingSO;
+
+/// Finds the computer contestants of the coming match when the match scene starts and announces each with its own
+/// seat: one opponent of a duel after the search time, a battle's teammates and then its opponents one frame after
+/// the start, and nobody for a boss fight, whose screen builds the match itself.
+class QZPvPMatchMakingManager : public Component {
+ protected:
+  void OnStart() override;
+
+ private:
+  ENGINE_TYPE(QZPvPMatchMakingManager, Component);
+  Routine FindOpponentNormalModeSingleMatch_CR(Ref<PvPArenaSO> arena);
+  Routine FindOpponentBattleModeTeamMatch_CR();
+  void Announce(Ref<PvPArenaSO> arena, const std::shared_ptr<QZPlayerInfo>& contestant);
+  /// No two contestants of a battle share an avatar, as long as the search can help it.
+  bool HasNewAvatar(const QZPlayerInfo& candidate) const;
+
+  EventCode m_OpponentFoundedEventCode;
+  Ref<PvPArenaVariable> m_ChosenArenaVariable;
+  Ref<ModeVariable> m_ChosenModeVariable;
+  Ref<QZPvPMatchMakingSO> m_MatchmakingSO;
+
+  std::vector<std::shared_ptr<PersonalInfo>> opponentPersonalInfo;
+};
+
+}  // namespace qz

@@ -1,0 +1,276 @@
+#include <cmath>
+
+#include "game/economy/currency_manager.h"
+#include "game/foundation/events/game_event_handler.h"
+#include "game/foundation/foundation_test.h"
+#include "game/home/mode_variable.h"
+#include "game/items/item_variables.h"
+#include "game/items/parts/qz_chassis_so.h"
+#include "game/items/parts/qz_robot_stats_so.h"
+#include "game/match/arenas/qz_pvp_arena_so.h"
+#include "game/match/match_events.h"
+#include "game/match/matchmaking/matchmaking_decoding_number.h"
+#include "game/match/matchmaking/qz_pvp_match_making_so.h"
+#include "game/match/record/qz_pvp_match.h"
+#include "game/progression/trophy_road/arena_variables.h"
+#include "game/robot/qz_robot.h"
+
+namespace qz {
+namespace {
+
+// An arena of two bodies and four guns, whose conditions each name a different input.
+constexpr std::string_view kMatchmaking = R"(
+assets:
+  mode: {is: ModeVariable, m_Key: TestMode}
+  number: {is: IntVariable}
+  arena:
+    is: QZPvPArenaSO
+    m_guid: mm-arena
+    m_ChosenModeVariable: ./mode
+    m_ModeConfigs: {Normal: {m_MatchTime: 90, m_NumOfContestant: 2}, Battle: {m_MatchTime: 90, m_NumOfContestant: 8}}
+    chassisParts: [parts/chassis/scrappy, parts/chassis/pip]
+    upperParts: [parts/guns/pea_shooter, parts/guns/rattler]
+    battleBuffInfo: {BotNumbers: [2, 2], BuffRatio: [4, 4]}
+    m_ProfileTable_Normal:
+      m_StatsScoreDiffRngInfos: [{m_Probability: 1, m_RandomRange: [1, 1]}]
+      m_AIProfileRngInfos: [{m_Probability: 1, m_AIProfile: ai/profiles/easy}]
+    m_ProfileTable_Normal_Battle:
+      m_StatsScoreDiffRngInfos: [{m_Probability: 1, m_RandomRange: [1, 1]}]
+      m_AIProfileRngInfos: [{m_Probability: 1, m_AIProfile: ai/profiles/easy}]
+    m_ProfileTable_OpponentBias_Battle:
+      m_StatsScoreDiffRngInfos: [{m_Probability: 1, m_RandomRange: [0.5, 1.5]}]
+      m_AIProfileRngInfos: [{m_Probability: 1, m_AIProfile: ai/profiles/hard}]
+  bare: {is: QZPvPArenaSO, m_guid: mm-bare, m_ChosenModeVariable: ./mode}
+  scripted:
+    is: QZPvPArenaSO
+    m_guid: mm-scripted
+    m_ChosenModeVariable: ./mode
+    chassisParts: [parts/chassis/scrappy]
+    scriptedBots: [{chassisSO: parts/chassis/pip, upper_1: parts/guns/thumper, upper_2: parts/guns/rattler}]
+  matchmaking:
+    is: QZPvPMatchMakingSO
+    m_CurrentChosenModeVariable: ./mode
+    m_PlayerDatabaseSO: identity/people/database
+    m_MatchmakingDecodingNumber: ./number
+    m_MatchmakingDecodingNumber_Battle: ./number
+    chassisManagerSO: parts/managers/body
+    upperManagerSO: parts/managers/upper
+    frontManagerSO: parts/managers/front
+    overallScoreClamps:
+      - {triggeredTrophy: 0, scoreRange: [0, 100]}
+      - {triggeredTrophy: 500, scoreRange: [50, 400]}
+    defaultMatchmakingInput:
+      emptyConditionList: [{scoreSource: MaxScore, profileSource: Normal}]
+      emptyConditionListTeammate: [{scoreSource: AvailableScore, profileSource: Normal}]
+      lostConditionList:
+        - {scoreSource: MaxScore, profileSource: UserBias}
+        - {scoreSource: AvailableScore, profileSource: UserBias}
+        - {scoreSource: AvailableScore, profileSource: OpponentBias}
+      winConditionList: [{scoreSource: AvailableScore, profileSource: Normal}]
+    arenaInputs:
+      - arena: ./arena
+        HardCodedBattleInput:
+          - Tiers:
+              - {PvPTier: {AIProfile: ai/profiles/easy}, affectedBotAmount: 3}
+              - {PvPTier: {AIProfile: ai/profiles/hard}, affectedBotAmount: 4})";
+
+class MatchmakingTest : public FoundationTest {
+ protected:
+  void SetUp() override {
+    FoundationTest::SetUp();
+    WriteContent("data/test/mm.yaml", kMatchmaking);
+    matchmaking = Load<QZPvPMatchMakingSO>("mm/matchmaking");
+    arena = Load<QZPvPArenaSO>("mm/arena");
+    mode = Load<ModeVariable>("mm/mode");
+  }
+
+  Ref<QZPvPMatchMakingSO> matchmaking;
+  Ref<QZPvPArenaSO> arena;
+  Ref<ModeVariable> mode;
+};
+
+TEST_F(MatchmakingTest, TheConditionNumberPicksAnInputAndFallsBackToTheFirstEmptyOne) {
+  const auto number = Load<IntVariable>("mm/number");
+  using Raw = MatchmakingRawInput;
+  for (const auto [value, expected] : {
+           std::pair{0, Raw{ScoreSource::MaxScore, ProfileSource::Normal}},
+           {10, Raw{ScoreSource::MaxScore, ProfileSource::UserBias}},
+           {12, Raw{ScoreSource::AvailableScore, ProfileSource::OpponentBias}},
+           {13, Raw{ScoreSource::MaxScore, ProfileSource::Normal}},  // past the end of the lost row
+           {20, Raw{ScoreSource::MaxScore, ProfileSource::Normal}},  // an empty row
+           {30, Raw{ScoreSource::AvailableScore, ProfileSource::Normal}},
+           {50, Raw{ScoreSource::MaxScore, ProfileSource::Normal}},
+       }) {
+    number->SetValue(value);
+    const auto raw = matchmaking->GetCurrentMatchmakingRawInput(arena, true);
+    EXPECT_EQ(raw.scoreSource, expected.scoreSource) << value;
+    EXPECT_EQ(raw.profileSource, expected.profileSource) << value;
+  }
+  EXPECT_EQ(matchmaking->GetCurrentMatchmakingRawInput(arena, false).scoreSource, ScoreSource::AvailableScore);
+}
+
+TEST_F(MatchmakingTest, BattleTiersCoverTheirContestantsInOrder) {
+  const auto& tiers = matchmaking->InputsOf(arena)->HardCodedBattleInput[0];
+  const auto easy = Content::Load<Asset>("ai/profiles/easy");
+  for (const int index : {0, 2}) EXPECT_EQ(tiers.GetPvPBattleTier(index).PvPTier.AIProfile, easy);
+  for (const int index : {3, 6, 9}) EXPECT_NE(tiers.GetPvPBattleTier(index).PvPTier.AIProfile, easy);
+}
+
+TEST_F(MatchmakingTest, OpponentBiasBuffsTheStrongestOpponentsAndLeavesTheTeammates) {
+  mode->SetValue(Mode::Battle);
+  Load<IntVariable>("mm/number")->SetValue(12);  // the opponent-bias entry
+  matchmaking->SetupForBattleMode(arena, 7);
+  const auto& factors = matchmaking->battleBotScoreList();
+  ASSERT_EQ(factors.size(), 7u);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(factors[i], 1.f);  // teammates draw from the normal table
+  const int buffed = static_cast<int>(std::ranges::count_if(factors, [](float f) { return f > 1.5f; }));
+  EXPECT_EQ(buffed, 2);
+}
+
+TEST_F(MatchmakingTest, TheMedalsReachedHoldTheTargetStrength) {
+  mode->SetValue(Mode::Normal);
+  Spawn("components: [{CurrencyManager: {currencySODictionary: economy/currencies/wallet}}]");
+  const auto medals = CurrencyManager::Instance()->GetCurrencySO(CurrencyType::Medal);
+  const float best = matchmaking->FindPlayerBestChassisScore(arena, true);
+  ASSERT_GT(best, 100.f);
+  medals->SetValue(100);
+  EXPECT_EQ(matchmaking->CalcTargetStrength(arena, true, nullptr), 100.f);  // the first row: at most 100
+  medals->SetValue(600);
+  EXPECT_EQ(matchmaking->CalcTargetStrength(arena, true, nullptr), std::min(best, 400.f));
+}
+
+TEST_F(MatchmakingTest, MadeUpStatsMeetTheTargetAndStayAlive) {
+  const auto chassis = Content::Load<QZChassisSO>("parts/chassis/scrappy");
+  std::vector<BotPartSlot> uppers, wheels;
+  for (const auto& slot : chassis->slots) (slot.PartType() == QZPartType::Upper ? uppers : wheels).push_back(slot);
+  const auto gun = Content::Load<QZPartSO>("parts/guns/rattler");
+  for (const float target : {1000.f, 30.f, 0.f, -5.f}) {
+    const auto stats =
+        QZPvPMatchMakingSO::CreateOpponentRobotStats(chassis, {}, wheels, {gun}, uppers, {}, target, {}, true);
+    const float hp = stats->stats()->GetHealth().value;
+    const float attack = stats->stats()->GetAttack().value;
+    SCOPED_TRACE(target);
+    EXPECT_TRUE(std::isfinite(hp));
+    EXPECT_GT(hp, 0.f);
+    EXPECT_GE(attack, 0.f);
+    if (target >= 30) EXPECT_NEAR((attack + 5) * hp * 0.1f, target, target * 1e-4f);
+  }
+}
+
+TEST_F(MatchmakingTest, SlotsWithoutAChosenPartAreEmptyOnTheOpponent) {
+  const auto chassis = Content::Load<QZChassisSO>("parts/chassis/scrappy");
+  // The player's loadout fills the shared chassis's slots; none of it may reach the opponent.
+  for (const char* slot : {"parts/loadout/upper_1", "parts/loadout/upper_2"}) {
+    Content::Load<ItemSOVariable>(slot)->SetValue(Content::Load<ItemSO>("parts/guns/thumper"));
+  }
+  std::vector<BotPartSlot> uppers;
+  for (const auto& slot : chassis->slots) {
+    if (slot.PartType() == QZPartType::Upper) uppers.push_back(slot);
+  }
+  for (const size_t given : {0u, 1u}) {
+    std::vector<Ref<QZPartSO>> parts;
+    if (given) parts.push_back(Content::Load<QZPartSO>("parts/guns/rattler"));
+    const auto stats = QZPvPMatchMakingSO::CreateOpponentRobotStats(chassis, {}, {}, parts, uppers, {}, 500, {}, true);
+    const auto copy = stats->chassisInUse->value().As<QZChassisSO>();
+    int filled = 0;
+    for (const auto& slot : copy->slots) filled += slot.PartType() == QZPartType::Upper && slot.Part() ? 1 : 0;
+    EXPECT_EQ(filled, static_cast<int>(given));
+  }
+}
+
+TEST_F(MatchmakingTest, AScriptedOpponentShowsItsPartsAsItsChassisAllows) {
+  mode->SetValue(Mode::Normal);
+  const auto scripted = Load<QZPvPArenaSO>("mm/scripted");
+  const auto stats = matchmaking->FindRobotForOpponent(scripted, 0, nullptr, true);
+  ASSERT_TRUE(stats);
+  const auto copy = stats->chassisInUse->value().As<QZChassisSO>();
+  EXPECT_EQ(copy->GetDisplayName(), Content::Load<QZChassisSO>("parts/chassis/pip")->GetDisplayName());
+  std::vector<std::string> fitted;
+  for (const auto& slot : copy->slots) {
+    if (slot.Part()) fitted.push_back(slot.Part()->GetDisplayName());
+  }
+  // One upper slot takes the first gun; its wheels come from the chassis.
+  EXPECT_EQ(fitted, (std::vector<std::string>{Content::Load<QZPartSO>("parts/guns/thumper")->GetDisplayName(),
+                                              Content::Load<QZPartSO>("parts/wheels/knobbly")->GetDisplayName(),
+                                              Content::Load<QZPartSO>("parts/wheels/knobbly")->GetDisplayName()}));
+  // Past the scripted bots, the arena's own pool builds the opponent.
+  scripted->SetScriptedBotsIndex(1);
+  const auto generated = matchmaking->FindRobotForOpponent(scripted, 0, nullptr, true);
+  EXPECT_EQ(generated->chassisInUse->value().As<QZChassisSO>()->GetDisplayName(),
+            Content::Load<QZChassisSO>("parts/chassis/scrappy")->GetDisplayName());
+}
+
+TEST_F(MatchmakingTest, TheSearchGivesUpAfterItsLastAttempt) {
+  mode->SetValue(Mode::Normal);
+  int asked = 0;
+  const auto picky = matchmaking->FindOpponent(arena, [&](const QZPlayerInfo&) { return ++asked, false; });
+  EXPECT_EQ(asked, QZPvPMatchMakingSO::MaxAttempt + 1);
+  ASSERT_TRUE(picky);
+  EXPECT_TRUE(picky->robotStatsSO);
+
+  // An arena without bodies can build no robot: the search must still end, and say so.
+  ExpectError("No computer contestant with a robot after 101 attempts");
+  EXPECT_TRUE(matchmaking->FindOpponent(Load<QZPvPArenaSO>("mm/bare"), {}));
+}
+
+TEST_F(MatchmakingTest, ABattleAnnouncesItsTeammatesThenItsOpponentsInTheSecondFrame) {
+  mode->SetValue(Mode::Battle);
+  WriteContent("data/test/mm_scene.yaml", "assets: {chosen: {is: PvPArenaVariable, m_InitialValue: test/mm/arena}}");
+  std::vector<Ref<PlayerInfoVariable>> seats;
+  GameEventHandler::AddActionEvent(QZPvPEventCode::OnOpponentFounded, this, [&](const EventParams& p) {
+    EXPECT_EQ(p.Get<Ref<QZPvPArenaSO>>(0), arena);
+    seats.push_back(p.Get<Ref<PlayerInfoVariable>>(1));
+  });
+  Spawn(R"(components:
+  - QZPvPMatchMakingManager:
+      m_OpponentFoundedEventCode: QZPvPEventCode.OnOpponentFounded
+      m_ChosenArenaVariable: test/mm_scene/chosen
+      m_ChosenModeVariable: test/mm/mode
+      m_MatchmakingSO: test/mm/matchmaking)");
+  RunFrames(1);
+  EXPECT_TRUE(seats.empty());
+  RunFrames(1);
+  ASSERT_EQ(seats.size(), 7u);
+  std::vector<Ref<Sprite>> avatars;
+  for (const auto& seat : seats) {
+    const auto bot = seat->value()->Cast<QZBotInfo>();
+    ASSERT_TRUE(bot && bot->robotStatsSO);
+    avatars.push_back(bot->personalInfo->avatar());
+  }
+  std::ranges::sort(avatars, {}, [](const Ref<Sprite>& s) { return s.get(); });
+  EXPECT_EQ(std::ranges::adjacent_find(avatars), avatars.end());
+}
+
+class DecodingNumberTest : public MatchmakingTest {};
+
+TEST_F(DecodingNumberTest, StreaksInTheHighestArenaSetTheCondition) {
+  mode->SetValue(Mode::Normal);
+  const auto number = Content::Load<MatchmakingDecodingNumber>("matchmaking/matchmaking/decoding_number");
+  const auto highest = Content::Load<CurrentHighestArenaVariable>("arenas/ladder/highest_arena")->value();
+  const auto home = highest.As<QZPvPArenaSO>();
+  ASSERT_TRUE(home);
+  Content::Load<ModeVariable>("arenas/chosen_mode")->SetValue(Mode::Normal);
+  const auto play = [&](int enemyKills) {
+    const auto match = QZPvPMatch::CreateMatch(highest, Mode::Normal, {});
+    GameEventHandler::Invoke(QZPvPEventCode::OnMatchPrepared, std::static_pointer_cast<PvPMatch>(match));
+    const auto robot = Spawn("components: [{QZRobot: {m_TeamId: 2}}]")->Get<QZRobot>();
+    RunFrames(1);
+    for (int i = 0; i < enemyKills; ++i) robot->GetPlayerKDA()->AddKill();
+    match->EndRound(PvPMatch::CreateEndgameData(match, nullptr, false));
+    GameEventHandler::Invoke(QZPvPEventCode::OnMatchCompleted, std::static_pointer_cast<PvPMatch>(match));
+    DestroyNow(robot->object());
+  };
+  const int start = number->value();
+  play(1);
+  EXPECT_EQ(number->value(), start + 1);
+  EXPECT_EQ(number->m_TotalNumOfLostMatchesInColumn(), 1);
+  play(1);  // the shipped threshold of two defeats
+  EXPECT_EQ(number->value(), 10);
+  play(0);
+  EXPECT_EQ(number->value(), 11);
+  EXPECT_EQ(number->m_TotalNumOfLostMatchesInColumn(), 0);
+  EXPECT_EQ(number->m_TotalNumOfWonMatchesInColumn(), 1);
+}
+
+}  // namespace
+}  // namespace qz
