@@ -7,6 +7,7 @@
 #include "game/items/item_variables.h"
 #include "game/items/parts/qz_chassis_so.h"
 #include "game/items/parts/qz_robot_stats_so.h"
+#include "game/match/arenas/pvp_tournament_so.h"
 #include "game/match/arenas/qz_pvp_arena_so.h"
 #include "game/match/match_events.h"
 #include "game/match/matchmaking/matchmaking_decoding_number.h"
@@ -239,6 +240,37 @@ TEST_F(MatchmakingTest, ABattleAnnouncesItsTeammatesThenItsOpponentsInTheSecondF
   }
   std::ranges::sort(avatars, {}, [](const Ref<Sprite>& s) { return s.get(); });
   EXPECT_EQ(std::ranges::adjacent_find(avatars), avatars.end());
+}
+
+TEST_F(MatchmakingTest, EveryShippedArenaCanShapeItsContestants) {
+  const auto shipped = Content::Load<QZPvPMatchMakingSO>("matchmaking/matchmaking/matchmaking");
+  ASSERT_FALSE(shipped->defaultMatchmakingInput.emptyConditionList.empty());
+  ASSERT_FALSE(shipped->defaultMatchmakingInput.emptyConditionListTeammate.empty());
+  const auto sum = [](const auto& entries) {
+    float total = 0;
+    for (const auto& entry : entries) total += entry.Probability();
+    return total;
+  };
+  int arenas = 0;
+  for (const auto& each : Content::Load<PvPTournamentSO>("arenas/ladder/ladder")->arenas()) {
+    const auto arena = each.As<QZPvPArenaSO>();
+    if (!arena || arena->ChassisParts().empty()) continue;  // the rung beyond the last arena
+    ++arenas;
+    SCOPED_TRACE(arena->name());
+    EXPECT_TRUE(shipped->InputsOf(arena));
+    for (auto* table : {&arena->profileTableNormal(), &arena->profileTablePlayerBias(),
+                        &arena->profileTableOpponentBias(), &arena->profileTableNormal_Battle(),
+                        &arena->profileTablePlayerBias_Battle(), &arena->profileTableOpponentBias_Battle()}) {
+      EXPECT_NEAR(sum(table->statsScoreDiffRngInfos()), 1.f, 1e-5f);
+      EXPECT_NEAR(sum(table->aiProfileRngInfos()), 1.f, 1e-5f);
+    }
+    const auto& battle = arena->ModeConfigs().at(Mode::Battle);
+    EXPECT_EQ(battle.numOfContestant(), 8);
+    for (const auto& scripted : arena->BattleScriptedBots()) {
+      EXPECT_EQ(static_cast<int>(scripted.bots.size()), battle.numOfContestant() - 1);
+    }
+  }
+  EXPECT_EQ(arenas, 6);
 }
 
 class DecodingNumberTest : public MatchmakingTest {};
