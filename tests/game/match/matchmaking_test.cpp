@@ -42,6 +42,7 @@ assets:
       m_StatsScoreDiffRngInfos: [{m_Probability: 1, m_RandomRange: [0.5, 1.5]}]
       m_AIProfileRngInfos: [{m_Probability: 1, m_AIProfile: ai/profiles/hard}]
   bare: {is: QZPvPArenaSO, m_guid: mm-bare, m_ChosenModeVariable: ./mode}
+  lonely: {is: QZPvPArenaSO, m_guid: mm-lonely, m_ChosenModeVariable: ./mode, chassisParts: [parts/chassis/pip]}
   scripted:
     is: QZPvPArenaSO
     m_guid: mm-scripted
@@ -199,6 +200,19 @@ TEST_F(MatchmakingTest, AScriptedOpponentShowsItsPartsAsItsChassisAllows) {
   const auto generated = matchmaking->FindRobotForOpponent(scripted, 0, nullptr, true);
   EXPECT_EQ(generated->chassisInUse->value().As<QZChassisSO>()->GetDisplayName(),
             Content::Load<QZChassisSO>("parts/chassis/scrappy")->GetDisplayName());
+}
+
+TEST_F(MatchmakingTest, APoolWithoutAFittingChassisStillBuildsARobot) {
+  mode->SetValue(Mode::Normal);
+  matchmaking->m_ChooseChassisIrregularlyForOpponentPercent = 0;
+  const auto lonely = Load<QZPvPArenaSO>("mm/lonely");
+  const auto stats = matchmaking->FindRobotForOpponent(lonely, 0, nullptr, true);
+  // The player's best body has two or more weapon slots, so the slot rule asks for such a body; the pool has none.
+  ASSERT_TRUE(matchmaking->bestPlayerChassis);
+  ASSERT_GE(matchmaking->bestPlayerChassis->GetUpperAndFrontSlotAmount(), 2);
+  ASSERT_TRUE(stats);
+  EXPECT_EQ(stats->chassisInUse->value()->GetDisplayName(),
+            Content::Load<QZChassisSO>("parts/chassis/pip")->GetDisplayName());
 }
 
 TEST_F(MatchmakingTest, TheSearchGivesUpAfterItsLastAttempt) {

@@ -1,5 +1,6 @@
 #include "engine/effects/line_renderer.h"
 #include "game/robot/robot_fixture.h"
+#include "game/weapons/aiming/auto_aim_part.h"
 #include "game/weapons/aiming/circle_line_renderer.h"
 #include "game/weapons/colliders/continuous_colliders.h"
 #include "game/weapons/colliders/impact_collider.h"
@@ -68,6 +69,25 @@ TEST_F(WeaponCollidersTest, AnAimingLineEndsOnWhatItMeetsAndKeepsItsLengthWhenNo
   Destroy(wall);
   RunFrames(2);
   EXPECT_NEAR(muzzle->Get<LineRenderer>()->points[1].z, 5.5f, 1e-3f);
+}
+
+TEST_F(WeaponCollidersTest, APillarAimsAtAnEnemyAheadHoldsItAWhileAndSwingsBack) {
+  const Ref<QZRobot> own = Robot("player", true, Vec3(0, 0, -8));
+  const Ref<QZPart> gun = own->PartInstances().at(1).Parts.at(0);
+  const Ref<SceneObject> pillar = Spawn(R"(
+components: [{AutoAimPart: {_rbPart: /, _pillarGun: ./Pillar, maxDistance: 12}}, RigidBody: {kinematic: true}]
+children: [{name: Pillar}])",
+                                        gun->object());
+  const Ref<AutoAimPart> aim = pillar->Get<AutoAimPart>();
+  victim()->SetTeamId(1);  // The enemy stands 8 ahead.
+  RunSeconds(0.5f);
+  EXPECT_TRUE(aim->IsAimTarget());
+  EXPECT_GT(Length(ToEuler(pillar->FindChild("Pillar")->LocalRotation())), 0.01f) << "turned towards it";
+  target->ChassisInstance()->object()->SetPosition(Vec3(0, 0, 40));
+  RunSeconds(1.f);
+  EXPECT_TRUE(aim->IsAimTarget()) << "it holds its aim for a while";
+  RunSeconds(1.f);
+  EXPECT_FALSE(aim->IsAimTarget());
 }
 
 TEST_F(WeaponCollidersTest, ARangeCircleLiesOnItsRadius) {

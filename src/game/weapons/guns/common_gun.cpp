@@ -1,5 +1,6 @@
 #include "game/weapons/guns/common_gun.h"
 
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "game/framework/motion/vorovi.h"
 #include "game/robot/aiming/aim_controller.h"
@@ -65,6 +66,9 @@ Routine CommonGun::Shooting() {
 
 void CommonGun::FireBurst() {
   const Ref<BulletPoolManager> pool = BulletPoolManager::Instance();
+  if (!pool && !std::exchange(missingPoolLogged, true)) {
+    LogWarning("{} fires in a scene without a BulletPoolManager (use: weapons/bullet_pool)", object()->name());
+  }
   if (!pool || !shootingPoint) return;
   const float turn = Random().Range(-randomAngle, randomAngle);
   const Vec3 aim = AngleAxis(turn, kUp) * shootingPoint->Forward();

@@ -43,6 +43,7 @@ class CommonGun : public GunBase, public IGunVolley {
   Ref<ParticleEffect> muzzleVFX;
   Ref<VORoviBase> burstAnim;
   RoutineHandle shooting;
+  bool missingPoolLogged = false;
 };
 
 }  // namespace qz
