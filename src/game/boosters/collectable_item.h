@@ -2,8 +2,8 @@
 
 #include <list>
 
-#include "game/ai/navigation_point.h"
 #include "game/foundation/prelude.h"
+#include "game/stage/navigation_point.h"
 
 namespace qz {
 

@@ -3,7 +3,6 @@
 #include <map>
 
 #include "engine/core/curve.h"
-#include "game/ai/navigation_point.h"
 #include "game/boosters/booster_type.h"
 #include "game/items/part_types.h"
 #include "game/robot/body/qz_part.h"
@@ -11,6 +10,7 @@
 #include "game/robot/health/competitor.h"
 #include "game/robot/health/player_kda.h"
 #include "game/skills/effects/combat_entity.h"
+#include "game/stage/navigation_point.h"
 
 namespace engine {
 class ParticleEffect;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/enum.h"
 #include "engine/core/math.h"
 #include "game/stage/point_type.h"
 
@@ -8,7 +7,7 @@ namespace qz {
 
 class QZRobot;
 
-/// Something that computer drivers can head for.
+/// Something that computer drivers can head for: a robot, a booster, a pad or a waypoint.
 class INavigationPoint {
  public:
   virtual ~INavigationPoint() = default;

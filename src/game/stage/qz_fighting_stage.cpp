@@ -1,0 +1,74 @@
+#include "game/stage/qz_fighting_stage.h"
+
+#include <algorithm>
+
+#include "engine/physics/collider.h"
+#include "engine/render/texture/sprite.h"
+#include "game/robot/qz_robot.h"
+#include "game/stage/normal_point.h"
+#include "game/stage/normal_point_pool.h"
+
+namespace qz {
+
+ENGINE_DESCRIBE(QZFightingStage) {
+  FIELD(m_Thumbnail);
+  FIELD(m_SpawnPoints);
+  FIELD(m_PatrolPoints);
+}
+
+QZFightingStage::QZFightingStage() = default;
+QZFightingStage::~QZFightingStage() = default;
+
+void QZFightingStage::OnStart() { Start(WaitUntilReady()); }
+
+Routine QZFightingStage::WaitUntilReady() {
+  m_IsFightingReady = false;
+  while (!WaitForFightingReady()) co_await NextFrame();
+}
+
+bool QZFightingStage::WaitForFightingReady() {
+  const auto& robots = QZRobot::allFightingRobots();
+  if (robots.empty()) return false;
+  for (const Ref<QZRobot>& robot : robots) {
+    if (robot && !robot->RobotStatsSO()) return false;
+  }
+  m_IsFightingReady = true;
+  return true;
+}
+
+QZFightingStage::NavigationPointMap QZFightingStage::GetAllNavigationPoints() const {
+  NavigationPointMap map;
+  const auto add = [&map](const Ref<INavigationPoint>& point) { map[point->GetPointType()].push_back(point); };
+  for (const Ref<QZRobot>& robot : QZRobot::allFightingRobots()) {
+    if (robot && robot->object()->IsActive()) add(robot);
+  }
+  for (const Ref<NormalPoint>& point : m_PatrolPoints) {
+    if (point && point->object()->IsActive()) add(point);
+  }
+  for (const Ref<INavigationPoint>& point : registered_) {
+    if (point) add(point);
+  }
+  return map;
+}
+
+void QZFightingStage::RegisterNavigationPoint(Ref<INavigationPoint> point) {
+  std::erase_if(registered_, [](const Ref<INavigationPoint>& each) { return !each; });
+  if (point && std::find(registered_.begin(), registered_.end(), point) == registered_.end()) {
+    registered_.push_back(std::move(point));
+  }
+}
+
+void QZFightingStage::UnregisterNavigationPoint(const Ref<INavigationPoint>& point) {
+  std::erase_if(registered_, [&](const Ref<INavigationPoint>& each) { return !each || each == point; });
+}
+
+NormalPointPool& QZFightingStage::GetNormalPointPool() {
+  if (!pool_) pool_ = std::make_unique<NormalPointPool>(object());
+  return *pool_;
+}
+
+std::vector<Ref<engine::Collider>> QZFightingStage::GetColliders() const {
+  return object()->GetAllInChildren<engine::Collider>(Inactive::Include);
+}
+
+}  // namespace qz
