@@ -79,6 +79,7 @@ ENGINE_DESCRIBE(QZPvPArenaSO) {
   FIELD(m_PricePoolDistribute);
   FIELD(m_BattleBetArenaBG);
   FIELD(m_BattleBetArenaLogo);
+  FIELD_AS(m_Stages, "stages");
   FIELD(m_BattleBetPatternColor);
   REQUIRED(m_ChosenModeVariable);
   FIELD(m_LogoArena);
@@ -187,6 +188,15 @@ float QZPvPArenaSO::BattleRoyaleCoinBetPool() const {
 float QZPvPArenaSO::GetBattleRoyaleCoinReward(int rank) const {
   const bool inSplit = rank >= 1 && rank <= static_cast<int>(m_PricePoolDistribute.size());
   return inSplit ? m_PricePoolDistribute[rank - 1] : 0.f;
+}
+
+StageContainer* QZPvPArenaSO::FindStageContainer(Mode mode) {
+  for (StageContainer& container : m_Stages) {
+    if (container.mode != mode) continue;
+    if (!container.arenaSO) container.arenaSO = Ref<PvPArenaSO>(this);
+    return &container;
+  }
+  return nullptr;
 }
 
 }  // namespace qz

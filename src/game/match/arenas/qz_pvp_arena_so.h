@@ -6,6 +6,7 @@
 #include "game/match/arenas/matchmaking_profile_table.h"
 #include "game/match/arenas/pvp_arena_so.h"
 #include "game/match/mode.h"
+#include "game/stage/stage_container.h"
 
 namespace engine {
 class Material;
@@ -155,6 +156,11 @@ class QZPvPArenaSO : public PvPArenaSO, public IResourceLocationProvider {
   const std::vector<float>& PricePoolDistribute() const { return m_PricePoolDistribute; }
   Ref<Sprite> BattleBetArenaBG() const { return m_BattleBetArenaBG; }
   Ref<Sprite> BattleBetArenaLogo() const { return m_BattleBetArenaLogo; }
+
+  // Stages, one container for each mode played here.
+  std::vector<StageContainer>& stages() { return m_Stages; }
+  /// The first container of the mode, which then names this arena as its own; none when the arena has none.
+  StageContainer* FindStageContainer(Mode mode);
   Color BattleBetPatternColor() const { return m_BattleBetPatternColor; }
   Ref<Material> LogoArena() const { return m_LogoArena; }
   Ref<Sprite> BoardSpriteArena() const { return m_boardSpriteArena; }
@@ -176,6 +182,7 @@ class QZPvPArenaSO : public PvPArenaSO, public IResourceLocationProvider {
   std::vector<float> m_PricePoolDistribute;  ///< Coins of rank i + 1.
   Ref<Sprite> m_BattleBetArenaBG;
   Ref<Sprite> m_BattleBetArenaLogo;
+  std::vector<StageContainer> m_Stages;
   Color m_BattleBetPatternColor{1, 1, 1, 13.f / 255};
   Ref<ModeVariable> m_ChosenModeVariable;
   Ref<Material> m_LogoArena;
