@@ -17,6 +17,8 @@ class NormalPointPool {
   /// A point that is not out, or is gone, is ignored.
   void Release(const Ref<NormalPoint>& point);
   int CountInactive() const;
+  /// The object that the points are made under.
+  Ref<SceneObject> Holder() const { return parent_; }
 
  private:
   Ref<SceneObject> parent_;

@@ -13,7 +13,6 @@ namespace qz {
 ENGINE_DESCRIBE(QZFightingStage) {
   FIELD(m_Thumbnail);
   FIELD(m_SpawnPoints);
-  FIELD(m_PatrolPoints);
 }
 
 QZFightingStage::QZFightingStage() = default;
@@ -36,17 +35,35 @@ bool QZFightingStage::WaitForFightingReady() {
   return true;
 }
 
+namespace {
+
+// A point that is a component counts while it is enabled on an active object.
+bool IsLive(const Ref<INavigationPoint>& point) {
+  if (!point) return false;
+  const Ref<Component> component = point.As<Component>();
+  return !component || (component->IsEnabled() && component->object()->IsActive());
+}
+
+}  // namespace
+
 QZFightingStage::NavigationPointMap QZFightingStage::GetAllNavigationPoints() const {
   NavigationPointMap map;
-  const auto add = [&map](const Ref<INavigationPoint>& point) { map[point->GetPointType()].push_back(point); };
+  // Each point once, however it is known.
+  const auto add = [&map](const Ref<INavigationPoint>& point) {
+    auto& list = map[point->GetPointType()];
+    if (std::find(list.begin(), list.end(), point) == list.end()) list.push_back(point);
+  };
   for (const Ref<QZRobot>& robot : QZRobot::allFightingRobots()) {
     if (robot && robot->object()->IsActive()) add(robot);
   }
-  for (const Ref<NormalPoint>& point : m_PatrolPoints) {
-    if (point && point->object()->IsActive()) add(point);
+  const Ref<SceneObject> lent = pool_ ? pool_->Holder() : nullptr;
+  for (const Ref<INavigationPoint>& point : object()->GetAllInChildren<INavigationPoint>()) {
+    const Ref<Component> component = point.As<Component>();
+    if (lent && component->object()->Parent() == lent) continue;
+    if (IsLive(point)) add(point);
   }
   for (const Ref<INavigationPoint>& point : registered_) {
-    if (point) add(point);
+    if (IsLive(point)) add(point);
   }
   return map;
 }
@@ -63,7 +80,7 @@ void QZFightingStage::UnregisterNavigationPoint(const Ref<INavigationPoint>& poi
 }
 
 NormalPointPool& QZFightingStage::GetNormalPointPool() {
-  if (!pool_) pool_ = std::make_unique<NormalPointPool>(object());
+  if (!pool_) pool_ = std::make_unique<NormalPointPool>(SceneObject::Create("LentPoints", object()));
   return *pool_;
 }
 

@@ -31,10 +31,10 @@ class QZFightingStage : public Singleton<QZFightingStage> {
   /// Passes once every fighting robot has its statistics, and then marks the stage ready for good.
   bool WaitForFightingReady();
 
-  /// The fight's robots, the authored waypoints and whatever registered itself (boosters, pads), grouped by kind.
-  /// Gone or inactive points are left out. Built afresh on each call.
+  /// The fight's robots, every active point below the stage (waypoints, boosters and pads placed on it) and whatever
+  /// registered itself from elsewhere, grouped by kind. Lent waypoints are left out. Built afresh on each call.
   NavigationPointMap GetAllNavigationPoints() const;
-  /// Boosters and pads join while they exist; registering twice counts once.
+  /// Points that do not stand below the stage join while they exist; registering twice counts once.
   void RegisterNavigationPoint(Ref<INavigationPoint> point);
   void UnregisterNavigationPoint(const Ref<INavigationPoint>& point);
 
@@ -53,7 +53,6 @@ class QZFightingStage : public Singleton<QZFightingStage> {
   bool m_IsFightingReady = false;
   Ref<engine::Sprite> m_Thumbnail;
   std::vector<Ref<SceneObject>> m_SpawnPoints;
-  std::vector<Ref<NormalPoint>> m_PatrolPoints;  ///< Authored waypoints of the stage.
   std::vector<Ref<INavigationPoint>> registered_;
   std::unique_ptr<NormalPointPool> pool_;
 };

@@ -29,7 +29,7 @@ class FightingStageTest : public RobotTest {
  protected:
   Ref<QZFightingStage> Stage() {
     return Spawn(R"(
-components: [QZFightingStage: {m_PatrolPoints: [./A, ./B]}]
+components: [QZFightingStage]
 children:
   - {name: A, position: [0, 0, 5], components: [NormalPoint]}
   - {name: B, position: [0, 0, -5], components: [NormalPoint]}
@@ -61,31 +61,36 @@ TEST_F(FightingStageTest, BecomesReadyOnceEveryFightingRobotHasItsStatisticsAndS
   EXPECT_TRUE(first);
 }
 
-TEST_F(FightingStageTest, NavigationPointsHoldLiveRobotsWaypointsAndRegisteredPoints) {
+TEST_F(FightingStageTest, NavigationPointsHoldLiveRobotsWhatStandsOnTheStageAndRegisteredPoints) {
   const Ref<QZFightingStage> stage = Stage();
   const Ref<QZRobot> robot = Robot("player", true);
   const Ref<TestBooster> booster = Put({3, 0, 3}, "TestBooster")->Get<TestBooster>();
   stage->RegisterNavigationPoint(booster);
   stage->RegisterNavigationPoint(booster);
+  const Ref<TestBooster> onStage = Put({-3, 0, 3}, "TestBooster", stage->object())->Get<TestBooster>();
+  stage->RegisterNavigationPoint(onStage);
 
   auto points = stage->GetAllNavigationPoints();
   ASSERT_EQ(points[PointType::OpponentPoint].size(), 1u);
   EXPECT_TRUE(points[PointType::OpponentPoint][0] == robot);
   EXPECT_EQ(points[PointType::NormalPoint].size(), 2u);
-  EXPECT_EQ(points[PointType::CollectablePoint].size(), 1u) << "registered twice, counted once";
+  EXPECT_EQ(points[PointType::CollectablePoint].size(), 2u) << "each booster once, however it is known";
 
   // A switched-off waypoint and a destroyed booster drop out; so does one that leaves.
   stage->object()->FindChild("A")->SetActive(false);
   DestroyNow(booster->object());
+  onStage->SetEnabled(false);
   RunFrames(1);
   points = stage->GetAllNavigationPoints();
   EXPECT_EQ(points[PointType::NormalPoint].size(), 1u);
   EXPECT_TRUE(points[PointType::CollectablePoint].empty());
+  onStage->SetEnabled(true);
+  stage->UnregisterNavigationPoint(onStage);
 
   const Ref<TestBooster> other = Put({3, 0, 3}, "TestBooster")->Get<TestBooster>();
   stage->RegisterNavigationPoint(other);
   stage->UnregisterNavigationPoint(other);
-  EXPECT_TRUE(stage->GetAllNavigationPoints()[PointType::CollectablePoint].empty());
+  EXPECT_EQ(stage->GetAllNavigationPoints()[PointType::CollectablePoint].size(), 1u) << "only the one on the stage";
 }
 
 TEST_F(FightingStageTest, WaypointIsReachedWithinOneUnitOfTheChassisHeightIncluded) {

@@ -39,6 +39,7 @@ TEST_P(TeamStages, TeamsStartOutOfReachAndEveryPlaceCanBeDrivenTo) {
   const auto points = stage->GetAllNavigationPoints();
   ASSERT_TRUE(points.contains(PointType::NormalPoint));
   EXPECT_GE(points.at(PointType::NormalPoint).size(), 8u);
+  EXPECT_EQ(points.contains(PointType::CollectablePoint) ? points.at(PointType::CollectablePoint).size() : 0u, 4u);
   for (const auto& point : points.at(PointType::NormalPoint)) places.push_back(point.As<NormalPoint>()->object());
   for (const Ref<SceneObject>& booster : root->FindChild("Boosters")->Children()) places.push_back(booster);
   for (const Ref<SceneObject>& place : places) {
