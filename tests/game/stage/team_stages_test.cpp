@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_surface.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics_test.h"  // IWYU pragma: keep
@@ -52,6 +53,33 @@ TEST_P(TeamStages, TeamsStartOutOfReachAndEveryPlaceCanBeDrivenTo) {
       EXPECT_TRUE(navigation::FindPath(spawns[from]->Position(), place->Position(), path) && path.IsComplete())
           << spawns[from]->name() << " to " << place->name();
     }
+  }
+}
+
+TEST_P(TeamStages, BothTeamsDriveAcrossToTheOtherSideAtOnce) {
+  const Ref<SceneObject> root = Spawn(fmt::format("use: stages/{}", GetParam()));
+  root->Get<NavSurface>()->Build();
+  const auto& spawns = root->Get<QZFightingStage>()->GetContestantSpawnPoints();
+  std::vector<Ref<NavAgent>> agents;
+  for (size_t i = 0; i < spawns.size(); ++i) {
+    const Ref<RigidBody> body = Robot(spawns[i]->Position() + Vec3(0, 0.6f, 0));
+    const Ref<NavAgent> agent = body->object()->Add<NavAgent>();
+    agent->stoppingDistance = 1.5f;
+    agents.push_back(agent);
+  }
+  Step(1);
+  for (size_t i = 0; i < agents.size(); ++i) ASSERT_TRUE(agents[i]->SetDestination(spawns[(i + 4) % 8]->Position()));
+  const auto arrived = [&] {
+    for (size_t i = 0; i < agents.size(); ++i) {
+      const Vec3 at = agents[i]->object()->Position();
+      if (Distance(Vec3(at.x, 0, at.z), spawns[(i + 4) % 8]->Position()) > 2.5f) return false;
+    }
+    return true;
+  };
+  for (int step = 0; step < 1500 && !arrived(); ++step) Step(1);
+  for (size_t i = 0; i < agents.size(); ++i) {
+    const Vec3 at = agents[i]->object()->Position();
+    EXPECT_LE(Distance(Vec3(at.x, 0, at.z), spawns[(i + 4) % 8]->Position()), 2.5f) << spawns[i]->name();
   }
 }
 
