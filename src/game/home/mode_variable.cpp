@@ -8,9 +8,12 @@ ENGINE_DESCRIBE(ModeVariable) { FIELD(SpriteMode); }
 
 Mode ModeVariable::FromStored(int stored) {
   switch (stored) {
-    case 2: return Mode::Boss;
-    case 1: return Mode::Battle;
-    default: return Mode::Normal;
+    case 2:
+      return Mode::Boss;
+    case 1:
+      return Mode::Battle;
+    default:
+      return Mode::Normal;
   }
 }
 

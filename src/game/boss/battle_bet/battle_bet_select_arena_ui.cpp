@@ -2,6 +2,7 @@
 
 #include "engine/render/screen.h"
 #include "engine/render/texture/sprite.h"
+#include "engine/text/locale/localization.h"
 #include "engine/text/text.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
@@ -16,7 +17,6 @@
 #include "game/match/match_events.h"
 #include "game/progression/trophy_road/arena_variables.h"
 #include "game/shop/toast_ui.h"
-#include "engine/text/locale/localization.h"
 
 namespace qz {
 
@@ -56,7 +56,9 @@ void BattleBetSelectArenaUI::OnCreate() {
   GameEventHandler::AddActionEvent(QZPvPEventCode::OnNewArenaUnlocked, this, &BattleBetSelectArenaUI::SetupLockStatus);
 }
 
-void BattleBetSelectArenaUI::OnDestroy() { _enterButton->onClick.Remove(this, &BattleBetSelectArenaUI::OnTryEnterBattle); }
+void BattleBetSelectArenaUI::OnDestroy() {
+  _enterButton->onClick.Remove(this, &BattleBetSelectArenaUI::OnTryEnterBattle);
+}
 
 void BattleBetSelectArenaUI::InitData(Ref<PvPArenaSO> arena) {
   _pvpArenaSO = std::move(arena);
@@ -79,7 +81,8 @@ void BattleBetSelectArenaUI::SetupUI() {
     const int medals = arena->WonNumOfTrophies();
     _rewardTrophyAmount->SetText(medals > 0 ? "+" + Plain(static_cast<float>(medals)) : "");
   }
-  if (_arenaUnlockTrophyAmount) _arenaUnlockTrophyAmount->SetText(fmt::format("{}", arena->RequiredNumOfTrophiesToUnlock()));
+  if (_arenaUnlockTrophyAmount)
+    _arenaUnlockTrophyAmount->SetText(fmt::format("{}", arena->RequiredNumOfTrophiesToUnlock()));
   if (_entryFee) _entryFee->SetText(Plain(arena->BattleRoyaleEntryFee()));
 }
 

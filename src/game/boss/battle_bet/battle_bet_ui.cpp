@@ -75,8 +75,8 @@ void BattleBetUI::CheckScreenRatio() {
   const Vec2 screen = Screen::Size();
   if (screen.y <= 0) return;
   const float ratio = screen.x / screen.y;
-  const float tolerance = std::max(1e-6f * std::max(std::abs(ratio), std::abs(_screenRatio)),
-                                   8.f * std::numeric_limits<float>::min());
+  const float tolerance =
+      std::max(1e-6f * std::max(std::abs(ratio), std::abs(_screenRatio)), 8.f * std::numeric_limits<float>::min());
   if (std::abs(ratio - _screenRatio) < tolerance) return;
   // The canvas always shows its whole reference height, so a wider screen shows more canvas units across.
   _pageCarousel->pageSize.x = std::max(ratio * _referenceResolution.y * 0.5f + PEAK_OFFSET, 1.f);

@@ -87,8 +87,7 @@ void PlayModeGroup::OnCreate() {
     it->second->onClick.Add(this, &PlayModeGroup::ChooseBattleMode);
   GameEventHandler::AddActionEvent(MainSceneEventCode::OnClickOnSelectingButton, this, &PlayModeGroup::HideModeUI);
   GameEventHandler::AddActionEvent(MainSceneEventCode::OnClickButtonMain, this, &PlayModeGroup::OnClickButtonMain);
-  GameEventHandler::AddActionEvent(MainSceneEventCode::OnClickButtonCharacter, this,
-                                   [this] { ftueRunning_ = false; });
+  GameEventHandler::AddActionEvent(MainSceneEventCode::OnClickButtonCharacter, this, [this] { ftueRunning_ = false; });
   GameEventHandler::AddActionEvent(TrophyRoadEventCode::OnTrophyRoadOpened, this, [this] { ftueRunning_ = false; });
   GameEventHandler::AddActionEvent(TrophyRoadEventCode::OnTrophyRoadClosed, this, &PlayModeGroup::RestartFTUE);
   GameEventHandler::AddActionEvent(UnpackEventCode::OnUnpackStart, this, [this] { ftueRunning_ = false; });
@@ -197,9 +196,15 @@ void PlayModeGroup::OnBattle() {
   if (const auto sound = SoundManager::Instance())
     sound->PlayLoopSFX(mode == Mode::Boss ? EnumValue(soundShowBossMapClick) : EnumValue(soundBattleClick), 1.f);
   switch (mode) {
-    case Mode::Normal: MatchSceneSwitch::Enter(SceneName::PvP); break;
-    case Mode::Battle: GameEventHandler::Invoke(BattleBetEventCode::OnBattleBetOpened); break;
-    case Mode::Boss: GameEventHandler::Invoke(BossFightEventCode::OnBossMapOpened); break;
+    case Mode::Normal:
+      MatchSceneSwitch::Enter(SceneName::PvP);
+      break;
+    case Mode::Battle:
+      GameEventHandler::Invoke(BattleBetEventCode::OnBattleBetOpened);
+      break;
+    case Mode::Boss:
+      GameEventHandler::Invoke(BossFightEventCode::OnBossMapOpened);
+      break;
   }
 }
 

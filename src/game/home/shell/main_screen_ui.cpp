@@ -74,11 +74,10 @@ void HeaderCanvas::OnCreate() {
   Track(this, UnpackEventCode::OnUnpackStart, UnpackEventCode::OnUnpackDone, "Unpack");
   Track(this, SeasonPassEventCode::ShowEndSeasonPopup, SeasonPassEventCode::HideEndSeasonPopup, "EndSeason");
   Track(this, SeasonPassEventCode::ShowStartSeasonPopup, SeasonPassEventCode::HideStartSeasonPopup, "StartSeason");
-  GameEventHandler::AddActionEvent(MainSceneEventCode::OnClickButtonBattlePass, this,
-                                   [this] { AddPopup("DockTab"); });
-  for (const EnumValue code : {EnumValue(MainSceneEventCode::OnClickButtonMain),
-                               EnumValue(MainSceneEventCode::OnClickButtonShop),
-                               EnumValue(MainSceneEventCode::OnClickButtonCharacter)})
+  GameEventHandler::AddActionEvent(MainSceneEventCode::OnClickButtonBattlePass, this, [this] { AddPopup("DockTab"); });
+  for (const EnumValue code :
+       {EnumValue(MainSceneEventCode::OnClickButtonMain), EnumValue(MainSceneEventCode::OnClickButtonShop),
+        EnumValue(MainSceneEventCode::OnClickButtonCharacter)})
     GameEventHandler::AddActionEvent(code, this, [this] { RemovePopup("DockTab"); });
   GameEventHandler::AddActionEvent(QZPvPEventCode::OnMatchStarted, this, [this] {
     if (visibility) visibility->HideImmediately();

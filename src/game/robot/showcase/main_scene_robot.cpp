@@ -44,9 +44,8 @@ Routine MainSceneRobot::Swing() {
   float from = originAngleY - 45.f;
   for (;;) {
     const float to = from + sign * rotateAngle * 2.f;
-    co_await CommonCoroutine::LerpAnimation(rotateDuration, curve, [this, from, to](float f) {
-      SetYaw(from + Clamp(f, 0.f, 1.f) * (to - from));
-    });
+    co_await CommonCoroutine::LerpAnimation(
+        rotateDuration, curve, [this, from, to](float f) { SetYaw(from + Clamp(f, 0.f, 1.f) * (to - from)); });
     from = to;
     sign = -sign;
   }
