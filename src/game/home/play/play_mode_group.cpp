@@ -29,9 +29,9 @@ ENGINE_DESCRIBE(PlayModeGroup) {
   FIELD(soundShowBossMapClick);
   FIELD(imageMode);
   FIELD(closeBtn);
-  REQUIRED(visibility);
+  FIELD(visibility).Note("The whole play panel.");
   REQUIRED(selectModeUI);
-  REQUIRED(battleBtn);
+  FIELD(battleBtn).Note("The play button.");
   FIELD(listModesBtn);
   FIELD(singleModeObject);
   FIELD(battleModeObject);
@@ -78,7 +78,7 @@ void ShowObject(const Ref<SceneObject>& object, bool shown) {
 
 void PlayModeGroup::OnCreate() {
   if (closeBtn) closeBtn->onClick.Add(this, &PlayModeGroup::HideModeUI);
-  battleBtn->onClick.Add(this, &PlayModeGroup::OnClickPlayBtn);
+  if (battleBtn) battleBtn->onClick.Add(this, &PlayModeGroup::OnClickPlayBtn);
   if (const auto it = listModesBtn.find(Mode::Normal); it != listModesBtn.end() && it->second)
     it->second->onClick.Add(this, &PlayModeGroup::ChooseSingleMode);
   if (const auto it = listModesBtn.find(Mode::Boss); it != listModesBtn.end() && it->second)
@@ -99,7 +99,7 @@ void PlayModeGroup::OnCreate() {
 
 void PlayModeGroup::OnStart() {
   if (m_BCFTUESO) {
-    const Ref<SceneObject> play = battleBtn->object();
+    const Ref<SceneObject> play = battleBtn ? battleBtn->object() : nullptr;
     if (!IsOn(m_BCFTUESO->FTUEStartFirstMatch)) {
       ShowObject(handFTUEPlay, true);
       GameEventHandler::Invoke(BCFTUEBlockAction::Block, play, BCFTUEBubbleText::StartFirstMatch);
@@ -236,7 +236,7 @@ void PlayModeGroup::SetCanAutoShow(bool value) {
 }
 
 void PlayModeGroup::Show() {
-  visibility->ShowImmediately();
+  if (visibility) visibility->ShowImmediately();
   GameEventHandler::Invoke(MainSceneEventCode::OnShowPlayModePanel);
 }
 
@@ -263,7 +263,8 @@ void PlayModeGroup::CreateNoticeTextFade(const std::string& text) {
 void PlayModeGroup::OnClickButtonMain() {
   if (m_BCFTUESO && IsOn(m_BCFTUESO->FTUEOpenInfoPopup) && !IsOn(m_BCFTUESO->FTUEStart2ndMatch)) {
     ShowObject(handFTUEPlay, true);
-    GameEventHandler::Invoke(BCFTUEBlockAction::Block, battleBtn->object(), BCFTUEBubbleText::Start2ndMatch);
+    GameEventHandler::Invoke(BCFTUEBlockAction::Block, battleBtn ? battleBtn->object() : nullptr,
+                             BCFTUEBubbleText::Start2ndMatch);
   }
   if (!std::exchange(hasIgnoredFirstClickButtonMainEvent, true)) return;
   RestartFTUE();
@@ -274,12 +275,12 @@ void PlayModeGroup::OnMedalsChanged() {
   if (isConditionBossFTUE()) {
     ShowObject(handFTUEPlay, true);
     GameEventHandler::Invoke(LogFTUEEventCode::StartEnterBossUI);
-    GameEventHandler::Invoke(FTUEEventCode::OnPlayBattleButton, battleBtn->object());
+    GameEventHandler::Invoke(FTUEEventCode::OnPlayBattleButton, battleBtn ? battleBtn->object() : nullptr);
   }
   if (isConditionBattleRoyalFTUE()) {
     ShowObject(handFTUEPlay, true);
     GameEventHandler::Invoke(LogFTUEEventCode::StartPlayBattle);
-    GameEventHandler::Invoke(FTUEEventCode::OnPlayBattleButton, battleBtn->object());
+    GameEventHandler::Invoke(FTUEEventCode::OnPlayBattleButton, battleBtn ? battleBtn->object() : nullptr);
   }
 }
 
