@@ -1,3 +1,4 @@
+#include "engine/text/text.h"
 #include "engine/ui/controls/button.h"
 #include "game/boss/boss_events.h"
 #include "game/foundation/events/game_event_handler.h"
@@ -111,6 +112,35 @@ TEST_F(PlayModes, TheChooserComesBackAfterAMatchUnlessBoxesLand) {
     EXPECT_EQ(group->isShowingModeUI, !boxesLand) << boxesLand;
     EXPECT_EQ(SelectingModeUIFlow::RunFlags().HasExitedSceneWithPlayModeUIShowing, !boxesLand) << boxesLand;
   }
+}
+
+}  // namespace
+}  // namespace qz
+
+namespace qz {
+namespace {
+
+TEST_F(PlayModes, ALockedBattleButtonTellsTheMedalsItNeedsUntilTheyAreReached) {
+  const auto button = Spawn(R"(
+    components:
+      - Button
+      - PvPPlayBattleModeButton:
+          m_PlayButton: .
+          m_RequiredNumOfMedalsToUnlockVariable: modes/battle
+          m_HighestAchievedMedalsVariable: modes/medals
+          unlockTrophyGroup: ./Lock
+          lockedTrophyAmountTxt: ./Lock/Needs
+          DescTxt: ./Desc
+    children:
+      - {name: Desc}
+      - {name: Lock, children: [{name: Needs, components: [{Text: {text: "Needs {Value} medals"}}]}]})");
+  RunFrames(1);
+  EXPECT_TRUE(button->FindChild("Lock")->IsActiveSelf());
+  EXPECT_FALSE(button->FindChild("Desc")->IsActiveSelf());
+  EXPECT_EQ(button->FindChild("Lock/Needs")->Get<Text>()->text(), "Needs 120 medals");
+  Content::Load<FloatVariable>("modes/medals")->SetValue(130);
+  EXPECT_FALSE(button->FindChild("Lock")->IsActiveSelf());
+  EXPECT_TRUE(button->FindChild("Desc")->IsActiveSelf());
 }
 
 }  // namespace
