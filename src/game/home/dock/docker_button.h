@@ -12,6 +12,7 @@ class Image;
 class LayoutItem;
 class Sprite;
 class Text;
+class UiRect;
 }  // namespace engine
 
 namespace qz {
@@ -59,11 +60,39 @@ class DockerButton : public Component, public IDockerButton, public ISelectionRe
   Ref<DockerTab> dockerTab;
   Ref<Button> button;
 
+  /// The layout element's minimum size, over the time of every change of look.
+  void TweenMinSize(Vec2 size);
+
  private:
   ENGINE_TYPE(DockerButton, Component);
-  void TweenMinWidth(float width);
 
-  float minWidth_ = 0.f;
+  Vec2 minSize_{0.f};
+};
+
+class VORoviBase;
+
+/// The main screen's dock entry: a square while deselected that widens with its label and sequence when selected.
+class CustomizeDockerButton : public DockerButton {
+ public:
+  void Select(bool isForceSelect) override;
+  void Deselect() override;
+  /// One icon for both states, shown at once.
+  void SetOverrideIcon(Ref<Sprite> sprite);
+
+ private:
+  ENGINE_TYPE(CustomizeDockerButton, DockerButton);
+
+  Vec2 selectedSize{300, 230};
+  Vec2 unSelectedSize{220, 220};
+  float buttonIconScale = 1.f;  ///< Kept for the content; the look does not use it.
+  float buttonIconY = 0.f;      ///< Kept for the content; the look does not use it.
+  Ref<UiRect> rectTransform;
+  Ref<Sprite> selectSprite;
+  Ref<Image> mainImage;
+  Color firstColor;
+  Color selectedInsideColor{1, 1, 1, 1};
+  Color unselectedInsideColor{1, 1, 1, 1};
+  Ref<VORoviBase> vORoviSequence;
 };
 
 }  // namespace qz
