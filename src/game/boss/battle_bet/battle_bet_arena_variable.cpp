@@ -11,6 +11,8 @@ ENGINE_DESCRIBE(BattleBetArenaVariable) {
   REQUIRED(_pvpTournamentSO);
 }
 
+ENGINE_DESCRIBE(BattleRoyaleConfigSO) { FIELD(IsUseTicket); }
+
 Ref<QZPvPArenaSO> BattleBetArenaVariable::OpponentProfileArena() const {
   const Ref<QZPvPArenaSO> chosen = value();
   const Ref<PvPArenaSO> highest = _highestArenaVar->value();

@@ -26,4 +26,13 @@ class BattleBetArenaVariable : public Variable<Ref<QZPvPArenaSO>> {
   Ref<PvPTournamentSO> _pvpTournamentSO;
 };
 
+/// Settings of battles. Nothing reads `IsUseTicket`: a battle always takes a ticket.
+class BattleRoyaleConfigSO : public Asset {
+ public:
+  bool IsUseTicket = false;
+
+ private:
+  ENGINE_TYPE(BattleRoyaleConfigSO, Asset);
+};
+
 }  // namespace qz
