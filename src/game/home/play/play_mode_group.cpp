@@ -15,6 +15,7 @@
 #include "game/home/mode_variable.h"
 #include "game/home/play/match_scene_switch.h"
 #include "game/match/arenas/pvp_arena_so.h"
+#include "game/packs/dock/pack_dock_manager.h"
 #include "game/packs/packs_events.h"
 #include "game/progression/progression_events.h"
 #include "game/progression/trophy_road/arena_variables.h"
@@ -41,6 +42,7 @@ ENGINE_DESCRIBE(PlayModeGroup) {
   FIELD(requiredNumOfMedalsToUnlockBossMode);
   FIELD(requiredNumOfMedalsToUnlockBattleMode);
   REQUIRED(highestArenaVariable);
+  FIELD(isActiveFullSlotBox);
   FIELD(handFTUEPlay);
   FIELD(handchoosenModeFTUE);
   FIELD(pprefBoolFTUE_Upgrade);
@@ -112,6 +114,12 @@ void PlayModeGroup::OnStart() {
     }
   }
   currentChosenModeVariable->AdjustSaveMode();
+  if (isActiveFullSlotBox && !isActiveFullSlotBox->value()) {
+    if (const auto dock = PackDockManager::Instance(); dock && dock->IsFull()) {
+      isActiveFullSlotBox->SetValue(true);
+      GameEventHandler::Invoke(DesignEvent::FullSlotBoxSlot);
+    }
+  }
   RestartFTUE();
 }
 

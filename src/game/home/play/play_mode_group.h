@@ -79,6 +79,7 @@ class PlayModeGroup : public Component {
   Ref<IntVariable> requiredNumOfMedalsToUnlockBossMode;
   Ref<IntVariable> requiredNumOfMedalsToUnlockBattleMode;
   Ref<CurrentHighestArenaVariable> highestArenaVariable;
+  Ref<PPrefBoolVariable> isActiveFullSlotBox;  ///< The full-dock event has been sent.
   Ref<SceneObject> handFTUEPlay;
   Ref<SceneObject> handchoosenModeFTUE;
   Ref<PPrefBoolVariable> pprefBoolFTUE_Upgrade;
