@@ -70,7 +70,10 @@ void BattleBetSelectArenaUI::SetupUI() {
   const Ref<QZPvPArenaSO> arena = _pvpArenaSO ? _pvpArenaSO.As<QZPvPArenaSO>() : nullptr;
   if (!arena) return;
   if (_arenaLogo && arena->BattleBetArenaLogo()) _arenaLogo->SetSprite(arena->BattleBetArenaLogo());
-  if (_arenaBackground && arena->BattleBetArenaBG()) _arenaBackground->SetSprite(arena->BattleBetArenaBG());
+  if (_arenaBackground && arena->BattleBetArenaBG()) {
+    _arenaBackground->SetSprite(arena->BattleBetArenaBG());
+    _arenaBackground->SetColor(Color(1, 1, 1, 1));  // The template keeps it clear until it has a picture.
+  }
   if (_pattern) {
     if (arena->PatternSprite()) _pattern->SetSprite(arena->PatternSprite());
     _pattern->SetColor(arena->BattleBetPatternColor());
