@@ -199,7 +199,8 @@ class SplashTest : public FoundationTest {
   void SetUp() override {
     FoundationTest::SetUp();
     WriteContent("scenes/Splash.yaml", "children: [{components: [{SplashScene: {m_BCFTUESO: tutorial/bc_ftue}}]}]");
-    Spawn("components: [{SceneManager: {m_KeepAlive: true}}]");
+    // The main screen's robot wears its skins, which load by address as in the game.
+    Spawn("components: [{SceneManager: {m_KeepAlive: true}}, AddressableAssetManager]");
     GameEventHandler::AddActionEvent(SceneManagementEventCode::OnStartLoadScene, this,
                                      [this](const EventParams& params) { trace += params.Get<std::string>(0) + " "; });
   }

@@ -1,0 +1,231 @@
+#include "game/garage/pilots/character_room_pvp.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/texture/render_texture.h"
+#include "engine/scene/instantiate.h"
+#include "engine/tween/tween.h"
+#include "game/foundation/events/game_event_handler.h"
+#include "game/garage/pilots/character_so.h"
+#include "game/garage/pilots/character_system.h"
+#include "game/home/mode_variable.h"
+#include "game/match/match_events.h"
+#include "game/progression/identity/player_info.h"
+
+namespace qz {
+
+ENGINE_DESCRIBE(CharacterInfo) {
+  FIELD(m_SmoothTimeCamera);
+  REQUIRED(m_RenderCamera);
+}
+ENGINE_DESCRIBE(CharacterRoomPVP) {
+  FIELD(m_IsFTUE);
+  REQUIRED(m_PlayerSpawnPoint);
+  FIELD(m_PointEndCameraSingle);
+  FIELD(m_VirtualCamera);
+  REQUIRED(m_PlayerCharacterInfo);
+  FIELD(m_OpponentCharacterInfos);
+  FIELD(m_PlayerInfoVariable);
+  FIELD(m_OpponentInfoVariable);
+  REQUIRED(m_CharacterManagerSO);
+  FIELD(m_TimeWaitCharacter);
+}
+
+void CharacterInfo::OnCreate() {
+  m_RenderTexture = RenderTexture::Create(256, 256);
+  m_RenderCamera->target = m_RenderTexture;
+}
+
+void CharacterInfo::OnDestroy() {
+  if (m_RenderCamera) m_RenderCamera->target = nullptr;
+  if (m_RenderTexture) DestroyAsset(m_RenderTexture);
+}
+
+void CharacterInfo::SetCharacterSystem(Ref<CharacterSystem> characterSystem, Ref<CharacterSO> characterSO) {
+  m_CharacterSystem = std::move(characterSystem);
+  m_CharacterSO = std::move(characterSO);
+  m_IsCameraFollowingHead = true;
+}
+
+void CharacterInfo::OnFrame() {
+  if (!m_IsCameraFollowingHead || !m_CharacterSystem) return;
+  const Ref<SceneObject> camera = m_RenderCamera->object();
+  const Ref<SceneObject> point = m_CharacterSystem->IsPlayer() ? m_CharacterSystem->PlayerHeadPointCamera()
+                                                               : m_CharacterSystem->OpponentHeadPointCamera();
+  if (const Ref<SceneObject> own = m_CharacterSystem->PlayerHeadPointCamera())
+    tween::Rotate(camera, own->Euler(), m_SmoothTimeCamera).Ease(Ease::Linear);
+  if (point) tween::Move(camera, point->Position(), m_SmoothTimeCamera).Ease(Ease::Linear);
+  if (const Ref<SceneObject> head = m_CharacterSystem->HeadCharacter()) camera->LookAt(head->Position());
+}
+
+void CharacterRoomPVP::OnCreate() {
+  GameEventHandler::AddActionEvent(QZPvPEventCode::OnMatchStarted, this, &CharacterRoomPVP::OnMatchStarted);
+  GameEventHandler::AddActionEvent(CharacterRoomEvent::OnStartMatch, this, &CharacterRoomPVP::OnStartCamera);
+  GameEventHandler::AddActionEvent(CharacterRoomEvent::OnBuildRobotCharacterSinglePVP, this,
+                                   &CharacterRoomPVP::OnBuildRobotCharacterSinglePVP);
+  GameEventHandler::AddActionEvent(CharacterRoomEvent::OnBuildRobotCharacterBossPVP, this,
+                                   &CharacterRoomPVP::OnBuildRobotCharacterBossPVP);
+  GameEventHandler::AddActionEvent(CharacterRoomEvent::OnBuildRobotCharacterBattlePVP, this,
+                                   &CharacterRoomPVP::OnBuildRobotCharacterBattlePVP);
+}
+
+void CharacterRoomPVP::OnStart() {
+  if (m_IsFTUE) InitCharacter();
+}
+
+Ref<CharacterSystem> CharacterRoomPVP::SpawnCharacter(const Ref<CharacterSO>& character,
+                                                      const Ref<SceneObject>& holder) {
+  if (!character || !holder) return nullptr;
+  const Ref<SceneObject> model = character->GetModelTemplateAsSceneObject();
+  if (!model || !model->Get<CharacterSystem>()) return nullptr;
+  const Ref<SceneObject> spawned = Instantiate(model, holder);
+  spawned->SetLocalPosition(Vec3(0.f));
+  return spawned->Get<CharacterSystem>();
+}
+
+void CharacterRoomPVP::Seat(const Ref<CharacterSystem>& pilot, const Ref<CharacterInfo>& view,
+                            const Ref<CharacterSO>& character) {
+  if (view) view->SetCharacterSystem(pilot, character);
+}
+
+void CharacterRoomPVP::InitCharacter() {
+  const Mode mode = m_CharacterManagerSO->CurrentMode() ? m_CharacterManagerSO->CurrentMode()->value() : Mode::Normal;
+  m_CharacterOpponents.clear();
+  const auto playerVar = m_CharacterManagerSO->PlayerCharacterSO();
+  const Ref<CharacterSO> player = playerVar ? playerVar->value().As<CharacterSO>() : nullptr;
+  std::vector<Ref<CharacterSO>> opponents;
+  for (const auto& seat : m_CharacterManagerSO->OpponentCharacterSOs())
+    opponents.push_back(seat ? seat->value().As<CharacterSO>() : nullptr);
+  OnEnableInfoFollowingMode(m_IsFTUE ? -1 : static_cast<int>(mode));
+
+  if (player) {
+    m_CharacterPlayer = SpawnCharacter(player, m_PlayerSpawnPoint);
+    if (m_CharacterPlayer) {
+      m_CharacterPlayer->EnableController();
+      m_CharacterPlayer->SetIsPlayer(true);
+      m_CharacterPlayer->SetActivePVP(true);
+      Seat(m_CharacterPlayer, m_PlayerCharacterInfo, player);
+      m_CharacterPlayer->object()->SetLayerWithChildren(m_PlayerSpawnPoint->layer());
+      if (const auto controller = m_CharacterPlayer->Controller()) controller->SetLayer(0);
+    }
+  }
+  if (m_IsFTUE) {
+    if (m_PlayerInfoVariable && m_PlayerInfoVariable->value())
+      SpawnRobotCharacter(m_PlayerInfoVariable->value(), m_PlayerCharacterInfo);
+    if (m_CharacterPlayer) m_CharacterPlayer->SetCurrentState(CharacterState::Control);
+    return;
+  }
+  // A seat without a pilot, or a pilot without a view, is passed over.
+  const size_t seats = mode == Mode::Battle ? opponents.size() : std::min<size_t>(opponents.size(), 1);
+  for (size_t i = 0; i < seats; ++i) {
+    if (i >= m_OpponentCharacterInfos.size()) break;
+    const Ref<CharacterInfo> view = m_OpponentCharacterInfos[i];
+    if (!opponents[i] || !view) continue;
+    const Ref<CharacterSystem> pilot = SpawnCharacter(opponents[i], view->object());
+    if (!pilot) continue;
+    pilot->SetIsPlayer(false);
+    pilot->object()->SetLayerWithChildren(view->object()->layer());
+    if (const auto controller = pilot->Controller()) controller->SetLayer(0);
+    pilot->EnableController();
+    pilot->SetActivePVP(true);
+    Seat(pilot, view, opponents[i]);
+    m_CharacterOpponents.push_back(pilot);
+  }
+  if (m_CharacterPlayer) m_CharacterPlayer->SetCurrentState(CharacterState::Control);
+  for (const auto& pilot : m_CharacterOpponents) pilot->SetCurrentState(CharacterState::Control);
+}
+
+void CharacterRoomPVP::OnEnableInfoFollowingMode(int mode) {
+  const auto setView = [](const Ref<CharacterInfo>& view, bool on) {
+    if (view) view->object()->SetActive(on);
+  };
+  if (mode < 0) {  // The tutorial's room.
+    for (const auto& view : m_OpponentCharacterInfos) setView(view, false);
+    setView(m_PlayerCharacterInfo, true);
+  } else if (mode == static_cast<int>(Mode::Boss)) {
+    setView(m_PlayerCharacterInfo, true);
+  } else if (mode == static_cast<int>(Mode::Battle)) {
+    for (const auto& view : m_OpponentCharacterInfos) setView(view, true);
+  } else {
+    setView(m_PlayerCharacterInfo, true);
+    if (!m_OpponentCharacterInfos.empty()) setView(m_OpponentCharacterInfos.front(), true);
+  }
+}
+
+void CharacterRoomPVP::SpawnRobotCharacter(const std::shared_ptr<PlayerInfo>& info,
+                                           const Ref<CharacterInfo>& characterInfo) {
+  if (!info) return;
+  for (const auto& [known, view] : m_OpponentCharacterInfoDictionary)
+    if (known == info) return;
+  m_OpponentCharacterInfoDictionary.emplace_back(info, characterInfo);
+}
+
+void CharacterRoomPVP::OnStartCamera() { Start(CompleteCamRotation()); }
+
+Routine CharacterRoomPVP::CompleteCamRotation() {
+  co_await RealSeconds(0.1f);
+  GameEventHandler::Invoke(QZPvPEventCode::OnCompleteCamRotation, EventParams());
+}
+
+void CharacterRoomPVP::OnBuildRobotCharacterSinglePVP(const EventParams& parameters) {
+  const Ref<PlayerInfoVariable> opponent = parameters.Find<PlayerInfoVariable>(0);
+  if (!opponent) return;
+  m_BuildRobotSingelePVPParameters = parameters;
+  if (m_PlayerInfoVariable) SpawnRobotCharacter(m_PlayerInfoVariable->value(), m_PlayerCharacterInfo);
+  if (m_OpponentInfoVariable && !m_OpponentCharacterInfos.empty())
+    SpawnRobotCharacter(opponent->value(), m_OpponentCharacterInfos.front());
+}
+
+void CharacterRoomPVP::OnBuildRobotCharacterBossPVP(const EventParams& parameters) {
+  const auto boss = parameters.TryGet<std::shared_ptr<PlayerInfo>>(0);
+  if (!boss || !*boss) return;
+  m_BuildRobotBossPVPParameters = parameters;
+  if (m_PlayerInfoVariable) SpawnRobotCharacter(m_PlayerInfoVariable->value(), m_PlayerCharacterInfo);
+  if (m_OpponentInfoVariable && !m_OpponentCharacterInfos.empty())
+    SpawnRobotCharacter(*boss, m_OpponentCharacterInfos.front());
+}
+
+void CharacterRoomPVP::OnBuildRobotCharacterBattlePVP(const EventParams& parameters) {
+  const auto entries = parameters.TryGet<std::vector<EventParams>>(0);
+  if (!entries) return;
+  m_BuildRobotBattlePVPParameters = parameters;
+  if (m_PlayerInfoVariable) SpawnRobotCharacter(m_PlayerInfoVariable->value(), m_PlayerCharacterInfo);
+  for (size_t i = 0; i < entries->size(); ++i) {
+    const Ref<PlayerInfoVariable> contestant = (*entries)[i].Find<PlayerInfoVariable>(1);
+    if (!(*entries)[i].Has(0) || !contestant || i >= m_OpponentCharacterInfos.size()) break;
+    SpawnRobotCharacter(contestant->value(), m_OpponentCharacterInfos[i]);
+  }
+}
+
+void CharacterRoomPVP::OnStartPreviewEndRound(std::function<void()> action) {
+  if (m_PlayerCharacterInfo) m_PlayerCharacterInfo->object()->SetActive(true);
+  if (m_CharacterPlayer) {
+    m_CharacterPlayer->SetCurrentState(m_IsWinMatch ? CharacterState::Victory : CharacterState::Defeat);
+    m_CharacterPlayer->SetActivePVP(false);
+  }
+  const Mode mode = m_CharacterManagerSO->CurrentMode() ? m_CharacterManagerSO->CurrentMode()->value() : Mode::Normal;
+  const EventParams& stored = mode == Mode::Boss     ? m_BuildRobotBossPVPParameters
+                              : mode == Mode::Battle ? m_BuildRobotBattlePVPParameters
+                                                     : m_BuildRobotSingelePVPParameters;
+  if (!stored.empty()) {
+    if (mode == Mode::Boss)
+      OnBuildRobotCharacterBossPVP(EventParams(stored));
+    else if (mode == Mode::Battle)
+      OnBuildRobotCharacterBattlePVP(EventParams(stored));
+    else
+      OnBuildRobotCharacterSinglePVP(EventParams(stored));
+  }
+  for (const auto& view : m_OpponentCharacterInfos)
+    if (view) view->object()->SetActive(false);
+  if (m_VirtualCamera) {
+    m_VirtualCamera->SetActive(true);
+    if (m_PointEndCameraSingle) m_VirtualCamera->SetPosition(m_PointEndCameraSingle->Position());
+  }
+  Start(FinishPreview(std::move(action)));
+}
+
+Routine CharacterRoomPVP::FinishPreview(std::function<void()> action) {
+  co_await Seconds(m_TimeWaitCharacter);
+  if (action) action();
+}
+
+}  // namespace qz

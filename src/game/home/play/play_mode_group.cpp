@@ -1,0 +1,309 @@
+#include "game/home/play/play_mode_group.h"
+
+#include "engine/text/locale/localization.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/image.h"
+#include "game/analytics/analytics_events.h"
+#include "game/boss/boss_events.h"
+#include "game/foundation/events/game_event_handler.h"
+#include "game/foundation/variables/basic_variables.h"
+#include "game/foundation/variables/ppref_variables.h"
+#include "game/framework/sound/sound_manager.h"
+#include "game/framework/visibility/canvas_group_visibility.h"
+#include "game/home/home_events.h"
+#include "game/home/mode_variable.h"
+#include "game/home/play/match_scene_switch.h"
+#include "game/match/arenas/pvp_arena_so.h"
+#include "game/packs/dock/pack_dock_manager.h"
+#include "game/packs/packs_events.h"
+#include "game/progression/progression_events.h"
+#include "game/progression/trophy_road/arena_variables.h"
+#include "game/shop/toast_ui.h"
+#include "game/tutorial/bc_ftue_so.h"
+#include "game/tutorial/tutorial_events.h"
+
+namespace qz {
+
+ENGINE_DESCRIBE(PlayModeGroup) {
+  FIELD(soundBattleClick);
+  FIELD(soundShowBossMapClick);
+  FIELD(imageMode);
+  FIELD(closeBtn);
+  FIELD(visibility).Note("The whole play panel.");
+  REQUIRED(selectModeUI);
+  FIELD(battleBtn).Note("The play button.");
+  FIELD(listModesBtn);
+  FIELD(singleModeObject);
+  FIELD(battleModeObject);
+  REQUIRED(currentChosenModeVariable);
+  REQUIRED(m_HighestAchievedMedalsVariable);
+  FIELD(requiredNumOfMedalsToUnlockSingleMode);
+  FIELD(requiredNumOfMedalsToUnlockBossMode);
+  FIELD(requiredNumOfMedalsToUnlockBattleMode);
+  REQUIRED(highestArenaVariable);
+  FIELD(isActiveFullSlotBox);
+  FIELD(handFTUEPlay);
+  FIELD(handchoosenModeFTUE);
+  FIELD(pprefBoolFTUE_Upgrade);
+  FIELD(pprefBoolFTUE_PVP);
+  FIELD(pPrefBoolFTUEBattleBoss);
+  FIELD(pPrefBoolBattleBossFightingUI);
+  FIELD(pPrefBoolBattleRoyal);
+  FIELD(m_BCFTUESO);
+  FIELD(m_ScaleDown);
+  FIELD(m_TimeScaleDown);
+  FIELD(m_ScaleUp);
+  FIELD(m_TimeScaleUp);
+  ACTION(OnClickPlayBtn);
+  ACTION(ChooseSingleMode);
+  ACTION(ChooseBattleMode);
+  ACTION(ChooseBossMode);
+  ACTION(ShowModeUI);
+  ACTION(HideModeUI);
+  ACTION(Show);
+  ACTION(ShowFromButton);
+  ACTION(UpdateView);
+}
+
+namespace {
+
+bool IsOn(const Ref<PPrefBoolVariable>& flag) { return flag && flag->value(); }
+void SetOn(const Ref<PPrefBoolVariable>& flag) {
+  if (flag) flag->SetValue(true);
+}
+void ShowObject(const Ref<SceneObject>& object, bool shown) {
+  if (object) object->SetActive(shown);
+}
+
+}  // namespace
+
+void PlayModeGroup::OnCreate() {
+  if (closeBtn) closeBtn->onClick.Add(this, &PlayModeGroup::HideModeUI);
+  if (battleBtn) battleBtn->onClick.Add(this, &PlayModeGroup::OnClickPlayBtn);
+  if (const auto it = listModesBtn.find(Mode::Normal); it != listModesBtn.end() && it->second)
+    it->second->onClick.Add(this, &PlayModeGroup::ChooseSingleMode);
+  if (const auto it = listModesBtn.find(Mode::Boss); it != listModesBtn.end() && it->second)
+    it->second->onClick.Add(this, &PlayModeGroup::ChooseBossMode);
+  if (const auto it = listModesBtn.find(Mode::Battle); it != listModesBtn.end() && it->second)
+    it->second->onClick.Add(this, &PlayModeGroup::ChooseBattleMode);
+  GameEventHandler::AddActionEvent(MainSceneEventCode::OnClickOnSelectingButton, this, &PlayModeGroup::HideModeUI);
+  GameEventHandler::AddActionEvent(MainSceneEventCode::OnClickButtonMain, this, &PlayModeGroup::OnClickButtonMain);
+  GameEventHandler::AddActionEvent(MainSceneEventCode::OnClickButtonCharacter, this, [this] { ftueRunning_ = false; });
+  GameEventHandler::AddActionEvent(TrophyRoadEventCode::OnTrophyRoadOpened, this, [this] { ftueRunning_ = false; });
+  GameEventHandler::AddActionEvent(TrophyRoadEventCode::OnTrophyRoadClosed, this, &PlayModeGroup::RestartFTUE);
+  GameEventHandler::AddActionEvent(UnpackEventCode::OnUnpackStart, this, [this] { ftueRunning_ = false; });
+  GameEventHandler::AddActionEvent(UnpackEventCode::OnUnpackDone, this, [this] {
+    if (IsOn(pprefBoolFTUE_Upgrade)) RestartFTUE();
+  });
+  m_HighestAchievedMedalsVariable->onValueChanged.Add(this, &PlayModeGroup::OnMedalsChanged);
+}
+
+void PlayModeGroup::OnStart() {
+  if (m_BCFTUESO) {
+    const Ref<SceneObject> play = battleBtn ? battleBtn->object() : nullptr;
+    if (!IsOn(m_BCFTUESO->FTUEStartFirstMatch)) {
+      ShowObject(handFTUEPlay, true);
+      GameEventHandler::Invoke(BCFTUEBlockAction::Block, play, BCFTUEBubbleText::StartFirstMatch);
+      GameEventHandler::Invoke(BCLogFTUEEventCode::StartFirstMatch);
+    }
+    if (IsOn(m_BCFTUESO->FTUEOpenInfoPopup) && !IsOn(m_BCFTUESO->FTUEStart2ndMatch)) {
+      ShowObject(handFTUEPlay, true);
+      GameEventHandler::Invoke(BCFTUEBlockAction::Block, play, BCFTUEBubbleText::Start2ndMatch);
+      GameEventHandler::Invoke(BCLogFTUEEventCode::Start2ndMatch);
+    }
+  }
+  currentChosenModeVariable->AdjustSaveMode();
+  if (isActiveFullSlotBox && !isActiveFullSlotBox->value()) {
+    if (const auto dock = PackDockManager::Instance(); dock && dock->IsFull()) {
+      isActiveFullSlotBox->SetValue(true);
+      GameEventHandler::Invoke(DesignEvent::FullSlotBoxSlot);
+    }
+  }
+  RestartFTUE();
+}
+
+float PlayModeGroup::Medals() const { return m_HighestAchievedMedalsVariable->value(); }
+
+bool PlayModeGroup::IsReached(const Ref<IntVariable>& required) const {
+  return Medals() >= static_cast<float>(required ? required->value() : 0);
+}
+
+bool PlayModeGroup::isConditionSingleFTUE() const {
+  return IsOn(pprefBoolFTUE_Upgrade) && pprefBoolFTUE_PVP && !pprefBoolFTUE_PVP->value();
+}
+
+bool PlayModeGroup::isConditionBossFTUE() const {
+  return pPrefBoolBattleBossFightingUI && !pPrefBoolBattleBossFightingUI->value() && IsOn(pprefBoolFTUE_PVP) &&
+         requiredNumOfMedalsToUnlockBossMode && IsReached(requiredNumOfMedalsToUnlockBossMode);
+}
+
+bool PlayModeGroup::isConditionBattleRoyalFTUE() const {
+  return pPrefBoolBattleRoyal && !pPrefBoolBattleRoyal->value() && IsOn(pPrefBoolBattleBossFightingUI) &&
+         requiredNumOfMedalsToUnlockBattleMode && IsReached(requiredNumOfMedalsToUnlockBattleMode);
+}
+
+Ref<SceneObject> PlayModeGroup::ModeButtonObject(Mode mode) const {
+  const auto it = listModesBtn.find(mode);
+  return it != listModesBtn.end() && it->second ? it->second->object() : nullptr;
+}
+
+void PlayModeGroup::OnClickPlayBtn() {
+  if (m_BCFTUESO) {
+    if (!IsOn(m_BCFTUESO->FTUEStartFirstMatch)) GameEventHandler::Invoke(BCLogFTUEEventCode::EndFirstMatch);
+    if (IsOn(m_BCFTUESO->FTUEOpenInfoPopup) && !IsOn(m_BCFTUESO->FTUEStart2ndMatch))
+      GameEventHandler::Invoke(BCLogFTUEEventCode::End2ndMatch);
+  }
+  SetOn(pprefBoolFTUE_PVP);
+  currentChosenModeVariable->SetGameMode(Mode::Battle);
+  GameEventHandler::Invoke(BattleBetEventCode::OnEnterBattle, highestArenaVariable->value());
+}
+
+void PlayModeGroup::ChooseSingleMode() {
+  if (isConditionSingleFTUE()) {
+    SetOn(pprefBoolFTUE_PVP);
+    ShowObject(handchoosenModeFTUE, false);
+    GameEventHandler::Invoke(LogFTUEEventCode::EndPlaySingle);
+    GameEventHandler::Invoke(FTUEEventCode::OnDuelModeFTUE);
+  }
+  HandleChoosenMode(Mode::Normal, requiredNumOfMedalsToUnlockSingleMode);
+}
+
+void PlayModeGroup::ChooseBossMode() {
+  if (isConditionBossFTUE()) {
+    SetOn(pPrefBoolFTUEBattleBoss);
+    ShowObject(handchoosenModeFTUE, false);
+    GameEventHandler::Invoke(LogFTUEEventCode::EndEnterBossUI);
+    GameEventHandler::Invoke(LogFTUEEventCode::StartPlayBossFight);
+    GameEventHandler::Invoke(FTUEEventCode::OnBossModeFTUE);
+  }
+  HandleChoosenMode(Mode::Boss, requiredNumOfMedalsToUnlockBossMode);
+}
+
+void PlayModeGroup::ChooseBattleMode() {
+  if (isConditionBattleRoyalFTUE()) {
+    ShowObject(handchoosenModeFTUE, false);
+    GameEventHandler::Invoke(LogFTUEEventCode::EndPlayBattle);
+    GameEventHandler::Invoke(FTUEEventCode::OnRoyalModeSelectArena);
+  }
+  HandleChoosenMode(Mode::Battle, requiredNumOfMedalsToUnlockBattleMode);
+}
+
+void PlayModeGroup::HandleChoosenMode(Mode mode, const Ref<IntVariable>& requiredNumOfMedals) {
+  ScaleEffectButton(ModeButtonObject(mode));
+  if (IsReached(requiredNumOfMedals)) {
+    currentChosenModeVariable->SetGameMode(mode);
+    OnBattle();
+    return;
+  }
+  CreateNoticeTextFade(fmt::format("{}", requiredNumOfMedals ? requiredNumOfMedals->value() : 0));
+}
+
+void PlayModeGroup::OnBattle() {
+  const Mode mode = currentChosenModeVariable->value();
+  if (const auto sound = SoundManager::Instance())
+    sound->PlayLoopSFX(mode == Mode::Boss ? EnumValue(soundShowBossMapClick) : EnumValue(soundBattleClick), 1.f);
+  switch (mode) {
+    case Mode::Normal:
+      MatchSceneSwitch::Enter(SceneName::PvP);
+      break;
+    case Mode::Battle:
+      GameEventHandler::Invoke(BattleBetEventCode::OnBattleBetOpened);
+      break;
+    case Mode::Boss:
+      GameEventHandler::Invoke(BossFightEventCode::OnBossMapOpened);
+      break;
+  }
+}
+
+void PlayModeGroup::ShowModeUI() {
+  isShowingModeUI = true;
+  ShowObject(handFTUEPlay, false);
+  ShowObject(handchoosenModeFTUE, false);
+  const auto hint = [&](EnumValue code, Mode mode) {
+    ShowObject(handFTUEPlay, false);
+    GameEventHandler::Invoke(FTUEEventCode::OnPlayBattleButton);
+    GameEventHandler::Invoke(code, ModeButtonObject(mode));
+  };
+  if (isConditionSingleFTUE()) hint(FTUEEventCode::OnDuelModeFTUE, Mode::Normal);
+  if (isConditionBossFTUE()) hint(FTUEEventCode::OnBossModeFTUE, Mode::Boss);
+  if (isConditionBattleRoyalFTUE()) hint(FTUEEventCode::OnRoyalModeFTUE, Mode::Battle);
+  selectModeUI->Show();
+  GameEventHandler::Invoke(PlayModePopup::Enable);
+}
+
+void PlayModeGroup::HideModeUI() {
+  isShowingModeUI = false;
+  selectModeUI->Hide();
+  GameEventHandler::Invoke(PlayModePopup::Disable);
+}
+
+void PlayModeGroup::SetCanAutoShow(bool value) {
+  canAutoShow = value;
+  if (!value && isShowingModeUI) HideModeUI();
+}
+
+void PlayModeGroup::Show() {
+  if (visibility) visibility->ShowImmediately();
+  GameEventHandler::Invoke(MainSceneEventCode::OnShowPlayModePanel);
+}
+
+void PlayModeGroup::UpdateView() {
+  const Mode mode = currentChosenModeVariable->value();
+  if (imageMode) imageMode->SetSprite(currentChosenModeVariable->CurrentSpriteMode());
+  ShowObject(singleModeObject, mode == Mode::Normal);
+  ShowObject(battleModeObject, mode == Mode::Battle);
+}
+
+void PlayModeGroup::ScaleEffectButton(const Ref<SceneObject>& button) {
+  if (!button) return;
+  tween::Scale(button, m_ScaleDown, m_TimeScaleDown).OnComplete(this, [this, button] {
+    if (button) tween::Scale(button, m_ScaleUp, m_TimeScaleUp);
+  });
+}
+
+void PlayModeGroup::CreateNoticeTextFade(const std::string& text) {
+  std::string message = Localization::Translate("PlayModeUI_RequiresMedal");
+  if (const size_t at = message.find("{[value]}"); at != std::string::npos) message.replace(at, 9, text);
+  ToastUI::Show(message, selectModeUI->object());
+}
+
+void PlayModeGroup::OnClickButtonMain() {
+  if (m_BCFTUESO && IsOn(m_BCFTUESO->FTUEOpenInfoPopup) && !IsOn(m_BCFTUESO->FTUEStart2ndMatch)) {
+    ShowObject(handFTUEPlay, true);
+    GameEventHandler::Invoke(BCFTUEBlockAction::Block, battleBtn ? battleBtn->object() : nullptr,
+                             BCFTUEBubbleText::Start2ndMatch);
+  }
+  if (!std::exchange(hasIgnoredFirstClickButtonMainEvent, true)) return;
+  RestartFTUE();
+  HideModeUI();
+}
+
+void PlayModeGroup::OnMedalsChanged() {
+  if (isConditionBossFTUE()) {
+    ShowObject(handFTUEPlay, true);
+    GameEventHandler::Invoke(LogFTUEEventCode::StartEnterBossUI);
+    GameEventHandler::Invoke(FTUEEventCode::OnPlayBattleButton, battleBtn ? battleBtn->object() : nullptr);
+  }
+  if (isConditionBattleRoyalFTUE()) {
+    ShowObject(handFTUEPlay, true);
+    GameEventHandler::Invoke(LogFTUEEventCode::StartPlayBattle);
+    GameEventHandler::Invoke(FTUEEventCode::OnPlayBattleButton, battleBtn ? battleBtn->object() : nullptr);
+  }
+}
+
+void PlayModeGroup::RestartFTUE() {
+  ftueRunning_ = true;
+  Start(OnUpdateStartFTUE());
+}
+
+Routine PlayModeGroup::OnUpdateStartFTUE() {
+  if (!isConditionSingleFTUE() || isCallOneTimeSingleFTUE) co_return;
+  co_await Seconds(0.f);
+  if (!ftueRunning_ || isCallOneTimeSingleFTUE) co_return;
+  isCallOneTimeSingleFTUE = true;
+  ShowObject(handFTUEPlay, true);
+  GameEventHandler::Invoke(LogFTUEEventCode::StartPlaySingle);
+}
+
+}  // namespace qz

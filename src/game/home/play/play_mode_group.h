@@ -1,0 +1,102 @@
+#pragma once
+
+#include "game/foundation/prelude.h"
+#include "game/framework/sound_ids.h"
+#include "game/match/mode.h"
+
+namespace engine {
+class Button;
+class Image;
+}  // namespace engine
+
+namespace qz {
+
+class BCFTUESO;
+class CanvasGroupVisibility;
+class CurrentHighestArenaVariable;
+class FloatVariable;
+class IntVariable;
+class ModeVariable;
+class PPrefBoolVariable;
+class PPrefIntVariable;
+class EventParams;
+
+/// The main screen's play button and the mode chooser. The play button enters a battle in the highest arena reached;
+/// the chooser offers duels, battles (through the arena carousel) and boss fights, each behind a medal count.
+class PlayModeGroup : public Component {
+ public:
+  void OnClickPlayBtn();
+  void ChooseSingleMode();
+  void ChooseBattleMode();
+  void ChooseBossMode();
+  void HandleChoosenMode(Mode mode, const Ref<IntVariable>& requiredNumOfMedals);
+  /// Starts the mode that `currentChosenModeVariable` holds.
+  void OnBattle();
+  void ShowModeUI();
+  void HideModeUI();
+  void Show();
+  void ShowFromButton() { Show(); }
+  void UpdateView();
+  void ScaleEffectButton(const Ref<SceneObject>& button);
+  void CreateNoticeTextFade(const std::string& text);
+
+  bool CanAutoShow() const { return canAutoShow; }
+  /// Closes the chooser when it is open and showing is no longer allowed.
+  void SetCanAutoShow(bool value);
+
+  bool isShowingModeUI = false;
+
+ protected:
+  void OnCreate() override;
+  void OnStart() override;
+
+ private:
+  ENGINE_TYPE(PlayModeGroup, Component);
+  float Medals() const;
+  bool IsReached(const Ref<IntVariable>& required) const;
+  bool isConditionSingleFTUE() const;
+  bool isConditionBossFTUE() const;
+  bool isConditionBattleRoyalFTUE() const;
+  Ref<SceneObject> ModeButtonObject(Mode mode) const;
+  void OnClickButtonMain();
+  void OnMedalsChanged();
+  Routine OnUpdateStartFTUE();
+  void RestartFTUE();
+
+  QZSFX soundBattleClick = QZSFX::UITapPLAYButton;
+  QZSFX soundShowBossMapClick = QZSFX::UITapButton;
+  Ref<Image> imageMode;
+  Ref<Button> closeBtn;
+  Ref<CanvasGroupVisibility> visibility;
+  Ref<CanvasGroupVisibility> selectModeUI;
+  Ref<Button> battleBtn;
+  std::map<Mode, Ref<Button>> listModesBtn;
+  Ref<SceneObject> singleModeObject;
+  Ref<SceneObject> battleModeObject;
+  Ref<ModeVariable> currentChosenModeVariable;
+  Ref<FloatVariable> m_HighestAchievedMedalsVariable;
+  Ref<IntVariable> requiredNumOfMedalsToUnlockSingleMode;
+  Ref<IntVariable> requiredNumOfMedalsToUnlockBossMode;
+  Ref<IntVariable> requiredNumOfMedalsToUnlockBattleMode;
+  Ref<CurrentHighestArenaVariable> highestArenaVariable;
+  Ref<PPrefBoolVariable> isActiveFullSlotBox;  ///< The full-dock event has been sent.
+  Ref<SceneObject> handFTUEPlay;
+  Ref<SceneObject> handchoosenModeFTUE;
+  Ref<PPrefBoolVariable> pprefBoolFTUE_Upgrade;
+  Ref<PPrefBoolVariable> pprefBoolFTUE_PVP;
+  Ref<PPrefBoolVariable> pPrefBoolFTUEBattleBoss;
+  Ref<PPrefBoolVariable> pPrefBoolBattleBossFightingUI;
+  Ref<PPrefBoolVariable> pPrefBoolBattleRoyal;
+  Ref<BCFTUESO> m_BCFTUESO;
+  float m_ScaleDown = 0.95f;
+  float m_TimeScaleDown = 0.05f;  ///< Seconds.
+  float m_ScaleUp = 1.f;
+  float m_TimeScaleUp = 0.1f;  ///< Seconds.
+
+  bool hasIgnoredFirstClickButtonMainEvent = false;
+  bool isCallOneTimeSingleFTUE = false;
+  bool canAutoShow = true;
+  bool ftueRunning_ = false;
+};
+
+}  // namespace qz

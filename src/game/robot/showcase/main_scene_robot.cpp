@@ -1,0 +1,95 @@
+#include "game/robot/showcase/main_scene_robot.h"
+
+#include "engine/camera/virtual_camera.h"
+#include "engine/core/time.h"
+#include "game/boss/boss_events.h"
+#include "game/foundation/events/game_event_handler.h"
+#include "game/framework/motion/common_coroutine.h"
+#include "game/garage/garage_events.h"
+#include "game/home/button_type.h"
+#include "game/home/home_events.h"
+
+namespace qz {
+
+ENGINE_DESCRIBE(MainSceneRobot) {
+  FIELD(rotateDuration);
+  FIELD(rotateAngle);
+  FIELD(curve);
+}
+ENGINE_DESCRIBE(MainSceneCameraController) {
+  FIELD(mainCamera);
+  FIELD(shopCamera);
+  FIELD(playModeCamera);
+}
+ENGINE_DESCRIBE(MainSceneRemindUpgrade) {}
+ENGINE_DESCRIBE(AutoRotate) {
+  FIELD(speed);
+  FIELD(rotationAxis);
+}
+
+void MainSceneRobot::SetYaw(float yaw) {
+  const Vec3 euler = object()->LocalEuler();
+  object()->SetLocalEuler({euler.x, yaw, euler.z});
+}
+
+void MainSceneRobot::OnStart() {
+  originAngleY = object()->LocalEuler().y;
+  SetYaw(originAngleY - 45.f);
+  Start(Swing());
+}
+
+Routine MainSceneRobot::Swing() {
+  float sign = 1.f;
+  // The yaw is tracked here: reading it back from the rotation would wrap past 180 degrees.
+  float from = originAngleY - 45.f;
+  for (;;) {
+    const float to = from + sign * rotateAngle * 2.f;
+    co_await CommonCoroutine::LerpAnimation(
+        rotateDuration, curve, [this, from, to](float f) { SetYaw(from + Clamp(f, 0.f, 1.f) * (to - from)); });
+    from = to;
+    sign = -sign;
+  }
+}
+
+void MainSceneCameraController::OnCreate() {
+  GameEventHandler::AddActionEvent(MainSceneEventCode::OnClickOnAnyButton, this, &MainSceneCameraController::FocusMain);
+  GameEventHandler::AddActionEvent(GarageEvent::Show, this, &MainSceneCameraController::FocusMain);
+  GameEventHandler::AddActionEvent(MainSceneEventCode::OnClickButtonCharacter, this,
+                                   &MainSceneCameraController::FocusShop);
+  GameEventHandler::AddActionEvent(GarageEvent::Hide, this, &MainSceneCameraController::FocusShop);
+}
+
+void MainSceneCameraController::FocusMain() {
+  if (mainCamera) mainCamera->priority = 1;
+  if (shopCamera) shopCamera->priority = 0;
+  if (playModeCamera) playModeCamera->priority = -1;
+}
+
+void MainSceneCameraController::FocusShop() {
+  if (shopCamera) shopCamera->priority = 1;
+  if (mainCamera) mainCamera->priority = 0;
+  if (playModeCamera) playModeCamera->priority = -1;
+}
+
+namespace {
+struct RemindState {
+  bool clicked = false;
+};
+}  // namespace
+
+bool& MainSceneRemindUpgrade::HasClickedUpgradeBtn() { return PerRun<RemindState>().clicked; }
+
+Routine MainSceneRemindUpgrade::Remind() {
+  co_await Seconds(0.001f);
+  if (!std::exchange(HasClickedUpgradeBtn(), false)) co_return;
+  GameEventHandler::Invoke(BossFightEventCode::OnBossMapClosed);
+  GameEventHandler::Invoke(BattleBetEventCode::OnBattleBetClosed);
+  GameEventHandler::Invoke(MainSceneEventCode::OnManuallyClickButton, ButtonType::Character);
+}
+
+void AutoRotate::OnFrame() {
+  const float degrees = speed * Time::RealDelta();
+  object()->SetLocalRotation(object()->LocalRotation() * AngleAxis(degrees, glm::normalize(rotationAxis)));
+}
+
+}  // namespace qz

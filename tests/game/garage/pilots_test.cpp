@@ -1,0 +1,110 @@
+#include "engine/animation/animator.h"
+#include "game/foundation/events/game_event_handler.h"
+#include "game/garage/pilots/character_room_pvp.h"
+#include "game/garage/pilots/character_so.h"
+#include "game/garage/pilots/character_system.h"
+#include "game/home/mode_variable.h"
+#include "game/match/match_events.h"
+#include "support/engine_test.h"
+
+namespace qz {
+namespace {
+
+constexpr std::string_view kRoster = R"(
+assets:
+  mode: {is: ModeVariable, m_Key: Mode}
+  keys:
+    is: CharacterAnimationKeySO
+    m_CharacterAnimationKey: {Idle: idle, Control: control, Victory: victory, Defeat: defeat}
+  ada: {is: CharacterSO, m_guid: ada, m_ItemModules: {SceneObjectModelTemplateItemModule: {m_ModelTemplate: pilot}}}
+  bo: {is: CharacterSO, m_guid: bo, m_ItemModules: {SceneObjectModelTemplateItemModule: {m_ModelTemplate: pilot}}}
+  chosen: {is: PPrefCharacterSOVariable, m_Key: Pilot, m_InitialValue: ./ada, m_ItemSOList: ./roster}
+  seat1: {is: PPrefCharacterSOVariable, m_Key: Seat1, m_ItemSOList: ./roster}
+  seat2: {is: PPrefCharacterSOVariable, m_Key: Seat2, m_InitialValue: ./bo, m_ItemSOList: ./roster}
+  seat3: {is: PPrefCharacterSOVariable, m_Key: Seat3, m_InitialValue: ./ada, m_ItemSOList: ./roster}
+  roster:
+    is: CharacterManagerSO
+    m_InitialValue: [./ada, ./bo]
+    m_CurrentMode: ./mode
+    m_PlayerCharacterSO: ./chosen
+    m_OpponentCharacterSOs: [./seat1, ./seat2, ./seat3]
+)";
+
+constexpr std::string_view kPilot = R"(
+name: Pilot
+components:
+  - Animator
+  - CharacterSystem: {m_Animator: ., m_AnimationKeySO: roster/keys, m_Controller: ./Panel, m_ScaleController: 1}
+children: [{name: Panel}]
+)";
+
+class Pilots : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    WriteContent("data/roster.yaml", kRoster);
+    WriteContent("templates/pilot.yaml", kPilot);
+  }
+  Ref<CharacterRoomPVP> SpawnRoom() {
+    return Spawn(R"(
+      components:
+        - CharacterRoomPVP:
+            m_PlayerSpawnPoint: ./Seat
+            m_PlayerCharacterInfo: ./You:CharacterInfo
+            m_OpponentCharacterInfos: [./Them1:CharacterInfo, ./Them2:CharacterInfo]
+            m_CharacterManagerSO: roster/roster
+      children:
+        - {name: Seat}
+        - {name: You, components: [Camera, {CharacterInfo: {m_RenderCamera: .}}]}
+        - {name: Them1, components: [Camera, {CharacterInfo: {m_RenderCamera: .}}]}
+        - {name: Them2, components: [Camera, {CharacterInfo: {m_RenderCamera: .}}]})")
+        ->Get<CharacterRoomPVP>();
+  }
+};
+
+TEST_F(Pilots, AMatchSeatsEveryPilotThatHasASeatAndAViewAndPassesOverTheRest) {
+  struct Case {
+    Mode mode;
+    size_t opponents;  // Seat 1 is empty; seat 3 has no view.
+  };
+  for (const Case& each : {Case{Mode::Battle, 1}, Case{Mode::Normal, 0}}) {
+    Content::Load<ModeVariable>("roster/mode")->SetGameMode(each.mode);
+    const auto room = SpawnRoom();
+    GameEventHandler::Invoke(QZPvPEventCode::OnMatchStarted);
+    ASSERT_TRUE(room->CharacterPlayer());
+    EXPECT_TRUE(room->CharacterPlayer()->IsPlayer());
+    EXPECT_EQ(room->CharacterPlayer()->CurrentState(), CharacterState::Control);
+    ASSERT_EQ(room->CharacterOpponents().size(), each.opponents) << EnumName(each.mode);
+    for (const auto& pilot : room->CharacterOpponents()) {
+      EXPECT_FALSE(pilot->IsPlayer());
+      EXPECT_EQ(pilot->CurrentState(), CharacterState::Control);
+      EXPECT_TRUE(pilot->object()->IsUnder(room->OpponentCharacterInfos()[1]->object()));
+    }
+    DestroyNow(room->object());
+    RunFrames(1);
+  }
+}
+
+TEST_F(Pilots, AStateSetsItsTriggerOnceAndAFinalStateHidesThePanelAtOnce) {
+  const auto pilot = Spawn("use: pilot")->Get<CharacterSystem>();
+  int changes = 0;
+  pilot->m_OnChangeState.Add(pilot.get(), [&changes](CharacterState) { ++changes; });
+  pilot->SetCurrentState(CharacterState::Control);
+  pilot->SetCurrentState(CharacterState::Control);
+  EXPECT_EQ(changes, 1);
+
+  pilot->SetActivePVP(true);
+  pilot->EndStateAnimation({});
+  EXPECT_EQ(pilot->CurrentState(), CharacterState::Control);
+  pilot->SetActivePVP(false);
+  pilot->EndStateAnimation({});
+  EXPECT_EQ(pilot->CurrentState(), CharacterState::Idle);
+
+  pilot->SetCurrentState(CharacterState::Victory);
+  EXPECT_EQ(pilot->CurrentEmotionState(), CharacterEmotions::Surprise);
+  RunFrames(1);
+  EXPECT_EQ(pilot->Controller()->LocalScale(), Vec3(0.f));
+}
+
+}  // namespace
+}  // namespace qz

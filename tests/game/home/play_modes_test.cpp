@@ -1,0 +1,147 @@
+#include "engine/text/text.h"
+#include "engine/ui/controls/button.h"
+#include "game/boss/boss_events.h"
+#include "game/foundation/events/game_event_handler.h"
+#include "game/foundation/variables/basic_variables.h"
+#include "game/home/home_events.h"
+#include "game/home/mode_variable.h"
+#include "game/home/play/play_mode_group.h"
+#include "game/home/play/selecting_mode_ui_flow.h"
+#include "game/match/arenas/qz_pvp_arena_so.h"
+#include "game/packs/dock/qz_pack_dock_ui.h"
+#include "support/engine_test.h"
+
+namespace qz {
+namespace {
+
+constexpr std::string_view kModes = R"(
+assets:
+  mode: {is: ModeVariable, m_Key: ModeVariable-SaveMode}
+  medals: {is: FloatVariable, m_InitialValue: 50}
+  duel: {is: IntVariable, m_InitialValue: 0}
+  battle: {is: IntVariable, m_InitialValue: 120}
+  highest: {is: CurrentHighestArenaVariable, m_TournamentSO: ./ladder}
+  ladder: {is: QZPvPTournamentSO, m_Arenas: [./yard]}
+  yard:
+    is: QZPvPArenaSO
+    m_guid: yard
+    m_Tournament: ./ladder
+    m_ChosenModeVariable: ./mode
+    m_ItemModules: {UnlockableItemModule: {m_DefaultIsUnlocked: true}}
+)";
+
+class PlayModes : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    WriteContent("data/modes.yaml", kModes);
+    Spawn("use: messages/toast");
+    ears = Spawn("name: Ears");
+    for (const auto code :
+         {EnumValue(BattleBetEventCode::OnEnterBattle), EnumValue(BattleBetEventCode::OnBattleBetOpened),
+          EnumValue(PlayModePopup::Enable), EnumValue(PlayModePopup::Disable)}) {
+      GameEventHandler::AddActionEvent(code, ears.get(), [this, code](const EventParams& p) {
+        trace += code.Name();
+        if (const auto arena = p.Find<QZPvPArenaSO>(0)) trace += ":" + arena->guid();
+        trace += " ";
+      });
+    }
+    screen = Spawn(R"(
+      children:
+        - {name: Play, components: [Button]}
+        - {name: Duel, components: [Button]}
+        - {name: Battle, components: [Button]}
+        - name: Chooser
+          group: {alpha: 0}
+          components:
+            - CanvasGroupVisibility: {_CanvasGroup: .}
+            - PlayModeGroup:
+                selectModeUI: .:CanvasGroupVisibility
+                battleBtn: ../Play:Button
+                listModesBtn: {Normal: ../Duel:Button, Battle: ../Battle:Button}
+                currentChosenModeVariable: modes/mode
+                m_HighestAchievedMedalsVariable: modes/medals
+                requiredNumOfMedalsToUnlockSingleMode: modes/duel
+                requiredNumOfMedalsToUnlockBattleMode: modes/battle
+                highestArenaVariable: modes/highest
+        - {name: Flow, components: [{SelectingModeUIFlow: {playModeUI: ../Chooser:PlayModeGroup}}]})");
+    RunFrames(1);
+    group = screen->FindChild("Chooser")->Get<PlayModeGroup>();
+    mode = Content::Load<ModeVariable>("modes/mode");
+  }
+  void Tap(std::string_view name) { screen->FindChild(name)->Get<Button>()->Click(); }
+  std::string Take() { return std::exchange(trace, ""); }
+
+  Ref<SceneObject> ears, screen;
+  Ref<PlayModeGroup> group;
+  Ref<ModeVariable> mode;
+  std::string trace;
+};
+
+TEST_F(PlayModes, TheStoredModeIsANumberAndAnythingUnknownReadsAsADuel) {
+  EXPECT_EQ(Preferences::GetInt("ModeVariable-SaveMode", -1), 0);  // Created by the chooser's start.
+  mode->SetGameMode(Mode::Boss);
+  EXPECT_EQ(Preferences::GetInt("ModeVariable-SaveMode"), 2);
+  mode->SetGameMode(static_cast<Mode>(7));
+  EXPECT_EQ(Preferences::GetInt("ModeVariable-SaveMode"), 99);
+  EXPECT_EQ(mode->GameMode(), Mode::Normal);
+}
+
+TEST_F(PlayModes, ThePlayButtonEntersABattleInTheHighestArenaAndALockedModeOnlyTellsWhy) {
+  Tap("Play");
+  EXPECT_EQ(Take(), "OnEnterBattle:yard ");
+  EXPECT_EQ(mode->GameMode(), Mode::Battle);
+
+  mode->SetGameMode(Mode::Normal);
+  group->ShowModeUI();
+  EXPECT_EQ(Take(), "Enable ");
+  Tap("Battle");  // 50 medals of 120.
+  EXPECT_EQ(Take(), "");
+  EXPECT_EQ(mode->GameMode(), Mode::Normal);
+  Content::Load<FloatVariable>("modes/medals")->SetValue(120);
+  Tap("Battle");
+  EXPECT_EQ(Take(), "OnBattleBetOpened ");
+  EXPECT_EQ(mode->GameMode(), Mode::Battle);
+  EXPECT_TRUE(group->isShowingModeUI);  // It stays under the screen it opened.
+}
+
+TEST_F(PlayModes, TheChooserComesBackAfterAMatchUnlessBoxesLand) {
+  for (const bool boxesLand : {true, false}) {
+    SelectingModeUIFlow::RunFlags().HasExitedSceneWithPlayModeUIShowing = true;
+    QZPackDockUI::OnCheckFillAnimCompleted().Raise(boxesLand);
+    EXPECT_EQ(group->isShowingModeUI, !boxesLand) << boxesLand;
+    EXPECT_EQ(SelectingModeUIFlow::RunFlags().HasExitedSceneWithPlayModeUIShowing, !boxesLand) << boxesLand;
+  }
+}
+
+}  // namespace
+}  // namespace qz
+
+namespace qz {
+namespace {
+
+TEST_F(PlayModes, ALockedBattleButtonTellsTheMedalsItNeedsUntilTheyAreReached) {
+  const auto button = Spawn(R"(
+    components:
+      - Button
+      - PvPPlayBattleModeButton:
+          m_PlayButton: .
+          m_RequiredNumOfMedalsToUnlockVariable: modes/battle
+          m_HighestAchievedMedalsVariable: modes/medals
+          unlockTrophyGroup: ./Lock
+          lockedTrophyAmountTxt: ./Lock/Needs
+          DescTxt: ./Desc
+    children:
+      - {name: Desc}
+      - {name: Lock, children: [{name: Needs, components: [{Text: {text: "Needs {Value} medals"}}]}]})");
+  RunFrames(1);
+  EXPECT_TRUE(button->FindChild("Lock")->IsActiveSelf());
+  EXPECT_FALSE(button->FindChild("Desc")->IsActiveSelf());
+  EXPECT_EQ(button->FindChild("Lock/Needs")->Get<Text>()->text(), "Needs 120 medals");
+  Content::Load<FloatVariable>("modes/medals")->SetValue(130);
+  EXPECT_FALSE(button->FindChild("Lock")->IsActiveSelf());
+  EXPECT_TRUE(button->FindChild("Desc")->IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace qz
