@@ -151,6 +151,9 @@ TEST_F(BattleBetTest, TheEntryIsPaidOrRefusedByTicketsCoinsAndTheTutorialFlag) {
     float coinsAfter, ticketsAfter;
   };
   SpawnScreen();
+  // A match already open refuses every further one, so the main scene stays for each case.
+  WriteContent("scenes/PvP.yaml", "children: [{name: Arena}]");
+  SceneManager::LoadScene("PvP", SceneMode::Additive, false, false);
   RunFrames(14);
   for (const Case& each :
        {Case{"no ticket", true, 500, 0, false, 500, 0}, Case{"coins short", true, 20, 1, false, 20, 1},
@@ -166,7 +169,7 @@ TEST_F(BattleBetTest, TheEntryIsPaidOrRefusedByTicketsCoinsAndTheTutorialFlag) {
     EXPECT_FLOAT_EQ(coins->value(), each.coinsAfter) << each.what;
     EXPECT_FLOAT_EQ(tickets->value(), each.ticketsAfter) << each.what;
     EXPECT_TRUE(done->value()) << each.what;
-    RunFrames(3);  // The match scene is missing here: the main scene stays.
+    RunFrames(3);  // The match load is refused: the main scene stays.
     EXPECT_TRUE(Root("Showroom")->IsActiveSelf()) << each.what;
   }
 }

@@ -36,7 +36,10 @@ TEST_F(MatchSceneSwitchTest, AMatchSceneReplacesTheMainSceneAfterItsOtherRootsWe
 }
 
 TEST_F(MatchSceneSwitchTest, ARefusedLoadSwitchesTheRootsBackOnAndKeepsTheMainScene) {
-  // Without a match scene, and with another load under way: both are refused.
+  // With the match already open, and with another load under way: both are refused.
+  WriteContent("scenes/PvP.yaml", "children: [{name: Arena}]");
+  SceneManager::LoadScene("PvP", SceneMode::Additive, false, false);
+  RunFrames(3);
   for (const bool busy : {false, true}) {
     if (busy) {
       WriteContent("scenes/Other.yaml", "children: [{name: Elsewhere}]");
