@@ -241,8 +241,8 @@ void QZPvPPreparingBattleModeMatchUI::ReleasePreviewTexturesNow() {
 void QZPvPPreparingBattleModeMatchUI::PlayCoinToPoolEffect(Vec3 from) {
   const auto manager = CurrencyManager::Instance();
   if (!manager || !matchRewardLabel) return;
-  manager->PlayAcquireAnimation(CurrencyType::Standard, _entryFee, from, matchRewardLabel->object()->Position(), {},
-                                {}, [this](float share) { AquireAnimationComplete(share); });
+  manager->PlayAcquireAnimation(CurrencyType::Standard, _entryFee, from, matchRewardLabel->object()->Position(), {}, {},
+                                [this](float share) { AquireAnimationComplete(share); });
 }
 
 void QZPvPPreparingBattleModeMatchUI::AquireAnimationComplete(float coinAdd) {

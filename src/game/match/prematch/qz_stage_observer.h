@@ -40,10 +40,10 @@ class QZStageObserver : public Component {
   Ref<engine::VirtualCamera> horizontalVirtualCam;  ///< Kept for authored data.
   Ref<SceneObject> lookTarget;
   float sphereRadius = 30.f;
-  float azimuth = 0.f;    ///< Degrees from the observer's +Z towards +X.
+  float azimuth = 0.f;     ///< Degrees from the observer's +Z towards +X.
   float elevation = 30.f;  ///< Degrees above the horizontal.
   float animationDuration = 1.f;
-  float moveMultiplier = 0.1f;  ///< Kept for authored data.
+  float moveMultiplier = 0.1f;    ///< Kept for authored data.
   float topDownMoveSpeed = 0.5f;  ///< Units a second along the camera's forward during the zoom.
   Vec2 fovRange{60.f, 45.f};
   bool isPlayAnimInStart = true;  ///< Kept for authored data.
