@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/texture/render_texture.h"
+#include "engine/text/text.h"
+#include "game/foundation/events/game_event_handler.h"
+#include "game/home/mode_variable.h"
+#include "game/match/arenas/qz_pvp_arena_so.h"
+#include "game/match/match_events.h"
+#include "game/match/prematch/qz_pvp_preparing_battle_mode_match_ui.h"
+#include "game/match/prematch/ready_match_countdown.h"
+#include "game/progression/identity/player_info.h"
+#include "game/items/parts/qz_robot_stats_so.h"
+#include "support/engine_test.h"
+#include "game/match/match_fixture.h"
+
+namespace qz {
+namespace {
+
+using engine::Content;
+
+class ReadyCountdownTest : public engine::EngineTest {};
+
+TEST_F(ReadyCountdownTest, ThreeWordsThenTheLevelStartsUnlessItIsTheFirstFight) {
+  for (const bool ftue : {false, true}) {
+    std::map<std::string, float> raised;
+    const auto ears = Spawn("{}");
+    GameEventHandler::OnInvoke().Add(ears.get(), [&](EnumValue code, const EventParams&) {
+      raised.try_emplace(code.Name(), engine::Time::Now());
+    });
+    const float start = engine::Time::Now();
+    const auto root = Spawn(fmt::format(R"(canvas: 0
+components: [{{ReadyMatchCountdown: {{readyLabel: ./Word:Text, isFTUE: {}}}}}]
+children: [{{name: Word, text: {{text: ""}}}}])",
+                                        ftue));
+    const auto word = root->FindChild("Word")->Get<engine::Text>();
+    RunSeconds(0.1f);
+    EXPECT_TRUE(word->IsEnabled());
+    RunSeconds(2.2f);
+    EXPECT_FALSE(word->IsEnabled()) << ftue;
+    ASSERT_TRUE(raised.contains("OnSwitchFromReadyCamToFightCam")) << ftue;
+    EXPECT_NEAR(raised["OnSwitchFromReadyCamToFightCam"] - start, 2.f / 3.f, 0.05f);
+    ASSERT_TRUE(raised.contains("OnCountToFightSFX")) << ftue;
+    EXPECT_NEAR(raised["OnCountToFightSFX"] - start, 2.f, 0.05f);
+    EXPECT_EQ(raised.contains("OnLevelStart"), !ftue);
+    if (!ftue) EXPECT_NEAR(raised["OnLevelStart"] - start, 2.f, 0.05f);
+    DestroyNow(ears);
+    DestroyNow(root);
+  }
+}
+
+/// The battle's preparing screen with the shipped preview rigs, a match manager and seats for eight.
+class PreparingBattleTest : public engine::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Preferences::SetInt("ModeVariable-SaveMode", 1);
+    WriteContent("data/test/seats.yaml", R"(
+is: PlayerInfoVariable
+assets: {me: {}, s1: {}, s2: {}, s3: {}, s4: {}, s5: {}, s6: {}, s7: {}}
+)");
+    const auto stats = Content::Load<QZRobotStatsSO>("parts/loadout/PlayerRobotStats");
+    for (int i = 0; i <= 7; ++i) {
+      const std::string name = i == 0 ? "me" : fmt::format("s{}", i);
+      seats.push_back(Content::Load<PlayerInfoVariable>("test/seats/" + name));
+      seats.back()->SetValue(
+          std::make_shared<QZPlayerInfo>(std::make_shared<SeatPersonalInfo>(name, i == 0), stats));
+    }
+    arena = Content::Load<QZPvPArenaSO>("arenas/arenas/scrapyard");
+    Spawn("components: [AddressableAssetManager]");
+    Spawn(R"(components:
+  - QZPvPMatchManager:
+      m_MatchPreparedEventCode: QZPvPEventCode.OnMatchPrepared
+      m_MatchStartedEventCode: QZPvPEventCode.OnMatchStarted)");
+    Spawn(R"(position: [0, -400, 0]
+components:
+  - QZModelRendererSpawner:
+      playerModelPrefab: match/prematch/preview_rig
+      opponentModelPrefab: match/prematch/opponent_preview_rig
+      m_PlayMode: arenas/chosen_mode)");
+    screen = Spawn(R"(use: match/prematch/preparing_battle
+set: {QZPvPPreparingBattleModeMatchUI.infoOfPlayer: test/seats/me})")
+                 ->Get<QZPvPPreparingBattleModeMatchUI>();
+    ears = Spawn("{}");
+    GameEventHandler::OnInvoke().Add(ears.get(), [this](EnumValue code, const EventParams&) {
+      if (code.Is<QZPvPEventCode>()) ++count[code.Name()];
+    });
+    RunFrames(1);
+  }
+
+  void Announce(int first, int last) {
+    for (int i = first; i <= last; ++i) GameEventHandler::Invoke(QZPvPEventCode::OnOpponentFounded, arena, seats[i]);
+  }
+
+  std::vector<Ref<PlayerInfoVariable>> seats;
+  Ref<QZPvPArenaSO> arena;
+  Ref<QZPvPPreparingBattleModeMatchUI> screen;
+  std::map<std::string, int> count;
+  Ref<SceneObject> ears;
+};
+
+TEST_F(PreparingBattleTest, TheRevealWaitsForEveryContestantAndHappensOnceHoweverOftenTheViewEnds) {
+  Announce(1, 3);
+  GameEventHandler::Invoke(QZPvPEventCode::OnCompleteCamRotation);
+  RunSeconds(3.f);
+  EXPECT_TRUE(screen->OpponentInfoVariables().empty());
+  Announce(4, 7);
+  EXPECT_EQ(count["OnEndSearchingArena"], 1);
+  GameEventHandler::Invoke(QZPvPEventCode::OnCompleteCamRotation);  // The pilot room's echo.
+  RunSeconds(4.5f);
+  ASSERT_EQ(screen->OpponentInfoVariables().size(), 7u);
+  EXPECT_EQ(screen->OpponentInfoVariables()[6], seats[7]);
+  EXPECT_EQ(count["OnMatchPrepared"], 1);
+  GameEventHandler::Invoke(QZPvPEventCode::OnCompleteCamRotation);
+  RunSeconds(1.f);
+  EXPECT_EQ(screen->OpponentInfoVariables().size(), 7u);
+}
+
+TEST_F(PreparingBattleTest, TheEightPreviewPicturesAreGivenBackAfterTheStart) {
+  Announce(1, 7);
+  GameEventHandler::Invoke(QZPvPEventCode::OnCompleteCamRotation);
+  RunSeconds(4.5f);
+  ASSERT_EQ(screen->PreviewTextures().size(), 8u);
+  const std::vector<Ref<engine::RenderTexture>> given = screen->PreviewTextures();
+  ASSERT_TRUE(RunUntil([&] { return count["OnMatchStarted"] == 1; }, 12.f));
+  RunSeconds(2.5f);
+  EXPECT_TRUE(screen->PreviewTextures().empty());
+  for (const auto& texture : given) EXPECT_FALSE(texture);
+}
+
+}  // namespace
+}  // namespace qz
