@@ -131,6 +131,12 @@ void BCFTUEController::BuildGuideLine() {
   m_Step_1 = true;
 }
 
+std::vector<Vec3> BCFTUEController::OnFloor(Vec3 from, Vec3 to) const {
+  // A body's origin may sit below the floor, so the line is drawn just above the marker, which stands on it.
+  const float height = m_StepPoint_1->Position().y + kLineLift;
+  return {Vec3(from.x, height, from.z), Vec3(to.x, height, to.z)};
+}
+
 void BCFTUEController::OnFrame() {
   UpdateDriveStep();
   UpdateFightStep();
@@ -140,7 +146,7 @@ void BCFTUEController::UpdateDriveStep() {
   if (!m_Step_1 || m_Step_2 || !m_LineRenderer) return;
   const Vec3 from = m_LineObject->Position();
   const Vec3 to = m_StepPoint_1->Position();
-  m_LineRenderer->points = {from, to};
+  m_LineRenderer->points = OnFloor(from, to);
   if (glm::distance(from, to) > kMarkerReach) return;
   GameEventHandler::Invoke(BCLogFTUEEventCode::EndMovement);
   GameEventHandler::Invoke(BCLogFTUEEventCode::StartCombat);
@@ -160,7 +166,7 @@ void BCFTUEController::UpdateFightStep() {
   if (!m_PlayerRobot->ChassisInstanceTransform() || !target) return;
   const Vec3 from = m_LineObject->Position();
   const Vec3 to = target->Position();
-  m_LineRenderer->points = {from, to};
+  m_LineRenderer->points = OnFloor(from, to);
   m_LineRenderer->SetWidth(glm::distance(from, to) > kTargetLineHideDistance ? m_WidthLine : 0.f);
 }
 

@@ -26,6 +26,8 @@ class BCFTUEController : public Component {
   static constexpr float kMarkerReach = 1.f;
   /// The line to the target disappears once the player is this close to it.
   static constexpr float kTargetLineHideDistance = 15.f;
+  /// How far above the floor the guide line lies.
+  static constexpr float kLineLift = 0.1f;
 
   bool IsDriving() const { return m_Step_1; }
   bool IsFighting() const { return m_Step_2; }
@@ -40,6 +42,7 @@ class BCFTUEController : public Component {
   void OnCameraMoved();
   Routine SetUp();
   void BuildGuideLine();
+  std::vector<Vec3> OnFloor(Vec3 from, Vec3 to) const;
   void UpdateDriveStep();
   void UpdateFightStep();
   Routine StartFightStep();
