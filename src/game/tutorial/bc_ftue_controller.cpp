@@ -34,6 +34,9 @@ Ref<AimController> AimControllerOf(const QZRobot& robot) {
   return chassis ? chassis->GetInChildren<AimController>(Inactive::Include) : nullptr;
 }
 
+/// Distances are measured along the floor: a body's origin need not lie at the height of the marker.
+float GroundDistance(Vec3 a, Vec3 b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); }
+
 Ref<CarPhysics> CarOf(const Ref<QZRobot>& robot) {
   const Ref<QZChassis> chassis = robot ? robot->ChassisInstance() : nullptr;
   return chassis ? chassis->CarPhysics() : nullptr;
@@ -147,7 +150,7 @@ void BCFTUEController::UpdateDriveStep() {
   const Vec3 from = m_LineObject->Position();
   const Vec3 to = m_StepPoint_1->Position();
   m_LineRenderer->points = OnFloor(from, to);
-  if (glm::distance(from, to) > kMarkerReach) return;
+  if (GroundDistance(from, to) > kMarkerReach) return;
   GameEventHandler::Invoke(BCLogFTUEEventCode::EndMovement);
   GameEventHandler::Invoke(BCLogFTUEEventCode::StartCombat);
   if (m_BubbleDragToMoveCanvasGroup) m_BubbleDragToMoveCanvasGroup->Hide();
@@ -167,7 +170,7 @@ void BCFTUEController::UpdateFightStep() {
   const Vec3 from = m_LineObject->Position();
   const Vec3 to = target->Position();
   m_LineRenderer->points = OnFloor(from, to);
-  m_LineRenderer->SetWidth(glm::distance(from, to) > kTargetLineHideDistance ? m_WidthLine : 0.f);
+  m_LineRenderer->SetWidth(GroundDistance(from, to) > kTargetLineHideDistance ? m_WidthLine : 0.f);
 }
 
 Routine BCFTUEController::StartFightStep() {
