@@ -1,7 +1,10 @@
+#include "engine/input/input.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/garage/garage_events.h"
 #include "game/garage/gear_saver.h"
+#include "game/garage/preview/robot_controller_rotation.h"
 #include "game/garage/preview/robot_preview_spawner.h"
+#include "game/home/home_events.h"
 #include "game/items/item_variables.h"
 #include "game/items/parts/qz_chassis_so.h"
 #include "game/robot/qz_robot.h"
@@ -98,6 +101,30 @@ TEST_F(RobotPreview, LoadoutWheelsStayOnTheLoadoutsBody) {
   EXPECT_EQ(Shown(QZPartSlot::Wheels_1), Part("wheels/spiked"));
   GameEventHandler::Invoke(CharacterUIEventCode::OnSwapPart);
   EXPECT_EQ(Shown(QZPartSlot::Wheels_1), Part("wheels/spiked"));
+}
+
+TEST_F(RobotPreview, DraggingSpinsTheRobotAndGoingHomeTurnsItBack) {
+  const auto turntable = Spawn("components: [RobotControllerRotation]")->Get<RobotControllerRotation>();
+  RunFrames();
+  const auto robot = spawner->object();
+  const auto yaw = [&] {
+    const float y = robot->LocalEuler().y;
+    return y > 180.f ? y - 360.f : y;
+  };
+  Input::PressPointer(0, {100, 500});
+  turntable->EnableCanDrag();
+  Input::MovePointer(0, {300, 500});
+  RunFrames();
+  turntable->DisableCanDrag();
+  Input::ReleasePointer(0, {300, 500});
+  const float turned = yaw();
+  EXPECT_LT(turned, -0.5f);  // to the right: the negative way
+  RunFrames(3);
+  EXPECT_FLOAT_EQ(yaw(), turned);
+
+  GameEventHandler::Invoke(MainSceneEventCode::OnClickButtonMain);
+  RunFrames(60);
+  EXPECT_NEAR(yaw(), 0.f, 0.01f);
 }
 
 }  // namespace
