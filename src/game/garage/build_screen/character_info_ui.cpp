@@ -65,7 +65,8 @@ void CharacterInfoUI::SetInfo(const EventParams& params) {
   if (HP) HP->SetText(ToRoundedText(health));
   if (Atk) Atk->SetText(ToRoundedText(attack));
   isOverPower = used > available;
-  if (iconThunder) iconThunder->SetSprite(isOverPower ? bigThunderOverThePower : bigThunderEnoughThePower);
+  const Ref<Sprite> thunder = isOverPower ? bigThunderOverThePower : bigThunderEnoughThePower;
+  if (iconThunder && thunder) iconThunder->SetSprite(thunder);
   if (textIconThunder) textIconThunder->SetActive(isOverPower);
   if (Power) {
     Power->SetText(isOverPower ? "<color=#FF0000>" + ToRoundedText(used) + "</color>/" + ToRoundedText(available)
