@@ -94,6 +94,18 @@ TEST_F(RobotPreview, ClickingPartsTriesThemWithoutTouchingTheLoadout) {
   EXPECT_EQ(Shown(QZPartSlot::Wheels_1), saver->GetCurrentPartSO(QZPartSlot::Wheels_1));
 }
 
+TEST_F(RobotPreview, OnlyTheFirstClickOnTheLoadoutsBodyRebuildsNothing) {
+  const auto shown = spawner->PreviewChassisSO();
+  GameEventHandler::Invoke(CharacterUIEventCode::OnGearButtonClick, Part("chassis/scrappy"), QZPartSlot::Body);
+  EXPECT_EQ(spawner->PreviewChassisSO(), shown);
+  GameEventHandler::Invoke(CharacterUIEventCode::OnGearButtonClick, Part("chassis/scrappy"), QZPartSlot::Body);
+  EXPECT_EQ(spawner->PreviewChassisSO(), shown);  // still the first: the start's body was never left
+  GameEventHandler::Invoke(CharacterUIEventCode::OnGearButtonClick, Part("chassis/pip"), QZPartSlot::Body);
+  GameEventHandler::Invoke(CharacterUIEventCode::OnGearButtonClick, Part("chassis/scrappy"), QZPartSlot::Body);
+  EXPECT_NE(spawner->PreviewChassisSO(), shown);
+  EXPECT_EQ(Shown(QZPartSlot::Upper_1), Part("guns/rattler"));
+}
+
 TEST_F(RobotPreview, LoadoutWheelsStayOnTheLoadoutsBody) {
   saver->EquipGear(Part("wheels/spiked"), QZPartSlot::Wheels_1);
   saver->InitData();

@@ -121,8 +121,10 @@ void RobotPreviewSpawner::HandleOnGearButtonClick(const EventParams& params) {
   if (!part || !slot) return;
   const bool pickEmptySlot = params.TryGet<bool>(2).value_or(false);
   if (*slot == QZPartSlot::Body) {
-    if (part != tempChassis) BuildRobot(part, *slot);
+    if (part == tempChassis) return;
+    BuildRobot(part, *slot);
     tempChassis = nullptr;
+    markers.clear();
     return;
   }
   if (pickEmptySlot && part->IsEquipped) return GameEventHandler::Invoke(CharacterUIEventCode::OnSwapPart);
