@@ -1,0 +1,76 @@
+#include "game/match/kills/kill_feed.h"
+
+#include "engine/tween/tween.h"
+#include "engine/ui/ui_group.h"
+#include "game/foundation/events/game_event_handler.h"
+#include "game/match/kills/kill_feed_entry.h"
+#include "game/match/match_events.h"
+#include "game/robot/qz_robot.h"
+
+namespace qz {
+
+ENGINE_DESCRIBE(KillFeed) {
+  REQUIRED(killFeedEntryPrefab);
+  REQUIRED(feedParent);
+  FIELD(feedDisplayDuration);
+  FIELD(feedFadeDuration);
+  FIELD(maxFeedsOnScreen);
+}
+
+void KillFeed::OnCreate() {
+  GameEventHandler::AddActionEvent(KillingSystemEvent::OnKillDeathInfosUpdated, this, &KillFeed::HandleKill);
+}
+
+void KillFeed::OnDestroy() { GameEventHandler::RemoveActionEvent(KillingSystemEvent::OnKillDeathInfosUpdated, this); }
+
+void KillFeed::HandleKill(const EventParams& parameters) {
+  const Ref<QZRobot> killer = parameters.Find<QZRobot>(1);
+  const Ref<QZRobot> victim = parameters.Find<QZRobot>(2);
+  if (!killer || !victim) return;
+  feedQueue.push_back({killer, victim});
+  ProcessQueue();
+}
+
+void KillFeed::ProcessQueue() {
+  if (!isProcessingQueue) Start(ProcessQueueRoutine());
+}
+
+Routine KillFeed::ProcessQueueRoutine() {
+  isProcessingQueue = true;
+  while (!feedQueue.empty() && ActiveCount() < maxFeedsOnScreen) {
+    const KillFeedData next = feedQueue.front();
+    feedQueue.pop_front();
+    // A robot gone while its kill waited has no name left to show.
+    if (next.killer && next.victim) ShowFeed(next.killer, next.victim);
+    co_await Seconds(0.2f);
+  }
+  isProcessingQueue = false;
+}
+
+void KillFeed::ShowFeed(const Ref<QZRobot>& killer, const Ref<QZRobot>& victim) {
+  const Ref<KillFeedEntry> entry = Instantiate(killFeedEntryPrefab, feedParent);
+  entry->SetData(killer, victim);
+  activeFeeds.push_back(entry->object());
+  const Ref<UiGroup> group = entry->object()->GetOrAdd<UiGroup>();
+  group->SetAlpha(0.f);
+  tween::Fade(group, 1.f, feedFadeDuration);
+  entry->object()->SetLocalScale(kZero);
+  tween::Scale(entry->object(), 1.f, feedFadeDuration);
+  Start(HideFeedAfterDelay(entry->object(), feedDisplayDuration));
+}
+
+Routine KillFeed::HideFeedAfterDelay(Ref<SceneObject> entry, float delay) {
+  co_await Seconds(delay);
+  if (!entry) co_return;
+  tween::Scale(entry, 0.f, feedFadeDuration);
+  co_await tween::Fade(entry->Get<UiGroup>(), 0.f, feedFadeDuration).Ease(Ease::Linear);
+  RemoveFeed(entry);
+}
+
+void KillFeed::RemoveFeed(Ref<SceneObject> entry) {
+  std::erase(activeFeeds, entry);
+  if (entry) Destroy(entry);
+  ProcessQueue();
+}
+
+}  // namespace qz

@@ -1,0 +1,124 @@
+#include "game/match/kills/kill_feed.h"
+#include "engine/text/text.h"
+#include "game/match/hud/team_kill_stats_display_ui.h"
+#include "game/match/kills/kill_and_death_tracker.h"
+#include "game/match/kills/kill_feed_entry.h"
+#include "game/robot/robot_fixture.h"
+
+namespace qz {
+namespace {
+
+constexpr std::string_view kFeed = R"(
+canvas: 1
+components:
+  - KillFeed: {killFeedEntryPrefab: test/feed_line, feedParent: ./Lines}
+  - KillAndDeathTracker
+children: [{name: Lines}]
+)";
+
+class KillTest : public RobotTest {
+ protected:
+  void SetUp() override {
+    RobotTest::SetUp();
+    WriteContent("templates/test/feed_line.yaml", R"(
+components:
+  - KillFeedEntry: {localPlayerColor: FFC21A, allyColor: 2E9BFF, opponentColor: FF4757, killerNameText: ./Killer,
+                    victimNameText: ./Victim}
+children: [{name: Killer, text: ""}, {name: Victim, text: ""}]
+)");
+    feed = Spawn(kFeed)->Get<KillFeed>();
+    tracker = feed->object()->Get<KillAndDeathTracker>();
+    player = Robot("player", true);
+    player->SetTeamId(1);
+    ally = Robot("bot", false, {-6, 0, 0}, "PlayerPart");
+    ally->SetTeamId(1);
+    enemy = Robot("bot2", false, {6, 0, 0}, "EnemyPart");
+    enemy->SetTeamId(2);
+    enemy2 = Robot("bot3", false, {0, 0, 8}, "EnemyPart");
+    enemy2->SetTeamId(2);
+    RunFrames();
+  }
+
+  /// `killer` hits `victim`, which then dies.
+  static void Kill(const Ref<QZRobot>& killer, const Ref<QZRobot>& victim) {
+    victim->SetMaxHealth(1.f);
+    Hit(killer, victim);
+    ASSERT_TRUE(victim->IsDead());
+  }
+
+  std::vector<std::pair<std::string, std::string>> Lines() const {
+    std::vector<std::pair<std::string, std::string>> lines;
+    for (const Ref<KillFeedEntry>& entry : feed->object()->GetAllInChildren<KillFeedEntry>()) {
+      lines.emplace_back(entry->object()->FindChild("Killer")->Get<Text>()->text(),
+                         entry->object()->FindChild("Victim")->Get<Text>()->text());
+    }
+    return lines;
+  }
+
+  Ref<KillFeed> feed;
+  Ref<KillAndDeathTracker> tracker;
+  Ref<QZRobot> player, ally, enemy, enemy2;
+};
+
+TEST_F(KillTest, TheLastRecentDamagerIsCreditedAndEveryDeathIsAnnounced) {
+  std::vector<std::pair<Ref<QZRobot>, Ref<QZRobot>>> announced;
+  GameEventHandler::AddActionEvent(KillingSystemEvent::OnKillDeathInfosUpdated, feed.get(), [&](const EventParams& p) {
+    EXPECT_EQ(p.Find<KillAndDeathTracker>(0), tracker);
+    announced.emplace_back(p.Find<QZRobot>(1), p.Find<QZRobot>(2));
+  });
+  Kill(player, enemy);
+  EXPECT_EQ(tracker->RobotKillDeathInfos().at(player).kills, 1);
+  EXPECT_EQ(tracker->RobotKillDeathInfos().at(enemy).deaths, 1);
+
+  // A hit exactly the threshold before the death credits nobody: the window is strict.
+  enemy2->SetMaxHealth(10000.f);
+  Hit(ally, enemy2);
+  RunSeconds(3.f);
+  enemy2->SetHealth(0.f);
+  EXPECT_EQ(announced.size(), 2u);
+  EXPECT_EQ(announced[1], (std::pair<Ref<QZRobot>, Ref<QZRobot>>{nullptr, enemy2}));
+  EXPECT_FALSE(tracker->RobotKillDeathInfos().contains(ally));
+}
+
+TEST_F(KillTest, TheFeedShowsTwoLinesAtATimeInSideColoursAndSkipsDeathsWithoutAKiller) {
+  Kill(player, enemy);
+  Kill(ally, enemy2);
+  Kill(enemy2, ally);  // a dead robot's earlier hit still counts
+  player->SetMaxHealth(100.f);
+  player->SetHealth(0.f);  // no hit: no line
+  EXPECT_EQ(Lines(), (std::vector<std::pair<std::string, std::string>>{{"player", "bot2"}}));
+  RunSeconds(0.25f);
+  EXPECT_EQ(Lines().size(), 2u);
+  EXPECT_EQ(feed->QueuedCount(), 1);
+  const auto entries = feed->object()->GetAllInChildren<KillFeedEntry>();
+  EXPECT_EQ(entries[0]->object()->FindChild("Killer")->Get<Text>()->color(), Color::FromBytes(0xFF, 0xC2, 0x1A));
+  EXPECT_EQ(entries[0]->object()->FindChild("Victim")->Get<Text>()->color(), Color::FromBytes(0xFF, 0x47, 0x57));
+  EXPECT_EQ(entries[1]->object()->FindChild("Killer")->Get<Text>()->color(), Color::FromBytes(0x2E, 0x9B, 0xFF));
+
+  // The first line leaves 2.5 s after it came, over 0.4 s; the third takes its place.
+  RunSeconds(2.75f);
+  EXPECT_EQ(Lines(), (std::vector<std::pair<std::string, std::string>>{{"bot", "bot3"}, {"bot3", "bot"}}));
+  RunSeconds(4.f);
+  EXPECT_TRUE(Lines().empty());
+  EXPECT_EQ(feed->QueuedCount(), 0);
+}
+
+TEST_F(KillTest, TheTeamScoreCountsKillsOfEachSideFromTheLevelStart) {
+  const Ref<TeamKillStatsDisplayUI> score = Spawn(R"(
+components: [{TeamKillStatsDisplayUI: {m_BlueKillTexts: ./Blue, m_RedKillTexts: ./Red}}]
+children: [{name: Blue, text: "00"}, {name: Red, text: "00"}]
+)")
+                                                ->Get<TeamKillStatsDisplayUI>();
+  for (const Ref<QZRobot>& robot : {player, ally, enemy, enemy2}) {
+    GameEventHandler::Invoke(RobotStatusEventCode::OnModelSpawned, robot, robot->ChassisInstanceTransform(), true);
+  }
+  StartLevel();
+  Kill(player, enemy);
+  Kill(ally, enemy2);
+  Kill(enemy, player);
+  EXPECT_EQ(score->object()->FindChild("Blue")->Get<Text>()->text(), "02");
+  EXPECT_EQ(score->object()->FindChild("Red")->Get<Text>()->text(), "01");
+}
+
+}  // namespace
+}  // namespace qz
