@@ -1,9 +1,115 @@
 #include "game/match/hud/health_bar.h"
 
-#include "game/robot/health/competitor.h"
+#include "engine/effects/sprite_renderer.h"
+#include "engine/render/camera.h"
+#include "engine/scene/layers.h"
+#include "engine/text/text.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout/layout_group.h"
+#include "game/foundation/helpers/number_helpers.h"
+#include "game/framework/view/main_camera_find_cache.h"
+#include "game/match/hud/health_bar_spawner.h"
+#include "game/progression/identity/personal_info.h"
+#include "game/robot/body/qz_chassis.h"
+#include "game/robot/driving/car_physics.h"
+#include "game/robot/qz_robot.h"
 
 namespace qz {
 
-ENGINE_DESCRIBE(HealthBar) {}
+ENGINE_DESCRIBE(HealthBar) {
+  FIELD(speed);
+  FIELD(filler);
+  FIELD(offset);
+  FIELD(localPlayerHealthColor);
+  FIELD(localTeamPlayerHealthColor);
+  FIELD(opponentPlayerHealthColor);
+  FIELD(playerName);
+  FIELD(playerFlagIcon);
+  FIELD(layoutRoot);
+  FIELD(m_CirclePlayer);
+  FIELD(m_ColorSpriteCircle);
+  FIELD(m_HealthValueText);
+  FIELD(m_CellHealths);
+}
+
+void HealthBar::OnCreate() { mainCam = MainCameraFindCache::Get(); }
+
+void HealthBar::SetCompetitor(Ref<qz::Competitor> value) {
+  competitor = value;
+  Setup();
+}
+
+void HealthBar::TurnOffFlag() {
+  if (playerFlagIcon) playerFlagIcon->object()->SetActive(false);
+}
+
+void HealthBar::Setup() {
+  if (!competitor) return;
+  const auto info = competitor->PersonalInfo();
+  teamColor = LayerName(competitor->object()->layer()).find("Player") != std::string::npos ? localTeamPlayerHealthColor
+                                                                                           : opponentPlayerHealthColor;
+  if (info && info->isLocal()) teamColor = localPlayerHealthColor;
+
+  for (const Ref<Image>& cell : m_CellHealths) cell->SetColor(teamColor);
+  if (m_HealthValueText) {
+    m_HealthValueText->SetText(fmt::format("{}", ExtensionMethods::RoundToInt(competitor->Health())));
+  }
+  if (filler) filler->SetFillAmount(competitor->MaxHealth() > 0.f ? competitor->HealthPercentage() : 0.f);
+  if (playerName) {
+    playerName->SetText(info ? info->name() : std::string());
+    playerName->SetColor(teamColor);
+  }
+  if (playerFlagIcon && info) playerFlagIcon->SetSprite(info->nationalFlag());
+  Start(FreezeLayout());
+
+  // Each setup replaces the binding of the one before, so a rebuilt robot tells its bar once.
+  if (boundCompetitor) boundCompetitor->OnHealthChanged.Remove(this, &HealthBar::HandleHealthChanged);
+  competitor->OnHealthChanged.Add(this, &HealthBar::HandleHealthChanged);
+  boundCompetitor = competitor;
+  onSetupCompleted.Raise();
+
+  const Ref<QZRobot> robot = competitor.As<QZRobot>();
+  if (robot && m_CirclePlayer && robot->ChassisInstance() && robot->ChassisInstance()->CarPhysics()) {
+    for (const Ref<SpriteRenderer>& sprite : m_ColorSpriteCircle) sprite->color = teamColor;
+    m_CirclePlayer->SetParent(robot->ChassisInstance()->CarPhysics()->object());
+    m_CirclePlayer->SetLocalPosition({0.f, 0.1f, 0.f});
+    m_CirclePlayer->SetLocalScale(Vec3(3.7f));
+    m_CirclePlayer->SetActive(!competitor->IsDead());
+  }
+}
+
+Routine HealthBar::FreezeLayout() {
+  if (layoutRoot) layoutRoot->SetActive(true);
+  co_await Seconds(0.1f);
+  // The layout is computed once; afterwards only numbers change.
+  if (layoutRoot) {
+    for (const Ref<LayoutGroup>& group : layoutRoot->GetAll<LayoutGroup>()) group->SetEnabled(false);
+  }
+}
+
+void HealthBar::HandleHealthChanged(const qz::Competitor::HealthChangedEventData& data) {
+  if (m_HealthValueText)
+    m_HealthValueText->SetText(fmt::format("{}", ExtensionMethods::RoundToInt(data.CurrentHealth)));
+  if (filler) filler->SetFillAmount(data.MaxHealth > 0.f ? data.CurrentHealth / data.MaxHealth : 0.f);
+  if (m_CirclePlayer) m_CirclePlayer->SetActive(data.CurrentHealth > 0.f);
+  if (data.CurrentHealth > 0.f) return;
+  if (m_HealthValueText) m_HealthValueText->SetText("0");
+  if (Spawner) Spawner->RemoveHealthBar(this);
+  if (boundCompetitor) boundCompetitor->OnHealthChanged.Remove(this, &HealthBar::HandleHealthChanged);
+  boundCompetitor = nullptr;
+  // The ring rides on the robot's body; it goes with the bar.
+  if (m_CirclePlayer && m_CirclePlayer->Parent() != object()) Destroy(m_CirclePlayer, 2.f);
+  object()->SetActive(false);
+  Destroy(object(), 2.f);
+}
+
+void HealthBar::OnLateFrame() {
+  if (!robotTransform) return;
+  if (!mainCam) mainCam = MainCameraFindCache::Get();
+  if (!mainCam) return;
+  const Vec3 target = mainCam->WorldToScreen(robotTransform->Position() + offset);
+  const Vec3 now = object()->Position();
+  object()->SetPosition(Lerp(now, Vec3(target.x, target.y, now.z), speed));
+}
 
 }  // namespace qz

@@ -1,27 +1,63 @@
 #pragma once
 
 #include "game/foundation/prelude.h"
+#include "game/robot/health/competitor.h"
+
+namespace engine {
+class Camera;
+class Image;
+class SpriteRenderer;
+class Text;
+}  // namespace engine
 
 namespace qz {
 
-class Competitor;
+class HealthBarSpawner;
 
-/// The bar over a fighting robot. Setting its competitor binds it and tells those who decorate the bar.
+/// The bar over a robot: name, flag, health number, fill and cells in its team colour, and a ring on the ground.
 class HealthBar : public Component {
  public:
+  /// Colours it and binds it to its competitor's health; may run again (a rebuilt robot) and keeps one binding.
+  void Setup();
+  void TurnOffFlag();
   Ref<qz::Competitor> Competitor() const { return competitor; }
-  void SetCompetitor(Ref<qz::Competitor> bound) {
-    competitor = bound;
-    onSetupCompleted.Raise();
-  }
+  /// Binds the bar to a robot and runs the setup.
+  void SetCompetitor(Ref<qz::Competitor> value);
+  void SetRobotTransform(Ref<SceneObject> value) { robotTransform = value; }
+  void SetSpawner(Ref<HealthBarSpawner> value) { Spawner = value; }
+  Color TeamColor() const { return teamColor; }
 
-  /// Raised at the end of each set-up.
+  /// Raised at the end of each setup, for those who decorate the bar.
   Event<> onSetupCompleted;
+
+ protected:
+  void OnCreate() override;
+  void OnLateFrame() override;
 
  private:
   ENGINE_TYPE(HealthBar, Component);
+  void HandleHealthChanged(const qz::Competitor::HealthChangedEventData& data);
+  Routine FreezeLayout();
 
+  float speed = 1.f;  ///< Share of the way to its point covered each frame; 1 snaps.
+  Ref<Image> filler;
+  Vec3 offset{0.f, 2.5f, 0.f};
+  Color localPlayerHealthColor = kWhite;
+  Color localTeamPlayerHealthColor = kWhite;
+  Color opponentPlayerHealthColor = kWhite;
+  Ref<Text> playerName;
+  Ref<Image> playerFlagIcon;
+  Ref<SceneObject> layoutRoot;  ///< Laid out once, then left alone.
+  Ref<SceneObject> m_CirclePlayer;
+  std::vector<Ref<SpriteRenderer>> m_ColorSpriteCircle;
+  Ref<Text> m_HealthValueText;
+  std::vector<Ref<Image>> m_CellHealths;
+  Ref<SceneObject> robotTransform;
+  Ref<Camera> mainCam;
   Ref<qz::Competitor> competitor;
+  Ref<qz::Competitor> boundCompetitor;  ///< Whose health event this bar listens to; never more than one.
+  Ref<HealthBarSpawner> Spawner;
+  Color teamColor = kWhite;
 };
 
 }  // namespace qz

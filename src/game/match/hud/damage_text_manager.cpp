@@ -1,0 +1,107 @@
+#include "game/match/hud/damage_text_manager.h"
+
+#include "engine/core/time.h"
+#include "engine/render/camera.h"
+#include "engine/text/text.h"
+#include "engine/ui/image.h"
+#include "game/foundation/events/game_event_handler.h"
+#include "game/foundation/helpers/text_helpers.h"
+#include "game/framework/view/main_camera_find_cache.h"
+#include "game/home/mode_variable.h"
+#include "game/match/mode.h"
+#include "game/progression/identity/personal_info.h"
+#include "game/robot/body/qz_chassis.h"
+#include "game/robot/body/qz_part.h"
+#include "game/robot/qz_robot.h"
+#include "game/robot/robot_events.h"
+
+namespace qz {
+
+ENGINE_DESCRIBE(DamageTextManager) {
+  FIELD(m_ColorTextPlayer);
+  FIELD(m_ColorTextOpponent);
+  FIELD(currentChosenModeVariable);
+  FIELD(timePerText);
+  FIELD(textFollowSpeed);
+  FIELD(poolAmount);
+  REQUIRED(textPrefab);
+  FIELD(flyingUpOffset);
+  FIELD(flyingUpSpeedCurve);
+}
+
+void DamageTextManager::OnCreate() {
+  mainCam = MainCameraFindCache::Get();
+  if (currentChosenModeVariable && currentChosenModeVariable->value() == Mode::Battle) poolAmount *= 2;
+  InitPool();
+  GameEventHandler::AddActionEvent(RobotStatusEventCode::OnRobotDamaged, this, &DamageTextManager::HandleRobotDamaged);
+}
+
+void DamageTextManager::OnDestroy() { GameEventHandler::RemoveActionEvent(RobotStatusEventCode::OnRobotDamaged, this); }
+
+void DamageTextManager::InitPool() {
+  for (int i = 0; i < poolAmount; ++i) {
+    const Ref<Text> text = Instantiate(textPrefab, object());
+    text->object()->SetActive(false);
+    textPool.push_back({text, kZero, 0.f, 0.f});
+  }
+}
+
+namespace {
+
+bool IsLocal(const Ref<QZRobot>& robot) {
+  const auto info = robot->PersonalInfo();
+  return info && info->isLocal();
+}
+
+}  // namespace
+
+void DamageTextManager::HandleRobotDamaged(const EventParams& parameters) {
+  const Ref<QZRobot> damaged = parameters.Find<QZRobot>(0);
+  const Ref<QZPart> part = parameters.Find<QZPart>(3);
+  const Ref<QZChassis> chassis = part ? part->RobotChassis() : nullptr;
+  const Ref<QZRobot> attacker = chassis ? chassis->Robot() : nullptr;
+  if (!damaged || !attacker || textPool.empty()) return;
+  if (!IsLocal(damaged) && !IsLocal(attacker)) return;
+  DamageTextData& data = textPool[poolIndex++ % textPool.size()];
+  data.worldPos = damaged->ChassisInstanceTransform() ? damaged->ChassisInstanceTransform()->Position()
+                                                      : damaged->object()->Position();
+  data.hideTime = Time::Now() + timePerText;
+  data.text->object()->SetActive(false);
+  data.text->SetText(ToRoundedText(parameters.GetNumber(1)));
+  const Color color = IsLocal(damaged) ? m_ColorTextPlayer : m_ColorTextOpponent;
+  data.text->SetColor(color);
+  if (const Ref<Image> image = data.text->object()->GetInChildren<Image>(Inactive::Include)) image->SetColor(color);
+  ShowText(data);
+}
+
+void DamageTextManager::ShowText(DamageTextData& data) {
+  data.showTime = Time::Now();
+  data.text->object()->SetPosition(GetTextScreenPos(data.worldPos, 0.f));
+  data.text->object()->SetActive(true);
+}
+
+void DamageTextManager::HideText(DamageTextData& data) { data.text->object()->SetActive(false); }
+
+Vec3 DamageTextManager::GetTextScreenPos(Vec3 worldPos, float life) const {
+  const Vec3 screen = mainCam ? mainCam->WorldToScreen(worldPos) : kZero;
+  const float rise = flyingUpSpeedCurve.keys().empty() ? life : flyingUpSpeedCurve.Evaluate(life);
+  return screen + flyingUpOffset * Clamp01(rise);
+}
+
+void DamageTextManager::OnLateFrame() {
+  if (!mainCam) mainCam = MainCameraFindCache::Get();
+  const float now = Time::Now();
+  for (DamageTextData& data : textPool) {
+    if (!data.text->object()->IsActiveSelf()) continue;
+    float life = data.hideTime == data.showTime ? 0.f : (now - data.showTime) / (data.hideTime - data.showTime);
+    if (life < 0.f) life = 0.f;
+    if (life >= 1.f) {
+      HideText(data);
+      continue;
+    }
+    const Vec3 at = data.text->object()->Position();
+    data.text->object()->SetPosition(Lerp(at, GetTextScreenPos(data.worldPos, life), textFollowSpeed));
+  }
+}
+
+}  // namespace qz

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "game/foundation/events/event_params.h"
+#include "game/foundation/prelude.h"
+
+namespace qz {
+
+class HealthBar;
+class QZRobot;
+
+/// Makes a bar for every robot whose model spawns, and gives a rebuilt robot its bar back.
+class HealthBarSpawner : public Component {
+ public:
+  void RemoveHealthBar(const Ref<HealthBar>& bar);
+  Ref<HealthBar> BarOf(const Ref<QZRobot>& robot) const;
+  int Count() const { return static_cast<int>(healthBarBindData.size()); }
+
+ protected:
+  void OnCreate() override;
+  void OnDestroy() override;
+
+ private:
+  ENGINE_TYPE(HealthBarSpawner, Component);
+  void HandleRobotModelSpawned(const EventParams& parameters);
+
+  bool isShowFlag = true;
+  Ref<HealthBar> healthBarPrefab;
+  std::unordered_map<Ref<QZRobot>, Ref<HealthBar>> healthBarBindData;  ///< Looked up only; its order means nothing.
+};
+
+}  // namespace qz

@@ -1,0 +1,114 @@
+#include "game/match/hud/health_bar.h"
+#include "engine/text/text.h"
+#include "engine/ui/image.h"
+#include "game/match/hud/damage_text_manager.h"
+#include "game/match/hud/health_bar_spawner.h"
+#include "game/match/hud/qz_match_countdown_text.h"
+#include "game/robot/robot_fixture.h"
+
+namespace qz {
+namespace {
+
+constexpr std::string_view kBar = R"(
+rect: {size: [240, 60]}
+components:
+  - HealthBar: {filler: ./Fill, m_HealthValueText: ./Value, playerName: ./Name, m_CellHealths: [./Fill],
+                localPlayerHealthColor: 00FF00, localTeamPlayerHealthColor: 2E9BFF, opponentPlayerHealthColor: FF4757}
+children: [{name: Fill, image: {}}, {name: Value, text: ""}, {name: Name, text: ""}]
+)";
+
+class HudTest : public RobotTest {
+ protected:
+  void SetUp() override {
+    RobotTest::SetUp();
+    WriteContent("templates/test/bar.yaml", kBar);
+    WriteContent("templates/test/number.yaml", "text: \"\"\nchildren: [{image: {}}]\n");
+    spawner =
+        Spawn("canvas: 1\ncomponents: [{HealthBarSpawner: {healthBarPrefab: test/bar}}]")->Get<HealthBarSpawner>();
+  }
+
+  static void Spawned(const Ref<QZRobot>& robot) {
+    GameEventHandler::Invoke(RobotStatusEventCode::OnModelSpawned, robot, robot->ChassisInstanceTransform(), false);
+  }
+
+  static std::string TextOf(const Ref<HealthBar>& bar, std::string_view child) {
+    return bar->object()->FindChild(child)->Get<Text>()->text();
+  }
+
+  Ref<HealthBarSpawner> spawner;
+};
+
+TEST_F(HudTest, BarsTakeTheTeamColourAndShowRoundedHealthUntilDeath) {
+  const Ref<QZRobot> player = Robot("player", true, kZero, "PlayerPart");
+  const Ref<QZRobot> ally = Robot("bot", false, {-6, 0, 0}, "PlayerPart");
+  const Ref<QZRobot> enemy = Robot("bot2", false, {6, 0, 0}, "EnemyPart");
+  for (const Ref<QZRobot>& robot : {player, ally, enemy}) Spawned(robot);
+  ASSERT_EQ(spawner->Count(), 3);
+  EXPECT_EQ(spawner->BarOf(player)->TeamColor(), Color::FromBytes(0, 0xFF, 0));
+  EXPECT_EQ(spawner->BarOf(ally)->TeamColor(), Color::FromBytes(0x2E, 0x9B, 0xFF));
+  EXPECT_EQ(spawner->BarOf(enemy)->TeamColor(), Color::FromBytes(0xFF, 0x47, 0x57));
+  EXPECT_EQ(TextOf(spawner->BarOf(enemy), "Name"), "bot2");
+
+  const Ref<HealthBar> bar = spawner->BarOf(enemy);
+  Spawned(enemy);  // a rebuild keeps the bar
+  EXPECT_EQ(spawner->BarOf(enemy), bar);
+  enemy->SetMaxHealth(200.f);
+  for (auto [health, shown] : std::vector<std::pair<float, std::string>>{{99.5f, "100"}, {98.5f, "98"}, {7.4f, "7"}}) {
+    enemy->SetHealth(health);
+    EXPECT_EQ(TextOf(bar, "Value"), shown);
+  }
+  EXPECT_FLOAT_EQ(bar->object()->FindChild("Fill")->Get<Image>()->fillAmount(), 7.4f / 200.f);
+
+  enemy->SetHealth(0.f);
+  EXPECT_EQ(TextOf(bar, "Value"), "0");
+  EXPECT_FALSE(bar->object()->IsActiveSelf());
+  EXPECT_FALSE(spawner->BarOf(enemy));
+  RunSeconds(2.1f);
+  EXPECT_FALSE(bar);
+
+  // A robot back from the dead gets a new bar, and the old one hears nothing more.
+  enemy->SetMaxHealth(150.f);
+  Spawned(enemy);
+  ASSERT_TRUE(spawner->BarOf(enemy));
+  enemy->SetHealth(80.f);
+  EXPECT_EQ(TextOf(spawner->BarOf(enemy), "Value"), "80");
+}
+
+TEST_F(HudTest, DamageNumbersShowOnlyForTheLocalPlayersHitsAndReuseTheOldest) {
+  const Ref<DamageTextManager> numbers =
+      Spawn(
+          "canvas: 2\ncomponents: [{DamageTextManager: {textPrefab: test/number, poolAmount: 2, "
+          "m_ColorTextPlayer: FF4757, m_ColorTextOpponent: FFFFFF}}]")
+          ->Get<DamageTextManager>();
+  const Ref<QZRobot> player = Robot("player", true, kZero, "PlayerPart");
+  const Ref<QZRobot> enemy = Robot("bot", false, {6, 0, 0}, "EnemyPart");
+  const Ref<QZRobot> enemy2 = Robot("bot2", false, {-6, 0, 0}, "EnemyPart1");
+  const Ref<QZRobot> ally = Robot("bot3", false, {0, 0, 6}, "PlayerPart");
+  for (const Ref<QZRobot>& robot : {player, enemy, enemy2, ally}) robot->SetMaxHealth(100000.f);
+  const auto shown = [&] {
+    int count = 0;
+    for (const auto& data : numbers->Pool()) count += data.text->object()->IsActiveSelf();
+    return count;
+  };
+  Hit(ally, enemy);  // between computer robots: nothing
+  EXPECT_EQ(shown(), 0);
+  Hit(enemy, player);
+  EXPECT_EQ(shown(), 1);
+  EXPECT_EQ(numbers->Pool()[0].text->color(), Color::FromBytes(0xFF, 0x47, 0x57));
+  Hit(player, enemy);
+  Hit(player, enemy2);  // the pool of two is full: the first number is cut short and reused
+  EXPECT_EQ(shown(), 2);
+  EXPECT_EQ(numbers->Pool()[0].text->color(), kWhite);
+  RunSeconds(1.1f);
+  EXPECT_EQ(shown(), 0);
+}
+
+TEST(MatchClockText, ShowsMinutesAndSeconds) {
+  for (auto [seconds, shown] : std::vector<std::pair<int, std::string>>{
+           {59, "0:59"}, {600, "10:00"}, {125, "2:05"}, {0, "0:00"}, {-1, "0:00"}}) {
+    EXPECT_EQ(QZMatchCountdownText::Format(seconds), shown);
+  }
+}
+
+}  // namespace
+}  // namespace qz
