@@ -1,0 +1,111 @@
+#include "game/match/hud/pvp_time_up_game_over_ui.h"
+
+#include "engine/text/text.h"
+#include "engine/tween/tween.h"
+#include "game/foundation/events/game_event_handler.h"
+#include "game/framework/localization_helper.h"
+#include "game/framework/scenes/object_find_cache.h"
+#include "game/framework/sound/sound_manager.h"
+#include "game/framework/sound_ids.h"
+#include "game/home/mode_variable.h"
+#include "game/match/level/qz_level_controller.h"
+#include "game/match/match_events.h"
+#include "game/match/mode.h"
+#include "game/progression/identity/personal_info.h"
+#include "game/robot/health/competitor.h"
+
+namespace qz {
+
+ENGINE_DESCRIBE(PvPTimeUpGameOverUI) {
+  FIELD(chosenModeVariable);
+  FIELD(m_IsFTUE);
+  FIELD(m_TicTacTimeLeft);
+  REQUIRED(m_TimeUpText);
+  REQUIRED(m_SummaryText);
+  FIELD(m_ContainerRectTransform);
+}
+
+bool PvPTimeUpGameOverUI::Listens() const {
+  return !(chosenModeVariable && chosenModeVariable->value() == Mode::Battle);
+}
+
+void PvPTimeUpGameOverUI::OnCreate() {
+  listening = Listens();
+  if (!listening) return;
+  GameEventHandler::AddActionEvent(QZLevelEventCode::OnLevelStart, this, &PvPTimeUpGameOverUI::OnLevelStarted);
+  GameEventHandler::AddActionEvent(QZLevelEventCode::OnLevelEnded, this, &PvPTimeUpGameOverUI::OnLevelEnded);
+  GameEventHandler::AddActionEvent(QZPvPEventCode::OnShowGameOverUI, this, &PvPTimeUpGameOverUI::OnShowGameOverUI);
+}
+
+void PvPTimeUpGameOverUI::OnDestroy() {
+  if (!listening) return;
+  GameEventHandler::RemoveActionEvent(QZLevelEventCode::OnLevelStart, this);
+  GameEventHandler::RemoveActionEvent(QZLevelEventCode::OnLevelEnded, this);
+  GameEventHandler::RemoveActionEvent(QZPvPEventCode::OnShowGameOverUI, this);
+}
+
+void PvPTimeUpGameOverUI::OnStart() {
+  m_TimeUpText->object()->SetActive(false);
+  m_SummaryText->object()->SetActive(false);
+  if (!m_ContainerRectTransform && object()->ChildCount() > 0) m_ContainerRectTransform = object()->Child(0);
+}
+
+void PvPTimeUpGameOverUI::OnLevelStarted() {
+  ticTacRoutine.Stop();
+  ticTacRoutine = Start(TickTac());
+}
+
+Routine PvPTimeUpGameOverUI::TickTac() {
+  const Ref<QZLevelController> level = ObjectFindCache<QZLevelController>::Get();
+  if (!level) co_return;
+  co_await Until([level] { return !level || level->RemainingTime() > 0; });
+  co_await Until([this, level] { return !level || m_TicTacTimeLeft >= level->RemainingTime(); });
+  PlaySoundTicTac();
+}
+
+void PvPTimeUpGameOverUI::PlaySoundTicTac() {
+  ticking = true;
+  if (const Ref<SoundManager> sounds = SoundManager::Instance()) {
+    sounds->PlayLoopSFX(QZSFX::UITimesUpTicTac, 1.f, true, false, object());
+  }
+}
+
+void PvPTimeUpGameOverUI::OnLevelEnded(const EventParams& parameters) {
+  const auto winners = parameters.TryGet<std::vector<Ref<Competitor>>>(0);
+  if (!winners) return;
+  ticTacRoutine.Stop();
+  ticking = false;
+  if (const Ref<SoundManager> sounds = SoundManager::Instance()) sounds->StopLoopSFX(object());
+  bool won = false;
+  for (const Ref<Competitor>& winner : *winners) {
+    const auto info = winner ? winner->PersonalInfo() : nullptr;
+    won = won || (info && info->isLocal());
+  }
+  if (!m_IsFTUE) return;
+  const Ref<QZLevelController> level = ObjectFindCache<QZLevelController>::Get();
+  if (level && level->RemainingTime() < 1) ShowTimeUpNotification(won);
+}
+
+void PvPTimeUpGameOverUI::OnShowGameOverUI() {
+  m_TimeUpText->object()->SetActive(false);
+  m_SummaryText->object()->SetActive(false);
+}
+
+void PvPTimeUpGameOverUI::SetSummaryText(bool isPlayerWin) {
+  m_SummaryText->SetText(
+      LocalizationHelper::TranslateTerm(isPlayerWin ? "PvP_TimesUpSummary_Win" : "PvP_TimesUpSummary_Lost"));
+}
+
+void PvPTimeUpGameOverUI::ShowTimeUpNotification(bool isVictory) {
+  if (!isVictory && m_ContainerRectTransform) m_ContainerRectTransform->SetLocalPosition({0.f, 53.f, 0.f});
+  SetSummaryText(isVictory);
+  for (const Ref<Text>& line : {m_TimeUpText, m_SummaryText}) {
+    line->object()->SetActive(true);
+    line->object()->SetLocalScale(kZero);
+  }
+  tween::Scale(m_TimeUpText->object(), 1.f, 0.5f).OnComplete(this, [this] {
+    tween::Scale(m_SummaryText->object(), 1.f, 0.5f);
+  });
+}
+
+}  // namespace qz
