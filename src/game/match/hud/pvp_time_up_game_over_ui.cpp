@@ -11,6 +11,7 @@
 #include "game/match/level/qz_level_controller.h"
 #include "game/match/match_events.h"
 #include "game/match/mode.h"
+#include "game/match/record/qz_pvp_match.h"
 #include "game/progression/identity/personal_info.h"
 #include "game/robot/health/competitor.h"
 
@@ -35,6 +36,7 @@ void PvPTimeUpGameOverUI::OnCreate() {
   GameEventHandler::AddActionEvent(QZLevelEventCode::OnLevelStart, this, &PvPTimeUpGameOverUI::OnLevelStarted);
   GameEventHandler::AddActionEvent(QZLevelEventCode::OnLevelEnded, this, &PvPTimeUpGameOverUI::OnLevelEnded);
   GameEventHandler::AddActionEvent(QZPvPEventCode::OnShowGameOverUI, this, &PvPTimeUpGameOverUI::OnShowGameOverUI);
+  GameEventHandler::AddActionEvent(QZPvPEventCode::OnRoundCompleted, this, &PvPTimeUpGameOverUI::OnRoundCompleted);
 }
 
 void PvPTimeUpGameOverUI::OnDestroy() {
@@ -42,6 +44,14 @@ void PvPTimeUpGameOverUI::OnDestroy() {
   GameEventHandler::RemoveActionEvent(QZLevelEventCode::OnLevelStart, this);
   GameEventHandler::RemoveActionEvent(QZLevelEventCode::OnLevelEnded, this);
   GameEventHandler::RemoveActionEvent(QZPvPEventCode::OnShowGameOverUI, this);
+  GameEventHandler::RemoveActionEvent(QZPvPEventCode::OnRoundCompleted, this);
+}
+
+void PvPTimeUpGameOverUI::OnRoundCompleted(const EventParams& parameters) {
+  const auto match = parameters.TryGet<std::shared_ptr<QZPvPMatch>>(0);
+  if (!match || !*match) return;
+  const auto data = std::dynamic_pointer_cast<QZPvPMatch::QZEndgameData>((*match)->endgameData());
+  if (data && data->isTimesUp()) ShowTimeUpNotification((*match)->isVictory());
 }
 
 void PvPTimeUpGameOverUI::OnStart() {

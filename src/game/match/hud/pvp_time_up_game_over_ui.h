@@ -30,6 +30,7 @@ class PvPTimeUpGameOverUI : public Component {
   void OnLevelStarted();
   void OnLevelEnded(const EventParams& parameters);
   void OnShowGameOverUI();
+  void OnRoundCompleted(const EventParams& parameters);
   Routine TickTac();
   bool Listens() const;
 

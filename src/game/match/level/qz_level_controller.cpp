@@ -10,6 +10,8 @@
 #include "game/framework/visibility/canvas_group_visibility.h"
 #include "game/match/arenas/qz_pvp_arena_so.h"
 #include "game/match/match_events.h"
+#include "game/match/record/qz_pvp_match.h"
+#include "game/match/record/qz_pvp_match_manager.h"
 #include "game/progression/identity/personal_info.h"
 #include "game/progression/trophy_road/arena_variables.h"
 #include "game/robot/health/competitor.h"
@@ -59,13 +61,15 @@ void QZLevelController::HandleCompetitorLeft(const EventParams& parameters) {
 
 void QZLevelController::HandleLevelStarted() {
   if (isLevelStarted) return;  // A second start code would run a second clock.
+  const Ref<QZPvPMatchManager> manager = ObjectFindCache<QZPvPMatchManager>::Get();
+  currentMatch = manager ? manager->GetCurrentMatchOfPlayer() : nullptr;
   isLevelStarted = true;
   Start(MatchClock());
   if (m_BCFTUESO && m_BCFTUESO->FTUEInFirstMatch && !m_BCFTUESO->FTUEInFirstMatch->value()) Start(FirstMatchHint());
 }
 
 int QZLevelController::MatchTime() const {
-  Ref<QZPvPArenaSO> arena = pvpArenaVariable ? pvpArenaVariable->value().As<QZPvPArenaSO>() : nullptr;
+  const Ref<QZPvPArenaSO> arena = currentMatch ? currentMatch->arenaSO().As<QZPvPArenaSO>() : nullptr;
   return arena ? static_cast<int>(arena->matchTime()) : kDefaultMatchTime;
 }
 

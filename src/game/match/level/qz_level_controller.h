@@ -9,6 +9,7 @@ class BCFTUESO;
 class CanvasGroupVisibility;
 class Competitor;
 class PvPArenaVariable;
+class PvPMatch;
 
 /// One fight level: who joined, the match clock, and who won. A level ends only when the clock runs out or a result
 /// is forced (surrender, a cheat); deaths alone never end it.
@@ -26,6 +27,7 @@ class QZLevelController : public LevelController {
   void SetRemainingTime(int seconds) { remainingTime = seconds; }
   bool IsVictory() const override { return isVictory; }
   Ref<Competitor> LocalPlayer() const { return localPlayer; }
+  const std::shared_ptr<PvPMatch>& CurrentMatch() const { return currentMatch; }
 
   /// Ends the level at once: on a victory every competitor not of the local player is put to 0 health, on a defeat
   /// every local one; the winners are then taken from the remaining health.
@@ -57,7 +59,7 @@ class QZLevelController : public LevelController {
   Routine MatchClock();
   Routine FirstMatchHint();
 
-  Ref<PvPArenaVariable> pvpArenaVariable;  ///< The chosen arena, whose mode gives the match time.
+  Ref<PvPArenaVariable> pvpArenaVariable;  ///< Not read: the match's own arena gives the time.
   Ref<CanvasGroupVisibility> m_InFirstMatchCanvasGroupVisibility;
   Ref<BCFTUESO> m_BCFTUESO;
   float m_FirstMatchHintSeconds = 3.f;
@@ -68,6 +70,7 @@ class QZLevelController : public LevelController {
   std::vector<Ref<Competitor>> competitors;
   std::vector<Ref<Competitor>> aliveCompetitor;
   bool isLevelStarted = false;
+  std::shared_ptr<PvPMatch> currentMatch;  ///< The player's match when the level started; none without a manager.
   Ref<Competitor> localPlayer;
   int remainingTime = 0;
 };

@@ -5,9 +5,12 @@
 #include "engine/input/input.h"
 #include "game/analytics/analytics_events.h"
 #include "game/foundation/events/game_event_handler.h"
+#include "game/framework/scenes/object_find_cache.h"
 #include "game/home/mode_variable.h"
 #include "game/match/match_events.h"
 #include "game/match/mode.h"
+#include "game/match/record/qz_pvp_match.h"
+#include "game/match/record/qz_pvp_match_manager.h"
 #include "game/robot/qz_robot.h"
 #include "game/robot/robot_events.h"
 
@@ -50,11 +53,20 @@ void PvPCheckBotImmobilized::HandleCompetitorLeft(const EventParams& parameters)
 }
 
 void PvPCheckBotImmobilized::HandleAnyPlayerDied(const EventParams& parameters) {
-  if (!m_ChosenModeVariable || m_ChosenModeVariable->value() != Mode::Battle) return;
+  if (!IsBattle()) return;
   const Ref<QZRobot> robot = parameters.Find<QZRobot>(0);
   // Out of both lists: a wreck left among the stuck would let the counts match while others still drive.
   std::erase(robots, robot);
   std::erase(immobilizedRobots, robot);
+}
+
+bool PvPCheckBotImmobilized::IsBattle() const {
+  // The match's own mode; a scene without a match manager falls back to the chosen one.
+  if (const Ref<QZPvPMatchManager> manager = ObjectFindCache<QZPvPMatchManager>::Get()) {
+    const auto match = std::dynamic_pointer_cast<QZPvPMatch>(manager->GetCurrentMatchOfPlayer());
+    return match && match->mode() == Mode::Battle;
+  }
+  return m_ChosenModeVariable && m_ChosenModeVariable->value() == Mode::Battle;
 }
 
 namespace {

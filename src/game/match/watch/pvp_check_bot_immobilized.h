@@ -36,8 +36,9 @@ class PvPCheckBotImmobilized : public Component {
   void HandleBotRecovered(const EventParams& parameters);
   void HandleMatchComplete() { isMatchComplete = true; }
   void CheckToResetBots();
+  bool IsBattle() const;
 
-  Ref<ModeVariable> m_ChosenModeVariable;  ///< The mode of the match being fought.
+  Ref<ModeVariable> m_ChosenModeVariable;  ///< Read only where no match manager tells the match's mode.
   std::vector<Ref<QZRobot>> immobilizedRobots;
   float lastResetTime = 0.f;
   bool isMatchComplete = false;
