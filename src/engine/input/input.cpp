@@ -26,6 +26,7 @@ struct InputState {
   bool pointerPressed = false;
   bool pointerReleased = false;
   KeySet held, pressed, released;
+  bool multiTouch = true;
 
   Touch* FindDown(int finger) {
     const auto found = std::ranges::find_if(
@@ -43,6 +44,7 @@ struct InputState {
     if (!AnyDown() || primaryFinger == event.finger) pointerPosition = event.position;
     if (event.kind == Kind::Press) {
       if (touch) return false;
+      if (!multiTouch && AnyDown()) return false;  // The finger's later events then find no touch either.
       if (!AnyDown()) {
         primaryFinger = event.finger;
         pointerPressed = true;
@@ -127,6 +129,9 @@ void Input::SetKey(Key key, bool down) {
 void Input::TypeText(std::string utf8) { State().fed.push_back({.kind = Kind::Text, .text = std::move(utf8)}); }
 
 std::span<const InputEvent> Input::Events() { return State().current; }
+
+void Input::SetMultiTouchEnabled(bool enabled) { State().multiTouch = enabled; }
+bool Input::MultiTouchEnabled() { return State().multiTouch; }
 std::span<const Touch> Input::Touches() { return State().touches; }
 
 Vec2 Input::PointerPosition() { return State().pointerPosition; }

@@ -50,6 +50,9 @@ class Input {
 
   /// This frame's events, in the order they happened.
   static std::span<const InputEvent> Events();
+  /// Off, a finger that comes down while another is down is ignored until it lifts. On when the run starts.
+  static void SetMultiTouchEnabled(bool enabled);
+  static bool MultiTouchEnabled();
   /// In the order they came down.
   static std::span<const Touch> Touches();
 

@@ -23,4 +23,9 @@ ENGINE_DESCRIBE(BCFTUESO) {
   FIELD(WeaponDefault_2);
 }
 
+void BCFTUESO::ActiveDefautWeapon() {
+  if (CurrentUpper_1) CurrentUpper_1->SetValue(WeaponDefault_1);
+  if (CurrentUpper_2) CurrentUpper_2->SetValue(WeaponDefault_2);
+}
+
 }  // namespace qz

@@ -11,6 +11,9 @@ class QZPartSO;
 /// The shooter mode's tutorial: its saved steps, each set once and never back, and the weapons its lessons use.
 class BCFTUESO : public SerializableAssetSO {
  public:
+  /// Puts the default weapons into the two upper slots, where they stay.
+  void ActiveDefautWeapon();
+
   float EnemyHealth = 100.f;              ///< Health of the first fight's target robot.
   Ref<QZPartSO> WeaponUpgradeFTUEPPref;   ///< The weapon that the upgrade lesson upgrades.
   Ref<QZPartSO> WeaponNewFTUEPPref;       ///< The weapon that the new-weapon lesson equips.

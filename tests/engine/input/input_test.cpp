@@ -30,6 +30,23 @@ TEST_F(InputTest, TheFirstFingerDownIsThePrimaryPointer) {
   EXPECT_TRUE(Input::Touches().empty());
 }
 
+TEST_F(InputTest, WithoutMultiTouchASecondFingerIsIgnoredUntilItLifts) {
+  Input::SetMultiTouchEnabled(false);
+  Input::PressPointer(7, {10, 10});
+  Input::PressPointer(3, {90, 90});
+  RunFrames();
+  Input::MovePointer(3, {80, 80});
+  Input::ReleasePointer(3, {80, 80});
+  Input::ReleasePointer(7, {10, 10});
+  RunFrames();
+  ASSERT_EQ(Input::Touches().size(), 1u);
+  EXPECT_EQ(Input::Touches()[0].finger, 7);
+  Input::PressPointer(3, {50, 50});  // Alone now, it counts.
+  RunFrames();
+  EXPECT_TRUE(Input::PointerPressed());
+  EXPECT_EQ(Input::PointerPosition(), Vec2(50, 50));
+}
+
 TEST_F(InputTest, RepeatsAreEventsButNoPressesAndLosingFocusLiftsKeys) {
   Input::SetKey(Key::W, true);
   RunFrames();

@@ -140,6 +140,7 @@ children:
 }
 
 TEST_F(BootTest, StartUpEndsOnTheMainScreenWithItsMusic) {
+  Content::Load<BCFTUESO>("tutorial/bc_ftue")->FTUEFightPPref->SetValue(true);  // A player who has fought before.
   app().Boot();
   EXPECT_TRUE(RunUntil([] { return Scenes::Active()->name() == "MainScene"; }, 1.f));
   EXPECT_TRUE(RunUntil([] { return LoadingScreenUI::IS_LOADING_COMPLETE(); }, 3.f));
@@ -147,6 +148,15 @@ TEST_F(BootTest, StartUpEndsOnTheMainScreenWithItsMusic) {
   ASSERT_TRUE(music);
   EXPECT_TRUE(music->IsPlaying());
   EXPECT_EQ(music->clip, Content::Load<SoundClip>("music/BGM_MainScene"));
+}
+
+TEST_F(BootTest, ANewPlayerStartsInTheFirstFightToTheBattleMusic) {
+  app().Boot();
+  EXPECT_TRUE(RunUntil([] { return Scenes::Active()->name() == "FTUE_Brindlecove"; }, 2.f));
+  const Ref<SoundSource> music = SoundManager::Instance()->LoopSourceOf(FindObjectNamed("Music"));
+  ASSERT_TRUE(music);
+  EXPECT_TRUE(music->IsPlaying());
+  EXPECT_EQ(music->clip, Content::Load<SoundClip>("music/BGM_BattleScene"));
 }
 
 class LoadingScreenTest : public FoundationTest {
@@ -223,12 +233,6 @@ TEST_F(SplashTest, AReturningPlayerGoesToTheMainScreenOnceTheSkinsHaveLoaded) {
 TEST_F(SplashTest, ANewPlayerStartsInTheTutorialFightWhenTheGameHasIt) {
   QZSkinAssetResourceManager::onLoadDefaultSkinsCompleted().Raise();
   QZRemoteConfigManager::NotifyEventRemoteConfigReady();
-  Scenes::LoadNow("Splash");
-  RunFrames();
-  EXPECT_EQ(TakeTrace(), "MainScene ") << "without the tutorial's scene the main screen opens";
-
-  WriteContent("scenes/FTUE_Brindlecove.yaml", "children: [{name: Fight}]");
-  RunFrames(2);
   Scenes::LoadNow("Splash");
   RunFrames();
   EXPECT_EQ(TakeTrace(), "FTUE_Brindlecove ");

@@ -112,3 +112,36 @@ TEST(MatchClockText, ShowsMinutesAndSeconds) {
 
 }  // namespace
 }  // namespace qz
+
+#include "engine/ui/ui_group.h"
+#include "game/match/hud/health_bar_obstacle.h"
+
+namespace qz {
+namespace {
+
+class ObstacleBarTest : public engine::EngineTest {};
+
+TEST_F(ObstacleBarTest, AHitShowsTheBarAndAQuietWhileHidesItAgain) {
+  const Ref<HealthBarObstacle> bar = Spawn(R"(
+canvas: 1
+group: {alpha: 0}
+components: [{HealthBarObstacle: {canvasGroupFilled: ., _filler: ./Fill}}]
+children: [{name: Fill, image: {fill: Right}}]
+)")
+                                         ->Get<HealthBarObstacle>();
+  const Ref<UiGroup> group = bar->object()->Get<UiGroup>();
+  bar->SetUp(Spawn("name: Prop"));
+  bar->SetFilledAmount(0.6f);
+  RunSeconds(0.5f);
+  EXPECT_FLOAT_EQ(group->alpha(), 1.f);
+  EXPECT_FLOAT_EQ(bar->object()->FindChild("Fill")->Get<Image>()->fillAmount(), 0.6f);
+  RunSeconds(3.f);
+  bar->SetFilledAmount(0.3f);  // another hit keeps it up for another 5 s
+  RunSeconds(4.5f);
+  EXPECT_FLOAT_EQ(group->alpha(), 1.f);
+  RunSeconds(1.f);
+  EXPECT_FLOAT_EQ(group->alpha(), 0.f);
+}
+
+}  // namespace
+}  // namespace qz

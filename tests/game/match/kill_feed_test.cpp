@@ -1,8 +1,12 @@
 #include "game/match/kills/kill_feed.h"
 #include "engine/text/text.h"
+#include "game/home/mode_variable.h"
 #include "game/match/hud/team_kill_stats_display_ui.h"
 #include "game/match/kills/kill_and_death_tracker.h"
 #include "game/match/kills/kill_feed_entry.h"
+#include "game/match/kills/killing_system.h"
+#include "game/match/kills/killing_system_ui.h"
+#include "game/match/mode.h"
 #include "game/robot/robot_fixture.h"
 
 namespace qz {
@@ -118,6 +122,46 @@ children: [{name: Blue, text: "00"}, {name: Red, text: "00"}]
   Kill(enemy, player);
   EXPECT_EQ(score->object()->FindChild("Blue")->Get<Text>()->text(), "02");
   EXPECT_EQ(score->object()->FindChild("Red")->Get<Text>()->text(), "01");
+}
+
+TEST_F(KillTest, StreaksShowBannersOnlyForThePlayersKillsAndFirstBloodGoesToTheFirstKillOfAll) {
+  WriteContent("data/test/streak_mode.yaml", "is: ModeVariable\nm_Key: StreakMode\n");
+  Content::Load<ModeVariable>("test/streak_mode")->SetValue(Mode::Battle);
+  const Ref<KillingSystem> streaks = Spawn(R"(
+components:
+  - KillingSystem:
+      m_CurrentChosenModeVariable: test/streak_mode
+      m_KillFXConfigs: {FirstBlood: {title: First}, Kill: {title: One}, DoubleKill: {title: Two}, TripleKill: {title: Three}}
+children:
+  - name: Banners
+    components: [{KillingSystemUI: {_shakeKillingSystemUIs: {First: ./First, One: ./One, Two: ./Two, Three: ./Three}}}]
+    children:
+      - {name: First, active: false, components: [ShakeKillingSystemUI]}
+      - {name: One, active: false, components: [ShakeKillingSystemUI]}
+      - {name: Two, active: false, components: [ShakeKillingSystemUI]}
+      - {name: Three, active: false, components: [ShakeKillingSystemUI]}
+)")
+                                         ->Get<KillingSystem>();
+  const Ref<KillingSystemUI> banners = streaks->object()->GetInChildren<KillingSystemUI>();
+  const auto shown = [&] { return banners->Shown() ? banners->Shown()->name() : std::string(); };
+
+  Kill(enemy, ally);  // a computer draws first blood: nothing to see
+  EXPECT_TRUE(streaks->IsFirstBlood());
+  EXPECT_EQ(shown(), "");
+  Kill(player, enemy);
+  EXPECT_EQ(shown(), "One");
+  EXPECT_EQ(streaks->StreakOf(player), 1);
+  Kill(player, enemy2);
+  EXPECT_EQ(shown(), "Two");
+  RunSeconds(3.f);  // pop-in, then the banner goes
+  EXPECT_FALSE(banners->Shown()->IsActiveSelf());
+
+  // A death without a killer ends the victim's streak; a rebuilt robot starts a new one.
+  player->SetMaxHealth(100.f);
+  player->SetHealth(0.f);
+  EXPECT_EQ(streaks->StreakOf(player), 0);
+  GameEventHandler::Invoke(RobotStatusEventCode::OnModelSpawned, enemy, enemy->ChassisInstanceTransform(), false);
+  EXPECT_EQ(streaks->StreakOf(enemy), 0);
 }
 
 }  // namespace

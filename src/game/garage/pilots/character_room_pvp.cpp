@@ -9,6 +9,7 @@
 #include "game/garage/pilots/character_system.h"
 #include "game/home/mode_variable.h"
 #include "game/match/match_events.h"
+#include "game/match/record/qz_pvp_match.h"
 #include "game/progression/identity/player_info.h"
 
 namespace qz {
@@ -60,12 +61,23 @@ void CharacterInfo::OnFrame() {
 void CharacterRoomPVP::OnCreate() {
   GameEventHandler::AddActionEvent(QZPvPEventCode::OnMatchStarted, this, &CharacterRoomPVP::OnMatchStarted);
   GameEventHandler::AddActionEvent(CharacterRoomEvent::OnStartMatch, this, &CharacterRoomPVP::OnStartCamera);
+  GameEventHandler::AddActionEvent(QZPvPEventCode::OnFinalRoundCompleted, this,
+                                   &CharacterRoomPVP::OnFinalRoundCompleted);
   GameEventHandler::AddActionEvent(CharacterRoomEvent::OnBuildRobotCharacterSinglePVP, this,
                                    &CharacterRoomPVP::OnBuildRobotCharacterSinglePVP);
   GameEventHandler::AddActionEvent(CharacterRoomEvent::OnBuildRobotCharacterBossPVP, this,
                                    &CharacterRoomPVP::OnBuildRobotCharacterBossPVP);
   GameEventHandler::AddActionEvent(CharacterRoomEvent::OnBuildRobotCharacterBattlePVP, this,
                                    &CharacterRoomPVP::OnBuildRobotCharacterBattlePVP);
+}
+
+void CharacterRoomPVP::OnFinalRoundCompleted(const EventParams& parameters) {
+  std::shared_ptr<QZPvPMatch> match;
+  if (const auto exact = parameters.TryGet<std::shared_ptr<QZPvPMatch>>(0))
+    match = *exact;
+  else if (const auto any = parameters.TryGet<std::shared_ptr<PvPMatch>>(0))
+    match = std::dynamic_pointer_cast<QZPvPMatch>(*any);
+  if (match) m_IsWinMatch = match->isVictory();
 }
 
 void CharacterRoomPVP::OnStart() {

@@ -54,7 +54,9 @@ class CharacterRoomPVP : public Component {
   void OnEnableInfoFollowingMode(int mode);
   void OnStartCamera();
   void OnMatchStarted() { InitCharacter(); }
-  void SetIsWinMatch(bool won) { m_IsWinMatch = won; }
+  /// A final round whose parameter is no match leaves the result as it was.
+  void OnFinalRoundCompleted(const EventParams& parameters);
+  bool IsWinMatch() const { return m_IsWinMatch; }
   void OnBuildRobotCharacterSinglePVP(const EventParams& parameters);
   void OnBuildRobotCharacterBossPVP(const EventParams& parameters);
   void OnBuildRobotCharacterBattlePVP(const EventParams& parameters);

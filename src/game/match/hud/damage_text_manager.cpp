@@ -1,5 +1,6 @@
 #include "game/match/hud/damage_text_manager.h"
 
+#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/text/text.h"
@@ -65,6 +66,8 @@ void DamageTextManager::HandleRobotDamaged(const EventParams& parameters) {
   DamageTextData& data = textPool[poolIndex++ % textPool.size()];
   data.worldPos = damaged->ChassisInstanceTransform() ? damaged->ChassisInstanceTransform()->Position()
                                                       : damaged->object()->Position();
+  // Rapid hits would print over each other; a little sideways scatter keeps each number readable.
+  data.worldPos += Vec3(VisualRandom().Range(-0.6f, 0.6f), 0.f, 0.f);
   data.hideTime = Time::Now() + timePerText;
   data.text->object()->SetActive(false);
   data.text->SetText(ToRoundedText(parameters.GetNumber(1)));

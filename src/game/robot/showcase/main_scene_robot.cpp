@@ -2,6 +2,7 @@
 
 #include "engine/camera/virtual_camera.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "game/boss/boss_events.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/framework/motion/common_coroutine.h"
@@ -86,6 +87,10 @@ Routine MainSceneRemindUpgrade::Remind() {
   GameEventHandler::Invoke(BattleBetEventCode::OnBattleBetClosed);
   GameEventHandler::Invoke(MainSceneEventCode::OnManuallyClickButton, ButtonType::Character);
 }
+
+ENGINE_DESCRIBE(DisableMultipleTouch) {}
+
+void DisableMultipleTouch::OnCreate() { Input::SetMultiTouchEnabled(false); }
 
 void AutoRotate::OnFrame() {
   const float degrees = speed * Time::RealDelta();

@@ -58,4 +58,11 @@ class AutoRotate : public Component {
   Vec3 rotationAxis{0, 1, 0};
 };
 
+/// Makes the whole game answer one finger at a time.
+class DisableMultipleTouch : public Component {
+ private:
+  ENGINE_TYPE(DisableMultipleTouch, Component);
+  void OnCreate() override;
+};
+
 }  // namespace qz

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "game/foundation/events/event_params.h"
+#include "game/foundation/prelude.h"
+
+namespace engine {
+class Image;
+class Sprite;
+class Text;
+}  // namespace engine
+
+namespace qz {
+
+class CanvasGroupVisibility;
+class PPrefBoolVariable;
+class PPrefItemSOVariable;
+
+/// Which way the arrows beside the build screen's robot ask it to turn. Raised on the bus without parameters.
+ENGINE_ENUM(ArrowRotate, Left, Right, Stop);
+
+/// The robot's numbers above the build screen's robot: health, attack, stats score and the power gauge. The gauge
+/// turns red with a warning when the parts need more power than the chassis gives, shakes when an equip is refused
+/// for lack of power and pulses when one succeeds; it is hidden for pre-built bodies.
+class CharacterInfoUI : public Component {
+ public:
+  /// [health, attack, power used, power available, score].
+  void SetInfo(const EventParams& params);
+  void OnNotEnoughPower();
+  void OnEquipEnoughPower();
+  /// [robot, ...]: the gauge shows for an ordinary chassis and hides for a pre-built one.
+  void OnModelSpawned(const EventParams& params);
+  /// True when the loadout has no weapon fitted (or no chassis).
+  bool GetHasEquipWeapons() const;
+  bool IsOverPower() const { return isOverPower; }
+  Ref<SceneObject> PowerPanel() const { return powerPanel; }
+
+ private:
+  ENGINE_TYPE(CharacterInfoUI, Component);
+  void OnCreate() override;
+  void OnDestroy() override;
+
+  Ref<Image> iconThunder;
+  Ref<SceneObject> textIconThunder;  ///< Shown only while over the limit.
+  Ref<SceneObject> powerPanel;
+  Ref<SceneObject> backGroundPowerPanel;  ///< Shakes and pulses.
+  Ref<Text> overallScore;
+  Ref<Text> HP, Atk, Power;
+  Ref<CanvasGroupVisibility> warning_NotEnoughPowerCanvasGroup;
+  Ref<Sprite> bigThunderEnoughThePower, bigThunderOverThePower;
+  Ref<PPrefItemSOVariable> currentChassis;
+  Ref<PPrefBoolVariable> overThePowerLimit;  ///< The energy lesson has been started once.
+  bool isOverPower = false;
+};
+
+/// The arrow buttons beside the build screen's robot; bound to their presses and releases.
+class ArrowRotateCharacterUI : public Component {
+ public:
+  void RotateLeft();
+  void RotateRight();
+  void StopRotate();
+
+ private:
+  ENGINE_TYPE(ArrowRotateCharacterUI, Component);
+};
+
+}  // namespace qz

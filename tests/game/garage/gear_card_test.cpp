@@ -1,0 +1,103 @@
+#include "game/economy/currency_manager.h"
+#include "game/garage/cards/gear_card_progress.h"
+#include "game/items/modules/upgradable_item_module.h"
+#include "game/items/parts/qz_part_so.h"
+#include "support/engine_test.h"
+
+namespace qz {
+namespace {
+
+constexpr std::string_view kCards = R"(
+assets:
+  gun:
+    is: QZPartSO
+    m_guid: card-gun
+    partType: Upper
+    m_ItemModules:
+      UnlockableItemModule: {m_UnlockRequirementTree: {Requirement_GachaCard: {m_RequiredNumOfCards: 1}}}
+      CardItemModule:
+      QZUpgradableItemModule:
+        m_UpgradeRequirementData:
+          m_RequiredNumOfCardsLevels: [0, 5, 10]
+          m_RequiredAmountOfCurrencyLevels: [0, 100, 300])";
+
+class GearCard : public EngineTest {
+ protected:
+  void SetUp() override {
+    WriteContent("data/cards.yaml", kCards);
+    EngineTest::SetUp();
+    Spawn("use: economy/currency_services");
+    coins = CurrencyManager::Instance()->GetCurrencySO(CurrencyType::Standard);
+    gun = Content::Load<QZPartSO>("cards/gun");
+  }
+
+  Ref<CurrencySO> coins;
+  Ref<QZPartSO> gun;
+};
+
+TEST(GearCardProgressView, CountsTagsFillAndIcons) {
+  struct Case {
+    bool max;
+    int owned, required;
+    std::string text;
+    float fill;
+    bool missing, upgradable, maxView;
+  };
+  for (const Case& c : std::vector<Case>{
+           {false, 3, 5, "<r>3</r>/5", 0.6f, true, false, false},
+           {false, 5, 5, "5/5", 1.0f, false, true, false},
+           {false, 9, 5, "9/5", 1.0f, false, true, false},
+           {true, 0, 0, "", 1.0f, false, false, true},
+           {false, 0, 0, "", 1.0f, false, false, true},  // no card requirement: not "0/0"
+       }) {
+    const auto view = GearCardProgress::For(c.max, c.owned, c.required, "<r>", "</r>");
+    EXPECT_EQ(view.text, c.text) << c.owned << "/" << c.required;
+    EXPECT_FLOAT_EQ(view.fill, c.fill) << c.owned << "/" << c.required;
+    EXPECT_EQ(view.missingCardIcon, c.missing);
+    EXPECT_EQ(view.upgradableIcon, c.upgradable);
+    EXPECT_EQ(view.maxLevel, c.maxView);
+  }
+}
+
+TEST_F(GearCard, ReadsThePartsNextLevel) {
+  gun->UpdateNumOfCards(3, false);
+  auto view = GearCardProgress::Of(*gun, "", "");
+  EXPECT_EQ(view.text, "3/5");
+  EXPECT_FALSE(view.maxLevel);
+
+  gun->TryUpgradeIgnoreRequirement(false);
+  gun->TryUpgradeIgnoreRequirement(false);
+  ASSERT_TRUE(gun->IsMaxUpgradeLevel());
+  EXPECT_TRUE(GearCardProgress::Of(*gun, "", "").maxLevel);
+}
+
+TEST_F(GearCard, NextLevelWithoutCardsShowsTheMaxLevelView) {
+  gun->RemoveModule(gun->GetModule<UpgradableItemModule>());
+  gun->AddModule(ItemModule::CreateModule<ManualUpgradableItemModule>(gun, 5));
+  ASSERT_FALSE(gun->IsMaxUpgradeLevel());
+  const auto view = GearCardProgress::Of(*gun, "", "");
+  EXPECT_TRUE(view.maxLevel);
+  EXPECT_FLOAT_EQ(view.fill, 1.0f);
+  EXPECT_EQ(view.text, "");
+}
+
+TEST_F(GearCard, UpgradeLessonTopsUpButNeverTakesCards) {
+  struct Case {
+    int cards, coins, cardsAfter, coinsAfter;
+  };
+  for (const Case& c : std::vector<Case>{
+           {0, 0, 2, 200},      // short of both
+           {4, 0, 4, 200},      // won cards stay
+           {1, 1000, 2, 1200},  // short of cards only
+           {7, 1000, 7, 1000},  // can upgrade: left alone
+       }) {
+    gun->UpdateNumOfCards(c.cards, false);
+    coins->SetValue(static_cast<float>(c.coins));
+    TopUpUpgradeLesson(*gun);
+    EXPECT_EQ(gun->GetNumOfCards(), c.cardsAfter) << c.cards << " cards, " << c.coins << " coins";
+    EXPECT_FLOAT_EQ(coins->value(), static_cast<float>(c.coinsAfter)) << c.cards << " cards, " << c.coins << " coins";
+  }
+}
+
+}  // namespace
+}  // namespace qz

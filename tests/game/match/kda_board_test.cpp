@@ -1,0 +1,110 @@
+#include "engine/text/text.h"
+#include "game/economy/currency_manager.h"
+#include "game/foundation/foundation_test.h"
+#include "game/match/arenas/qz_pvp_arena_so.h"
+#include "game/match/board/kda_ui_board.h"
+#include "game/match/match_events.h"
+#include "game/match/record/qz_pvp_match.h"
+#include "game/progression/identity/player_info.h"
+#include "game/robot/qz_robot.h"
+#include "match_fixture.h"
+
+namespace qz {
+namespace {
+
+constexpr std::string_view kBoardArena = R"(
+assets:
+  medals: {is: CurrencySO, m_Key: BoardMedals, currencyType: Medal}
+  coins: {is: CurrencySO, m_Key: BoardCoins}
+  wallet: {is: CurrencyDictionarySO, m_InitialValue: {Medal: ./medals, Standard: ./coins}}
+  mode: {is: ModeVariable, m_Key: BoardMode}
+  arena:
+    is: QZPvPArenaSO
+    m_guid: board-arena
+    m_ChosenModeVariable: ./mode
+    m_ModeConfigs: {Battle: {m_MatchTime: 90, m_NumOfContestant: 8}}
+    m_RewardItems:
+      - CurrencyRewardModule: {currencyType: Standard, amount: 40}
+      - CurrencyRewardModule: {currencyType: Medal, amount: 30}
+    m_Punishments: [{CurrencyPunishmentModule: {m_CurrencyType: Medal, m_Amount: 25}}]
+  highest: {is: CurrentHighestArenaVariable, m_InitialValue: ./arena}
+)";
+
+class KDABoardTest : public FoundationTest {
+ protected:
+  void SetUp() override {
+    FoundationTest::SetUp();
+    WriteContent("data/test/board.yaml", kBoardArena);
+    Spawn("components: [{CurrencyManager: {currencySODictionary: test/board/wallet}}]");
+    board = Spawn("use: match/kda_board\nset: {KDAUIBoard.m_CurrentHighestArenaVariable: test/board/highest}")
+                ->Get<KDAUIBoard>();
+  }
+
+  Ref<QZRobot> Robot(int team, int kills, bool local = false) {
+    const auto robot = Spawn(fmt::format("components: [{{QZRobot: {{m_TeamId: {}}}}}]", team))->Get<QZRobot>();
+    RunFrames(1);
+    const auto seat = CreateAsset<PlayerInfoVariable>();
+    seat->SetValue(std::make_shared<QZPlayerInfo>(
+        std::make_shared<SeatPersonalInfo>(fmt::format("r{}", robots.size()), local), nullptr));
+    robot->SetInfo(seat);
+    for (int i = 0; i < kills; ++i) robot->GetPlayerKDA()->AddKill();
+    GameEventHandler::Invoke(RobotStatusEventCode::OnModelSpawned, robot, robot->object(), true);
+    seats.push_back(seat);
+    robots.push_back(robot);
+    return robot;
+  }
+
+  std::shared_ptr<QZPvPMatch> FinishedMatch() {
+    const auto match = QZPvPMatch::CreateMatch(Content::Load<QZPvPArenaSO>("test/board/arena"), Mode::Battle, seats);
+    match->EndRound(PvPMatch::CreateEndgameData(match, seats.front()->value(), false));
+    return match;
+  }
+
+  std::string Text(std::string_view path) const {
+    return board->object()->FindChild(path)->Get<engine::Text>()->text();
+  }
+  float Medals() const { return CurrencyManager::Instance()->GetCurrencySO(CurrencyType::Medal)->value(); }
+
+  Ref<KDAUIBoard> board;
+  std::vector<Ref<QZRobot>> robots;
+  std::vector<Ref<PlayerInfoVariable>> seats;
+};
+
+TEST_F(KDABoardTest, ASurrenderIsADefeatThatTakesNoMoreMedalsThanThePlayerHas) {
+  Robot(1, 5, true);
+  Robot(1, 2);
+  Robot(2, 1);
+  CurrencyManager::Instance()->AcquireWithoutLogEvent(CurrencyType::Medal, 10.f);
+  GameEventHandler::Invoke(QZPvPEventCode::OnLeaveInMiddleOfMatch);
+  GameEventHandler::Invoke(QZPvPEventCode::OnFinalRoundCompleted, FinishedMatch());
+  RunSeconds(1.5f);
+  EXPECT_FALSE(board->IsVictory());
+  EXPECT_EQ(Text("Header/Score"), "07 - 01");
+  EXPECT_FALSE(board->object()->FindChild("Header/Win")->IsActiveSelf());
+  EXPECT_EQ(Text("Reward/Medals/Amount"), "-10");  // the loss is 25, the balance 10
+  EXPECT_EQ(Medals(), 0.f);
+}
+
+TEST_F(KDABoardTest, RowsListEachTeamByKdaInSpawnOrderOnTies) {
+  Robot(1, 1, true);
+  Robot(1, 3);
+  Robot(1, 1);
+  Robot(2, 0);
+  GameEventHandler::Invoke(QZPvPEventCode::OnFinalRoundCompleted, FinishedMatch());
+  RunSeconds(1.5f);
+  EXPECT_EQ(Text("Blue/Row1/Name"), "r1");
+  EXPECT_EQ(Text("Blue/Row2/Name"), "r0");
+  EXPECT_EQ(Text("Blue/Row3/Name"), "r2");
+  EXPECT_EQ(Text("Red/Row1/Name"), "r3");
+  EXPECT_EQ(Text("Blue/Row1/Kills"), "3");
+}
+
+TEST(KDABoard, TheKillRatioCountsNoKillsAsOne) {
+  for (auto [blue, red, ratio] :
+       std::vector<std::tuple<int, int, int>>{{0, 0, 100}, {5, 0, 500}, {0, 4, 25}, {3, 2, 150}}) {
+    EXPECT_EQ(KDAUIBoard::KillRatio(blue, red), ratio);
+  }
+}
+
+}  // namespace
+}  // namespace qz
