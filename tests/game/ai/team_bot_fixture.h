@@ -44,6 +44,7 @@ children: [{name: Ground, layer: Ground, position: [0, -0.5, 0], components: [Bo
                                                Content::Load<QZRobotStatsSO>("parts/loadout/PlayerRobotStats"),
                                                profile));
     const Ref<QZRobot> robot = object->Get<QZRobot>();
+    robot->SetTeamId(team);
     robot->SetInfo(info);
     robot->BuildRobot(true);
     return object->Get<BotController>();

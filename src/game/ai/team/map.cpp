@@ -21,6 +21,8 @@ ENGINE_DESCRIBE(Map) {
 
 namespace {
 
+constexpr float kSightHeight = 1.f;
+
 std::vector<Ref<Material>> MaterialsOf(const Ref<SceneObject>& point) {
   const Ref<Renderer> renderer = point ? point->Get<Renderer>() : nullptr;
   return renderer ? renderer->SharedMaterials() : std::vector<Ref<Material>>{};
@@ -99,9 +101,10 @@ bool Map::IsDangerousPoint(BotController& bot, Vec3 point) {
   for (const Ref<BotController>& enemy : enemies) {
     if (!enemy || enemy->IsDead()) continue;
     if (BotControllerExtensions::CalculateTravelCost(*enemy, point) <= cost) return true;
-    // From the enemy's body, which is where it sees from and which the ray must not take for a wall.
-    const Vec3 from = enemy->GetTargetPoint();
-    const Vec3 offset = point - from;
+    // From the enemy's body, which is where it sees from and which the ray must not take for a wall. A body's origin
+    // and a point on the floor lie at the foot of a wall, so the ray runs at the height of a gun.
+    const Vec3 from = enemy->GetTargetPoint() + kUp * kSightHeight;
+    const Vec3 offset = point + kUp * kSightHeight - from;
     const float distance = Length(offset);
     if (distance < 1e-4f) return true;
     const Ref<QZRobot> own = enemy->Robot();
