@@ -166,6 +166,42 @@ TEST_F(TeamBotTest, APointIsDangerousWhenAnEnemyGetsThereFirstOrSeesIt) {
   EXPECT_EQ(cover, kZero);
 }
 
+TEST_F(TeamBotTest, ALosingBotFetchesASafePowerupOrFleesToSafeCover) {
+  struct Case {
+    const char* what;
+    float collectChance, fleeChance;
+    bool withCover;
+    State expected;
+  };
+  const std::vector<Case> cases = {
+      {"collects", 1.f, 1.f, true, State::Collect},
+      {"flees", 0.f, 1.f, true, State::Flee},
+      {"no safe cover: stays", 0.f, 1.f, false, State::Idle},
+      {"no chance: stays", 0.f, 0.f, true, State::Idle},
+  };
+  Wall({10, 1.5f, 0}, {1, 3, 30});
+  for (const Case& c : cases) {
+    profile->firstPowerupPickupChanceAtLowHealth = c.collectChance;
+    profile->firstFleeChance = c.fleeChance;
+    profile->powerupPickupChanceWhenSpotted = 0.f;
+    const auto bot = Bot("s1", 1, {-20, 1, 0});
+    const auto enemy = Bot("s2", 2, {20, 1, 0});
+    const auto booster = Spawn("use: boosters/heal", arena);
+    booster->SetPosition({-22, 0, -5});  // Near the bot, out of the enemy's sight.
+    TheMap()->coverPoints = c.withCover ? std::vector<Vec3>{{-5, 0, -20}} : std::vector<Vec3>{{14, 0, 0}};
+    RunFrames(3);
+    bot->SetNearestTarget(enemy);
+    const Ref<QZRobot> robot = bot->Robot();
+    robot->SetHealth(robot->MaxHealth() * 0.3f);  // Below half, and below the enemy's health.
+    EXPECT_EQ(bot->CurrentState(), c.expected) << c.what;
+    EXPECT_EQ(bot->IsRunning(), c.expected != State::Idle) << c.what;
+    Destroy(bot->object());
+    Destroy(enemy->object());
+    Destroy(booster);
+    RunFrames(1);
+  }
+}
+
 TEST_F(TeamBotTest, AShuffleKeepsEachTeamOnOneSideInItsColourAndSwapsTheSidesHalfTheTime) {
   std::vector<Ref<SceneObject>> points;
   for (int i = 0; i < 8; ++i) {

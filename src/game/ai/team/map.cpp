@@ -60,9 +60,18 @@ std::vector<Vec3>& Map::CoverPoints() { return Current().coverPoints; }
 
 std::vector<INavigationPoint*>& Map::PowerupPoints() {
   Map& map = Current();
+  const bool anyGone = std::any_of(map.powerupOwners.begin(), map.powerupOwners.end(),
+                                   [](const Ref<Component>& owner) { return !owner; });
+  if (anyGone) {
+    map.powerupPoints.clear();
+    map.powerupOwners.clear();
+  }
   if (map.powerupPoints.empty()) {
     for (const Ref<Component>& component : map.object()->GetAllInChildren<Component>()) {
-      if (auto* point = dynamic_cast<INavigationPoint*>(component.get())) map.powerupPoints.push_back(point);
+      if (auto* point = dynamic_cast<INavigationPoint*>(component.get())) {
+        map.powerupPoints.push_back(point);
+        map.powerupOwners.push_back(component);
+      }
     }
   }
   return map.powerupPoints;

@@ -45,6 +45,7 @@ class Map : public Singleton<Map> {
   static Map& Current();
 
   std::vector<INavigationPoint*> powerupPoints;
+  std::vector<Ref<Component>> powerupOwners;  ///< Each point's component: a point whose owner is gone is let go.
 };
 
 }  // namespace qz
