@@ -160,6 +160,11 @@ bool BotController::HasArrived() {
   return a->HasPath() && !a->IsPathPending() && a->RemainingDistance() <= a->stoppingDistance;
 }
 
+void BotController::SetPickupPowerup(INavigationPoint* powerup) {
+  pickupPowerup = powerup;
+  pickupPowerupOwner = dynamic_cast<Component*>(powerup);
+}
+
 // State
 
 void BotController::SetCurrentState(BotState state) {
@@ -292,12 +297,13 @@ void BotController::ScanPowerups() {
       }
     }
   }
-  if (nearest == nearestPowerup) return;
+  if (nearest == NearestPowerup()) return;
   nearestPowerup = nearest;
+  nearestPowerupOwner = dynamic_cast<Component*>(nearest);
   if (!nearest || IsLocalRobot() || CurrentHealth() >= MaxHealth()) return;
   const float chance = PowerupPickupChanceWhenSpotted();
   if (chance > 0.f && RandomHelper::Random01() <= chance) {
-    pickupPowerup = nearest;
+    SetPickupPowerup(nearest);
     SetCurrentState(BotState::Collect);
     StartStateMachine();
   }
@@ -340,7 +346,9 @@ void BotController::OnHealthChanged(const Competitor::HealthChangedEventData& da
 bool BotController::TryPickLowHealthEscape() {
   const float v = RandomHelper::Random01();
   const float collect = PowerupPickupChanceAtLowHealth();
-  if (collect > 0.f && v <= collect && Map::TryFindPowerupPoint(*this, pickupPowerup)) {
+  INavigationPoint* powerup = nullptr;
+  if (collect > 0.f && v <= collect && Map::TryFindPowerupPoint(*this, powerup)) {
+    SetPickupPowerup(powerup);
     SetCurrentState(BotState::Collect);
     return true;
   }
@@ -511,7 +519,7 @@ Routine BotController::FleeState() {
 }
 
 Routine BotController::CollectState() {
-  if (!pickupPowerup || !pickupPowerup->IsAvailable()) {
+  if (!PickupPowerup() || !pickupPowerup->IsAvailable()) {
     SetCurrentState(BotState::Idle);
     co_return;
   }
@@ -519,7 +527,7 @@ Routine BotController::CollectState() {
   if (const Ref<NavAgent> a = Agent(); a && a->IsEnabled()) a->SetDestination(pickupPowerup->GetTargetPoint());
   co_await NextFrame();
   while (!HasArrived()) {
-    if (!pickupPowerup || !pickupPowerup->IsAvailable()) co_return;  // The next run goes idle.
+    if (!PickupPowerup() || !pickupPowerup->IsAvailable()) co_return;  // The next run goes idle.
     co_await NextFrame();
   }
   SetCurrentState(StateAfterArrival());

@@ -52,9 +52,10 @@ class BotController : public Component {
   Ref<qz::AimController> AimController();
   Ref<BotController> NearestTarget() const { return nearestTarget; }
   void SetNearestTarget(Ref<BotController> target) { nearestTarget = target; }
-  INavigationPoint* NearestPowerup() const { return nearestPowerup; }
-  INavigationPoint* PickupPowerup() const { return pickupPowerup; }
-  void SetPickupPowerup(INavigationPoint* powerup) { pickupPowerup = powerup; }
+  INavigationPoint* NearestPowerup() const { return nearestPowerupOwner ? nearestPowerup : nullptr; }
+  /// None once the power-up's object is gone.
+  INavigationPoint* PickupPowerup() const { return pickupPowerupOwner ? pickupPowerup : nullptr; }
+  void SetPickupPowerup(INavigationPoint* powerup);
   int CurrentPatrolIndex() const { return currentPatrolIndex; }
   /// How often a state has been entered in this controller's life.
   int StateCount(BotState state) const;
@@ -119,6 +120,7 @@ class BotController : public Component {
   Ref<BotController> nearestTarget;
   INavigationPoint* nearestPowerup = nullptr;
   INavigationPoint* pickupPowerup = nullptr;
+  Ref<Component> nearestPowerupOwner, pickupPowerupOwner;  ///< The components that the two points are.
   std::map<BotState, int> stateCountDictionary;
   bool isAgentSuspended = false;  ///< By a blocked car, not by a state.
   bool isSubscribed = false;
