@@ -16,8 +16,6 @@ ENGINE_DESCRIBE(AIBotController) {
   FIELD(radarDetector);
 }
 
-ENGINE_DESCRIBE(BotController) {}
-
 void RadarDetector::Initialize(Ref<AIBotController> controller, float maxRadius, float maxAngle) {
   if (!controller) return;
   botController = controller;
@@ -53,11 +51,6 @@ Ref<CarPhysics> AIBotController::CarPhysics() const {
 }
 
 void AIBotController::StopStateMachine() {
-  isRunning = false;
-  StopRoutines();
-}
-
-void BotController::StopStateMachine() {
   isRunning = false;
   StopRoutines();
 }

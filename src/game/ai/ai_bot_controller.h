@@ -32,18 +32,4 @@ class AIBotController : public Component {
   ENGINE_TYPE(AIBotController, Component);
 };
 
-/// Drives a team-mode robot.
-class BotController : public Component {
- public:
-  bool IsRunning() const { return isRunning; }
-  virtual void StartStateMachine() { isRunning = true; }
-  virtual void StopStateMachine();
-
- protected:
-  bool isRunning = false;
-
- private:
-  ENGINE_TYPE(BotController, Component);
-};
-
 }  // namespace qz

@@ -8,6 +8,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "game/ai/ai_bot_controller.h"
+#include "game/ai/team/bot_controller.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/framework/scenes/object_find_cache.h"
 #include "game/items/item_variables.h"

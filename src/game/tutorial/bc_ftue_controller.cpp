@@ -6,6 +6,7 @@
 #include "engine/render/material.h"
 #include "engine/tween/tween.h"
 #include "game/ai/ai_bot_controller.h"
+#include "game/ai/team/bot_controller.h"
 #include "game/analytics/analytics_events.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/foundation/variables/ppref_variables.h"

@@ -61,4 +61,8 @@ DRIVE_COMMAND("until event Enum.Member [S]", "waits for a raise; those since the
   }
 }
 
+DRIVE_COMMAND("raise Enum.Member", "for authors: raises a code without parameters on the bus") {
+  GameEventHandler::Invoke(CodeNamed(arguments.Text(0)));
+}
+
 }  // namespace qz::drive

@@ -1,6 +1,14 @@
 #include "game/ai/team/map.h"
 
+#include <algorithm>
+
+#include "engine/physics/physics.h"
+#include "engine/render/renderer.h"
+#include "game/ai/team/bot_controller.h"
+#include "game/foundation/const.h"
+#include "game/foundation/helpers/random_helper.h"
 #include "game/framework/helpers/list_ext.h"
+#include "game/robot/qz_robot.h"
 
 namespace qz {
 
@@ -8,66 +16,143 @@ ENGINE_DESCRIBE(Map) {
   FIELD(playerSpawnPoints);
   FIELD(patrolPoints);
   FIELD(coverPoints);
+  FIELD(coverColliders);
 }
 
 namespace {
-const std::vector<Ref<SceneObject>> kNoPoints;
-const std::vector<Vec3> kNoCover;
+
+constexpr float kSightHeight = 1.f;
+
+std::vector<Ref<Material>> MaterialsOf(const Ref<SceneObject>& point) {
+  const Ref<Renderer> renderer = point ? point->Get<Renderer>() : nullptr;
+  return renderer ? renderer->SharedMaterials() : std::vector<Ref<Material>>{};
+}
+
+void Paint(const Ref<SceneObject>& point, const std::vector<Ref<Material>>& materials) {
+  if (const Ref<Renderer> renderer = point ? point->Get<Renderer>() : nullptr) renderer->SetSharedMaterials(materials);
+}
+
 }  // namespace
+
+Map& Map::Current() {
+  const Ref<Map> map = Instance();
+  if (!map) throw std::runtime_error("The stage has no Map");
+  return *map;
+}
 
 void Map::OnStart() { SetActiveSpawnPoint(false); }
 
-const std::vector<Ref<SceneObject>>& Map::PlayerSpawnPoints() {
-  const auto map = Instance();
-  return map ? map->playerSpawnPoints : kNoPoints;
-}
+std::vector<Ref<SceneObject>>& Map::PlayerSpawnPoints() { return Current().playerSpawnPoints; }
 
 std::vector<Ref<SceneObject>> Map::PlayerTeam1SpawnPoints() {
-  const auto& points = PlayerSpawnPoints();
-  const size_t half = points.size() / 2;
-  return {points.begin(), points.begin() + static_cast<std::ptrdiff_t>(half)};
+  const auto& all = PlayerSpawnPoints();
+  return {all.begin(), all.begin() + static_cast<long>(all.size() / 2)};
 }
 
 std::vector<Ref<SceneObject>> Map::PlayerTeam2SpawnPoints() {
-  const auto& points = PlayerSpawnPoints();
-  const size_t half = points.size() / 2;
-  return {points.begin() + static_cast<std::ptrdiff_t>(half), points.begin() + static_cast<std::ptrdiff_t>(2 * half)};
+  const auto& all = PlayerSpawnPoints();
+  const long half = static_cast<long>(all.size() / 2);
+  return {all.begin() + half, all.begin() + 2 * half};
 }
 
-const std::vector<Ref<SceneObject>>& Map::PatrolPoints() {
-  const auto map = Instance();
-  return map ? map->patrolPoints : kNoPoints;
-}
+std::vector<Ref<SceneObject>>& Map::PatrolPoints() { return Current().patrolPoints; }
+std::vector<Vec3>& Map::CoverPoints() { return Current().coverPoints; }
 
-const std::vector<Vec3>& Map::CoverPoints() {
-  const auto map = Instance();
-  return map ? map->coverPoints : kNoCover;
+std::vector<INavigationPoint*>& Map::PowerupPoints() {
+  Map& map = Current();
+  const bool anyGone = std::any_of(map.powerupOwners.begin(), map.powerupOwners.end(),
+                                   [](const Ref<Component>& owner) { return !owner; });
+  if (anyGone) {
+    map.powerupPoints.clear();
+    map.powerupOwners.clear();
+  }
+  if (map.powerupPoints.empty()) {
+    for (const Ref<Component>& component : map.object()->GetAllInChildren<Component>()) {
+      if (auto* point = dynamic_cast<INavigationPoint*>(component.get())) {
+        map.powerupPoints.push_back(point);
+        map.powerupOwners.push_back(component);
+      }
+    }
+  }
+  return map.powerupPoints;
 }
 
 void Map::SetActiveSpawnPoint(bool isActive) {
-  for (const auto& point : PlayerSpawnPoints()) {
+  for (const Ref<SceneObject>& point : PlayerSpawnPoints()) {
     if (point) point->SetActive(isActive);
   }
 }
 
 void Map::ShuffleSpawnPoint() {
-  const auto map = Instance();
-  if (!map) return;
-  auto first = PlayerTeam1SpawnPoints();
-  auto second = PlayerTeam2SpawnPoints();
+  auto& all = PlayerSpawnPoints();
+  if (all.empty()) return;
+  const std::vector<Ref<Material>> team1 = MaterialsOf(all.front());
+  const std::vector<Ref<Material>> team2 = MaterialsOf(all.back());
+  std::vector<Ref<SceneObject>> first = PlayerTeam1SpawnPoints();
+  std::vector<Ref<SceneObject>> second = PlayerTeam2SpawnPoints();
   ListExt::Shuffle(first);
   ListExt::Shuffle(second);
-  // The teams swap ends of the arena half of the time; an odd last point belongs to neither and drops out.
-  auto& points = map->playerSpawnPoints;
-  points.clear();
-  if (Random().Value() < 0.5f) {
-    points.insert(points.end(), second.begin(), second.end());
-    points.insert(points.end(), first.begin(), first.end());
-  } else {
-    points.insert(points.end(), first.begin(), first.end());
-    points.insert(points.end(), second.begin(), second.end());
-  }
+  const bool swap = Random().Value() < 0.5f;
+  all = swap ? second : first;
+  const auto& back = swap ? first : second;
+  all.insert(all.end(), back.begin(), back.end());
+  const size_t half = all.size() / 2;
+  for (size_t i = 0; i < all.size(); ++i) Paint(all[i], i < half ? team1 : team2);
   SetActiveSpawnPoint(true);
+}
+
+bool Map::IsDangerousPoint(BotController& bot, Vec3 point) {
+  const float cost = BotControllerExtensions::CalculateTravelCost(bot, point);
+  const auto& enemies =
+      bot.TeamId() == 1 ? BotController::AllBotControllersTeam2() : BotController::AllBotControllersTeam1();
+  const LayerMask sight =
+      Physics::kDefaultLayers & ~Const::QZLayerMask::Ground() & ~LayerMask::Of(bot.object()->layer());
+  for (const Ref<BotController>& enemy : enemies) {
+    if (!enemy || enemy->IsDead()) continue;
+    if (BotControllerExtensions::CalculateTravelCost(*enemy, point) <= cost) return true;
+    // From the enemy's body, which is where it sees from and which the ray must not take for a wall. A body's origin
+    // and a point on the floor lie at the foot of a wall, so the ray runs at the height of a gun.
+    const Vec3 from = enemy->GetTargetPoint() + kUp * kSightHeight;
+    const Vec3 offset = point + kUp * kSightHeight - from;
+    const float distance = Length(offset);
+    if (distance < 1e-4f) return true;
+    const Ref<QZRobot> own = enemy->Robot();
+    const auto hits = Physics::RaycastAll(from, offset, distance, sight, Triggers::Ignore);
+    const bool blocked = std::any_of(hits.begin(), hits.end(), [&](const CastHit& hit) {
+      return !own || hit.collider->object()->GetInParents<QZRobot>() != own;
+    });
+    if (!blocked) return true;
+  }
+  return false;
+}
+
+bool Map::TryFindCoverPoint(BotController& bot, Vec3& point) {
+  auto& covers = CoverPoints();
+  ListExt::Shuffle(covers);
+  for (const Vec3& cover : covers) {
+    if (!IsDangerousPoint(bot, cover)) {
+      point = cover;
+      return true;
+    }
+  }
+  point = kZero;
+  return false;
+}
+
+bool Map::TryFindPowerupPoint(BotController& bot, INavigationPoint*& powerup) {
+  auto& points = PowerupPoints();
+  const Vec3 here = bot.GetTargetPoint();
+  std::stable_sort(points.begin(), points.end(), [&](INavigationPoint* a, INavigationPoint* b) {
+    return Length(a->GetTargetPoint() - here) < Length(b->GetTargetPoint() - here);
+  });
+  for (INavigationPoint* point : points) {
+    if (point->IsAvailable() && !IsDangerousPoint(bot, point->GetTargetPoint())) {
+      powerup = point;
+      return true;
+    }
+  }
+  powerup = nullptr;
+  return false;
 }
 
 }  // namespace qz

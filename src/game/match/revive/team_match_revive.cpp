@@ -4,6 +4,7 @@
 
 #include "engine/text/text.h"
 #include "game/ai/ai_bot_controller.h"
+#include "game/ai/team/bot_controller.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/framework/sound/sound_manager.h"
 #include "game/framework/visibility/canvas_group_visibility.h"
