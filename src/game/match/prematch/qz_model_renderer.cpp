@@ -6,6 +6,6 @@ namespace qz {
 
 ENGINE_DESCRIBE(QZModelRenderer) { REQUIRED(renderCamera); }
 
-Ref<QZRobot> QZModelRenderer::BuildRobot(bool) { return QZRobot::BuildRobot(false); }
+Ref<QZRobot> QZModelRenderer::BuildRobot(bool) { return QZRobot::BuildRobot(true); }
 
 }  // namespace qz

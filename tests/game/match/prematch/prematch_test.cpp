@@ -4,14 +4,14 @@
 #include "engine/text/text.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/home/mode_variable.h"
+#include "game/items/parts/qz_robot_stats_so.h"
 #include "game/match/arenas/qz_pvp_arena_so.h"
 #include "game/match/match_events.h"
+#include "game/match/match_fixture.h"
 #include "game/match/prematch/qz_pvp_preparing_battle_mode_match_ui.h"
 #include "game/match/prematch/ready_match_countdown.h"
 #include "game/progression/identity/player_info.h"
-#include "game/items/parts/qz_robot_stats_so.h"
 #include "support/engine_test.h"
-#include "game/match/match_fixture.h"
 
 namespace qz {
 namespace {
@@ -24,9 +24,8 @@ TEST_F(ReadyCountdownTest, ThreeWordsThenTheLevelStartsUnlessItIsTheFirstFight) 
   for (const bool ftue : {false, true}) {
     std::map<std::string, float> raised;
     const auto ears = Spawn("{}");
-    GameEventHandler::OnInvoke().Add(ears.get(), [&](EnumValue code, const EventParams&) {
-      raised.try_emplace(code.Name(), engine::Time::Now());
-    });
+    GameEventHandler::OnInvoke().Add(
+        ears.get(), [&](EnumValue code, const EventParams&) { raised.try_emplace(code.Name(), engine::Time::Now()); });
     const float start = engine::Time::Now();
     const auto root = Spawn(fmt::format(R"(canvas: 0
 components: [{{ReadyMatchCountdown: {{readyLabel: ./Word:Text, isFTUE: {}}}}}]
@@ -62,8 +61,7 @@ assets: {me: {}, s1: {}, s2: {}, s3: {}, s4: {}, s5: {}, s6: {}, s7: {}}
     for (int i = 0; i <= 7; ++i) {
       const std::string name = i == 0 ? "me" : fmt::format("s{}", i);
       seats.push_back(Content::Load<PlayerInfoVariable>("test/seats/" + name));
-      seats.back()->SetValue(
-          std::make_shared<QZPlayerInfo>(std::make_shared<SeatPersonalInfo>(name, i == 0), stats));
+      seats.back()->SetValue(std::make_shared<QZPlayerInfo>(std::make_shared<SeatPersonalInfo>(name, i == 0), stats));
     }
     arena = Content::Load<QZPvPArenaSO>("arenas/arenas/scrapyard");
     Spawn("components: [AddressableAssetManager]");
