@@ -13,7 +13,8 @@ class BattleModeTicketTest : public FoundationTest {
  protected:
   void SetUp() override {
     FoundationTest::SetUp();
-    tickets = Author<CurrencySO>("tickets", "{is: CurrencySO, currencyType: EventTicket, m_Key: Tickets, m_InitialValue: 5}");
+    tickets =
+        Author<CurrencySO>("tickets", "{is: CurrencySO, currencyType: EventTicket, m_Key: Tickets, m_InitialValue: 5}");
     timer = Author<TimeBasedRewardSO>("refill", "{is: TimeBasedRewardSO, m_Key: Refill, coolDownInterval: 1800}");
     Author<RangeFloatVariable>("cap", "{is: RangeFloatVariable, m_RangeValue: [0, 5]}");
     Author<RangePPrefFloatProgressSO>(
