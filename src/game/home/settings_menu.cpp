@@ -59,7 +59,7 @@ ENGINE_DESCRIBE(SettingsMenuToggleButton) {
 void SettingsMenuToggleButton::OnEnable() {
   m_Toggle->onChanged.Add(this, &SettingsMenuToggleButton::ToggleAction);
   const bool stored = m_PPrefBool->value();
-  m_Toggle->SetOnSilently(stored);
+  m_Toggle->SetOn(stored);  // a change also redraws the switch and stores the same value again
   ShowState(stored);
 }
 
