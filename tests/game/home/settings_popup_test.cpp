@@ -1,6 +1,8 @@
 #include "engine/core/build_settings.h"
 #include "engine/platform/phone/phone.h"
+#include "engine/storage/preferences.h"
 #include "engine/text/text.h"
+#include "engine/text/text_field.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/ui_group.h"
@@ -76,6 +78,21 @@ TEST_F(SettingsPopupTest, SwitchesSurviveARestart) {
   EXPECT_FALSE(Switch("Music")->isOn());
   EXPECT_FALSE(Switch("Haptics")->isOn());
   EXPECT_EQ(popup->FindDescendant("Music")->FindChild("State")->Get<Text>()->text(), "Off");
+}
+
+TEST_F(SettingsPopupTest, ANameWithTagsEmojiOrBrokenBytesIsKeptAsTextAndHarmsNothing) {
+  const std::string names[] = {"<color=red>BOSS</color>", "ROBO\xF0\x9F\xA4\x96", "BAD\xFF\xFE\xC3", "{0}{[Time]}%s"};
+  for (const std::string& name : names) {
+    Preferences::SetString("PlayerName", name);
+    Restart();
+    Open();
+    RunFrames(3);
+    const auto field = popup->FindDescendant("Name")->Get<TextField>();
+    EXPECT_EQ(Preferences::GetString("PlayerName"), name);
+    field->SetText(name);
+    RunFrames(3);
+    EXPECT_FALSE(popup->FindDescendant("Name")->FindChild("Label")->Get<Text>()->text().empty());
+  }
 }
 
 }  // namespace
