@@ -91,6 +91,11 @@ void SettingUI::OnPrivacySettingBtnClicked() { Phone::Get().prompts->Show(PhoneP
 ENGINE_DESCRIBE(DisplayBuildVersionUI) { REQUIRED(m_BuildVersionText); }
 
 void DisplayBuildVersionUI::OnCreate() {
+  // A scene opened without the game's managers, as in tests and tools, has no test group to show.
+  if (!RemoteConfigManager::Instance().As<QZRemoteConfigManager>()) {
+    m_BuildVersionText->SetText(fmt::format("v{}", kBuildSettings.version));
+    return;
+  }
   m_BuildVersionText->SetText(fmt::format("v{}_{}", kBuildSettings.version, QZRemoteConfigManager::GetGroupName()));
 }
 

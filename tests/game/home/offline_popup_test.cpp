@@ -2,6 +2,8 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/ui_group.h"
 #include "game/foundation/prelude.h"
+#include "game/foundation/variables/ppref_variables.h"
+#include "game/tutorial/bc_ftue_so.h"
 #include "support/engine_test.h"
 
 namespace qz {
@@ -24,9 +26,11 @@ class OfflinePopupTest : public EngineTest {
 };
 
 TEST_F(OfflinePopupTest, ComesBackOnTheMainScreenAfterFiveSecondsOfflineAndClosesOnlyWhenOnline) {
+  Content::Load<BCFTUESO>("tutorial/bc_ftue")->FTUEFightPPref->SetValue(true);  // a returning player
   app().Boot();
-  ASSERT_TRUE(RunUntil([] { return Scenes::Active()->name() == "MainScene"; }, 1.f));
-  popup = Spawn("{canvas: 900, children: [{use: home/offline_popup}]}")->FindDescendant("OfflinePopup");
+  ASSERT_TRUE(RunUntil([] { return Scenes::Active()->name() == "MainScene"; }, 3.f));
+  popup = FindObjectNamed("OfflinePopup");
+  ASSERT_TRUE(popup);
   RunSeconds(4.f);
   EXPECT_EQ(Shown(), 0.f);
 
