@@ -36,6 +36,11 @@ class RangeIntProgressSO : public RangeProgressSO<int> {
 
 /// A shared fractional progress that survives restarts.
 class RangePPrefFloatProgressSO : public RangeFloatProgressSO {
+ public:
+  /// The stored value the progress mirrors.
+  const Ref<PPrefFloatVariable>& persistentValue() const { return m_PersistentValue; }
+
+ private:
   ENGINE_TYPE(RangePPrefFloatProgressSO, RangeFloatProgressSO);
   std::shared_ptr<RangeProgress<float>> CreateRangeProgress() override;
 

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "game/foundation/prelude.h"
+
+namespace engine {
+class Button;
+class Text;
+class Toggle;
+}  // namespace engine
+
+namespace qz {
+
+class PPrefBoolVariable;
+
+/// Turns buttons into tabs: the chosen tab's button takes the selected colours and its objects show; the others take
+/// the plain colours and hide theirs. Every opening starts on the first tab.
+class SettingsMenuContainer : public Component {
+ public:
+  void OnTabButtonClick(Ref<Button> button);
+  void OnTabItemDisplayChange(const Ref<Button>& button, const std::vector<Ref<SceneObject>>& objects, bool isSelected);
+
+ private:
+  ENGINE_TYPE(SettingsMenuContainer, Component);
+  void OnCreate() override;
+  void OnDestroy() override;
+
+  Color m_OriginalBackgroundColor;
+  Color m_OrignalTextColor;
+  Color m_OnSelectedBackgroundColor;
+  Color m_OnSelectedTextColor;
+  OrderedMap<Ref<Button>, std::vector<Ref<SceneObject>>> m_Tabs;
+};
+
+/// A toggle bound to a stored on/off setting, labelled with the localised on or off.
+class SettingsMenuToggleButton : public Component {
+ public:
+  void ToggleAction(bool isOn);
+
+ private:
+  ENGINE_TYPE(SettingsMenuToggleButton, Component);
+  void OnEnable() override;
+  void OnDisable() override;
+  void ShowState(bool isOn);
+
+  Ref<PPrefBoolVariable> m_PPrefBool;
+  Ref<Toggle> m_Toggle;
+  Ref<Text> m_ToggleStateText;
+};
+
+/// Opens a web page in the device's browser: one the caller gives, or the one set for this kind of device.
+class URLButton : public Component {
+ public:
+  /// Nothing for an empty address.
+  void OpenLinkByURL(const std::string& url);
+  /// Nothing unless both addresses are set. Desktop builds open the Android one.
+  void OpenLinkByURLByDevice();
+
+ private:
+  ENGINE_TYPE(URLButton, Component);
+
+  std::string iosURL;
+  std::string androidURL;
+};
+
+}  // namespace qz
