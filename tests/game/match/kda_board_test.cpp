@@ -45,7 +45,7 @@ class KDABoardTest : public FoundationTest {
     RunFrames(1);
     const auto seat = CreateAsset<PlayerInfoVariable>();
     seat->SetValue(std::make_shared<QZPlayerInfo>(
-        std::make_shared<SeatPersonalInfo>(fmt::format("r{}", robots.size()), local), nullptr));
+        std::make_shared<TestPersonalInfo>(fmt::format("r{}", robots.size()), local, 500.f), nullptr));
     robot->SetInfo(seat);
     for (int i = 0; i < kills; ++i) robot->GetPlayerKDA()->AddKill();
     GameEventHandler::Invoke(RobotStatusEventCode::OnModelSpawned, robot, robot->object(), true);

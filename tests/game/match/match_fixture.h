@@ -4,29 +4,12 @@
 #include "game/match/level/qz_level_controller.h"
 #include "game/match/match_events.h"
 #include "game/progression/identity/player_info.h"
+#include "game/progression/test_personal_info.h"
 #include "game/robot/health/competitor.h"
 #include "game/robot/robot_events.h"
 #include "support/engine_test.h"
 
 namespace qz {
-
-/// A contestant without a roster.
-class SeatPersonalInfo final : public PersonalInfo {
- public:
-  SeatPersonalInfo(std::string name, bool local) : name_(std::move(name)), local_(local) {}
-  bool isLocal() const override { return local_; }
-  std::string name() const override { return name_; }
-  Ref<Sprite> avatar() const override { return nullptr; }
-  Ref<Sprite> avatarFrame() const override { return nullptr; }
-  std::string countryCode() const override { return "US"; }
-  Ref<Sprite> nationalFlag() const override { return nullptr; }
-  float GetTotalNumOfPoints() const override { return 500.f; }
-  void SetTotalNumOfPoints(float) override {}
-
- private:
-  std::string name_;
-  bool local_;
-};
 
 /// A level controller and bare competitors in seats "me", "a", "b" and "c"; only "me" is local.
 class LevelTest : public engine::EngineTest {
@@ -46,7 +29,8 @@ assets:
   /// Joins the level as a robot's build announces it.
   Ref<Competitor> Join(const std::string& seat, float health) {
     const auto info = engine::Content::Load<PlayerInfoVariable>("test/level/" + seat);
-    info->SetValue(std::make_shared<QZPlayerInfo>(std::make_shared<SeatPersonalInfo>(seat, seat == "me"), nullptr));
+    info->SetValue(
+        std::make_shared<QZPlayerInfo>(std::make_shared<TestPersonalInfo>(seat, seat == "me", 500.f), nullptr));
     const Ref<Competitor> competitor =
         Spawn(fmt::format("components: [{{Competitor: {{playerInfoVariable: test/level/{}, maxHealth: 100}}}}]", seat))
             ->Get<Competitor>();

@@ -8,6 +8,7 @@
 #include "game/items/parts/qz_robot_stats_so.h"
 #include "game/match/match_events.h"
 #include "game/progression/identity/player_info.h"
+#include "game/progression/test_personal_info.h"
 #include "game/robot/body/qz_chassis.h"
 #include "game/robot/driving/car_physics.h"
 #include "game/robot/qz_robot.h"
@@ -15,24 +16,6 @@
 #include "game/weapons/weapons_events.h"
 
 namespace qz {
-
-/// Who fights, without a roster.
-class TestPersonalInfo final : public PersonalInfo {
- public:
-  TestPersonalInfo(std::string name, bool local) : name_(std::move(name)), local_(local) {}
-  bool isLocal() const override { return local_; }
-  std::string name() const override { return name_; }
-  Ref<Sprite> avatar() const override { return nullptr; }
-  Ref<Sprite> avatarFrame() const override { return nullptr; }
-  std::string countryCode() const override { return "US"; }
-  Ref<Sprite> nationalFlag() const override { return nullptr; }
-  float GetTotalNumOfPoints() const override { return 0.f; }
-  void SetTotalNumOfPoints(float) override {}
-
- private:
-  std::string name_;
-  bool local_;
-};
 
 /// Robots of the shipped templates on a floor, with the player's loadout: Scrappy with a gun in each upper slot.
 class RobotTest : public PhysicsTest {

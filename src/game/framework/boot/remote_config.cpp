@@ -10,6 +10,7 @@
 namespace qz {
 
 ENGINE_DESCRIBE(RemoteConfigServiceMono) {}
+ENGINE_DESCRIBE(DefaultsRemoteConfigService) {}
 ENGINE_DESCRIBE(VXRemoteConfigService) { FIELD(localConfigDictionary).Note("Key to value, as text."); }
 ENGINE_DESCRIBE(CloudRemoteConfig) { FIELD(developerMode).Note("Not read."); }
 ENGINE_DESCRIBE(EngineRemoteConfigImplementation) {}

@@ -41,33 +41,33 @@ class VXRemoteConfigService final : public RemoteConfigServiceMono, public IRemo
   ENGINE_TYPE(VXRemoteConfigService, RemoteConfigServiceMono);
 };
 
-/// Answers every default.
-class CloudRemoteConfig final : public RemoteConfigServiceMono, public IRemoteConfigService {
+/// A service that has nothing of its own, and so answers every default.
+class DefaultsRemoteConfigService : public RemoteConfigServiceMono, public IRemoteConfigService {
  public:
   IRemoteConfigService* GetService() override { return this; }
   float GetFloat(const std::string&, float defaultValue) override { return defaultValue; }
   int GetInt(const std::string&, int defaultValue) override { return defaultValue; }
   std::string GetString(const std::string&, const std::string& defaultValue) override { return defaultValue; }
   bool GetBool(const std::string&, bool defaultValue) override { return defaultValue; }
+
+ private:
+  ENGINE_TYPE(DefaultsRemoteConfigService, RemoteConfigServiceMono);
+};
+
+/// Answers every default.
+class CloudRemoteConfig final : public DefaultsRemoteConfigService {
+ public:
   bool HasKey(const std::string&) const { return false; }
 
   bool developerMode = false;
 
  private:
-  ENGINE_TYPE(CloudRemoteConfig, RemoteConfigServiceMono);
+  ENGINE_TYPE(CloudRemoteConfig, DefaultsRemoteConfigService);
 };
 
 /// Answers every default.
-class EngineRemoteConfigImplementation final : public RemoteConfigServiceMono, public IRemoteConfigService {
- public:
-  IRemoteConfigService* GetService() override { return this; }
-  float GetFloat(const std::string&, float defaultValue) override { return defaultValue; }
-  int GetInt(const std::string&, int defaultValue) override { return defaultValue; }
-  std::string GetString(const std::string&, const std::string& defaultValue) override { return defaultValue; }
-  bool GetBool(const std::string&, bool defaultValue) override { return defaultValue; }
-
- private:
-  ENGINE_TYPE(EngineRemoteConfigImplementation, RemoteConfigServiceMono);
+class EngineRemoteConfigImplementation final : public DefaultsRemoteConfigService {
+  ENGINE_TYPE(EngineRemoteConfigImplementation, DefaultsRemoteConfigService);
 };
 
 /// The phone's remote settings, which it fetches when created.

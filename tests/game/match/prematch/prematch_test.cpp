@@ -61,7 +61,8 @@ assets: {me: {}, s1: {}, s2: {}, s3: {}, s4: {}, s5: {}, s6: {}, s7: {}}
     for (int i = 0; i <= 7; ++i) {
       const std::string name = i == 0 ? "me" : fmt::format("s{}", i);
       seats.push_back(Content::Load<PlayerInfoVariable>("test/seats/" + name));
-      seats.back()->SetValue(std::make_shared<QZPlayerInfo>(std::make_shared<SeatPersonalInfo>(name, i == 0), stats));
+      seats.back()->SetValue(
+          std::make_shared<QZPlayerInfo>(std::make_shared<TestPersonalInfo>(name, i == 0, 500.f), stats));
     }
     arena = Content::Load<QZPvPArenaSO>("arenas/arenas/scrapyard");
     Spawn("components: [AddressableAssetManager]");
