@@ -14,6 +14,7 @@
 #include "game/framework/loading/composite_async_task.h"
 #include "game/framework/loading/loading_resource.h"
 #include "game/framework/loading/loading_screen_ui.h"
+#include "game/framework/manual_task.h"
 #include "game/framework/scenes/scene_manager.h"
 #include "game/framework/sound/sound_manager.h"
 #include "game/items/skins/qz_skin_asset_resource_manager.h"
@@ -22,24 +23,12 @@
 namespace qz {
 namespace {
 
-class ProgressTask : public IAsyncTask, public Object {
- public:
-  explicit ProgressTask(float progress) : progress(progress) {}
-  bool isCompleted() const override { return progress >= 1.f; }
-  float percentageComplete() const override { return progress; }
-  float progress;
-
- protected:
-  Event<>& completedEvent() override { return onCompleted; }
-  Event<> onCompleted;
-};
-
 /// Counts how often it was asked to load.
 class TestLoading : public Component, public ILoadingResource {
  public:
   std::shared_ptr<IAsyncTask> Load() override {
     ++loads;
-    return std::make_shared<ProgressTask>(0.f);
+    return std::make_shared<ManualTask>(0.f);
   }
   int loads = 0;
 
@@ -174,7 +163,7 @@ class LoadingScreenTest : public FoundationTest {
 
 TEST_F(LoadingScreenTest, ACompletedTaskFillsTheBarOverTheMinimumThenTheScreenGoes) {
   EXPECT_EQ(group->alpha(), 0.f);
-  LoadingScreenUI::Load(std::make_shared<ProgressTask>(1.f), 1.f);
+  LoadingScreenUI::Load(std::make_shared<ManualTask>(1.f), 1.f);
   EXPECT_TRUE(group->blocks());
   RunSeconds(0.5f);
   EXPECT_EQ(group->alpha(), 1.f);
@@ -192,7 +181,7 @@ TEST_F(LoadingScreenTest, ACompletedTaskFillsTheBarOverTheMinimumThenTheScreenGo
 
 TEST_F(LoadingScreenTest, TheBarFollowsOnlyTheSecondHalfOfTheProgressUpToTheCap) {
   for (const auto [progress, settles] : {std::pair{0.5f, 0.f}, {0.75f, 0.4f}, {0.99f, 0.784f}}) {
-    const auto task = std::make_shared<ProgressTask>(progress);
+    const auto task = std::make_shared<ManualTask>(progress);
     LoadingScreenUI::Load(task, 0.f);
     RunSeconds(3.f);
     EXPECT_NEAR(slider->value(), settles, 0.01f) << progress;

@@ -7,22 +7,10 @@
 #include "game/framework/loading/addressable_asset_utility.h"
 #include "game/framework/loading/composite_async_task.h"
 #include "game/framework/loading/instantiate_async_task.h"
+#include "game/framework/manual_task.h"
 
 namespace qz {
 namespace {
-
-/// A task whose progress the test sets.
-class ManualTask : public IAsyncTask, public Object {
- public:
-  explicit ManualTask(float progress) : progress(progress) {}
-  bool isCompleted() const override { return progress >= 1.f; }
-  float percentageComplete() const override { return progress; }
-  float progress;
-
- protected:
-  Event<>& completedEvent() override { return onCompleted; }
-  Event<> onCompleted;
-};
 
 /// A resource of the test's own, collecting the assets it is given.
 class TestResource : public Asset, public IAddressableAssetResource {
