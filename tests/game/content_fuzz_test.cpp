@@ -1,0 +1,78 @@
+// Damaged content files are refused with an error, never a crash: every template and asset reader meets text that
+// was cut off, repeated, or sprinkled with stray bytes.
+
+#include "engine/content/asset_library.h"
+#include "engine/content/content.h"
+#include "engine/content/content_context.h"
+#include "engine/content/content_files.h"
+#include "engine/scene/scene_object.h"
+#include "support/engine_test.h"
+#include "support/mutator.h"
+
+namespace engine {
+namespace {
+
+class DamagedContent : public EngineTest {
+ protected:
+  std::vector<std::filesystem::path> ContentDirs() const override { return {FindProjectDir() / "content"}; }
+
+  /// Reads the damaged text of `file` as what the file holds, and lets it live a few frames if it is a template.
+  void ReadDamaged(const std::string& file, const std::string& text) {
+    DataNode node;
+    try {
+      node = DataNode::Parse(text, file);
+    } catch (const DataError&) {
+      ++unparsed;
+      return;
+    }
+    try {
+      ContentContext context("");
+      if (file.starts_with("templates/")) {
+        const auto original = ReadValue<Ref<SceneObject>>(node, context);
+        const Ref<SceneObject> spawned = Instantiate(original);
+        RunFrames(2);
+        if (spawned) DestroyNow(spawned);
+        ++made;
+      } else if (node.IsMap()) {
+        const auto paths = AssetLibrary::PathsIn(file);
+        if (paths.size() != 1) return;
+        node.Set("is", DataNode::Text(std::string(AssetLibrary::Get().TypeAt(paths.front()).name)));
+        ReadValue<Ref<Asset>>(node, context);
+        ++made;
+      }
+    } catch (const std::exception&) {
+      ++refused;
+    }
+    RunFrames(1);
+  }
+
+  int unparsed = 0;
+  int refused = 0;
+  int made = 0;
+};
+
+TEST_F(DamagedContent, IsRefusedNeverCrashes) {
+  ExpectError("");  // Damaged content may log any error; it must only not bring the game down.
+  std::vector<std::string> files;
+  for (const char* folder : {"templates", "data"}) {
+    for (const std::string& file : Content::ListFiles(folder)) {
+      if (file.ends_with(".yaml")) files.push_back(file);
+    }
+  }
+  ASSERT_GT(files.size(), 100u);
+
+  Mutator mutator(3);
+  RandomSource pick(4);
+  const int count = Mutator::Count(1500);
+  for (int run = 0; run < count; ++run) {
+    const std::string& file = pick.Pick(files);
+    SCOPED_TRACE(file);
+    ReadDamaged(file, mutator.Mutate(Content::ReadFile(file)));
+  }
+  // Most damage must get past the text reader, or the readers behind it are never tried.
+  EXPECT_GT(made + refused, count / 3) << unparsed << " unparsed";
+  EXPECT_GT(made, count / 20) << refused << " refused";
+}
+
+}  // namespace
+}  // namespace engine
