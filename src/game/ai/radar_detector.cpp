@@ -1,0 +1,165 @@
+#include "game/ai/radar_detector.h"
+
+#include <algorithm>
+
+#include "game/ai/ai_bot_controller.h"
+#include "game/foundation/variables/basic_variables.h"
+#include "game/robot/driving/car_physics.h"
+#include "game/robot/qz_robot.h"
+
+namespace qz {
+
+ENGINE_DESCRIBE(RadarDetector) {
+  FIELD(maxRadiusVar);
+  FIELD(maxAnglesVar);
+  FIELD(drawGizmos);
+  FIELD(detectRobotWithinAreaColor);
+  FIELD(notDetectRobotWithinAreaColor);
+  FIELD(MaxRadius);
+  FIELD(MaxAngle);
+}
+
+float RadarAngle(Vec3 from, Vec3 to) {
+  const float lengths = Length(from) * Length(to);
+  if (lengths < 1e-15f) return 0.f;
+  return glm::degrees(std::acos(std::clamp(Dot(from, to) / lengths, -1.f, 1.f)));
+}
+
+void RadarDetector::Initialize(Ref<AIBotController> controller) {
+  Initialize(controller, maxRadiusVar ? maxRadiusVar->value() : MaxRadius,
+             maxAnglesVar ? maxAnglesVar->value() : MaxAngle, true);
+}
+
+void RadarDetector::Initialize(Ref<AIBotController> controller, float maxRadius, float maxAngle, bool isDrawGizmos) {
+  if (!controller) return;
+  botController = controller;
+  MaxRadius = maxRadius;
+  MaxAngle = maxAngle;
+  drawGizmos = isDrawGizmos;
+}
+
+void RadarDetector::Refresh() const {
+  if (enableAt >= 0.f && Time::Now() >= enableAt) {
+    isEnabled = true;
+    enableAt = -1.f;
+  }
+}
+
+bool RadarDetector::IsEnabled() const {
+  Refresh();
+  return isEnabled;
+}
+
+void RadarDetector::SetIsEnabled(bool enabled) {
+  isEnabled = enabled;
+  if (enabled) enableAt = -1.f;
+}
+
+void RadarDetector::DisableInDuration(float seconds) {
+  isEnabled = false;
+  enableAt = Time::Now() + std::max(seconds, 0.f);
+}
+
+RoutineHandle RadarDetector::StartRoutine(Routine routine) const {
+  if (!botController) return {};
+  return botController->Start(std::move(routine));
+}
+
+void RadarDetector::StopRoutine(const RoutineHandle& routine) const { routine.Stop(); }
+
+bool RadarDetector::CarPose(Vec3& center, Vec3& forward) const {
+  const Ref<CarPhysics> car = botController ? botController->CarPhysics() : nullptr;
+  if (!car) return false;
+  center = car->object()->Position();
+  forward = car->object()->Forward();
+  return true;
+}
+
+const RadarDetector::RobotList* RadarDetector::ScanAllRobotsInDetectArea(Vec3 center, Vec3 forward) {
+  if (!IsEnabled()) return nullptr;
+  const float now = Time::Now();
+  if (now <= lastTimeFetchRobotsInDetectArea) return &robotsInDetectArea;
+  lastTimeFetchRobotsInDetectArea = now;
+  robotsInDetectArea.clear();
+  const Ref<QZRobot> own = botController ? botController->Robot() : nullptr;
+  for (const Ref<QZRobot>& robot : QZRobot::allFightingRobots()) {
+    if (!robot || robot->IsDead() || robot == own) continue;
+    // Robots of a team share their layer, so only colliders of this robot's own tree count for it.
+    const auto colliders =
+        Physics::OverlapSphere(center, MaxRadius, LayerMask::Of(robot->RobotLayer()), Triggers::Ignore);
+    const auto found = std::ranges::find_if(
+        colliders, [&robot](const Ref<Collider>& collider) { return collider->GetInParents<QZRobot>() == robot; });
+    if (found == colliders.end()) continue;
+    const Ref<Collider>& collider = *found;
+    if (RadarAngle(forward, collider->object()->Position() - center) > MaxAngle / 2.f) continue;
+    robotsInDetectArea.push_back({robot, Length(collider->ClosestPoint(center) - center)});
+  }
+  return &robotsInDetectArea;
+}
+
+const RadarDetector::RobotList* RadarDetector::ScanAllRobotsInDetectArea() {
+  if (!IsEnabled()) return &robotsInDetectArea;
+  Vec3 center, forward;
+  if (!CarPose(center, forward)) return nullptr;
+  return ScanAllRobotsInDetectArea(center, forward);
+}
+
+bool RadarDetector::TryScan(Vec3 center, Vec3 forward, Ref<QZRobot>& robot, std::span<const Ref<QZRobot>> robotsToSkip,
+                            bool opponentsOnly) {
+  robot = nullptr;
+  const RobotList* list = ScanAllRobotsInDetectArea(center, forward);
+  if (!list) return false;
+  const Ref<QZRobot> own = botController ? botController->Robot() : nullptr;
+  float nearest = kInfinity;
+  for (const RobotHit& hit : *list) {
+    if (std::ranges::find(robotsToSkip, hit.robot) != robotsToSkip.end()) continue;
+    if (opponentsOnly && (!hit.robot || (own && hit.robot->TeamId() == own->TeamId()))) continue;
+    if (hit.distance < nearest) {
+      nearest = hit.distance;
+      robot = hit.robot;
+    }
+  }
+  return robot != nullptr;
+}
+
+bool RadarDetector::TryScanRobotInDetectArea(Vec3 center, Vec3 forward, Ref<QZRobot>& robot,
+                                             std::span<const Ref<QZRobot>> robotsToSkip) {
+  return TryScan(center, forward, robot, robotsToSkip, false);
+}
+
+bool RadarDetector::TryScanRobotInDetectArea(Ref<QZRobot>& robot, std::span<const Ref<QZRobot>> robotsToSkip) {
+  Vec3 center, forward;
+  robot = nullptr;
+  return CarPose(center, forward) && TryScan(center, forward, robot, robotsToSkip, false);
+}
+
+bool RadarDetector::TryScanOpponentRobotInDetectArea(Vec3 center, Vec3 forward, Ref<QZRobot>& robot,
+                                                     std::span<const Ref<QZRobot>> robotsToSkip) {
+  return TryScan(center, forward, robot, robotsToSkip, true);
+}
+
+bool RadarDetector::TryScanOpponentRobotInDetectArea(Ref<QZRobot>& robot, std::span<const Ref<QZRobot>> robotsToSkip) {
+  Vec3 center, forward;
+  robot = nullptr;
+  return CarPose(center, forward) && TryScan(center, forward, robot, robotsToSkip, true);
+}
+
+bool RadarDetector::IsRobotInDetectArea(const QZRobot& robot) {
+  const RobotList* list = ScanAllRobotsInDetectArea();
+  if (!list) return false;
+  return std::ranges::any_of(*list, [&robot](const RobotHit& hit) { return hit.robot.get() == &robot; });
+}
+
+std::optional<std::vector<RadarDetector::ColliderHit>> RadarDetector::ScanColliders(Vec3 center, Vec3 forward,
+                                                                                    LayerMask layers,
+                                                                                    Triggers triggers) const {
+  if (!IsEnabled()) return std::nullopt;
+  std::vector<ColliderHit> found;
+  for (const Ref<Collider>& collider : Physics::OverlapSphere(center, MaxRadius, layers, triggers)) {
+    if (RadarAngle(forward, collider->object()->Position() - center) > MaxAngle / 2.f) continue;
+    found.push_back({collider, Length(collider->ClosestPoint(center) - center)});
+  }
+  return found;
+}
+
+}  // namespace qz
