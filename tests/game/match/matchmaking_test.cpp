@@ -287,6 +287,26 @@ TEST_F(MatchmakingTest, EveryShippedArenaCanShapeItsContestants) {
   EXPECT_EQ(arenas, 6);
 }
 
+// The robot that the first fight hands over and the one matchmaking sizes its rivals against are on one scale, and the
+// shipped medal clamps leave a beginner's rivals at that strength.
+TEST_F(MatchmakingTest, ABeginnersRivalsAreSizedToTheRobotTheFirstFightGives) {
+  Spawn("components: [{CurrencyManager: {currencySODictionary: economy/currencies/wallet}}]");
+  const auto shipped = Content::Load<QZPvPMatchMakingSO>("matchmaking/matchmaking/matchmaking");
+  const auto first = Content::Load<PvPTournamentSO>("arenas/ladder/ladder")->arenas()[0].As<QZPvPArenaSO>();
+  Content::Load<ItemSOVariable>("parts/loadout/upper_1")->SetValue(Content::Load<ItemSO>("parts/guns/pea_shooter"));
+  Content::Load<ItemSOVariable>("parts/loadout/upper_2")->SetValue(Content::Load<ItemSO>("parts/guns/rattler"));
+  const auto robot = Content::Load<QZRobotStatsSO>("parts/loadout/PlayerRobotStats");
+  robot->ForceUpdateStats();
+  const float own = robot->value();
+  const float best = shipped->FindPlayerBestChassisScore(first, true);
+  EXPECT_NEAR(best / own, 1.f, 0.15f) << best << " against " << own;  // the wheels count only on the own robot
+
+  const auto& clamps = shipped->OverallScoreClamps();
+  ASSERT_FALSE(clamps.empty());
+  EXPECT_LT(clamps[0].scoreRange.x, best * 0.7f);
+  EXPECT_GT(clamps[0].scoreRange.y, best * 1.3f);
+}
+
 class DecodingNumberTest : public MatchmakingTest {};
 
 TEST_F(DecodingNumberTest, StreaksInTheHighestArenaSetTheCondition) {
