@@ -1,5 +1,7 @@
 #include "game/shop/toast_ui.h"
 
+#include "engine/ui/ui_group.h"
+
 #include "game/foundation/events/game_event_handler.h"
 #include "game/foundation/foundation_test.h"
 #include "game/shop/shop_events.h"
@@ -31,6 +33,18 @@ TEST_F(ToastUITest, NoticesRiseFadeAndGoEachOnItsOwn) {
   const auto notices = toasts->Children();
   ASSERT_EQ(notices.size(), 1u);
   EXPECT_EQ(notices[0]->FindChild("Text")->Get<Text>()->text(), "No video is ready right now. Please try again later.");
+}
+
+TEST_F(ToastUITest, ANoticeShownWhileTheGameIsPausedStillGoesAfterOneRealSecond) {
+  Spawn("use: messages/toast");
+  RunFrames();
+  Time::SetScale(0.f);
+  const auto notice = ToastUI::Show("Paused");
+  RunSeconds(0.5f);
+  EXPECT_GT(notice->Get<UiRect>()->anchoredPosition().y, 400.f);
+  RunSeconds(0.6f);
+  EXPECT_FALSE(notice);
+  Time::SetScale(1.f);
 }
 
 }  // namespace

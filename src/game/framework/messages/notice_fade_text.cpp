@@ -2,22 +2,26 @@
 
 #include "engine/tween/tween.h"
 #include "engine/ui/ui_rect.h"
+#include "game/framework/visibility/canvas_group_visibility.h"
 
 namespace qz {
 
 ENGINE_DESCRIBE(NoticeFadeText) {
-  REQUIRED(text);
-  REQUIRED(group);
-  FIELD(rise);
-  FIELD(duration);
+  REQUIRED(canvasGroupVisibility);
+  REQUIRED(rectTransform);
+  REQUIRED(noticeText);
 }
 
-void NoticeFadeText::SetText(std::string message) { text->SetText(std::move(message)); }
+void NoticeFadeText::SetText(std::string message) { noticeText->SetText(std::move(message)); }
 
 void NoticeFadeText::OnStart() {
-  const Ref<UiRect> rect = Get<UiRect>();
-  tween::MoveAnchoredY(rect, rect->anchoredPosition().y + rise, duration).Ease(Ease::OutQuad);
-  tween::Fade(group, 0.f, duration).Ease(Ease::InQuad).OnComplete(this, [this] { Destroy(object()); });
+  canvasGroupVisibility->Hide();
+  tween::MoveAnchoredY(rectTransform, rectTransform->anchoredPosition().y + kRise, kLifetime)
+      .Ease(Ease::Linear)
+      .Unscaled()
+      .OnComplete(this, [this] { Destroy(object()); });
 }
+
+void NoticeFadeText::OnDestroy() { tween::Kill(rectTransform); }
 
 }  // namespace qz
