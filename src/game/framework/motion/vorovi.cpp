@@ -43,6 +43,11 @@ void VORoviTween::InversePlay(std::function<void()> onComplete) {
   StartLerp(true, std::move(onComplete));
 }
 
+void VORoviTween::Rewind() {
+  runHandle.Kill();
+  SetToStart();
+}
+
 void VORoviTween::StartLerp(bool isInverse, std::function<void()> onComplete) {
   if (!object()->IsActive()) return;
   SetAnimationCallBack();

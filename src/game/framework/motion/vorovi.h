@@ -37,6 +37,8 @@ class VORoviTween : public VORoviBase {
   void SetToEnd() override { SetProgress(1.f); }
   void Play(std::function<void()> onComplete) override;
   void InversePlay(std::function<void()> onComplete) override;
+  /// Ends a running play and shows the start.
+  void Rewind();
   bool IsPlaying() const { return runHandle.IsActive(); }
 
   float duration = 0.f;  ///< Seconds; none or less applies the end inside the call.

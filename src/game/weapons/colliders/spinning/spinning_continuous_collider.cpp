@@ -1,0 +1,179 @@
+#include "game/weapons/colliders/spinning/spinning_continuous_collider.h"
+
+#include <cmath>
+
+#include "engine/physics/rigid_body.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "game/analytics/analytics_events.h"
+#include "game/boosters/booster_vfx.h"
+#include "game/foundation/callbacks/lifecycle_callbacks.h"
+#include "game/foundation/events/game_event_handler.h"
+#include "game/framework/sound/sound_manager.h"
+#include "game/framework/sound_ids.h"
+#include "game/match/qz_sound_utility.h"
+#include "game/progression/identity/personal_info.h"
+#include "game/robot/body/qz_chassis.h"
+#include "game/robot/qz_robot.h"
+#include "game/stage/qz_fighting_stage.h"
+#include "game/weapons/melee/smasher_behaviour.h"
+
+namespace qz {
+
+ENGINE_DESCRIBE(SpinningContinuousCollider) {
+  FIELD(sparkVFX);
+  FIELD(spinningSpeed);
+  FIELD(spinOnContactOnly);
+  FIELD(vfxAtContactPoint);
+  FIELD(vfxIgnoreGround);
+}
+ENGINE_DESCRIBE(BoostedSpinningCollider) { FIELD(m_MeshRendererBooster); }
+ENGINE_DESCRIBE(SpinnerContinuousCollider) {
+  FIELD(spinnerTransform);
+  FIELD(spinnerAxis);
+}
+ENGINE_DESCRIBE(ChainsawCollider) {
+  FIELD(meshRenderer);
+  FIELD(materialIndex);
+}
+ENGINE_DESCRIBE(LongCrusherContinousCollider) {
+  FIELD(spinnerTransform);
+  FIELD(spinnerAxis);
+}
+
+void SpinningContinuousCollider::OnStart() {
+  ContinuousCollider::OnStart();
+  if (!spinOnContactOnly) targetVelocity = 1.f;
+}
+
+bool SpinningContinuousCollider::IsPartEnabled() const {
+  const Ref<SmasherBehaviour> smasher = partBehaviour ? partBehaviour.As<SmasherBehaviour>() : nullptr;
+  return !smasher || smasher->IsEnable();
+}
+
+void SpinningContinuousCollider::EaseVelocity(float delta) {
+  currentVelocity += (targetVelocity - currentVelocity) * Clamp(4.f * delta, 0.f, 1.f);
+}
+
+void SpinningContinuousCollider::CollisionStayBehaviour(const Contact& contact) {
+  if (!IsPartEnabled()) return;
+  if (vfxIgnoreGround && contact.collider && contact.collider->object()->tag() == "Ground") return;
+  damageCoolDownHandle = CurrentCooldown();
+  ContinuousCollider::CollisionStayBehaviour(contact);
+  if (spinOnContactOnly) targetVelocity = 1.f;
+  if (contact.body && contact.body->object()->Get<IDamagable>()) {
+    const Ref<EngineLifecycleEvent> lifecycle = contact.body->object()->GetOrAdd<EngineLifecycleEvent>();
+    lifecycle->onDisable.Remove(this, &SpinningContinuousCollider::StopAllEffects);
+    lifecycle->onDisable.Add(this, &SpinningContinuousCollider::StopAllEffects);
+    if (const Ref<SoundManager> sound = SoundManager::Instance()) {
+      sound->PlayLoopSFX(SFX::SawHit, QZSoundUtility::IsOnSound() ? 0.8f : 0.f, true, true, object());
+    }
+  }
+  if (!sparkVFX) return;
+  if (vfxAtContactPoint) {
+    const Vec3 local = object()->PointToLocal(contact.point);
+    sparkVFX->object()->SetPosition(object()->PointToWorld(Vec3(0.f, local.y, local.z)));
+  }
+  if (!sparkVFX->IsEmitting()) sparkVFX->Play();
+}
+
+void SpinningContinuousCollider::CollisionExitBehaviour(const Contact& contact) {
+  if (contact.body && contact.body->object()->Get<IDamagable>()) {
+    if (const Ref<SoundManager> sound = SoundManager::Instance()) sound->PauseLoopSFX(object());
+  }
+  if (sparkVFX) sparkVFX->Stop();
+  if (spinOnContactOnly) targetVelocity = 0.f;
+}
+
+void SpinningContinuousCollider::StopAllEffects(Ref<SceneObject> victimObject) {
+  if (!victimObject) return;
+  if (const Ref<EngineLifecycleEvent> lifecycle = victimObject->Get<EngineLifecycleEvent>()) {
+    lifecycle->onDisable.Remove(this, &SpinningContinuousCollider::StopAllEffects);
+    if (sparkVFX) sparkVFX->Stop();
+    if (const Ref<SoundManager> sound = SoundManager::Instance()) sound->PauseLoopSFX(object());
+  }
+}
+
+void SpinningContinuousCollider::StopEffects() {
+  if (sparkVFX) sparkVFX->Stop();
+  if (const Ref<SoundManager> sound = SoundManager::Instance()) sound->StopLoopSFX(object());
+}
+
+void SpinningContinuousCollider::OnDisable() { StopEffects(); }
+void SpinningContinuousCollider::OnDestroy() { StopEffects(); }
+
+void BoostedSpinningCollider::OnCreate() { m_OriginalAttackSpeed = spinningSpeed; }
+
+float BoostedSpinningCollider::CurrentCooldown() const {
+  if (!boost.active) return DamageCooldown();
+  const float cooldown = DamageCooldown() / (1.f + boost.percentSum);
+  return cooldown > 0.f ? cooldown : 0.001f;
+}
+
+void BoostedSpinningCollider::BoostSpeedUpFire(float percent) {
+  const Ref<QZPart> part = AttackerPart();
+  if (!m_MeshRendererBooster.empty()) {
+    if (const Ref<QZBoosterVFXManager> vfx = QZBoosterVFXManager::Instance()) {
+      vfx->PlayBoosterSpeedUpAttackWeapon(part, m_MeshRendererBooster);
+    }
+  }
+  boost.Start(percent);
+  spinningSpeed += m_OriginalAttackSpeed * percent;
+}
+
+void BoostedSpinningCollider::BoostSpeedUpStop(float percent) {
+  if (boost.Stop(percent)) {
+    if (const Ref<QZBoosterVFXManager> vfx = QZBoosterVFXManager::Instance()) {
+      vfx->StopBoosterSpeedUpAttackWeapon(AttackerPart());
+    }
+    spinningSpeed = m_OriginalAttackSpeed;
+  } else {
+    spinningSpeed -= m_OriginalAttackSpeed * percent;
+  }
+}
+
+void SpinnerContinuousCollider::OnPhysicsStep() {
+  if (!IsPartEnabled()) return;
+  EaseVelocity(Time::kPhysicsStep);
+  if (spinnerTransform) spinnerTransform->Rotate(spinnerAxis * (spinningSpeed * currentVelocity * Time::kPhysicsStep));
+}
+
+void ChainsawCollider::OnStart() {
+  BoostedSpinningCollider::OnStart();
+  if (meshRenderer && materialIndex < meshRenderer->MaterialCount())
+    instanceMat = meshRenderer->OwnMaterial(materialIndex);
+  if (sparkVFX) sparkVFX->Stop();
+}
+
+void ChainsawCollider::OnFrame() {
+  if (!IsPartEnabled()) return;
+  EaseVelocity(Time::Delta());
+  offsetX = std::fmod(offsetX + Time::Delta() * spinningSpeed * currentVelocity, 100.f);
+  if (instanceMat) instanceMat->offset = Vec2(offsetX, 0.f);
+}
+
+void LongCrusherContinousCollider::OnPhysicsStep() {
+  if (!IsPartEnabled()) return;
+  EaseVelocity(Time::kPhysicsStep);
+  if (spinnerTransform) spinnerTransform->Rotate(spinnerAxis * (spinningSpeed * currentVelocity * Time::kPhysicsStep));
+}
+
+void LongCrusherContinousCollider::OnCrusherContactEnter(const Contact& contact) {
+  // Analytics must never stop the crusher.
+  try {
+    const Ref<QZPart> part = contact.OtherObject() ? contact.OtherObject()->Get<QZPart>() : nullptr;
+    const Ref<QZFightingStage> stage = QZFightingStage::Instance();
+    if (!part || !stage || m_IsInteractionPlayer) return;
+    const Ref<QZChassis> chassis = part->RobotChassis();
+    const Ref<QZRobot> robot = chassis ? chassis->Robot() : nullptr;
+    if (!robot || !robot->PersonalInfo() || !robot->PersonalInfo()->isLocal()) return;
+    std::string stageName = stage->object()->name();
+    if (const size_t at = stageName.find(" Variant(Clone)"); at != std::string::npos) stageName.erase(at, 15);
+    GameEventHandler::Invoke(DesignEvent::StageInteraction, stageName, std::string("LongCrusher"));
+    m_IsInteractionPlayer = true;
+    LogInfo("Key - statgeID: {} | objectType: LongCrusher", stageName);
+  } catch (const std::exception&) {
+  }
+}
+
+}  // namespace qz
