@@ -35,7 +35,7 @@ void Gun::OnStart() {
   Start(FireRoutine());
 }
 
-Ref<QZRobot> Gun::FindOpponent() const {
+Ref<QZRobot> Gun::FindOpponent() {
   Ref<QZRobot> nearest;
   float best = kInfinity;
   for (const Ref<QZRobot>& robot : QZRobot::allFightingRobots()) {

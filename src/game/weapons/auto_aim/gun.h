@@ -25,7 +25,7 @@ class Gun : public Component, public IAttackable {
   Routine FireRoutine();
   void ResetBarrel();
   /// The nearest robot of another team that the radar covers.
-  Ref<QZRobot> FindOpponent() const;
+  Ref<QZRobot> FindOpponent();
 
   float fireRate = 0.2f;  ///< Seconds between two looks for a shot.
   float speed = 20.f;
