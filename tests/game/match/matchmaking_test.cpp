@@ -236,7 +236,7 @@ TEST_F(MatchmakingTest, ABattleAnnouncesItsTeammatesThenItsOpponentsInTheSecondF
     EXPECT_EQ(p.Get<Ref<QZPvPArenaSO>>(0), arena);
     seats.push_back(p.Get<Ref<PlayerInfoVariable>>(1));
   });
-  Spawn(R"(components:
+  const Ref<SceneObject> manager = Spawn(R"(components:
   - QZPvPMatchMakingManager:
       m_OpponentFoundedEventCode: QZPvPEventCode.OnOpponentFounded
       m_ChosenArenaVariable: test/mm_scene/chosen
@@ -254,6 +254,20 @@ TEST_F(MatchmakingTest, ABattleAnnouncesItsTeammatesThenItsOpponentsInTheSecondF
   }
   std::ranges::sort(avatars, {}, [](const Ref<Sprite>& s) { return s.get(); });
   EXPECT_EQ(std::ranges::adjacent_find(avatars), avatars.end());
+
+  // The seats, and the robots built for them, go with the match: nothing piles up from match to match. The
+  // matchmaker keeps the chassis stats of the last opponent it built until it builds the next.
+  std::vector<Ref<Asset>> madeForTheMatch;
+  std::vector<Ref<Asset>> chassisCopies;
+  for (const auto& seat : seats) {
+    const auto stats = seat->value()->Cast<QZBotInfo>()->robotStatsSO;
+    madeForTheMatch.insert(madeForTheMatch.end(), {seat, stats, stats->chassisInUse, stats->skillInUse});
+    chassisCopies.push_back(stats->chassisInUse->value());
+  }
+  DestroyNow(manager);
+  RunFrames(3);
+  for (const Ref<Asset>& asset : madeForTheMatch) EXPECT_FALSE(asset);
+  EXPECT_LE(std::ranges::count_if(chassisCopies, [](const Ref<Asset>& copy) { return bool(copy); }), 1);
 }
 
 TEST_F(MatchmakingTest, EveryShippedArenaCanShapeItsContestants) {

@@ -9,6 +9,7 @@
 #include "engine/content/content.h"
 #include "engine/render/frame.h"
 #include "engine/scene/component.h"
+#include "engine/scene/scene.h"
 
 namespace qz::drive {
 namespace {
@@ -81,6 +82,13 @@ class TypeCensus : public Watcher {
 
 DRIVE_WATCHER(TypeCensus);
 
+/// The object and everything under it.
+int CountObjects(const Ref<SceneObject>& object) {
+  int count = 1;
+  for (const Ref<SceneObject>& child : object->Children()) count += CountObjects(child);
+  return count;
+}
+
 }  // namespace
 
 DRIVE_COMMAND("stats", "prints measures since the last stats; draw_calls is the most in a frame, with --render") {
@@ -91,6 +99,22 @@ DRIVE_COMMAND("stats", "prints measures since the last stats; draw_calls is the 
 DRIVE_COMMAND("types", "prints each component and asset type: name, content files using it, instances made") {
   driver.Game();
   driver.Get<TypeCensus>().Print();
+}
+
+DRIVE_COMMAND("objects", "prints the live objects of the scenes, by root, most first: to find what piles up") {
+  driver.Game();
+  std::map<std::string, int> byRoot;
+  int total = 0;
+  for (const Ref<SceneObject>& root : Scenes::AllRoots()) {
+    const int count = CountObjects(root);
+    byRoot[root->name()] += count;
+    total += count;
+  }
+  std::vector<std::pair<int, std::string>> sorted;
+  for (const auto& [name, count] : byRoot) sorted.emplace_back(count, name);
+  std::ranges::sort(sorted, std::greater<>());
+  fmt::print("scene_objects {}\n", total);
+  for (const auto& [count, name] : sorted) fmt::print("{} {}\n", count, name);
 }
 
 }  // namespace qz::drive

@@ -13,10 +13,17 @@ constexpr const char* kScribbles[] = {"a", "Rex 9", "-1", "<b>", "<size=999>", "
 /// A player without a plan. It has its own dice, so that it leaves the game's alone.
 class Monkey : public Watcher {
  public:
+  static constexpr double kDeadEnd = 60;
+
   void Play(Driver& driver, double seconds) {
     if (!dice_) dice_.emplace(driver.options().seed);
     const double end = driver.Seconds() + seconds;
+    double lastWayOn = driver.Seconds();
     while (driver.Seconds() < end) {
+      // Loading screens and fly-overs take no touches for a while, but a screen that never does again is a dead end.
+      if (!ScreenView().Tappables().empty()) lastWayOn = driver.Seconds();
+      if (driver.Seconds() - lastWayOn > kDeadEnd)
+        Fail("nothing has taken a touch for {} s: a screen with no way on", kDeadEnd);
       Act(driver);
       // Mostly a human pause, and sometimes none, which finds the double taps.
       if (dice_->Chance(0.8f)) driver.Wait(std::min<double>(dice_->Range(0.05f, 0.5f), end - driver.Seconds()));

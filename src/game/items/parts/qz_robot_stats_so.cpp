@@ -23,6 +23,10 @@ void QZRobotStatsSO::OnEnable() {
 }
 
 void QZRobotStatsSO::OnDisable() {
+  if (isMadeForOneMatch) {
+    DestroyAsset(chassisInUse);
+    DestroyAsset(skillInUse);
+  }
   if (name().find("Player") == std::string::npos) return;
   using enum CharacterUIEventCode;
   for (const auto change : {OnGearCardEquip, OnGearCardUnEquip, OnGearCardUpgrade}) {

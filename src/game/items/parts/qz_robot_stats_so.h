@@ -25,6 +25,8 @@ class QZRobotStatsSO : public FloatVariableReference {
 
   Ref<ItemSOVariable> chassisInUse;
   Ref<ItemSOVariable> skillInUse;
+  /// Built for one contestant of one match: whoever holds that contestant destroys it, and it takes its variables.
+  bool isMadeForOneMatch = false;
 
  protected:
   void OnEnable() override;

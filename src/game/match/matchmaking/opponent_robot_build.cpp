@@ -270,6 +270,7 @@ Ref<QZRobotStatsSO> QZPvPMatchMakingSO::CreateOpponentRobotStats(
   FitParts(copy, wheelSlots, wheels, [](const Ref<QZPartSO>&) { return 0.f; }, chassisStats.get(), statsOfRobot);
 
   const auto result = CreateAsset<QZRobotStatsSO>();
+  result->isMadeForOneMatch = true;
   result->chassisInUse = CreateAsset<ItemSOVariable>();
   result->chassisInUse->SetValue(copy);
   result->skillInUse = CreateAsset<ItemSOVariable>();

@@ -29,8 +29,14 @@ void QZPvPMatchMakingManager::OnStart() {
   }
 }
 
+void QZPvPMatchMakingManager::OnDestroy() {
+  for (const Ref<PlayerInfoVariable>& seat : seats) DestroyAsset(seat);
+  seats.clear();
+}
+
 void QZPvPMatchMakingManager::Announce(Ref<PvPArenaSO> arena, const std::shared_ptr<QZPlayerInfo>& contestant) {
   const auto seat = CreateAsset<PlayerInfoVariable>();
+  seats.push_back(seat);
   seat->SetValue(contestant);
   if (const auto code = m_OpponentFoundedEventCode.eventCode()) {
     GameEventHandler::Invoke(code, arena.As<QZPvPArenaSO>(), seat);

@@ -18,6 +18,8 @@ class QZPvPMatchMakingSO;
 class QZPvPMatchMakingManager : public Component {
  protected:
   void OnStart() override;
+  /// The seats are made for this match only: they go with the match scene.
+  void OnDestroy() override;
 
  private:
   ENGINE_TYPE(QZPvPMatchMakingManager, Component);
@@ -33,6 +35,7 @@ class QZPvPMatchMakingManager : public Component {
   Ref<QZPvPMatchMakingSO> m_MatchmakingSO;
 
   std::vector<std::shared_ptr<PersonalInfo>> opponentPersonalInfo;
+  std::vector<Ref<PlayerInfoVariable>> seats;
 };
 
 }  // namespace qz

@@ -10,4 +10,8 @@ ENGINE_DESCRIBE(QZPlayerInfo) { FIELD(robotStatsSO); }
 ENGINE_DESCRIBE(QZBotInfo) { FIELD(aiProfile); }
 ENGINE_DESCRIBE(PlayerInfoVariable) {}
 
+QZPlayerInfo::~QZPlayerInfo() {
+  if (robotStatsSO && robotStatsSO->isMadeForOneMatch) DestroyAsset(robotStatsSO);
+}
+
 }  // namespace qz

@@ -36,6 +36,10 @@ class QZPlayerInfo : public PlayerInfo {
   QZPlayerInfo() = default;
   QZPlayerInfo(std::shared_ptr<PersonalInfo> personalInfo, Ref<QZRobotStatsSO> robotStatsSO)
       : PlayerInfo(std::move(personalInfo)), robotStatsSO(robotStatsSO) {}
+  QZPlayerInfo(const QZPlayerInfo&) = delete;
+  QZPlayerInfo& operator=(const QZPlayerInfo&) = delete;
+  /// Takes along a robot that was built for this contestant alone.
+  ~QZPlayerInfo() override;
 
   void ClearIngameData() override {}
 
