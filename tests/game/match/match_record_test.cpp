@@ -3,6 +3,7 @@
 #include "game/framework/framework_events.h"
 #include "game/framework/game_loop/level_controller.h"
 #include "game/match/arenas/qz_pvp_arena_so.h"
+#include "game/match/level/qz_level_controller.h"
 #include "game/match/match_events.h"
 #include "game/match/record/qz_pvp_match.h"
 #include "game/match/record/qz_pvp_match_manager.h"
@@ -239,6 +240,21 @@ TEST_F(MatchManagerTest, DeathsEnterTheOrderAndTheFinalRoundRanksTheStandingByHe
   EXPECT_EQ(match->GetRank(robots[2]->PlayerInfoVariable()->value()), 2);
   EXPECT_EQ(match->rankOfMine(), 3);
   EXPECT_EQ(match->GetRank(robots[3]->PlayerInfoVariable()->value()), 4);
+}
+
+TEST_F(MatchManagerTest, ABattleLeftEarlyRanksItsStandingRobotsOnlyWhenItsClockRunsOut) {
+  const auto match = Match(Mode::Battle, 2);
+  for (int i = 0; i < 3; ++i) Robot(i == 0 ? 1 : 2, 0, match->Contestants()[i]->value(), 10.f * (i + 1));
+  const auto level = Spawn("components: [QZLevelController]")->Get<QZLevelController>();
+  manager->StartMatch(match);
+  GameEventHandler::Invoke(QZLevelEventCode::OnLevelStart);
+  RunSeconds(5.f);
+  manager->EndRound(match, match->GetOpponentInfo(), true);  // left with 85 s on the clock
+  EXPECT_TRUE(match->survivingContestantOrders().empty());
+  ASSERT_TRUE(RunUntil([&] { return !match->survivingContestantOrders().empty(); }, 90.f));
+  EXPECT_LE(level->RemainingTime(), 0);
+  EXPECT_EQ(match->survivingContestantOrders().size(), 3u);
+  EXPECT_EQ(match->GetRank(match->Contestants()[2]->value()), 1);  // the healthiest
 }
 
 TEST_F(MatchManagerTest, TheCrowdCheersUpAtMostEveryThreeSecondsAndCalmsAfterTen) {

@@ -2,8 +2,12 @@
 #include "engine/physics/primitive_colliders.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh.h"
+#include "engine/text/text.h"
+#include "game/match/match_events.h"
 #include "game/match/revive/revive_system.h"
 #include "game/robot/body/qz_anti_sliding_box.h"
+#include "game/robot/body/qz_chassis.h"
+#include "game/robot/driving/car_physics.h"
 #include "game/robot/health/qz_robot_status_vfx.h"
 #include "game/weapons/part_behaviour.h"
 #include "robot_fixture.h"
@@ -169,6 +173,38 @@ TEST_F(RobotTest, WithARevivePossibleTheDeathIsAnnouncedOnlyWhenTheReviveIsDecli
   EXPECT_EQ(robot->Health(), robot->MaxHealth() * 0.5f);
   EXPECT_FALSE(revive->isAbleToRevive());
   EXPECT_LT(Distance(robot->ChassisInstanceTransform()->Position(), robot->object()->Position()), 11.f);
+}
+
+TEST_F(RobotTest, ARevivedPlayerCountsDownBeforeDrivingAndNoRobotOfALeftMatchComesBack) {
+  WriteContent("data/test/revive.yaml", "is: ReviveDataSO\nm_MaxReviveTimes: 2");
+  const Ref<ReviveSystem> revive =
+      Spawn("components: [{ReviveSystem: {m_ReviveDataSO: test/revive}}, SimpleReviveRobotStrategy]")
+          ->Get<ReviveSystem>();
+  const auto word = Spawn(R"(canvas: 0
+components: [{ReadyMatchCountdown: {readyLabel: ./Word:Text}}]
+children: [{name: Word, text: {text: ""}}])")
+                        ->FindChild("Word")
+                        ->Get<Text>();
+  const Ref<QZRobot> robot = Robot("player", true);
+  RunSeconds(2.5f);  // the opening countdown is over
+  ASSERT_FALSE(word->IsEnabled());
+
+  robot->SetHealth(0.f);
+  engine::Time::SetScale(0.f);
+  revive->ShowReviveUI([](bool) {});
+  revive->MakeDecision(true);
+  RunFrames(2);
+  EXPECT_TRUE(word->IsEnabled());  // ready, set, fight, on real time
+  EXPECT_EQ(engine::Time::Scale(), 0.f);
+  RunSeconds(2.5f);
+  EXPECT_FALSE(word->IsEnabled());
+  EXPECT_EQ(engine::Time::Scale(), 1.f);
+  EXPECT_TRUE(robot->ChassisInstance()->CarPhysics()->IsEnabled());
+
+  EXPECT_TRUE(revive->isAbleToRevive());
+  Spawn("components: [QZPvPStateGameController]");
+  GameEventHandler::Invoke(QZPvPEventCode::OnLeaveInMiddleOfMatch);
+  EXPECT_FALSE(revive->isAbleToRevive());
 }
 
 TEST_F(RobotTest, AHitPushesAtFullForceWhenNoStrongestScoreIsKnown) {

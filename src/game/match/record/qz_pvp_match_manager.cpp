@@ -4,6 +4,7 @@
 
 #include "game/foundation/events/game_event_handler.h"
 #include "game/framework/scenes/object_find_cache.h"
+#include "game/match/level/qz_level_controller.h"
 #include "game/match/match_events.h"
 #include "game/match/record/qz_pvp_match.h"
 #include "game/progression/identity/player_info.h"
@@ -56,8 +57,17 @@ void QZPvPMatchManager::RankSurvivors(const std::shared_ptr<PvPMatch>& match) {
 }
 
 void QZPvPMatchManager::EndFinalRound(const std::shared_ptr<PvPMatch>& match) {
-  // Ranked at once in every mode: the level offers no event for the end of its clock to wait for.
-  if (match) RankSurvivors(match);
+  if (match) {
+    // A battle ended early (a surrender) goes on to its clock's end before its standing robots are ranked.
+    const auto qzMatch = match->Cast<QZPvPMatch>();
+    const auto endgame = qzMatch ? qzMatch->qzEndgameData() : nullptr;
+    const auto level = ObjectFindCache<QZLevelController>::Get(false, true);
+    if (qzMatch && qzMatch->mode() == Mode::Battle && endgame && !endgame->isTimesUp() && level) {
+      level->OnTimeUp.Add(this, [match] { RankSurvivors(match); });
+    } else {
+      RankSurvivors(match);
+    }
+  }
   PvPMatchManager::EndFinalRound(match);
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/framework/scenes/object_find_cache.h"
 #include "game/match/level/qz_level_controller.h"
+#include "game/match/record/qz_pvp_state_game_controller.h"
 
 namespace qz {
 
@@ -13,9 +14,13 @@ ENGINE_DESCRIBE(ReviveDataSO) {
   FIELD(m_HealthPercentageAfterRevive);
 }
 
-// A surrendered match can be told only by the match's own state, which this scene does not have yet.
 bool ReviveDataSO::isAbleToRevive() const {
   if (m_RemainedReviveTimes <= 0) return false;
+  // A robot of a match the player has left stays dead.
+  if (const Ref<QZPvPStateGameController> loop = ObjectFindCache<QZPvPStateGameController>::Get();
+      loop && loop->IsSurrender()) {
+    return false;
+  }
   Ref<QZLevelController> level = ObjectFindCache<QZLevelController>::Get();
   return !level || level->RemainingTime() > 0;
 }

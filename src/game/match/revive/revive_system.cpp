@@ -4,6 +4,7 @@
 #include "engine/physics/physics.h"
 #include "game/framework/scenes/object_find_cache.h"
 #include "game/match/level/qz_level_controller.h"
+#include "game/match/prematch/ready_match_countdown.h"
 #include "game/progression/identity/personal_info.h"
 #include "game/robot/body/qz_chassis.h"
 #include "game/robot/driving/car_physics.h"
@@ -149,8 +150,16 @@ void ReviveSystem::MakeDecision(bool isRevive) {
   }
   if (m_ReviveDataSO) m_ReviveDataSO->SubtractReviveTimes(1);
   ReviveLocalPlayer([this] {
-    Time::SetScale(1.f);
-    if (Ref<CarPhysics> car = CarOf(PlayerRobot())) car->SetEnabled(true);
+    // Ready, set, fight again before the player drives off; the level has started already.
+    const auto resume = [this] {
+      Time::SetScale(1.f);
+      if (Ref<CarPhysics> car = CarOf(PlayerRobot())) car->SetEnabled(true);
+    };
+    if (const Ref<ReadyMatchCountdown> countdown = ObjectFindCache<ReadyMatchCountdown>::Get()) {
+      countdown->StartCountdownLevel(true, false, resume);
+    } else {
+      resume();
+    }
   });
 }
 
