@@ -1,21 +1,30 @@
 #include "game/garage/preview/robot_preview_spawner.h"
 
+#include "engine/text/text.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/ui_rect.h"
 #include "game/foundation/events/game_event_handler.h"
+#include "game/framework/view/main_camera_find_cache.h"
 #include "game/garage/garage_events.h"
+#include "game/garage/preview/gear_slot_number_ui.h"
+#include "game/garage/tabs/gear_tab_button.h"
 #include "game/items/item_variables.h"
 #include "game/items/items_events.h"
 #include "game/items/parts/qz_chassis_so.h"
 #include "game/items/parts/qz_part_manager_so.h"
 #include "game/items/parts/robot_stats_calculator.h"
+#include "game/robot/body/info_body_bot.h"
+#include "game/robot/body/qz_chassis.h"
 #include "game/robot/qz_robot.h"
 
 namespace qz {
 
 namespace {
 
-/// A part gives its own type; a type stands for itself; anything else gives none.
+/// A part gives its own type, a tab the type it lists; a type stands for itself; anything else gives none.
 std::optional<QZPartType> PartTypeOf(const EventParams& params) {
   if (const auto part = params.Find<QZPartSO>(0)) return part->PartType();
+  if (const auto tab = params.Find<GearTabButton>(0)) return tab->PartType();
   return params.TryGet<QZPartType>(0);
 }
 
@@ -25,6 +34,7 @@ ENGINE_DESCRIBE(RobotPreviewSpawner) {
   REQUIRED(tempChassisSO);
   REQUIRED(chassisManagerSO);
   REQUIRED(robot);
+  FIELD(gearSlotNumberPrefab);
 }
 
 void RobotPreviewSpawner::OnCreateInstance() {
@@ -75,6 +85,7 @@ void RobotPreviewSpawner::Show(Ref<QZChassisSO> copy, const std::vector<BotPartS
   Rebuild();
   if (previous) DestroyAsset(previous);
   markers = qzPartTypeTabUI == partType ? SlotMarker::For(markerSlots, partType) : std::vector<SlotMarker>{};
+  RestartMarkers();
 }
 
 void RobotPreviewSpawner::Rebuild() {
@@ -125,6 +136,7 @@ void RobotPreviewSpawner::HandleOnGearButtonClick(const EventParams& params) {
     BuildRobot(part, *slot);
     tempChassis = nullptr;
     markers.clear();
+    RestartMarkers();
     return;
   }
   if (pickEmptySlot && part->IsEquipped) return GameEventHandler::Invoke(CharacterUIEventCode::OnSwapPart);
@@ -132,9 +144,64 @@ void RobotPreviewSpawner::HandleOnGearButtonClick(const EventParams& params) {
   if (!loadout) return;
   BuildRobot(part, PreviewChassis::TargetSlot(*loadout, *slot, pickEmptySlot));
   tempChassis = nullptr;
-  markers = qzPartTypeTabUI == GetPartTypeOfPartSlot(*slot)
-                ? SlotMarker::For(loadout->slots, GetPartTypeOfPartSlot(*slot))
+  // The markers tell what the preview now holds in each slot of the kind.
+  markers = qzPartTypeTabUI == GetPartTypeOfPartSlot(*slot) && preview
+                ? SlotMarker::For(preview->slots, GetPartTypeOfPartSlot(*slot))
                 : std::vector<SlotMarker>{};
+  RestartMarkers();
+}
+
+void RobotPreviewSpawner::RestartMarkers() {
+  FindQZChassisCR.Stop();
+  // The markers of the last build go with its chassis; the lists only forget them.
+  gearSlotNumbers.clear();
+  slotFollowingPart.clear();
+  gearSlotNumberUIPros.clear();
+  partContainersPro.clear();
+  if (!markers.empty() && gearSlotNumberPrefab) FindQZChassisCR = Start(FindQZChassis(markers));
+}
+
+Routine RobotPreviewSpawner::FindQZChassis(std::vector<SlotMarker> wanted) {
+  while (robot && !robot->ChassisInstance()) co_await NextFrame();
+  if (!robot) co_return;
+  const Ref<QZChassis> chassis = robot->ChassisInstance();
+  const Ref<InfoBodyBot> info = object()->GetInChildren<InfoBodyBot>();
+  const Ref<Camera> camera = MainCameraFindCache::Get();
+  for (const SlotMarker& marker : wanted) {
+    const QZChassis::PartContainer* container = chassis->FindContainer(marker.slot);
+    Ref<SceneObject> mount;
+    if (info) {
+      if (const Ref<SceneObject>* found = info->InfoPart().Find(marker.slot)) mount = *found;
+    }
+    // Without authored points the marker stands over the slot's first mounting point.
+    if (!mount && container && !container->Containers.empty()) mount = container->Containers.front();
+    if (!mount) continue;
+    const Ref<GearSlotNumberUI> ui = Instantiate(gearSlotNumberPrefab, chassis->object());
+    ui->object()->SetLocalPosition(Vec3(0));
+    if (ui->ValueSlot()) ui->ValueSlot()->SetText(fmt::format("{}", marker.number));
+    if (camera && ui->ObjectNumberSlot())
+      ui->ObjectNumberSlot()->object()->SetPosition(camera->WorldToScreen(mount->Position()));
+    if (marker.empty) ui->PlayAnimation();
+    slotFollowingPart.push_back(mount);
+    gearSlotNumberUIPros.push_back(ui);
+    gearSlotNumbers.push_back(ui->object());
+    partContainersPro.push_back(container && !container->Containers.empty() ? container->Containers.front() : nullptr);
+  }
+}
+
+void RobotPreviewSpawner::OnPhysicsStep() {
+  const Ref<Camera> camera = gearSlotNumberUIPros.empty() ? nullptr : MainCameraFindCache::Get();
+  for (size_t i = 0; i < gearSlotNumberUIPros.size(); ++i) {
+    const Ref<GearSlotNumberUI>& ui = gearSlotNumberUIPros[i];
+    const Ref<SceneObject>& followed = slotFollowingPart[i];
+    if (!ui || !followed || !ui->ObjectNumberSlot()) continue;
+    const Ref<SceneObject> badge = ui->ObjectNumberSlot()->object();
+    badge->SetActive(static_cast<bool>(camera));
+    if (!camera) continue;
+    const Vec3 screen = camera->WorldToScreen(followed->Position());
+    tween::Kill(badge);
+    tween::Move(badge, Vec3(screen.x, screen.y, 0.f), 0.05f).Ease(Ease::InOutSine);
+  }
 }
 
 void RobotPreviewSpawner::SendInfo() {

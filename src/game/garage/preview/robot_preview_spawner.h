@@ -6,6 +6,7 @@
 
 namespace qz {
 
+class GearSlotNumberUI;
 class ItemSOVariable;
 class QZPartManagerSO;
 class QZRobot;
@@ -41,6 +42,10 @@ class RobotPreviewSpawner : public Singleton<RobotPreviewSpawner> {
   void OnCreateInstance() override;
   void OnStart() override;
   void OnDestroy() override;
+  void OnPhysicsStep() override;
+  /// Puts the markers over the robot once it is built.
+  Routine FindQZChassis(std::vector<SlotMarker> wanted);
+  void RestartMarkers();
 
   Ref<QZChassisSO> LoadoutChassis() const;
   /// Puts the copy on the robot, drops the previous one, and sets the markers for these slots.
@@ -57,6 +62,14 @@ class RobotPreviewSpawner : public Singleton<RobotPreviewSpawner> {
   Ref<QZChassisSO> tempChassis;
   Ref<QZChassisSO> _partSelect;
   std::vector<SlotMarker> markers;
+
+  Ref<GearSlotNumberUI> gearSlotNumberPrefab;
+  // Index-aligned: the marker objects, what each follows, their components and the chassis's containers.
+  std::vector<Ref<SceneObject>> gearSlotNumbers;
+  std::vector<Ref<SceneObject>> slotFollowingPart;
+  std::vector<Ref<GearSlotNumberUI>> gearSlotNumberUIPros;
+  std::vector<Ref<SceneObject>> partContainersPro;
+  RoutineHandle FindQZChassisCR;
 };
 
 }  // namespace qz

@@ -65,8 +65,7 @@ class ItemListView : public ComposeCanvasElementVisibilityController {
   virtual void NotifyEventItemUsed(Ref<ItemCell> itemCell) { onItemUsed.Raise({{itemCell, this}}); }
   virtual void NotifyEventItemPreviewed(Ref<ItemCell> itemCell) { onItemPreviewed.Raise({{itemCell, this}}); }
 
- private:
-  ENGINE_TYPE(ItemListView, ComposeCanvasElementVisibilityController);
+ protected:
   void OnCellClicked(const ClickedEventData& eventData);
 
   bool m_AutoUseWhenSelect = true;
@@ -77,6 +76,9 @@ class ItemListView : public ComposeCanvasElementVisibilityController {
   Ref<ItemCell> m_CurrentSelectedCell;
   Ref<ItemCell> m_LastOwnedSelectedCell;
   std::optional<std::vector<Ref<ItemCell>>> m_ItemCells;
+
+ private:
+  ENGINE_TYPE(ItemListView, ComposeCanvasElementVisibilityController);
 };
 
 /// Sits on the selected cell of the list view above it.
