@@ -77,6 +77,35 @@ void SettingsMenuToggleButton::ShowState(bool isOn) {
       LocalizationHelper::TranslateTerm(isOn ? LocalizationTerm::Settings_ON : LocalizationTerm::Settings_OFF));
 }
 
+ENGINE_DESCRIBE(SettingsMenuChoice) {
+  REQUIRED(m_PPrefInt);
+  FIELD(m_Buttons);
+  FIELD(m_OriginalBackgroundColor);
+  FIELD(m_OnSelectedBackgroundColor);
+}
+
+void SettingsMenuChoice::OnCreate() {
+  for (size_t i = 0; i < m_Buttons.size(); ++i) {
+    if (m_Buttons[i]) m_Buttons[i]->onClick.Add(this, [this, i] { Choose(static_cast<int>(i)); });
+  }
+}
+
+void SettingsMenuChoice::Choose(int index) {
+  if (index < 0 || index >= static_cast<int>(m_Buttons.size())) return;
+  m_PPrefInt->SetValue(index);
+  ShowChoice();
+}
+
+void SettingsMenuChoice::ShowChoice() {
+  const int chosen = m_PPrefInt->value();
+  for (size_t i = 0; i < m_Buttons.size(); ++i) {
+    if (!m_Buttons[i]) continue;
+    ControlColors colors = m_Buttons[i]->colors();
+    colors.normal = static_cast<int>(i) == chosen ? m_OnSelectedBackgroundColor : m_OriginalBackgroundColor;
+    m_Buttons[i]->SetColors(colors);
+  }
+}
+
 ENGINE_DESCRIBE(URLButton) {
   FIELD(iosURL);
   FIELD(androidURL);

@@ -11,6 +11,7 @@ class Toggle;
 namespace qz {
 
 class PPrefBoolVariable;
+class PPrefIntVariable;
 
 /// Turns buttons into tabs: the chosen tab's button takes the selected colours and its objects show; the others take
 /// the plain colours and hide theirs. Every opening starts on the first tab.
@@ -45,6 +46,24 @@ class SettingsMenuToggleButton : public Component {
   Ref<PPrefBoolVariable> m_PPrefBool;
   Ref<Toggle> m_Toggle;
   Ref<Text> m_ToggleStateText;
+};
+
+/// A row of buttons bound to a stored choice, such as the view of the fight camera: button i stores i, and the chosen
+/// one takes the selected colours.
+class SettingsMenuChoice : public Component {
+ public:
+  void Choose(int index);
+
+ private:
+  ENGINE_TYPE(SettingsMenuChoice, Component);
+  void OnCreate() override;
+  void OnEnable() override { ShowChoice(); }
+  void ShowChoice();
+
+  Ref<PPrefIntVariable> m_PPrefInt;
+  std::vector<Ref<Button>> m_Buttons;
+  Color m_OriginalBackgroundColor;
+  Color m_OnSelectedBackgroundColor;
 };
 
 /// Opens a web page in the device's browser: one the caller gives, or the one set for this kind of device.

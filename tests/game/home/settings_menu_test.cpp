@@ -66,6 +66,26 @@ TEST_F(SettingsMenuTest, AToggleShowsAndStoresItsSetting) {
   EXPECT_EQ(state->text(), "Off");
 }
 
+TEST_F(SettingsMenuTest, AChoiceStoresTheTappedButtonsIndexAndColoursTheChosenOne) {
+  const auto view = Author<PPrefIntVariable>("view", "{is: PPrefIntVariable, m_Key: View}");
+  Preferences::SetInt("View", 2);
+  const auto row = Spawn(R"({canvas: 0, children: [{name: A, components: [Button]}, {name: B, components: [Button]},
+    {name: C, components: [Button]}], components: [{SettingsMenuChoice: {m_PPrefInt: test/view,
+    m_Buttons: [./A:Button, ./B:Button, ./C:Button], m_OriginalBackgroundColor: 3A4A7D, m_OnSelectedBackgroundColor: 4CD964}}]})");
+  RunFrames();
+  const auto colour = [&](std::string_view name) { return row->FindChild(name)->Get<Button>()->colors().normal; };
+  const auto chosen = row->Get<SettingsMenuChoice>();
+  ASSERT_TRUE(chosen);
+  const Color green = colour("C"), steel = colour("A");
+  EXPECT_NE(green, steel);
+  EXPECT_EQ(colour("B"), steel);
+  row->FindChild("A")->Get<Button>()->Click();
+  EXPECT_EQ(view->value(), 0);
+  EXPECT_EQ(Preferences::GetInt("View"), 0);
+  EXPECT_EQ(colour("A"), green);
+  EXPECT_EQ(colour("C"), steel);
+}
+
 class RecordingBrowser : public Browser {
  public:
   explicit RecordingBrowser(std::vector<std::string>& opened) : opened(opened) {}
