@@ -40,6 +40,7 @@ float QZ_AIProfile::GetProbabilityOfPointType(PointType pointType, bool isHighes
     case PointType::UtilityPoint:
       return 0.15f;
     case PointType::CollectablePoint:
+      if (!profile) return 0.f;
       return isHighestOverallScore ? profile->collectBoosterProbability
                                    : profile->lowerOverallscoreCollectBoosterProbability;
     case PointType::NormalPoint:

@@ -43,6 +43,9 @@ class ActiveSkillCaster : public Component {
   virtual int totalSkillCastCount() const { return m_TotalSkillCastCount; }
   virtual Ref<QZRobot> mRobot() const { return m_Robot; }
   virtual Ref<ActiveSkillSO> GetActiveSkillSO() const = 0;
+  /// Whether a computer driver may cast now. Each caster adds its own conditions, such as targets in reach.
+  virtual bool IsAbleToPerformSkillForAI() const { return skillState() == SkillState::Ready; }
+  virtual void PerformSkill() = 0;
 
   Event<ValueDataChanged<float>> onRemainingCooldownChanged;
   Event<ValueDataChanged<SkillState>> onSkillStateChanged;

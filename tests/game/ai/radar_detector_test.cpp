@@ -11,8 +11,8 @@ class RadarTest : public RobotTest {
   void SetUp() override {
     RobotTest::SetUp();
     self = Robot("bot", false, kZero, "EnemyPart");
+    RunFrames(2);  // The driver binds its radar with the authored sight when it starts.
     radar().Initialize(self->AIBotController(), 10.f, 90.f);
-    RunFrames(2);
   }
 
   RadarDetector& radar() { return self->AIBotController()->RadarDetector(); }

@@ -50,6 +50,7 @@ TEST_F(CarTest, EveryChassisDrivesAtItsSpeedTurnsTenDegreesAStepIsStoppedByWalls
     const float speed = chassis->GetSpeed() * CarPhysics::MAX_SPEED;
     ASSERT_GT(speed, 5.f);
     car->SetInputDir(kForward);
+    car->SetAccelInput(1);
     const Vec3 start = car->CarRb()->Position();
     Step(50);
     EXPECT_NEAR(Distance(car->CarRb()->Position(), start), speed, 0.05f * speed);
@@ -103,20 +104,24 @@ TEST_F(CarTest, BeforeTheLevelStartsNothingMovesAndPushesAreWiped) {
   EXPECT_FALSE(car->CanMove()) << "the end of the fight takes the level's vote back";
 }
 
-TEST_F(CarTest, AnyDirectionDrivesAtFullSpeedAndReleasingStopsAtOnce) {
+TEST_F(CarTest, AnyDirectionDrivesAtTheThrottlesShareOfFullSpeedAndReleasingStopsAtOnce) {
   Floor();
   const Ref<CarPhysics> car = Car();
   StartLevel();
   const float step = car->DriveSpeed() * Time::kPhysicsStep;
   struct Case {
     Vec3 input;
+    float throttle;
     float moved;
   };
-  for (const Case& c : {Case{kForward * 1e-4f, step}, Case{kForward * 5.f, step}, Case{kForward * 1e-6f, 0.f}}) {
+  for (const Case& c :
+       {Case{kForward * 1e-4f, 1.f, step}, Case{kForward * 5.f, 1.f, step}, Case{kForward * 5.f, 3.f, step},
+        Case{kForward, 0.4f, 0.4f * step}, Case{kForward, 0.f, 0.f}, Case{kForward * 1e-6f, 1.f, 0.f}}) {
     const float before = car->CarRb()->Position().z;
     car->SetInputDir(c.input);
+    car->SetAccelInput(c.throttle);
     Step();
-    EXPECT_NEAR(car->CarRb()->Position().z - before, c.moved, 0.02f) << c.input.z;
+    EXPECT_NEAR(car->CarRb()->Position().z - before, c.moved, 0.02f) << c.input.z << " at " << c.throttle;
   }
 }
 

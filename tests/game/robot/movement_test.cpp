@@ -64,6 +64,7 @@ TEST_F(MovementTest, ARocketsNozzlesLeanWithSpeedAndBurnBlueWhenItIsBoosted) {
   EXPECT_NEAR(nozzle->LocalEuler().x, 60.f, 0.5f) << "at rest";
 
   car->SetInputDir(kForward);
+  car->SetAccelInput(1);
   RunSeconds(1.f);
   const float speed = Length(car->MeasuredVelocity());
   ASSERT_LT(speed * 5.5f, 80.f);

@@ -10,8 +10,11 @@
 #include "game/ai/team/map.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/foundation/helpers/random_helper.h"
+#include "game/framework/scenes/object_find_cache.h"
 #include "game/items/parts/qz_chassis_so.h"
 #include "game/match/match_events.h"
+#include "game/match/record/qz_pvp_match.h"
+#include "game/match/record/qz_pvp_match_manager.h"
 #include "game/progression/identity/player_info.h"
 #include "game/robot/aiming/aim_controller.h"
 #include "game/robot/body/qz_chassis.h"
@@ -209,8 +212,9 @@ void BotController::OnCreate() {
 
 void BotController::OnStart() {
   if (!robot || robot->IsPreview()) return;
-  // Only a team stage has a map. Elsewhere the duel driver has the robot; here this one has it alone.
-  if (!Map::Instance()) {
+  // Only a team stage has a map, and a duel is driven by the duel driver even on one. Elsewhere the duel driver has
+  // the robot; here this one has it alone.
+  if (!Map::Instance() || IsDuel()) {
     SetEnabled(false);
     return;
   }
@@ -231,6 +235,12 @@ void BotController::OnStart() {
   GameEventHandler::AddActionEvent(QZLevelEventCode::OnLevelStart, this, &BotController::OnLevelStart);
   GameEventHandler::AddActionEvent(QZLevelEventCode::OnLevelEnded, this, &BotController::OnLevelEnded);
   rangeRefresh = Every(0.f, kRangeRefreshInterval, [this] { UpdateRandomAttackRange(); });
+}
+
+bool BotController::IsDuel() {
+  const Ref<QZPvPMatchManager> manager = ObjectFindCache<QZPvPMatchManager>::Get();
+  const auto match = manager ? std::dynamic_pointer_cast<QZPvPMatch>(manager->GetCurrentMatchOfPlayer()) : nullptr;
+  return match && match->mode() == Mode::Normal;
 }
 
 void BotController::Register() {

@@ -84,6 +84,8 @@ class BotController : public Component {
   ENGINE_TYPE(BotController, Component);
 
   bool IsLocalRobot() const;
+  /// The player's match is a duel.
+  static bool IsDuel();
   bool IsTargetAlive() const;
   float SpeedOfAgent();
   void ScanPowerups();

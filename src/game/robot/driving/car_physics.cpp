@@ -236,7 +236,9 @@ void CarPhysics::MoveBy(Vec3 direction) {
   const float length = Length(direction);
   const Vec3 n = length > 1e-5f ? direction / length : kZero;
   const Ref<RigidBody> body = CarRb();
-  body->MovePosition(body->Position() + n * (DriveSpeed() * Time::kPhysicsStep));
+  // The throttle's size scales the speed; a full stick or a full reverse drives at the chassis's speed.
+  const float throttle = std::min(std::abs(AccelInput()), 1.f);
+  body->MovePosition(body->Position() + n * (DriveSpeed() * throttle * Time::kPhysicsStep));
 }
 
 // Runs before this step's move, so it measures the last one.

@@ -1,0 +1,68 @@
+#include <map>
+
+#include "engine/core/random.h"
+#include "game/ai/duel_bot_fixture.h"
+
+namespace qz {
+namespace {
+
+constexpr float kStep = 0.25f;
+
+/// What one duel against a standing player showed.
+struct Duel {
+  float firstDamage = kInfinity;  ///< Seconds from the start until the player was first hurt.
+  float longestStuck = 0.f;       ///< Seconds the bot stood within a unit of one place without hurting anyone.
+  std::map<std::string, int> entries;
+};
+
+class DuelBotSeedTest : public DuelBotTest, public ::testing::WithParamInterface<uint64_t> {
+ protected:
+  Duel Play(std::string_view stage, std::string_view profile, float seconds) {
+    Stage(stage);
+    const Ref<QZRobot> player = Player(SpawnPoint(0));
+    // It neither shoots back nor dies, so that the bot's whole fight can be watched.
+    player->SetDisarmed(true);
+    const Ref<AIBotController> bot = Bot("bot", SpawnPoint(4), profile, kBack);
+    RunFrames(2);
+    StartLevel();
+    Duel duel;
+    Vec3 anchor = bot->OwnPoint();
+    float anchorTime = 0.f;
+    float health = player->Health();
+    std::string state;
+    for (float t = 0.f; t < seconds; t += kStep) {
+      RunSeconds(kStep);
+      const std::string now = StateOf(bot);
+      if (now != state) ++duel.entries[state = now];
+      const bool hurt = player->Health() < health;
+      if (player->HealthPercentage() < 0.5f) player->SetHealth(player->MaxHealth());
+      health = player->Health();
+      if (hurt && duel.firstDamage == kInfinity) duel.firstDamage = t + kStep;
+      if (hurt || Length(bot->OwnPoint() - anchor) > 1.f) {
+        anchor = bot->OwnPoint();
+        anchorTime = t + kStep;
+      }
+      duel.longestStuck = std::max(duel.longestStuck, t + kStep - anchorTime);
+    }
+    return duel;
+  }
+};
+
+TEST_P(DuelBotSeedTest, TheBotReachesAndHurtsAStandingPlayerSoonAndIsNeverStuck) {
+  static constexpr std::string_view kStages[] = {"stages/scrapyard", "stages/desert",  "stages/ice",
+                                                 "stages/foundry",   "stages/harbour", "stages/neon_roof"};
+  Random() = RandomSource(GetParam());
+  const std::string_view stage = kStages[GetParam() % std::size(kStages)];
+  const Duel duel = Play(stage, "medium", 40.f);
+  std::string states;
+  for (const auto& [name, count] : duel.entries) states += fmt::format(" {}:{}", name, count);
+  fmt::print("{} seed {}: first damage {:.2f} s, longest stuck {:.2f} s, states{}\n", stage, GetParam(),
+             duel.firstDamage, duel.longestStuck, states);
+  EXPECT_LE(duel.firstDamage, 15.f);
+  EXPECT_LT(duel.longestStuck, 5.f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, DuelBotSeedTest, ::testing::Range<uint64_t>(1, 21));
+
+}  // namespace
+}  // namespace qz
