@@ -101,7 +101,7 @@ TEST_F(StageSpawnerTest, ABattleIsFoughtOnTheBattleArenasStageADuelOnTheCurrentA
   EXPECT_TRUE(stage->GetThumbnail());
 
   mode->SetValue(Mode::Normal);
-  EXPECT_EQ(NameOf(spawner->GetCurrentFightingStagePrefab()), "ScrapyardStage");
+  EXPECT_EQ(NameOf(spawner->GetCurrentFightingStagePrefab()), "ScrapyardDuelStage");
 
   const Ref<QZFightingStage> made = spawner->SpawnStage(stage);
   ASSERT_TRUE(made);

@@ -50,12 +50,13 @@ class MultiplyRewardArc : public Component {
   float runSpeed = 1.f;              ///< Passes from end to end each second.
   Curve runCurve = Curve::Linear();  ///< From the swing's phase to the place on the arc.
 
+  bool isRunning = false;
+  float multiplierResult = 1.f;
+
  private:
   ENGINE_TYPE(MultiplyRewardArc, Component);
 
   RoutineHandle run;
-  bool isRunning = false;
-  float multiplierResult = 1.f;
 };
 
 }  // namespace qz
