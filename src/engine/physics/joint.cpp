@@ -47,6 +47,7 @@ ENGINE_DESCRIBE(Joint) {
   FIELD_AS(massScale_, "massScale");
   FIELD_AS(connectedMassScale_, "connectedMassScale");
   FIELD(enableCollision);
+  FIELD(connectToBodyAbove);
 }
 
 Joint::Joint() : link_(std::make_unique<physics::Link>()) {}
@@ -57,7 +58,12 @@ void Joint::AfterRead() {
   physics::Require(axis_ != kZero, "a joint's axis must not be zero");
 }
 
-void Joint::OnEnable() { physics::SceneLink::Get().Add(*this); }
+void Joint::OnEnable() {
+  if (connectToBodyAbove && !connectedBody_ && object()->Parent()) {
+    SetConnectedBody(object()->Parent()->GetInParents<RigidBody>());
+  }
+  physics::SceneLink::Get().Add(*this);
+}
 
 // The rest pose is kept: an arm switched off in mid-swing must not come back with its limits turned.
 void Joint::OnDisable() {

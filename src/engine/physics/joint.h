@@ -35,6 +35,9 @@ class Joint : public Component {
   void SetConnectedMassScale(float scale);
 
   bool enableCollision = false;  ///< Between the two bodies.
+  /// Without a connected body, it ties to the nearest body above its object when it is enabled: for a piece that is
+  /// mounted at run time on whatever carries it.
+  bool connectToBodyAbove = false;
 
  protected:
   Joint();

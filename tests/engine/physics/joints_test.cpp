@@ -106,6 +106,17 @@ TEST_F(JointTest, TheConnectedBodyChangesLiveAndLetsGoWhenDestroyed) {
   EXPECT_LT(load->Position().y, 2.f);
 }
 
+TEST_F(JointTest, AMountedPieceTiesItselfToTheBodyThatCarriesIt) {
+  const auto carrier = Body({0, 1, 0}, "BoxCollider", "kinematic: true");
+  const Ref<SceneObject> mount = Spawn("name: Mount", carrier->object());
+  const auto arm = Put({0, 2, 0}, "RigidBody, BoxCollider, {HingeJoint: {connectToBodyAbove: true}}", mount);
+  EXPECT_EQ(arm->Get<Joint>()->connectedBody(), carrier);
+  Step(20, [&] { carrier->MovePosition(carrier->Position() + kForward * 0.1f); });
+  EXPECT_VEC_NEAR(arm->Position(), Vec3(0, 2, 2), 0.05f);
+  // Loose, it keeps to the world.
+  EXPECT_FALSE(Body({5, 5, 0}, "BoxCollider, {FixedJoint: {connectToBodyAbove: true}}")->Get<Joint>()->connectedBody());
+}
+
 TEST_F(JointTest, AMassScaleDecidesWhoFeelsAPush) {
   const auto base = Body(kZero, "BoxCollider", "useGravity: false");
   const auto arm = Body(kRight, "BoxCollider, {FixedJoint: {massScale: 9}}", "useGravity: false");

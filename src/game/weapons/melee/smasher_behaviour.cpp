@@ -29,7 +29,7 @@ void SmasherBehaviour::OnStart() { Start(StartSmasher()); }
 
 void SmasherBehaviour::PrepareArm() {
   if (isModifyMassScale) {
-    const Ref<ConfigurableJoint> joint = Get<ConfigurableJoint>();
+    const Ref<Joint> joint = Get<Joint>();
     // A strong arm would vault its own robot: to the joint the arm weighs as much as what it hangs on.
     if (joint && joint->connectedBody() && rb && rb->mass() > 1.f && joint->massScale() != 1.f) {
       joint->SetMassScale(joint->connectedBody()->mass() / rb->mass());
