@@ -1,11 +1,14 @@
 #include "engine/physics/rigid_body.h"
 #include "game/ai/ai_bot_controller.h"
 #include "game/robot/robot_fixture.h"
+#include "game/weapons/lasers/lazer_gun_behavior.h"
 #include "game/weapons/lasers/ruzazorezu_lazer_gun_behaviour.h"
 #include "game/weapons/lasers/ruzazorezu_lazer_missile.h"
 #include "game/weapons/rockets/homing_position_generator.h"
 #include "game/weapons/rockets/rocket_artillery_behaviour.h"
 #include "game/weapons/rockets/rocket_artillery_bullet.h"
+#include "game/weapons/rockets/rocket_behaviour.h"
+#include "game/weapons/rockets/rocket_bullet_collider.h"
 
 namespace qz {
 namespace {
@@ -144,6 +147,74 @@ TEST_F(SpecialGunsTest, AHomingTargetWithoutSolidBoxesIsAimedAtItsOrigin) {
     EXPECT_LE(std::abs(spread->Points()[i].x), 2.f);
     for (size_t j = 0; j < i; ++j) EXPECT_GE(Distance(spread->Points()[i], spread->Points()[j]), 0.8f);
   }
+}
+
+// The beam sweeps out from in front of the robot onto the enemy; the burning collider then rides on the enemy's car,
+// and the enemy burns. Aimed at a wall, the beam ends on the wall and the collider waits at the gun, harmless.
+TEST_F(SpecialGunsTest, TheSweeperPutsItsBurnOnTheRobotItsBeamTouches) {
+  Arm("sweeper");
+  const Ref<QZRobot> enemy = Enemy("bot", Vec3(0.f, 0.f, 6.f));
+  const Ref<LazerGunBehavior> sweeper = Weapon<LazerGunBehavior>();
+  ASSERT_TRUE(sweeper);
+  const Ref<SceneObject> burn = player->object()->FindDescendant("BeamHit");
+  const Ref<SceneObject> car = enemy->ChassisInstance()->CarPhysics()->object();
+  ASSERT_TRUE(RunUntil([&] { return burn->IsActiveSelf() && Distance(burn->Position(), car->Position()) < 0.01f; },
+                       3.f + 1.5f + 2.f))
+      << "the beam reaches the enemy";
+  EXPECT_TRUE(RunUntil([&] { return Lost(enemy) > 0.f; }, 0.5f));
+  ASSERT_TRUE(RunUntil([&] { return !sweeper->IsOnLazer(); }, 5.f));
+  const float burnt = Lost(enemy);
+  RunSeconds(1.5f);
+  EXPECT_EQ(Lost(enemy), burnt) << "no burn while it rests";
+}
+
+TEST_F(SpecialGunsTest, TheSweeperBeamEndsOnAWall) {
+  Arm("sweeper");
+  Spawn("name: Wall\nlayer: Wall\ntag: Wall\nposition: [0, 1, 5]\ncomponents: [{BoxCollider: [8, 4, 1]}]");
+  const Ref<LazerGunBehavior> sweeper = Weapon<LazerGunBehavior>();
+  ASSERT_TRUE(RunUntil([&] { return sweeper->IsOnLazer(); }, 3.f + 2.f));
+  RunSeconds(1.f);
+  const Ref<SceneObject> impact = player->object()->FindDescendant("BeamImpact");
+  EXPECT_TRUE(impact->IsActiveSelf());
+  EXPECT_NEAR(impact->Position().z, 4.5f, 0.05f) << "on the wall's face";
+  EXPECT_LT(Distance(player->object()->FindDescendant("BeamHit")->Position(), sweeper->object()->Position()), 0.01f);
+}
+
+// One rocket every two seconds, each of them gone with the pod.
+TEST_F(SpecialGunsTest, ARocketPodFiresOnceACycleAndItsRocketsGoWithIt) {
+  Arm("rocket_pod");
+  const Ref<RocketBehaviour> pod = Weapon<RocketBehaviour>();
+  ASSERT_TRUE(pod);
+  const auto launched = [&] {
+    const Ref<SceneObject> container = pod->RocketWorldSpaceContainer();
+    return container ? container->ChildCount() : 0;
+  };
+  ASSERT_TRUE(RunUntil([&] { return launched() == 1; }, 3.f + 2.2f)) << "two halves of a cycle after the start";
+  RunSeconds(1.9f);
+  EXPECT_EQ(launched(), 1);
+  EXPECT_TRUE(RunUntil([&] { return launched() == 2; }, 0.2f));
+  const Ref<SceneObject> container = pod->RocketWorldSpaceContainer();
+  Destroy(pod->QzPart()->object());
+  RunFrames(2);
+  EXPECT_FALSE(container) << "its rockets went with it";
+}
+
+// A pod rocket bursts on the enemy: one hit, and the rocket is gone two seconds later.
+TEST_F(SpecialGunsTest, APodRocketBurstsOnceOnWhatItMeets) {
+  Arm("rocket_pod");
+  const Ref<QZRobot> enemy = Enemy("bot", Vec3(0.f, 0.f, 8.f));
+  Ref<RocketBulletCollider> rocket;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        for (const Ref<RocketBulletCollider>& each : FindAllInScenes<RocketBulletCollider>()) {
+          if (each->HasExploded()) rocket = each;
+        }
+        return static_cast<bool>(rocket);
+      },
+      3.f + 2.f + 1.f));
+  RunSeconds(0.1f);
+  EXPECT_FLOAT_EQ(Lost(enemy), Weapon<RocketBehaviour>()->QzPart()->GetDamage());
+  EXPECT_TRUE(RunUntil([&] { return !rocket; }, 2.1f));
 }
 
 }  // namespace
