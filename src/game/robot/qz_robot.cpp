@@ -410,6 +410,10 @@ void QZRobot::SetActiveConstraints(bool isActive) {
 
 void QZRobot::EnabledAllParts(bool isEnable, bool includeInactive) {
   isDisarmed.SetValue(!isEnable);
+  ApplyArmedState(includeInactive);
+}
+
+void QZRobot::ApplyArmedState(bool includeInactive) {
   const Inactive inactive = includeInactive ? Inactive::Include : Inactive::Skip;
   std::vector<Ref<PartBehaviour>> behaviours = GetAllInChildren<PartBehaviour>(inactive);
   std::vector<Ref<QZCollider>> colliders = GetAllInChildren<QZCollider>(inactive);

@@ -104,6 +104,8 @@ class QZRobot : public Competitor, public INavigationPoint, public ICombatEntity
   /// Adds a vote to disarm when `isEnable` is false, and takes one away when it is true; then switches the weapons'
   /// logic and colliders on exactly while no vote is left.
   void EnabledAllParts(bool isEnable, bool includeInactive);
+  /// Switches the weapons' logic and colliders on exactly while no vote to disarm is left, casting none.
+  void ApplyArmedState(bool includeInactive);
 
   void HandlePartReceiveDamage(const QZPart::PartDamagedEventData& data);
   void HandlePartCauseDamage(const QZPart::PartDamagedEventData& data);

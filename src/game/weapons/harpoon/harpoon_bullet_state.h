@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/enum.h"
+
+namespace qz {
+
+/// Where a harpoon's spear is.
+ENGINE_ENUM(HarpoonBulletState,
+    OnHome,     // resting on the mount
+    Launching,  // in flight
+    Revoking,   // flying home
+    Pulling);  // stuck in a robot, dragging it
+
+}  // namespace qz
