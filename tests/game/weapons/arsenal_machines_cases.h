@@ -8,7 +8,7 @@
 namespace qz {
 
 /// One weapon of the shipped content, and where an enemy stands to meet it.
-struct ArsenalCase {
+struct MachineCase {
   std::string part;  ///< The item, under parts/.
   std::string slot;  ///< The loadout variable it goes into.
   std::string chassis = "scrappy";
@@ -17,7 +17,7 @@ struct ArsenalCase {
 };
 
 /// The turrets, electric weapons and harpoons.
-inline std::vector<ArsenalCase> MachineArsenalCases() {
+inline std::vector<MachineCase> MachineArsenalCases() {
   return {
       {"machines/mortar", "upper_1", "scrappy", {0.f, 0.f, 6.f}, 9.f},
       {"machines/stormcoil", "upper_1", "scrappy", {0.f, 0.f, 4.f}, 7.f},

@@ -13,7 +13,7 @@ namespace {
 
 /// Mounts a weapon of the shipped content on the player's robot and puts robots in its way: an enemy that cannot
 /// fight back, and a teammate.
-class ArsenalMachinesTest : public RobotTest, public ::testing::WithParamInterface<ArsenalCase> {
+class ArsenalMachinesTest : public RobotTest, public ::testing::WithParamInterface<MachineCase> {
  protected:
   void SetUp() override {
     RobotTest::SetUp();
@@ -21,7 +21,7 @@ class ArsenalMachinesTest : public RobotTest, public ::testing::WithParamInterfa
     Spawn("components: [QZSoundUtility]");  // Knows whether a fight is running.
   }
 
-  void Arm(const ArsenalCase& weapon) {
+  void Arm(const MachineCase& weapon) {
     Loadout("upper_1")->SetValue(nullptr);
     Loadout("upper_2")->SetValue(nullptr);
     Content::Load<ItemSOVariable>("parts/loadout/chassis")
@@ -61,7 +61,7 @@ class ArsenalMachinesTest : public RobotTest, public ::testing::WithParamInterfa
 
 // Damage a second at level 1 of each weapon, by rarity. Once every row has told its own, none of a rarity may deal
 // more than three times another's.
-void RecordRate(const ArsenalCase& weapon, float rate) {
+void RecordRate(const MachineCase& weapon, float rate) {
   static std::map<RarityType, std::vector<std::pair<std::string, float>>> rates;
   static size_t told = 0;
   rates[Content::Load<QZPartSO>("parts/" + weapon.part)->GetRarityType()].emplace_back(weapon.part, rate);
@@ -75,7 +75,7 @@ void RecordRate(const ArsenalCase& weapon, float rate) {
 }
 
 TEST_P(ArsenalMachinesTest, HurtsEnemiesSparesItsSideHoldsFireDisarmedAndFightsAgainAfterARespawn) {
-  const ArsenalCase& weapon = GetParam();
+  const MachineCase& weapon = GetParam();
   Arm(weapon);
   const float hurt = Loss(enemy, weapon.enemyAt, weapon.seconds);
   EXPECT_GT(hurt, 0.f) << weapon.part << " hurts an enemy";
@@ -101,7 +101,7 @@ TEST_P(ArsenalMachinesTest, HurtsEnemiesSparesItsSideHoldsFireDisarmedAndFightsA
 }
 
 INSTANTIATE_TEST_SUITE_P(Machines, ArsenalMachinesTest, ::testing::ValuesIn(MachineArsenalCases()),
-                         [](const ::testing::TestParamInfo<ArsenalCase>& info) {
+                         [](const ::testing::TestParamInfo<MachineCase>& info) {
                            std::string name = info.param.part.substr(info.param.part.find('/') + 1);
                            std::erase(name, '_');
                            return name;
