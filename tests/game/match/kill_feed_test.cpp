@@ -107,6 +107,15 @@ TEST_F(KillTest, TheFeedShowsTwoLinesAtATimeInSideColoursAndSkipsDeathsWithoutAK
   EXPECT_EQ(feed->QueuedCount(), 0);
 }
 
+TEST_F(KillTest, AHiddenFeedKeepsItsKillsAndShowsThemOnceShownAgain) {
+  feed->object()->SetActive(false);
+  Kill(player, enemy);  // a kill after the match display has gone
+  EXPECT_EQ(feed->QueuedCount(), 1);
+  feed->object()->SetActive(true);
+  RunFrames();
+  EXPECT_EQ(Lines(), (std::vector<std::pair<std::string, std::string>>{{"player", "bot2"}}));
+}
+
 TEST_F(KillTest, TheTeamScoreCountsKillsOfEachSideFromTheLevelStart) {
   const Ref<TeamKillStatsDisplayUI> score = Spawn(R"(
 components: [{TeamKillStatsDisplayUI: {m_BlueKillTexts: ./Blue, m_RedKillTexts: ./Red}}]

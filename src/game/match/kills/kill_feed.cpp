@@ -32,7 +32,14 @@ void KillFeed::HandleKill(const EventParams& parameters) {
 }
 
 void KillFeed::ProcessQueue() {
-  if (!isProcessingQueue) Start(ProcessQueueRoutine());
+  // A hidden feed keeps its queue until it is shown again.
+  if (!isProcessingQueue && object()->IsActive()) Start(ProcessQueueRoutine());
+}
+
+void KillFeed::OnEnable() {
+  // Hiding ended the routine that was showing the queue.
+  isProcessingQueue = false;
+  ProcessQueue();
 }
 
 Routine KillFeed::ProcessQueueRoutine() {

@@ -25,6 +25,7 @@ class KillFeed : public Component {
 
  protected:
   void OnCreate() override;
+  void OnEnable() override;
   void OnDestroy() override;
 
  private:
