@@ -306,7 +306,17 @@ void GearInfoPopup::UpdateData() {
   }
   HandleEquipButton();
   if (skinListView) skinListView->SetPartSO(partSO);
-  if (skinSection) skinSection->SetActive(skinListView && !skinListView->skins().empty());
+  if (skinSection) {
+    // Without skins the panel closes up over their room.
+    const bool hasSkins = skinListView && !skinListView->skins().empty();
+    skinSection->SetActive(hasSkins);
+    const auto section = UiRect::Of(skinSection);
+    if (rectTransform && section) {
+      if (fullPanelHeight <= 0) fullPanelHeight = rectTransform->sizeDelta().y;
+      rectTransform->SetSizeDelta(
+          {rectTransform->sizeDelta().x, fullPanelHeight - (hasSkins ? 0.f : section->height())});
+    }
+  }
 }
 
 void GearInfoPopup::UpdateStatsData() {

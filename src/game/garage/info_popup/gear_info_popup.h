@@ -101,6 +101,7 @@ class GearInfoPopup : public Singleton<GearInfoPopup> {
   bool upgradeLessonRunning = false;
   float originalEquipPanelX = 0;
   float _hpTotalSpecial = 0, _atkTotalSpecial = 0;
+  float fullPanelHeight = 0;  ///< With the skins' room.
 
   std::string equipSlot_Text = "EQUIP", equippedSlot_Text = "EQUIPPED", unEquippedSlot_Text = "UNEQUIP";
   std::string noSlot_Text = "NO SLOT", used_Text = "USED", use_Text = "USE";
