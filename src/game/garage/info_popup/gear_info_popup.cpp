@@ -53,6 +53,7 @@ ENGINE_DESCRIBE(GearInfoPopup) {
   FIELD(equipDefault_2_Text);
   FIELD(skinListView);
   FIELD(skinSection);
+  FIELD(statRowPitch);
   FIELD(gearNames);
   FIELD(upgradeCost);
   FIELD(maxLevel);
@@ -306,7 +307,25 @@ void GearInfoPopup::UpdateData() {
   }
   HandleEquipButton();
   if (skinListView) skinListView->SetPartSO(partSO);
-  if (skinSection) skinSection->SetActive(skinListView && !skinListView->skins().empty());
+  FitPanel();
+}
+
+void GearInfoPopup::FitPanel() {
+  if (!rectTransform) return;
+  if (fullPanelHeight <= 0) fullPanelHeight = rectTransform->sizeDelta().y;
+  float height = fullPanelHeight;
+  // Without skins, and with fewer stats than there is room for, the panel closes up over the empty room.
+  const bool hasSkins = skinListView && !skinListView->skins().empty();
+  if (skinSection) {
+    skinSection->SetActive(hasSkins);
+    if (const auto section = UiRect::Of(skinSection); section && !hasSkins) height -= section->height();
+  }
+  const std::vector<Ref<GearStatUI>> rows = {hpStatUI,      atkStatUI,   energyStatUI, resistanceStatUI,
+                                             agilityStatUI, speedStatUI, rangeStatUI,  reloadStatUI};
+  const int shown = static_cast<int>(
+      std::ranges::count_if(rows, [](const Ref<GearStatUI>& row) { return row && row->object()->IsActiveSelf(); }));
+  height -= static_cast<float>((static_cast<int>(rows.size()) - shown) / 2) * statRowPitch;
+  rectTransform->SetSizeDelta({rectTransform->sizeDelta().x, height});
 }
 
 void GearInfoPopup::UpdateStatsData() {

@@ -62,6 +62,7 @@ class GearInfoPopup : public Singleton<GearInfoPopup> {
   Routine AfterOwnEquip();
   void EndUpgradeLesson();
   void ShowTabs(bool shown) const;
+  void FitPanel();
   bool IsChassis() const;
   bool IsBossChassis() const;
 
@@ -101,6 +102,8 @@ class GearInfoPopup : public Singleton<GearInfoPopup> {
   bool upgradeLessonRunning = false;
   float originalEquipPanelX = 0;
   float _hpTotalSpecial = 0, _atkTotalSpecial = 0;
+  float fullPanelHeight = 0;  ///< With the skins' room and every stat.
+  float statRowPitch = 92;    ///< A row of two stats and its spacing.
 
   std::string equipSlot_Text = "EQUIP", equippedSlot_Text = "EQUIPPED", unEquippedSlot_Text = "UNEQUIP";
   std::string noSlot_Text = "NO SLOT", used_Text = "USED", use_Text = "USE";

@@ -40,6 +40,14 @@ std::shared_ptr<IPartStats> QZRobotStatsSO::stats() const {
   return m_CombinationRobotStats;
 }
 
+ENGINE_DESCRIBE(QZRobotStatsSO_Preview) {}
+
+std::shared_ptr<IPartStats> QZRobotStatsSO_Preview::stats() const {
+  const auto combined = std::make_shared<CompoundRobotStats>(GetRobotPartStats());
+  const_cast<QZRobotStatsSO_Preview*>(this)->SetStats(combined);
+  return combined;
+}
+
 const PartStatsBySlot& QZRobotStatsSO::statsOfRobot() const {
   if (!m_StatsOfRobot) m_StatsOfRobot = GetRobotPartStats();
   return *m_StatsOfRobot;

@@ -14,7 +14,7 @@ class QZRobotStatsSO : public FloatVariableReference {
   void SetValue(float) override {}
 
   /// Like `statsOfRobot`, worked out on first use and kept until the next refresh.
-  std::shared_ptr<IPartStats> stats() const;
+  virtual std::shared_ptr<IPartStats> stats() const;
   void SetStats(std::shared_ptr<IPartStats> combined) { m_CombinationRobotStats = std::move(combined); }
   const PartStatsBySlot& statsOfRobot() const;
   /// Gives the slots stats that are no assets, and keeps those alive.
@@ -38,6 +38,16 @@ class QZRobotStatsSO : public FloatVariableReference {
   mutable std::shared_ptr<IPartStats> m_CombinationRobotStats;
   mutable std::optional<PartStatsBySlot> m_StatsOfRobot;
   OrderedMap<QZPartSlot, std::shared_ptr<IPartStats>> givenStats;
+};
+
+/// The stats of a robot that is only looked at, such as the build screen's: its parts change without the garage's
+/// events, so the whole is worked out again on every read.
+class QZRobotStatsSO_Preview : public QZRobotStatsSO {
+ public:
+  std::shared_ptr<IPartStats> stats() const override;
+
+ private:
+  ENGINE_TYPE(QZRobotStatsSO_Preview, QZRobotStatsSO);
 };
 
 }  // namespace qz

@@ -1,0 +1,310 @@
+#include "engine/ui/controls/button.h"
+#include "engine/ui/ui_group.h"
+#include "game/analytics/analytics_events.h"
+#include "game/economy/currency_manager.h"
+#include "game/foundation/events/game_event_handler.h"
+#include "game/foundation/variables/ppref_variables.h"
+#include "game/garage/cards/gear_button.h"
+#include "game/garage/cards/gear_card_widgets.h"
+#include "game/garage/garage_events.h"
+#include "game/garage/gear_list/gear_list_selection.h"
+#include "game/garage/gear_saver.h"
+#include "game/garage/info_popup/gear_info_popup.h"
+#include "game/garage/skins/color_picker.h"
+#include "game/garage/skins/skin_list_view.h"
+#include "game/garage/tabs/gear_tab_button.h"
+#include "game/garage/tabs/gear_tab_selection.h"
+#include "game/home/dock/docker_tab.h"
+#include "game/home/home_events.h"
+#include "game/items/item_variables.h"
+#include "game/items/items_events.h"
+#include "game/items/parts/qz_chassis_so.h"
+#include "game/items/skins/skin_modules.h"
+#include "game/items/skins/skin_so.h"
+#include "game/shop/shop_events.h"
+#include "game/tutorial/bc_ftue_so.h"
+#include "support/engine_test.h"
+
+namespace qz {
+namespace {
+
+// The shipped build screen over the shipped loadout: the starter body with two upper slots, nothing fitted.
+class BuildScreen : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    // Past the shooter mode's lessons, which would hold the screen on the upper guns.
+    const auto lessons = Content::Load<BCFTUESO>("tutorial/bc_ftue");
+    for (const auto& flag :
+         {lessons->FTUEOpenBuildUI, lessons->FTUEOpenInfoPopup, lessons->FTUEStart2ndMatch, lessons->FTUENewWeapon}) {
+      flag->SetValue(true);
+    }
+    Spawn("use: economy/currency_services");
+    Spawn("components: [AddressableAssetManager]");
+    Spawn("use: parts/gear_saver");
+    Spawn("use: garage/robot_preview");
+    root = Spawn(R"(
+      canvas: 0
+      rect: fill
+      children:
+        - {use: garage/build_screen}
+        - {name: Popups, rect: fill, children: [{use: garage/gear_info_popup}, {use: garage/weapon_warning_popup}]}
+        - name: Pool
+          components: [{GearButtonPool: {m_DefaultCapacity: 0, m_GearButtonPrefab: garage/gear_card, m_Container: .}}])");
+    GameEventHandler::OnInvoke().Add(
+        root.get(), [this](EnumValue code, const EventParams& params) { raised.emplace_back(code, params); });
+    RunFrames();
+    Open();
+  }
+
+  void Open() {
+    root->FindDescendant("BuildScreen")->Get<DockerTab>()->ShowImmediately();
+    GameEventHandler::Invoke(MainSceneEventCode::OnClickButtonCharacter);
+    RunFrames(20);
+  }
+  static Ref<QZPartSO> Part(const std::string& name) { return Content::Load<QZPartSO>("parts/" + name); }
+  /// The first object of that name, or of that path below it, at any depth.
+  Ref<SceneObject> Find(std::string_view path) const {
+    const size_t slash = path.find('/');
+    const auto first = root->FindDescendant(path.substr(0, slash));
+    return first && slash != std::string_view::npos ? first->FindChild(path.substr(slash + 1)) : first;
+  }
+  Ref<GearButton> Card(std::string_view part) const {
+    const auto found = Find("Card_" + std::string(part));
+    return found ? found->Get<GearButton>() : nullptr;
+  }
+  void Tab(std::string_view name) {
+    Find(name)->Get<Button>()->onClick.Raise();
+    RunFrames(20);
+  }
+  /// A frame later, as a finger would: the buttons it reveals start then.
+  void Tap(const Ref<GearButton>& card) {
+    card->GetButton()->onClick.Raise();
+    RunFrames();
+  }
+  void Press(const Ref<GearButton>& card, std::string_view button) {
+    card->object()->FindChild(button)->Get<Button>()->onClick.Raise();
+  }
+  Ref<QZPartSO> Slot(QZPartSlot slot) const { return GearSaver::Instance()->GetCurrentPartSO(slot); }
+  int Count(EnumValue code) const {
+    return static_cast<int>(std::ranges::count_if(raised, [&](const auto& r) { return r.first == code; }));
+  }
+  std::vector<std::string> Names(std::string_view group) const {
+    std::vector<std::string> names;
+    const auto parent = Find(group);
+    for (int i = 0; i < parent->ChildCount(); ++i)
+      if (parent->Child(i)->IsActiveSelf()) names.push_back(parent->Child(i)->name());
+    return names;
+  }
+
+  Ref<SceneObject> root;
+  std::vector<std::pair<EnumValue, EventParams>> raised;
+};
+
+TEST_F(BuildScreen, OpensOnTheBodiesOwnedFirstAndShowsNoFrontTab) {
+  EXPECT_EQ(Names("Cards/Owned"), (std::vector<std::string>{"Card_scrappy"}));
+  EXPECT_EQ(Names("Cards/Locked").front(), "Card_pip");
+  EXPECT_TRUE(Find("LockedHeader(Clone)") && Find("LockedHeader(Clone)")->IsActiveSelf());
+  EXPECT_FALSE(Find("SubTabs/Front")->IsActiveSelf());
+  EXPECT_TRUE(Find("SubTabs/Upper")->IsActiveSelf());
+  EXPECT_TRUE(Find("Pill")->IsActiveSelf()) << "the robot carries no weapon";
+  // Only the owned parts answer a tap.
+  Tap(Card("pip"));
+  EXPECT_FALSE(Card("pip")->IsSelected());
+}
+
+TEST_F(BuildScreen, EquipButtonsFitMoveExchangeAndTakeOutGuns) {
+  Tab("SubTabs/Upper");
+  const auto pea = Card("pea_shooter"), rattler = Card("rattler");
+  Tap(pea);
+  Press(pea, "Buttons/Equip");
+  EXPECT_EQ(Slot(QZPartSlot::Upper_1), Part("guns/pea_shooter"));
+  EXPECT_FALSE(Find("Pill")->IsActiveSelf());
+  // The second slot's button moves it across.
+  Press(pea, "Buttons/Equip2");
+  EXPECT_FALSE(Slot(QZPartSlot::Upper_1));
+  EXPECT_EQ(Slot(QZPartSlot::Upper_2), Part("guns/pea_shooter"));
+  // A part pressed into the slot of another takes its place, and the other takes its own.
+  Tap(rattler);
+  Press(rattler, "Buttons/Equip");
+  Press(rattler, "Buttons/Equip2");
+  EXPECT_EQ(Slot(QZPartSlot::Upper_1), Part("guns/pea_shooter"));
+  EXPECT_EQ(Slot(QZPartSlot::Upper_2), Part("guns/rattler"));
+  // The button of its own slot takes it out; the last weapon out brings the warning back.
+  Press(rattler, "Buttons/Equip2");
+  EXPECT_FALSE(Slot(QZPartSlot::Upper_2));
+  EXPECT_FALSE(Part("guns/rattler")->IsEquipped);
+  Tap(pea);
+  Press(pea, "Buttons/Equip");
+  EXPECT_FALSE(Slot(QZPartSlot::Upper_1));
+  EXPECT_TRUE(Find("Pill")->IsActiveSelf());
+}
+
+TEST_F(BuildScreen, AnEquipOverThePowerOfTheBodyChangesNothing) {
+  for (const char* gun : {"guns/thumper", "guns/longshot"}) Part(gun)->TryUnlockIgnoreRequirement(false, false);
+  Tab("SubTabs/Upper");
+  const auto pea = Card("pea_shooter");
+  Tap(pea);
+  Press(pea, "Buttons/Equip");
+  // 3 + 6 is over the body's 8.
+  const auto longshot = Card("longshot");
+  Tap(longshot);
+  Press(longshot, "Buttons/Equip2");
+  EXPECT_FALSE(Slot(QZPartSlot::Upper_2));
+  EXPECT_EQ(Count(CharacterUIEventCode::OnEquipNotEnoughPower), 1);
+  EXPECT_FALSE(longshot->IsSelected());
+  // 3 + 5 is just enough.
+  const auto thumper = Card("thumper");
+  Tap(thumper);
+  Press(thumper, "Buttons/Equip2");
+  EXPECT_EQ(Slot(QZPartSlot::Upper_2), Part("guns/thumper"));
+  EXPECT_EQ(Count(CharacterUIEventCode::OnEquipNotEnoughPower), 1);
+}
+
+TEST_F(BuildScreen, TheInfoPopupUpgradesWithCardsAndCoinsAndAsksForTheMissingCoins) {
+  const auto coins = CurrencyManager::Instance()->GetCurrencySO(CurrencyType::Standard);
+  const auto pea = Part("guns/pea_shooter");
+  pea->UpdateNumOfCards(5, false);
+  coins->SetValue(50);
+  Tab("SubTabs/Upper");
+  Tap(Card("pea_shooter"));
+  Card("pea_shooter")->OnInfoClicked();
+  RunFrames(30);
+  const auto popup = GearInfoPopup::Instance();
+  ASSERT_TRUE(popup->isShowing);
+  EXPECT_EQ(popup->PartSO(), pea);
+  const auto upgrade = Find("Actions/Upgrade/Button")->Get<Button>();
+  // Short of coins: the offer of gems for the 30 missing, and nothing spent.
+  upgrade->onClick.Raise();
+  ASSERT_EQ(Count(CurrencyExchangePopupEventCode::OnShowExchangeCurrencyPopupUI), 1);
+  const auto& ask = std::ranges::find_if(raised, [](const auto& r) {
+                      return r.first == CurrencyExchangePopupEventCode::OnShowExchangeCurrencyPopupUI;
+                    })->second;
+  EXPECT_FLOAT_EQ(ask.GetNumber(0), 30.f);
+  EXPECT_EQ(pea->GetCurrentUpgradeLevel(), 1);
+  EXPECT_EQ(pea->GetNumOfCards(), 5);
+  // The exchange went through: the upgrade follows.
+  coins->AcquireWithoutLogEvent(30);
+  ask.Get<std::function<void(bool)>>(1)(true);
+  EXPECT_EQ(pea->GetCurrentUpgradeLevel(), 2);
+  EXPECT_EQ(pea->GetNumOfCards(), 3);
+  EXPECT_FLOAT_EQ(coins->value(), 0.f);
+  EXPECT_EQ(Count(LogFirebaseEventCode::ItemUpgrade), 1);
+  // Short of cards: no upgrade button, only where cards come from.
+  EXPECT_FALSE(Find("Actions/Upgrade/Button")->IsActiveSelf());
+  EXPECT_TRUE(Find("Actions/Upgrade/MoreCards")->IsActiveSelf());
+}
+
+TEST_F(BuildScreen, ASkinBoughtWithGemsDressesTheBodyAndAShortPurseBuysNothing) {
+  const auto gems = CurrencyManager::Instance()->GetCurrencySO(CurrencyType::Premium);
+  gems->SetValue(100);
+  Tap(Card("scrappy"));
+  Card("scrappy")->OnInfoClicked();
+  RunFrames(30);
+  const auto skins = Find("Skins/Row")->Get<SkinListView>();
+  EXPECT_EQ(skins->GetItemCells().size(), 3u);
+  EXPECT_EQ(skins->FillerCount(), 1);
+  const auto livery = Find("Scrappy Livery")->Get<SkinCell>();
+  const auto buy = Find("Scrappy Livery/Drawer/Group/Buy")->Get<Button>();
+  EXPECT_FALSE(buy->interactable()) << "120 gems with 100";
+  livery->OnUnlockItemClicked();
+  EXPECT_FALSE(livery->Skin()->IsUnlocked());
+  gems->AcquireWithoutLogEvent(50);
+  EXPECT_TRUE(buy->interactable());
+  buy->onClick.Raise();
+  EXPECT_TRUE(livery->Skin()->IsUnlocked());
+  EXPECT_FLOAT_EQ(gems->value(), 30.f);
+  EXPECT_EQ(Part("chassis/scrappy")->GetModule<SkinItemModule>()->currentSkin(), livery->Skin());
+}
+
+TEST_F(BuildScreen, ALockedSkinIsOnlyTriedAndClosingPutsBackTheLastOwned) {
+  Tap(Card("scrappy"));
+  Card("scrappy")->OnInfoClicked();
+  RunFrames(30);
+  const auto module = Part("chassis/scrappy")->GetModule<SkinItemModule>();
+  const auto owned = module->currentSkin();
+  Find("Scrappy Gold/Frame")->Get<Button>()->onClick.Raise();
+  EXPECT_EQ(Count(PartManagementEventCode::OnSkinPreviewed), 1);
+  EXPECT_EQ(module->currentSkin(), owned);
+  Find("GearInfoPopup/Panel/Close")->Get<Button>()->onClick.Raise();
+  EXPECT_FALSE(GearInfoPopup::Instance()->isShowing);
+  EXPECT_EQ(Find("Skins/Row")->Get<SkinListView>()->currentSelectedCell()->item(), owned);
+}
+
+TEST_F(BuildScreen, TabsReportEveryChangeAndAReloadTabIsUsedOnce) {
+  const auto tabs = Find("Tabs")->Get<GearTabSelection>();
+  raised.clear();
+  Tab("SubTabs/Wheels");
+  EXPECT_EQ(Count(CharacterUIEventCode::OnTabButtonChange), 1);
+  EXPECT_EQ(Count(CharacterUIEventCode::OnIndexTab), 0) << "a sub-tab keeps the assemble tab";
+  EXPECT_EQ(Names("Cards/Owned").front(), "Card_street");
+  Tab("SubTabs/Wheels");
+  EXPECT_EQ(Count(CharacterUIEventCode::OnTabButtonChange), 1);
+  // Leaving resets to the bodies; a reload tab set before the next entry opens it, once.
+  GameEventHandler::Invoke(MainSceneEventCode::OnClickButtonMain);
+  EXPECT_EQ(tabs->SelectedGearTabButton()->PartType(), QZPartType::Body);
+  tabs->SetDefaultReloadButton(QZPartSlot::Upper_1);
+  Open();
+  EXPECT_EQ(tabs->SelectedGearTabButton()->PartType(), QZPartType::Upper);
+  EXPECT_FALSE(tabs->GetDefaultReloadTabButton());
+  GameEventHandler::Invoke(MainSceneEventCode::OnClickButtonMain);
+  Open();
+  EXPECT_EQ(tabs->SelectedGearTabButton()->PartType(), QZPartType::Body);
+}
+
+TEST_F(BuildScreen, LeavingWithAnUnarmedRobotAsksToGoBackToTheGuns) {
+  const auto popup = Find("WeaponWarningPopup")->Get<UiGroup>();
+  GameEventHandler::Invoke(MainSceneEventCode::OnClickButtonMain);
+  RunFrames(30);
+  EXPECT_GT(popup->alpha(), 0.9f);
+  raised.clear();
+  Find("WeaponWarningPopup/Panel/Body/Build")->Get<Button>()->onClick.Raise();
+  ASSERT_EQ(Count(MainSceneEventCode::OnManuallyClickButton), 1);
+  EXPECT_EQ(Find("Tabs")->Get<GearTabSelection>()->GetDefaultReloadTabButton()->PartSlot(), QZPartSlot::Upper_1);
+  // Armed, the robot leaves without a word.
+  Open();
+  Tab("SubTabs/Upper");
+  Tap(Card("pea_shooter"));
+  Press(Card("pea_shooter"), "Buttons/Equip");
+  RunFrames(30);
+  GameEventHandler::Invoke(MainSceneEventCode::OnClickButtonMain);
+  RunFrames(30);
+  EXPECT_LT(popup->alpha(), 0.1f);
+}
+
+TEST(GearStatLine, WritesTheGainAfterTheArrowInItsColour) {
+  EXPECT_EQ(GearStatUI::StatText(10, 15, Color(0.3f, 0.85f, 0.39f, 1)),
+            "10<size=44><voffset=-2><sprite=3></voffset></size><color=#4DD963>5");
+}
+
+class ColourPicker : public EngineTest {
+ protected:
+  void SetUp() override {
+    WriteContent("templates/colour.yaml", R"(
+      name: Colour
+      components: [{ColorButton: {selectedOutline: ./Outline}}]
+      children: [{name: Outline, active: false}])");
+    EngineTest::SetUp();
+  }
+};
+
+TEST_F(ColourPicker, PickingAColourMovesTheOutlineAndAButtonWithoutAPartDoesNothing) {
+  const auto part = Content::Load<QZPartSO>("parts/chassis/scrappy");
+  const auto module = part->GetModule<SkinItemModule>();
+  const auto picker = Spawn("components: [{ColorPicker: {colorButtonPrefab: colour}}]")->Get<ColorPicker>();
+  const auto loose = picker->GenerateColor(module->skins()[1]);
+  loose->PickColor();
+  EXPECT_EQ(module->currentSkin(), module->skins()[0]) << "no part yet";
+  picker->ClearList();
+  picker->SetPartSO(part);
+  const auto first = picker->GenerateColor(module->skins()[0]), second = picker->GenerateColor(module->skins()[1]);
+  EXPECT_TRUE(first->OutlineShown());
+  EXPECT_FALSE(second->OutlineShown());
+  second->PickColor();
+  EXPECT_EQ(module->currentSkin(), module->skins()[1]);
+  EXPECT_FALSE(first->OutlineShown());
+  EXPECT_TRUE(second->OutlineShown());
+}
+
+}  // namespace
+}  // namespace qz
