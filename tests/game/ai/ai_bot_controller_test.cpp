@@ -1,5 +1,6 @@
 #include "engine/core/random.h"
 #include "game/ai/duel_bot_fixture.h"
+#include "game/ai/states/looking_for_target_state.h"
 #include "game/boosters/booster.h"
 #include "game/match/arenas/qz_pvp_arena_so.h"
 #include "game/match/record/qz_pvp_match.h"
@@ -154,6 +155,41 @@ children:
     righted = righted || StateOf(bot) == "upside_down" || StateOf(bot) == "chasing";
   }
   EXPECT_EQ(StateOf(bot), "looking");
+}
+
+// One opponent 10 away and one booster 20 away: the nearer gets the double weight, 0.6 x 2 against 0.35 x 1. The
+// bot itself, a wreck and a teammate are never picked.
+TEST_F(AIBotControllerTest, ATargetIsDrawnByKindAndNearnessAndNeverTheBotItselfAWreckOrATeammate) {
+  const Ref<SceneObject> yard = Spawn(R"(
+name: Yard
+components: [NavSurface: {}, QZFightingStage: {}]
+children:
+  - {name: Floor, layer: Ground, position: [0, -0.5, 0], components: [BoxCollider: [60, 1, 60]]}
+  - {use: boosters/booster_services})");
+  Spawn("use: boosters/heal", yard)->SetPosition({0, 0, 20});
+  const Ref<AIBotController> bot = Bot("bot", {0, 0.5f, 0}, "medium");
+  const Ref<QZRobot> enemy = Player({0, 0.5f, 10});
+  const Ref<QZRobot> wreck = Robot("bot2", false, {-8, 0.5f, 0}, "PlayerPart");
+  wreck->SetTeamId(1);
+  const Ref<AIBotController> mate = Bot("bot3", {8, 0.5f, 0}, "medium");
+  RunFrames(2);
+  wreck->SetHealth(0.f);
+  RunFrames(1);
+  const Ref<LookingForTargetState> looking = StateAt<LookingForTargetState>(bot, 0);
+  ASSERT_TRUE(looking);
+  Random() = RandomSource(3);
+  int enemies = 0, boosters = 0;
+  for (int i = 0; i < 600; ++i) {
+    Ref<INavigationPoint> found;
+    ASSERT_TRUE(looking->TryFindTarget(found));
+    const Ref<QZRobot> robot = found.As<QZRobot>();
+    ASSERT_FALSE(robot == bot->Robot() || robot == wreck || robot == mate->Robot());
+    if (robot == enemy) ++enemies;
+    if (found->GetPointType() == PointType::CollectablePoint) ++boosters;
+  }
+  EXPECT_EQ(enemies + boosters, 600);
+  // Half of the draws among robots land on the teammate, which leaves the booster alone for that draw.
+  EXPECT_NEAR(enemies / 600.f, 0.5f * 1.2f / 1.55f, 0.06f);
 }
 
 // On a team stage the team driver takes computer robots, except in a duel; never do both drive one robot.
