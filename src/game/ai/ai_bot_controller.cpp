@@ -112,6 +112,7 @@ void AIBotController::StopStateMachine() {
   isRunning = false;
   stateMachineController.Stop();
   StopRoutines();
+  radarDetector.CancelTimedEnable();
   castSkillCoroutine = {};
 }
 

@@ -40,6 +40,11 @@ class RadarDetector {
   void SetIsEnabled(bool enabled);
   /// Off now, and on again after `seconds` of game time unless something else turns it on or off first.
   void DisableInDuration(float seconds);
+  /// Forgets a timed return, leaving the radar as it is; its driver does so when it stops.
+  void CancelTimedEnable() {
+    Refresh();
+    enableAt = -1.f;
+  }
   Ref<AIBotController> BotController() const { return botController; }
   bool DrawGizmos() const { return drawGizmos; }
 

@@ -39,7 +39,7 @@ class DuelBotTest : public RobotTest {
 
   /// A computer robot of the other side, facing `facing`, driven by the duel driver with `profileName`.
   Ref<AIBotController> Bot(std::string_view seat, Vec3 at, std::string_view profileName, Vec3 facing = kForward,
-                           std::string_view layer = "EnemyPart", int team = 0) {
+                           std::string_view layer = "EnemyPart", int team = 0, bool keepTeamDriver = false) {
     const Ref<SceneObject> object = Spawn("use: robots/bot");
     object->SetPosition(at);
     object->SetRotation(LookRotation(facing));
@@ -53,7 +53,7 @@ class DuelBotTest : public RobotTest {
     robot->SetTeamId(team);
     robot->SetInfo(info);
     robot->BuildRobot(true);
-    TakeFromTeamDriver(robot);
+    if (!keepTeamDriver) TakeFromTeamDriver(robot);
     return robot->AIBotController();
   }
 

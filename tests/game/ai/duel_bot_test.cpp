@@ -66,3 +66,38 @@ INSTANTIATE_TEST_SUITE_P(Seeds, DuelBotSeedTest, ::testing::Range<uint64_t>(1, 2
 
 }  // namespace
 }  // namespace qz
+
+namespace qz {
+namespace {
+
+// The hardest driver against the easiest, in the same robot, over the stages: the health left after a minute, or
+// the survivor, decides.
+TEST_F(DuelBotTest, TheHardestProfileBeatsTheEasiestInMostFights) {
+  static constexpr std::string_view kStages[] = {"stages/scrapyard", "stages/desert",  "stages/ice",
+                                                 "stages/foundry",   "stages/harbour", "stages/neon_roof"};
+  int hardWins = 0, easyWins = 0;
+  for (uint64_t seed = 1; seed <= 20; ++seed) {
+    Random() = RandomSource(seed);
+    const Ref<SceneObject> stage = Stage(kStages[seed % std::size(kStages)]);
+    const bool swap = seed % 2 == 0;  // Each side of the stage in turn.
+    const Ref<AIBotController> hard =
+        Bot("bot", SpawnPoint(swap ? 4 : 0), "insane", swap ? kBack : kForward, swap ? "EnemyPart" : "PlayerPart", 1);
+    const Ref<AIBotController> easy =
+        Bot("bot2", SpawnPoint(swap ? 0 : 4), "noob", swap ? kForward : kBack, swap ? "PlayerPart" : "EnemyPart", 0);
+    RunFrames(2);
+    StartLevel();
+    for (float t = 0.f; t < 60.f && !hard->Robot()->IsDead() && !easy->Robot()->IsDead(); t += kStep) RunSeconds(kStep);
+    const float hardLeft = hard->Robot()->HealthPercentage(), easyLeft = easy->Robot()->HealthPercentage();
+    fmt::print("seed {}: hard {:.2f} easy {:.2f}\n", seed, hardLeft, easyLeft);
+    if (hardLeft > easyLeft) ++hardWins;
+    if (easyLeft > hardLeft) ++easyWins;
+    for (const Ref<AIBotController>& bot : {hard, easy}) DestroyNow(bot->object());
+    DestroyNow(stage);
+    RunFrames(1);
+  }
+  fmt::print("hard {} : easy {}\n", hardWins, easyWins);
+  EXPECT_GT(hardWins, 10) << "more than half of the fights";
+}
+
+}  // namespace
+}  // namespace qz

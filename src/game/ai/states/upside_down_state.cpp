@@ -20,6 +20,12 @@ bool UpsideDownState::IsAbleToFlip() const { return currentAutoFlipTimes < Confi
 
 void UpsideDownState::OnStateEnable() {
   lastTimeEnterState = Time::Now();
+  // A car on its side or back does not drive on: it would climb whatever it leans on.
+  if (const Ref<CarPhysics> car = Car()) {
+    car->SetAccelInput(0.f);
+    car->SetRotationInput(0.f);
+    car->SetInputDir(kZero);
+  }
   const RangeFloatValue delay = Config().randomDelayTimeInSeconds;
   upsideDownDurationToFlip = Random().Range(delay.minValue(), delay.maxValue());
 }
