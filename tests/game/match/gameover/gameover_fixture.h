@@ -5,6 +5,7 @@
 #include "game/economy/currency_so.h"
 #include "game/foundation/foundation_test.h"
 #include "game/foundation/variables/ppref_variables.h"
+#include "game/home/mode_variable.h"
 #include "game/match/arenas/qz_pvp_arena_so.h"
 #include "game/packs/dock/pack_dock_manager.h"
 
