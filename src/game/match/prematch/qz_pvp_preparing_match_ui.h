@@ -31,12 +31,13 @@ class QZPvPPreparingMatchUI : public ComposeCanvasElementVisibilityController {
   void UpdateView();
   void CalCompareInfo(bool isOnlyPlayer);
   bool IsMatching() const { return _isMatching; }
+  /// A pause while the match starts is reported once.
+  void OnPause(bool paused) override;
 
  protected:
   void OnCreate() override;
   void OnStart() override;
   void OnDestroy() override;
-  void OnPause(bool paused) override;
 
  private:
   ENGINE_TYPE(QZPvPPreparingMatchUI, ComposeCanvasElementVisibilityController);
