@@ -96,7 +96,7 @@ TEST_F(Catalogue, EveryPartHasTenPricedLevelsAndItsLooks) {
       }
     }
   }
-  EXPECT_EQ(parts, 24);
+  EXPECT_EQ(parts, 37);
   EXPECT_GT(rarities[RarityType::Common], 0);
   EXPECT_GT(rarities[RarityType::Epic], 0);
   EXPECT_GT(rarities[RarityType::Legendary], 0);
