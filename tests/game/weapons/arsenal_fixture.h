@@ -109,8 +109,9 @@ class ArsenalTest : public RobotTest, public testing::WithParamInterface<Arsenal
       const bool close = GetParam().distance > 0.f && Length(to) <= GetParam().distance;
       car->SetInputDir(close || Length(to) < 1e-3f ? kZero : Normalized(to));
       car->SetAccelInput(close ? 0.f : 1.f);
-      // Pushed far off, the target comes back: a fight on an open floor has no walls.
-      if (Length(to) > 30.f) FaceOff(target);
+      // Pushed far off, the target comes back: a fight on an open floor has no walls. Thrown onto the armed robot, or
+      // wedged into it, it is put back in front of it, as it would roll off a robot that turns.
+      if (Length(to) > 30.f || Length(to) < 2.f) FaceOff(target);
     });
     return before - target->Health();
   }

@@ -1,3 +1,5 @@
+#include "engine/physics/joints.h"
+#include "game/boosters/booster.h"
 #include "game/weapons/arsenal_fixture.h"
 
 namespace qz {
@@ -38,6 +40,32 @@ TEST_P(ArsenalTest, HurtsOnlyEnemiesHoldsFireWhileDisarmedAndFightsAgainAfterARe
   FaceOff(enemy);
   EXPECT_GT(Fight(enemy, 8.f), 0.f) << "the weapon fights again after a respawn";
   EXPECT_EQ(teammate->Health(), teammate->MaxHealth());
+}
+
+// A giant booster grows the armed robot in the middle of a fight; its weapon's jointed pieces stay on their pivots
+// while they strike, spin and grip.
+TEST_P(ArsenalTest, JointsHoldTogetherOnAGiantRobot) {
+  Spawn("use: boosters/booster_services");
+  const Ref<Booster> giant = Spawn("use: boosters/giant")->Get<Booster>();
+  RunSeconds(PartBehaviour::DelayRandomRange().maxValue() + 0.1f);
+  FaceOff(enemy);
+  Fight(enemy, 2.f);
+  giant->EnableBooster();
+  giant->CollectItem(armed);
+  float worst = 0.f;
+  for (int i = 0; i < 40; ++i) {
+    Fight(enemy, 0.2f);
+    for (const Ref<Joint>& joint : armed->GetAllInChildren<Joint>()) {
+      if (!joint->connectedBody()) continue;
+      const Vec3 own = joint->object()->PointToWorld(joint->anchor());
+      const Vec3 other = joint->connectedBody()->object()->PointToWorld(joint->connectedAnchor());
+      // A slider may travel its limit.
+      const Ref<ConfigurableJoint> slider = joint.As<ConfigurableJoint>();
+      worst = std::max(worst, Distance(own, other) - (slider ? slider->linearLimit : 0.f));
+    }
+  }
+  EXPECT_GT(armed->SizeMultiplier, 1.f) << "the robot grew";
+  EXPECT_LT(worst, 0.3f) << "a joint came apart";
 }
 
 }  // namespace qz
