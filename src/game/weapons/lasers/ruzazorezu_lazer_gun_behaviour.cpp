@@ -10,6 +10,7 @@
 #include "game/robot/local_player.h"
 #include "game/robot/qz_robot.h"
 #include "game/weapons/lasers/laser_explosion.h"
+#include "game/weapons/lasers/ruzazorezu_lazer_gun_auto_aim.h"
 #include "game/weapons/lasers/ruzazorezu_lazer_gun_config_so.h"
 #include "game/weapons/lasers/ruzazorezu_lazer_missile.h"
 
@@ -44,6 +45,18 @@ void RuzazorezuLazerGunBehaviour::OnCreate() {
       configSO->ReloadTime() - (configSO->ChargingEnergyPhase1Time() + configSO->ChargingEnergyPhase2Time());
   const Ref<QZChassis> chassis = qzPart ? qzPart->RobotChassis() : nullptr;
   lazerGunTransform = chassis ? FindGunTransform(*object(), chassis) : nullptr;
+  if (configSO->IsEnableAutoAim() && lazerGunTransform) {
+    gunAutoAim = lazerGunTransform->GetOrAdd<RuzazorezuLazerGunAutoAim>();
+    gunAutoAim->Initialize(this);
+  }
+}
+
+void RuzazorezuLazerGunBehaviour::OnEnable() {
+  if (gunAutoAim) gunAutoAim->SetEnabled(true);
+}
+
+void RuzazorezuLazerGunBehaviour::OnDisable() {
+  if (gunAutoAim) gunAutoAim->SetEnabled(false);
 }
 
 void RuzazorezuLazerGunBehaviour::OnDestroy() {

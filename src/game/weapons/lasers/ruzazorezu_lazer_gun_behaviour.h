@@ -11,6 +11,7 @@ namespace qz {
 
 class LaserExplosion;
 class QZRobot;
+class RuzazorezuLazerGunAutoAim;
 class RuzazorezuLazerGunConfigSO;
 class RuzazorezuLazerMissile;
 
@@ -23,6 +24,7 @@ class RuzazorezuLazerGunBehaviour : public FireRateBoostedBehaviour {
   Ref<SceneObject> FirePointTransform() const { return firePoint; }
   Ref<LaserExplosion> Explosion() const { return explosion; }
   Ref<SceneObject> LazerGunTransform() const { return lazerGunTransform; }
+  Ref<RuzazorezuLazerGunAutoAim> GunAutoAim() const { return gunAutoAim; }
   Ref<QZRobot> GunRobot() const { return robot; }
 
   /// Starts the firing cycle, unless one is running; a one-shot cycle fires once and ends.
@@ -37,6 +39,8 @@ class RuzazorezuLazerGunBehaviour : public FireRateBoostedBehaviour {
 
  protected:
   void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
   Routine StartDelay() override;
 
@@ -57,6 +61,7 @@ class RuzazorezuLazerGunBehaviour : public FireRateBoostedBehaviour {
   RoutineHandle fireCoroutine;
   Ref<LaserExplosion> explosion;
   Ref<SceneObject> lazerGunTransform;
+  Ref<RuzazorezuLazerGunAutoAim> gunAutoAim;
 };
 
 }  // namespace qz
