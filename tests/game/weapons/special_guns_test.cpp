@@ -219,13 +219,14 @@ TEST_F(SpecialGunsTest, APodRocketBurstsOnceOnWhatItMeets) {
 }
 
 // The cannon's barrel dips towards the floor under the robot that needs the least change of pitch, whatever their
-// distances; a robot that no computer drives keeps its barrel level.
+// distances; a robot without a computer driver's radar keeps its barrel level.
 TEST_F(SpecialGunsTest, TheOrbCannonPitchesTowardsTheRobotNeedingTheLeastTurn) {
   Loadout("upper_1")->SetValue(Content::Load<ItemSO>("parts/specials/orb_cannon"));
   Loadout("upper_2")->SetValue(nullptr);
   const Ref<QZRobot> bot = Robot("bot3", false, kZero, "PlayerPart");
   bot->object()->Get<AIBotController>()->SetEnabled(false);
   player = Robot("player", true, Vec3(-10.f, 0.f, 0.f));
+  DestroyComponentNow(player->object()->Get<AIBotController>());  // Before its cannon's radar looks for one.
   Enemy("bot", Vec3(1.f, 0.f, 4.f));
   const Ref<QZRobot> far = Enemy("bot2", Vec3(-1.f, 0.f, 14.f));
   const Ref<RuzazorezuLazerGunAutoAim> aim = bot->object()->GetInChildren<RuzazorezuLazerGunAutoAim>();

@@ -9,6 +9,7 @@ class CameraImpulseSource;
 
 namespace qz {
 
+class BodyTransformer;
 class LaserExplosion;
 class QZRobot;
 class RuzazorezuLazerGunAutoAim;
@@ -26,6 +27,7 @@ class RuzazorezuLazerGunBehaviour : public FireRateBoostedBehaviour {
   Ref<SceneObject> LazerGunTransform() const { return lazerGunTransform; }
   Ref<RuzazorezuLazerGunAutoAim> GunAutoAim() const { return gunAutoAim; }
   Ref<QZRobot> GunRobot() const { return robot; }
+  Ref<qz::BodyTransformer> BodyTransformer() const { return bodyTransformer; }
 
   /// Starts the firing cycle, unless one is running; a one-shot cycle fires once and ends.
   void Fire(bool isOneShot);
@@ -34,7 +36,7 @@ class RuzazorezuLazerGunBehaviour : public FireRateBoostedBehaviour {
   void PlayRecoilAnim();
   /// Stretches the booster mesh in the standing form of a transforming body.
   void HandleFakeVisualBooster();
-  /// Whether its sounds may play now.
+  /// Whether its sounds may play now: in a fight, or when its transforming body says so.
   bool IsSoundEnabled() const;
 
  protected:
@@ -62,6 +64,7 @@ class RuzazorezuLazerGunBehaviour : public FireRateBoostedBehaviour {
   Ref<LaserExplosion> explosion;
   Ref<SceneObject> lazerGunTransform;
   Ref<RuzazorezuLazerGunAutoAim> gunAutoAim;
+  Ref<qz::BodyTransformer> bodyTransformer;  ///< Of a transforming robot: its sounds and its booster mesh follow it.
 };
 
 }  // namespace qz
