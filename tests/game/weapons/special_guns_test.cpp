@@ -2,6 +2,7 @@
 #include "game/ai/ai_bot_controller.h"
 #include "game/robot/robot_fixture.h"
 #include "game/weapons/lasers/lazer_gun_behavior.h"
+#include "game/weapons/lasers/ruzazorezu_lazer_gun_auto_aim.h"
 #include "game/weapons/lasers/ruzazorezu_lazer_gun_behaviour.h"
 #include "game/weapons/lasers/ruzazorezu_lazer_missile.h"
 #include "game/weapons/rockets/homing_position_generator.h"
@@ -215,6 +216,32 @@ TEST_F(SpecialGunsTest, APodRocketBurstsOnceOnWhatItMeets) {
   RunSeconds(0.1f);
   EXPECT_FLOAT_EQ(Lost(enemy), Weapon<RocketBehaviour>()->QzPart()->GetDamage());
   EXPECT_TRUE(RunUntil([&] { return !rocket; }, 2.1f));
+}
+
+// The cannon's barrel dips towards the floor under the robot that needs the least change of pitch, whatever their
+// distances; a robot without a computer driver's radar keeps its barrel level.
+TEST_F(SpecialGunsTest, TheOrbCannonPitchesTowardsTheRobotNeedingTheLeastTurn) {
+  Loadout("upper_1")->SetValue(Content::Load<ItemSO>("parts/specials/orb_cannon"));
+  Loadout("upper_2")->SetValue(nullptr);
+  const Ref<QZRobot> bot = Robot("bot3", false, kZero, "PlayerPart");
+  bot->object()->Get<AIBotController>()->SetEnabled(false);
+  player = Robot("player", true, Vec3(-10.f, 0.f, 0.f));
+  DestroyComponentNow(player->object()->Get<AIBotController>());  // Before its cannon's radar looks for one.
+  Enemy("bot", Vec3(1.f, 0.f, 4.f));
+  const Ref<QZRobot> far = Enemy("bot2", Vec3(-1.f, 0.f, 14.f));
+  const Ref<RuzazorezuLazerGunAutoAim> aim = bot->object()->GetInChildren<RuzazorezuLazerGunAutoAim>();
+  const Ref<RuzazorezuLazerGunAutoAim> level = player->object()->GetInChildren<RuzazorezuLazerGunAutoAim>();
+  ASSERT_TRUE(aim && level);
+  // It wakes with its cannon, after the start delay.
+  RunSeconds(3.5f);
+  EXPECT_EQ(aim->AimTarget, far->ChassisInstanceTransform());
+  EXPECT_LT(std::abs(aim->SignedAngle()), 0.5f) << "on its mark";
+  // The barrel runs along its bone's +Y.
+  const float dip = -glm::degrees(std::asin(aim->object()->Up().y));
+  EXPECT_GT(dip, 1.f) << "dipped towards the floor";
+  EXPECT_LT(dip, 8.01f) << "no lower than its data allows";
+  EXPECT_FALSE(level->AimTarget);
+  EXPECT_NEAR(level->object()->Up().y, 0.f, 1e-3f) << "level";
 }
 
 }  // namespace

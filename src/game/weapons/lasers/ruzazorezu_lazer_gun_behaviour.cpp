@@ -9,7 +9,9 @@
 #include "game/robot/body/qz_chassis.h"
 #include "game/robot/local_player.h"
 #include "game/robot/qz_robot.h"
+#include "game/robot/transformer/body_transformer.h"
 #include "game/weapons/lasers/laser_explosion.h"
+#include "game/weapons/lasers/ruzazorezu_lazer_gun_auto_aim.h"
 #include "game/weapons/lasers/ruzazorezu_lazer_gun_config_so.h"
 #include "game/weapons/lasers/ruzazorezu_lazer_missile.h"
 
@@ -40,10 +42,23 @@ Ref<SceneObject> FindGunTransform(const SceneObject& part, Ref<QZChassis> chassi
 void RuzazorezuLazerGunBehaviour::OnCreate() {
   FireRateBoostedBehaviour::OnCreate();
   robot = Robot();
+  bodyTransformer = robot ? robot->GetInChildren<qz::BodyTransformer>(Inactive::Include) : nullptr;
   waitTimePerFire =
       configSO->ReloadTime() - (configSO->ChargingEnergyPhase1Time() + configSO->ChargingEnergyPhase2Time());
   const Ref<QZChassis> chassis = qzPart ? qzPart->RobotChassis() : nullptr;
   lazerGunTransform = chassis ? FindGunTransform(*object(), chassis) : nullptr;
+  if (configSO->IsEnableAutoAim() && lazerGunTransform) {
+    gunAutoAim = lazerGunTransform->GetOrAdd<RuzazorezuLazerGunAutoAim>();
+    gunAutoAim->Initialize(this);
+  }
+}
+
+void RuzazorezuLazerGunBehaviour::OnEnable() {
+  if (gunAutoAim) gunAutoAim->SetEnabled(true);
+}
+
+void RuzazorezuLazerGunBehaviour::OnDisable() {
+  if (gunAutoAim) gunAutoAim->SetEnabled(false);
 }
 
 void RuzazorezuLazerGunBehaviour::OnDestroy() {
@@ -51,7 +66,9 @@ void RuzazorezuLazerGunBehaviour::OnDestroy() {
   if (explosion) Destroy(explosion->object(), configSO->MissileLifetime() + 1.f);
 }
 
-bool RuzazorezuLazerGunBehaviour::IsSoundEnabled() const { return QZSoundUtility::IsOnSound(); }
+bool RuzazorezuLazerGunBehaviour::IsSoundEnabled() const {
+  return bodyTransformer ? bodyTransformer->IsSoundEnabled() : QZSoundUtility::IsOnSound();
+}
 
 Routine RuzazorezuLazerGunBehaviour::StartDelay() {
   if (explosionVFXPrefab) {
@@ -139,8 +156,10 @@ void RuzazorezuLazerGunBehaviour::PlayRecoilAnim() {
 }
 
 void RuzazorezuLazerGunBehaviour::HandleFakeVisualBooster() {
-  // The booster mesh stretches only in the standing form of a transforming body; a plain robot has one form.
-  if (!m_FakeMeshVisualBooster) return;
+  if (!m_FakeMeshVisualBooster || !bodyTransformer) return;
+  const bool standing = bodyTransformer->currentState() == BodyTransformerState::Attack;
+  m_FakeMeshVisualBooster->SetLocalPosition(standing ? Vec3(0.f, 0.f, -2.5f) : kZero);
+  m_FakeMeshVisualBooster->SetLocalScale(standing ? Vec3(1.f, 1.f, 4.5f) : kOne);
 }
 
 }  // namespace qz

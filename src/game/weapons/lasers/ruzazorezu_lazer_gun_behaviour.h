@@ -9,8 +9,10 @@ class CameraImpulseSource;
 
 namespace qz {
 
+class BodyTransformer;
 class LaserExplosion;
 class QZRobot;
+class RuzazorezuLazerGunAutoAim;
 class RuzazorezuLazerGunConfigSO;
 class RuzazorezuLazerMissile;
 
@@ -23,7 +25,9 @@ class RuzazorezuLazerGunBehaviour : public FireRateBoostedBehaviour {
   Ref<SceneObject> FirePointTransform() const { return firePoint; }
   Ref<LaserExplosion> Explosion() const { return explosion; }
   Ref<SceneObject> LazerGunTransform() const { return lazerGunTransform; }
+  Ref<RuzazorezuLazerGunAutoAim> GunAutoAim() const { return gunAutoAim; }
   Ref<QZRobot> GunRobot() const { return robot; }
+  Ref<qz::BodyTransformer> BodyTransformer() const { return bodyTransformer; }
 
   /// Starts the firing cycle, unless one is running; a one-shot cycle fires once and ends.
   void Fire(bool isOneShot);
@@ -32,11 +36,13 @@ class RuzazorezuLazerGunBehaviour : public FireRateBoostedBehaviour {
   void PlayRecoilAnim();
   /// Stretches the booster mesh in the standing form of a transforming body.
   void HandleFakeVisualBooster();
-  /// Whether its sounds may play now.
+  /// Whether its sounds may play now: in a fight, or when its transforming body says so.
   bool IsSoundEnabled() const;
 
  protected:
   void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
   Routine StartDelay() override;
 
@@ -57,6 +63,8 @@ class RuzazorezuLazerGunBehaviour : public FireRateBoostedBehaviour {
   RoutineHandle fireCoroutine;
   Ref<LaserExplosion> explosion;
   Ref<SceneObject> lazerGunTransform;
+  Ref<RuzazorezuLazerGunAutoAim> gunAutoAim;
+  Ref<qz::BodyTransformer> bodyTransformer;  ///< Of a transforming robot: its sounds and its booster mesh follow it.
 };
 
 }  // namespace qz

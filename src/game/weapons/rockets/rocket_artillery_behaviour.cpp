@@ -11,6 +11,7 @@
 #include "game/match/qz_sound_utility.h"
 #include "game/robot/local_player.h"
 #include "game/robot/qz_robot.h"
+#include "game/robot/transformer/body_transformer.h"
 #include "game/weapons/rockets/rocket_artillery_bullet.h"
 #include "game/weapons/rockets/rocket_artillery_config_so.h"
 
@@ -26,6 +27,7 @@ ENGINE_DESCRIBE(RocketArtilleryBehaviour) {
 void RocketArtilleryBehaviour::OnCreate() {
   FireRateBoostedBehaviour::OnCreate();
   robot = Robot();
+  bodyTransformer = robot ? robot->GetInChildren<qz::BodyTransformer>(Inactive::Include) : nullptr;
   const Ref<SceneObject> parent = object()->Parent();
   rocketGunTransform = parent ? parent->Parent() : nullptr;
   bulletSpawnPoints.clear();
@@ -34,7 +36,9 @@ void RocketArtilleryBehaviour::OnCreate() {
   waitTimePerFire = configSO->FireRate();
 }
 
-bool RocketArtilleryBehaviour::IsSoundEnabled() const { return QZSoundUtility::IsOnSound(); }
+bool RocketArtilleryBehaviour::IsSoundEnabled() const {
+  return bodyTransformer ? bodyTransformer->IsSoundEnabled() : QZSoundUtility::IsOnSound();
+}
 
 Routine RocketArtilleryBehaviour::StartDelay() {
   co_await PartBehaviour::StartDelay();

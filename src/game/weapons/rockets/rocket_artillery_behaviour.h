@@ -4,6 +4,7 @@
 
 namespace qz {
 
+class BodyTransformer;
 class BoxObjectPlacer;
 class IDamagable;
 class QZRobot;
@@ -19,6 +20,7 @@ class RocketArtilleryBehaviour : public FireRateBoostedBehaviour {
   const std::vector<Vec3>& BulletSpawnPoints() const { return bulletSpawnPoints; }
   const std::vector<Ref<RocketArtilleryBullet>>& RocketBullets() const { return rocketBullets; }
   Ref<QZRobot> GunRobot() const { return robot; }
+  Ref<qz::BodyTransformer> BodyTransformer() const { return bodyTransformer; }
 
   /// Starts the volleys, unless they run; a one-shot fires one volley and ends.
   void Fire(bool isOneShot);
@@ -33,6 +35,7 @@ class RocketArtilleryBehaviour : public FireRateBoostedBehaviour {
   void PlayRecoilAnim();
   /// None: the rockets look for their targets themselves.
   Ref<SceneObject> FindClosestTarget() const { return nullptr; }
+  /// In a fight, or when its transforming body says so.
   bool IsSoundEnabled() const;
 
  protected:
@@ -48,7 +51,8 @@ class RocketArtilleryBehaviour : public FireRateBoostedBehaviour {
   Ref<RocketArtilleryBullet> bocketBulletPrefab;
 
   Ref<QZRobot> robot;
-  Ref<SceneObject> rocketGunTransform;  ///< The launcher's grandparent, which recoils.
+  Ref<qz::BodyTransformer> bodyTransformer;  ///< Of a transforming robot, whose sound switch it follows.
+  Ref<SceneObject> rocketGunTransform;       ///< The launcher's grandparent, which recoils.
   float waitTimePerFire = 0.1f;
   RoutineHandle fireCoroutine;
   std::vector<Vec3> bulletSpawnPoints;  ///< In the container's frame, highest first, then by x from the right.

@@ -32,6 +32,8 @@ Routine RocketBehaviour::CR_Shoot() {
   while (true) {
     if (!IsEnabled()) co_await Until([this] { return IsEnabled(); });
     co_await CustomWaitForSeconds(attackCycleTime * 0.5f);
+    // A pod disarmed while it waited loads nothing; a rocket already loaded still goes.
+    if (!IsEnabled()) continue;
     if (_aimingLine) _aimingLine->OnAimLine();
     const Ref<RocketBulletCollider> rocket = Instantiate(rocketPrefab, rocketContainer);
     rocket->SetEnabled(true);
