@@ -138,11 +138,17 @@ Routine TeslaTuretBehavior::CheckRandomOpponentInZone() {
   }
 }
 
+// The middle of the part's box rather than its origin, which for a body lies on the floor.
+Vec3 TeslaTuretBehavior::AimPoint(const QZPart& part) {
+  const Ref<Collider> collider = part.object()->Get<Collider>();
+  return collider ? collider->WorldBounds().center : part.object()->Position();
+}
+
 Routine TeslaTuretBehavior::StartBehavior() {
   while (true) {
     // A disarmed robot's turret holds its bolts.
     if (_lightningBehavior && _qzpartAttack && _pointStart && _pointEnd && !IsRobotDisarmed()) {
-      const Vec3 target = _qzpartAttack->object()->Position();
+      const Vec3 target = AimPoint(*_qzpartAttack);
       const Vec3 from = _pointStart->Position();
       if (Length(target - from) > 0.f) _pointStart->SetRotation(LookRotation(target - from));
       // The sight line runs to this target, so that walls behind it do not block and walls before it do.

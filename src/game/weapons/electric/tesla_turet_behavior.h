@@ -28,6 +28,7 @@ class TeslaTuretBehavior : public PartBehaviour {
   void DamageTargetInZone(Ref<QZPart> part);
   static Ref<QZPart> GetQZPart(const Collider& collider);
   static Ref<CarPhysics> GetCarPhysics(const Collider& collider);
+  static Vec3 AimPoint(const QZPart& part);
 
   Ref<QZPart> Target() const { return _qzpartAttack; }
   /// The parts inside the sphere, one entry for each collider that entered.

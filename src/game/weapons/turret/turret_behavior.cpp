@@ -24,6 +24,11 @@ ENGINE_DESCRIBE(TurretBehavior) {
 }
 
 namespace {
+/// Whether a level runs, as the turrets heard it: one built during the level has missed its start.
+struct TurretLevel {
+  bool running = false;
+};
+
 constexpr float kVolleyLeadIn = 0.2f;
 constexpr float kGroundSearch = 10.f;
 constexpr float kMarkerLift = 0.1f;
@@ -39,7 +44,7 @@ void TurretBehavior::OnCreate() {
 void TurretBehavior::OnStart() {
   PartBehaviour::OnStart();
   // A turret built during a fight (a respawn, a new body) has missed the level's start.
-  if (QZSoundUtility::IsFightingPVP() && !cycle.IsRunning()) OnStartBehavior();
+  if ((PerRun<TurretLevel>().running || QZSoundUtility::IsFightingPVP()) && !cycle.IsRunning()) OnStartBehavior();
 }
 
 void TurretBehavior::OnDestroy() {
@@ -49,11 +54,15 @@ void TurretBehavior::OnDestroy() {
 }
 
 void TurretBehavior::OnStartBehavior() {
+  PerRun<TurretLevel>().running = true;
   cycle.Stop();
   cycle = Start(StartTurret());
 }
 
-void TurretBehavior::OnEndBehavior() { cycle.Stop(); }
+void TurretBehavior::OnEndBehavior() {
+  PerRun<TurretLevel>().running = false;
+  cycle.Stop();
+}
 
 void TurretBehavior::StartFireBehaviorTurret(Ref<SceneObject> point) { Start(Fire(point)); }
 

@@ -1,0 +1,136 @@
+#include "engine/physics/rigid_body.h"
+#include "game/ai/ai_bot_controller.h"
+#include "game/robot/robot_fixture.h"
+#include "game/weapons/electric/taser_gun_behavior.h"
+#include "game/weapons/harpoon/harpoon_behaviour.h"
+#include "game/weapons/harpoon/harpoon_bullet_collider.h"
+
+namespace qz {
+namespace {
+
+/// The player's robot with one weapon of the shipped content, and an enemy in front of it that cannot fight back.
+class MachinesTest : public RobotTest {
+ protected:
+  void SetUp() override {
+    RobotTest::SetUp();
+    Spawn("use: weapons/bullet_pool");
+  }
+
+  void Arm(std::string_view part, std::string_view slot = "upper_1", std::string_view chassis = "scrappy") {
+    Loadout("upper_1")->SetValue(nullptr);
+    Loadout("upper_2")->SetValue(nullptr);
+    Content::Load<ItemSOVariable>("parts/loadout/chassis")
+        ->SetValue(Content::Load<ItemSO>(fmt::format("parts/chassis/{}", chassis)));
+    Loadout(slot)->SetValue(Content::Load<ItemSO>(fmt::format("parts/{}", part)));
+    owner = Robot("player", true);
+    enemy = Robot("bot", false, Vec3(0.f, 0.f, 40.f));
+    enemy->object()->Get<AIBotController>()->SetEnabled(false);
+    enemy->SetTeamId(1);
+    enemy->SetDisarmed(true);
+    for (const Ref<QZRobot>& robot : {owner, enemy}) robot->SetMaxHealth(1e6f);
+    RunSeconds(3.1f);  // Past every weapon's random start.
+    StartLevel();
+  }
+
+  void Place(Vec3 at) {
+    const Ref<RigidBody> body = enemy->ChassisInstance()->RobotBaseBody();
+    body->SetPosition(at);
+    body->SetRotation(AngleAxis(180.f, kUp));
+    body->SetVelocity(kZero);
+  }
+  Ref<SceneObject> Wall(float z) {
+    // Deep as well as high: a bolt comes down at its target, and one that runs on meets it below the floor.
+    const Ref<SceneObject> wall = Spawn("layer: Wall\ncomponents: [{BoxCollider: [6, 8, 0.3]}]");
+    wall->SetPosition(Vec3(0.f, 0.f, z));
+    return wall;
+  }
+  float Lost() const { return enemy->MaxHealth() - enemy->Health(); }
+
+  Ref<QZRobot> owner, enemy;
+};
+
+// The sight line of a bolt used to have the length of the previous bolt: walls behind a nearer target blocked it, and
+// walls before a farther one did not.
+TEST_F(MachinesTest, ATeslaBoltIsBlockedByAWallBeforeItsTargetOnly) {
+  Arm("machines/stormcoil");
+  Place(Vec3(0.f, 0.f, 5.5f));
+  RunSeconds(6.f);
+  ASSERT_GT(Lost(), 0.f) << "a far target is struck";
+
+  Place(Vec3(0.f, 0.f, 2.2f));
+  const Ref<SceneObject> behind = Wall(3.8f);  // Nearer than the last bolt reached.
+  float before = Lost();
+  RunSeconds(6.f);
+  EXPECT_GT(Lost(), before) << "a wall behind a nearer target does not block";
+
+  DestroyNow(behind);
+  Wall(1.7f);
+  before = Lost();
+  RunSeconds(6.f);
+  EXPECT_EQ(Lost(), before) << "a wall before it does";
+}
+
+// A robot that had been in the sphere used to be struck through the part of its first body for good.
+TEST_F(MachinesTest, ATeslaStrikesARobotAgainAfterItsBodyWasRebuilt) {
+  Arm("machines/stormcoil");
+  Place(Vec3(0.f, 0.f, 4.f));
+  RunSeconds(6.f);
+  ASSERT_GT(Lost(), 0.f);
+  enemy->SetHealth(0.f);
+  RunSeconds(0.3f);
+  enemy->BuildRobot(false);
+  enemy->SetMaxHealth(1e6f);
+  Place(Vec3(0.f, 0.f, 4.f));
+  RunSeconds(7.f);
+  EXPECT_GT(Lost(), 0.f);
+}
+
+TEST_F(MachinesTest, AShockProdStunsWhatItTouchesAndLeavesPartsWithoutARobotAlone) {
+  Arm("machines/shock_prod", "front", "dozer");
+  const Ref<TaserGunBehavior> taser = owner->GetInChildren<TaserGunBehavior>();
+  ASSERT_TRUE(taser);
+  // A stage's part has a body but no robot: it used to be zapped through a robot that is not there.
+  const Ref<SceneObject> crate =
+      Spawn("components: [{RigidBody: {kinematic: true}}, {BoxCollider: 0.8}, QZObstaclePart]");
+  crate->SetPosition(Vec3(0.f, 0.7f, 2.9f));
+  RunSeconds(0.5f);
+  EXPECT_TRUE(taser->IsReady());
+  DestroyNow(crate);
+
+  Place(Vec3(0.f, 0.f, 3.9f));
+  RunSeconds(0.3f);
+  EXPECT_GT(Lost(), 0.f);
+  EXPECT_TRUE(enemy->IsStunned());
+  EXPECT_FALSE(taser->IsReady()) << "recharging";
+  Place(Vec3(0.f, 0.f, 12.f));
+  RunSeconds(1.6f);
+  EXPECT_FALSE(enemy->IsStunned());
+  EXPECT_TRUE(taser->IsReady());
+}
+
+TEST_F(MachinesTest, AHarpoonDragsWhatItStrikesAndComesHome) {
+  Arm("machines/whaler");
+  const Ref<HarpoonBulletCollider> spear = owner->GetInChildren<HarpoonBulletCollider>();
+  ASSERT_TRUE(spear);
+  Place(Vec3(0.f, 0.f, 7.f));
+  const auto gap = [&] { return Distance(enemy->ChassisInstance()->RobotBaseBody()->Position(), kZero); };
+  float closest = gap();
+  bool pulled = false;
+  for (int frame = 0; frame < 240 && !pulled; ++frame) {
+    RunFrames(1);
+    pulled = spear->State() == HarpoonBulletState::Pulling;
+  }
+  ASSERT_TRUE(pulled);
+  EXPECT_GT(Lost(), 0.f);
+  bool home = false;
+  for (int frame = 0; frame < 240 && !home; ++frame) {
+    RunFrames(1);
+    closest = std::min(closest, gap());
+    home = spear->State() == HarpoonBulletState::OnHome;
+  }
+  EXPECT_LT(closest, 5.5f) << "reeled in from 7";
+  EXPECT_TRUE(home);
+}
+
+}  // namespace
+}  // namespace qz
