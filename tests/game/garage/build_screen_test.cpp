@@ -23,6 +23,7 @@
 #include "game/items/skins/skin_so.h"
 #include "game/shop/shop_events.h"
 #include "game/tutorial/bc_ftue_so.h"
+#include "game/tutorial/tutorial_events.h"
 #include "support/engine_test.h"
 
 namespace qz {
@@ -33,12 +34,8 @@ class BuildScreen : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    // Past the shooter mode's lessons, which would hold the screen on the upper guns.
-    const auto lessons = Content::Load<BCFTUESO>("tutorial/bc_ftue");
-    for (const auto& flag :
-         {lessons->FTUEOpenBuildUI, lessons->FTUEOpenInfoPopup, lessons->FTUEStart2ndMatch, lessons->FTUENewWeapon}) {
-      flag->SetValue(true);
-    }
+    lessons = Content::Load<BCFTUESO>("tutorial/bc_ftue");
+    SetLessons();
     Spawn("use: economy/currency_services");
     Spawn("components: [AddressableAssetManager]");
     Spawn("use: parts/gear_saver");
@@ -55,6 +52,14 @@ class BuildScreen : public EngineTest {
         root.get(), [this](EnumValue code, const EventParams& params) { raised.emplace_back(code, params); });
     RunFrames();
     Open();
+  }
+
+  /// Past the shooter mode's lessons, which would hold the screen on the upper guns.
+  virtual void SetLessons() {
+    for (const auto& flag :
+         {lessons->FTUEOpenBuildUI, lessons->FTUEOpenInfoPopup, lessons->FTUEStart2ndMatch, lessons->FTUENewWeapon}) {
+      flag->SetValue(true);
+    }
   }
 
   void Open() {
@@ -97,9 +102,67 @@ class BuildScreen : public EngineTest {
     return names;
   }
 
+  Ref<BCFTUESO> lessons;
   Ref<SceneObject> root;
   std::vector<std::pair<EnumValue, EventParams>> raised;
 };
+
+// The shooter mode's lesson of the first upgrade: the build screen was opened for it, the info popup not yet.
+class UpgradeLesson : public BuildScreen {
+  void SetLessons() override { lessons->FTUEOpenBuildUI->SetValue(true); }
+};
+
+TEST_F(UpgradeLesson, TheLessonGunIsToppedUpUpgradedOnceAndThePopupClosesOnTheSecondMatch) {
+  const auto pea = Part("guns/pea_shooter");
+  const auto coins = CurrencyManager::Instance()->GetCurrencySO(CurrencyType::Standard);
+  coins->SetValue(0);
+  pea->UpdateNumOfCards(1, false);
+  // The screen holds itself on the upper guns, and the lesson's card asks for the blocker.
+  EXPECT_EQ(Find("Tabs")->Get<GearTabSelection>()->SelectedGearTabButton()->PartType(), QZPartType::Upper);
+  EXPECT_GE(Count(BCFTUEBlockAction::Block), 1);
+  Tap(Card("pea_shooter"));
+  EXPECT_EQ(pea->GetNumOfCards(), 2) << "raised to two, never lowered";
+  EXPECT_FLOAT_EQ(coins->value(), 200.f);
+  Card("pea_shooter")->OnInfoClicked();
+  RunFrames(30);
+  EXPECT_EQ(Count(BCLogFTUEEventCode::StartClickUpgrade), 1);
+  EXPECT_FALSE(Find("GearInfoPopup/Panel/Close")->Get<Button>()->interactable());
+  Find("Actions/Upgrade/Button")->Get<Button>()->onClick.Raise();
+  EXPECT_EQ(pea->GetCurrentUpgradeLevel(), 2);
+  EXPECT_TRUE(lessons->FTUEOpenInfoPopup->value());
+  EXPECT_FALSE(GearInfoPopup::Instance()->isShowing);
+  EXPECT_EQ(Count(BCLogFTUEEventCode::Start2ndMatch), 1);
+}
+
+TEST_F(UpgradeLesson, CardsWonBeforeTheLessonAreKept) {
+  const auto pea = Part("guns/pea_shooter");
+  pea->UpdateNumOfCards(7, false);
+  CurrencyManager::Instance()->GetCurrencySO(CurrencyType::Standard)->SetValue(0);
+  Tap(Card("pea_shooter"));
+  EXPECT_EQ(pea->GetNumOfCards(), 7);
+}
+
+// The new-weapon lesson: the second match was started, the weapon is not fitted yet.
+class NewWeaponLesson : public BuildScreen {
+  void SetLessons() override {
+    for (const auto& flag : {lessons->FTUEOpenBuildUI, lessons->FTUEOpenInfoPopup, lessons->FTUEStart2ndMatch})
+      flag->SetValue(true);
+  }
+};
+
+TEST_F(NewWeaponLesson, TheLockedWeaponOpensForItsCardAndItsFirstEquipEndsTheLesson) {
+  const auto gun = Part("guns/scattergun");
+  EXPECT_TRUE(gun->IsUnlocked()) << "opened when its card asked for the blocker";
+  const auto card = Card("scattergun");
+  Tap(card);
+  ASSERT_TRUE(card->IsSelected());
+  EXPECT_FALSE(card->InfoButton()->interactable());
+  Press(card, "Buttons/Equip");
+  EXPECT_EQ(Slot(QZPartSlot::Upper_1), gun);
+  EXPECT_TRUE(lessons->FTUENewWeapon->value());
+  EXPECT_EQ(Count(BCLogFTUEEventCode::EndNewWeapon_Equip), 1);
+  EXPECT_TRUE(card->InfoButton()->interactable());
+}
 
 TEST_F(BuildScreen, OpensOnTheBodiesOwnedFirstAndShowsNoFrontTab) {
   EXPECT_EQ(Names("Cards/Owned"), (std::vector<std::string>{"Card_scrappy"}));

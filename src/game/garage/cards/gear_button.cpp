@@ -139,7 +139,12 @@ void GearButton::OnDestroy() {
 }
 
 void GearButton::OnEnable() {
+  // A pooled card is enabled in the list before it starts.
+  if (!m_GearListSelection) m_GearListSelection = object()->GetInParents<GearListSelection>();
   if (!partSO || !m_BCFTUESO) return;
+  // The new-weapon lesson asks for its blocker over a card that must answer a tap: the weapon opens now, not only
+  // when the trophy road closes.
+  if (InNewWeaponLesson() && !partSO->IsUnlocked()) partSO->TryUnlockIgnoreRequirement(true, true);
   if (InUpgradeLesson() || InNewWeaponLesson()) {
     OnScroll(false);
     Show(m_FTUECardHand, true);
