@@ -7,8 +7,10 @@
 #include "game/garage/cards/gear_button.h"
 #include "game/garage/cards/gear_card_widgets.h"
 #include "game/garage/garage_events.h"
+#include "game/garage/gear_list/current_gear_holder.h"
 #include "game/garage/gear_list/gear_list_selection.h"
 #include "game/garage/gear_saver.h"
+#include "game/garage/info_popup/gear_action_buttons.h"
 #include "game/garage/info_popup/gear_info_popup.h"
 #include "game/garage/skins/color_picker.h"
 #include "game/garage/skins/skin_list_view.h"
@@ -333,6 +335,30 @@ TEST_F(BuildScreen, LeavingWithAnUnarmedRobotAsksToGoBackToTheGuns) {
   GameEventHandler::Invoke(MainSceneEventCode::OnClickButtonMain);
   RunFrames(30);
   EXPECT_LT(popup->alpha(), 0.1f);
+}
+
+TEST_F(BuildScreen, TheSwapButtonExchangesTheTwoSlotsOrMovesThePartAcross) {
+  const auto saver = GearSaver::Instance();
+  const auto holder = Find("Cards")->Get<CurrentGearHolder>();
+  const auto swap = Spawn("components: [SwapGearButton]")->Get<SwapGearButton>();
+  RunFrames();
+  const auto pea = Part("guns/pea_shooter"), rattler = Part("guns/rattler");
+  saver->EquipGear(pea, QZPartSlot::Upper_1);
+  saver->EquipGear(rattler, QZPartSlot::Upper_2);
+  holder->currentSO = pea;
+  holder->currentSlot = QZPartSlot::Upper_1;
+  holder->swapSO = rattler;
+  holder->swapSlot = QZPartSlot::Upper_2;
+  swap->OnButtonClick();
+  EXPECT_EQ(Slot(QZPartSlot::Upper_1), rattler);
+  EXPECT_EQ(Slot(QZPartSlot::Upper_2), pea);
+  // A current part of another kind is forgotten: the swap part comes across and its own slot empties.
+  holder->currentSO = Part("wheels/street");
+  holder->swapSO = pea;
+  holder->swapSlot = QZPartSlot::Upper_2;
+  swap->OnButtonClick();
+  EXPECT_EQ(Slot(QZPartSlot::Upper_1), pea);
+  EXPECT_FALSE(Slot(QZPartSlot::Upper_2));
 }
 
 TEST(GearStatLine, WritesTheGainAfterTheArrowInItsColour) {

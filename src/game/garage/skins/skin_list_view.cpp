@@ -131,6 +131,10 @@ void SkinListView::GenerateView(bool selectDefaultItem) {
   if (selectDefaultItem) SelectDefaultItem();
   onDatasetChanged.Raise();
   AutoScrollToIndex();
+  // A locked skin after the first may be won by videos. Where the offer stands is left open, so no location is sent.
+  if (std::any_of(all.begin() + 1, all.end(), [](const Ref<SkinSO>& skin) { return skin && !skin->IsUnlocked(); })) {
+    GameEventHandler::Invoke(DesignEvent::RVShow, "UnlockSkin_" + m_CurrentPartSO->GetDisplayName(), std::string());
+  }
 }
 
 void SkinListView::SelectDefaultItem() {
