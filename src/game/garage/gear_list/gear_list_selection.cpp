@@ -6,6 +6,7 @@
 #include "engine/ui/ui_group.h"
 #include "engine/ui/ui_rect.h"
 #include "game/foundation/events/game_event_handler.h"
+#include "game/foundation/helpers/scroll_focus.h"
 #include "game/framework/sound/sound_manager.h"
 #include "game/garage/cards/gear_button.h"
 #include "game/garage/garage_events.h"
@@ -176,10 +177,19 @@ void GearListSelection::SetSelectedGearButton(Ref<GearButton> card) {
   if (selectedGearButton) selectedGearButton->DeSelect();
   selectedGearButton = card;
   card->Select();
+  BringIntoView(card);
   if (card->IsDisable() || !card->PartSO()) return;
   const Ref<QZPartSO> part = card->PartSO();
   if (part->PartType() == QZPartType::Body) GameEventHandler::Invoke(CharacterUIEventCode::OnChassisButtonClick, part);
   GameEventHandler::Invoke(CharacterUIEventCode::OnGearButtonClick, part, card->PartSlot(), true);
+}
+
+void GearListSelection::BringIntoView(const Ref<GearButton>& card) const {
+  const auto rect = UiRect::Of(card->object());
+  if (!scrollRect || !rect) return;
+  // A card half out of view would hide the buttons it has just shown.
+  const auto view = scrollRect->viewport()->WorldCorners(), item = rect->WorldCorners();
+  if (item[0].y < view[0].y - 1.f || item[2].y > view[2].y + 1.f) FocusOnItem(scrollRect, rect);
 }
 
 Ref<GearButton> GearListSelection::CardOf(const Ref<QZPartSO>& part) const {

@@ -53,6 +53,7 @@ class GearListSelection : public Component {
   Routine SortButtonIfNotUnlock();
   Routine AutoEquipedSpecial();
   Ref<GearButton> CardOf(const Ref<QZPartSO>& part) const;
+  void BringIntoView(const Ref<GearButton>& card) const;
 
   Ref<UiRect> overUpPanel, overDownPanel;
   Ref<UiGroup> canvasListGearButton;
