@@ -169,13 +169,18 @@ TEST_F(NewWeaponLesson, TheLockedWeaponOpensForItsCardAndItsFirstEquipEndsTheLes
 TEST_F(BuildScreen, OpensOnTheBodiesOwnedFirstAndShowsNoFrontTab) {
   EXPECT_EQ(Names("Cards/Owned"), (std::vector<std::string>{"Card_scrappy"}));
   EXPECT_EQ(Names("Cards/Locked").front(), "Card_pip");
-  EXPECT_TRUE(Find("LockedHeader(Clone)") && Find("LockedHeader(Clone)")->IsActiveSelf());
+  const auto header = Find("LockedHeader(Clone)");
+  ASSERT_TRUE(header && header->IsActiveSelf());
+  EXPECT_EQ(header->SiblingIndex() + 1, Find("Cards/Locked")->SiblingIndex());
   EXPECT_FALSE(Find("SubTabs/Front")->IsActiveSelf());
   EXPECT_TRUE(Find("SubTabs/Upper")->IsActiveSelf());
   EXPECT_TRUE(Find("Pill")->IsActiveSelf()) << "the robot carries no weapon";
   // Only the owned parts answer a tap.
   Tap(Card("pip"));
   EXPECT_FALSE(Card("pip")->IsSelected());
+  // Built again for another family, the header stays just above the locked parts.
+  Tab("SubTabs/Upper");
+  EXPECT_EQ(header->SiblingIndex() + 1, Find("Cards/Locked")->SiblingIndex());
 }
 
 TEST_F(BuildScreen, EquipButtonsFitMoveExchangeAndTakeOutGuns) {

@@ -155,7 +155,9 @@ void GearListSelection::PlaceHeader(Ref<SceneObject>& header, const Ref<SceneObj
   if (!header && shown && prefab) header = Instantiate(prefab, group->Parent());
   if (!header) return;
   header->SetActive(shown);
-  header->SetSiblingIndex(group->SiblingIndex());
+  // Just before its group; a header already above the group counts itself out of the group's index.
+  const int at = group->SiblingIndex();
+  header->SetSiblingIndex(header->SiblingIndex() < at ? at - 1 : at);
 }
 
 Routine GearListSelection::SortButtonIfNotUnlock() {
