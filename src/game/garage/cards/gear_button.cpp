@@ -58,6 +58,7 @@ ENGINE_DESCRIBE(GearButton) {
   FIELD(energyText);
   FIELD(progressionText);
   FIELD(levelText);
+  FIELD(levelBadge);
   FIELD(foundInArenaText);
   FIELD(bossNameText);
   FIELD(specialBossText);
@@ -238,6 +239,7 @@ void GearButton::UpdateBasicData(const EventParams& params) {
   Show(energyBox, power > 0 && unlocked);
   SetText(energyText, fmt::format("{}", power));
   Show(lockIcon, !unlocked);
+  Show(levelBadge, unlocked);
   if (configSO) {
     const RarityType rarity = partSO->GetRarityType();
     if (rarityImage) {

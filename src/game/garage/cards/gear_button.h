@@ -116,6 +116,7 @@ class GearButton : public Component {
   Ref<Image> lockIcon, rarityImage, rarityWithoutCurvedImage, newIcon, icon, upgradableIcon, missingCardIcon;
   Ref<SceneObject> energyBox, footer, footerNonSpecial, footerSpecial, foundInSection, foundInTransformBot;
   Ref<Text> energyText, progressionText, levelText, foundInArenaText, bossNameText, specialBossText;
+  Ref<SceneObject> levelBadge;  ///< Holds the level; a part not found yet has none to show.
   Ref<UiRect> mainCardRect, infoButtonRect;
   Ref<SceneObject> energyBoxTransform;
   Ref<Image> progressBar;
