@@ -1,5 +1,6 @@
 #include "game/economy/currency_manager.h"
 #include "game/garage/cards/gear_card_progress.h"
+#include "game/garage/cards/gear_card_widgets.h"
 #include "game/items/modules/upgradable_item_module.h"
 #include "game/items/parts/qz_part_so.h"
 #include "support/engine_test.h"
@@ -97,6 +98,22 @@ TEST_F(GearCard, UpgradeLessonTopsUpButNeverTakesCards) {
     EXPECT_EQ(gun->GetNumOfCards(), c.cardsAfter) << c.cards << " cards, " << c.coins << " coins";
     EXPECT_FLOAT_EQ(coins->value(), static_cast<float>(c.coinsAfter)) << c.cards << " cards, " << c.coins << " coins";
   }
+}
+
+TEST_F(GearCard, TheCountUpAfterAWinRunsToTheCardsOwnedAndAtTheLastLevelOnlyCompletes) {
+  const auto bar = Spawn("components: [GearCardProgressBar]")->Get<GearCardProgressBar>();
+  int completed = 0;
+  gun->UpdateNumOfCards(4, false);
+  bar->UpdateViewWithAnimation(gun, 3, [&] { ++completed; }, 0.5f, 0.2f);
+  EXPECT_EQ(completed, 0);
+  RunFrames(60);
+  EXPECT_EQ(completed, 1);
+
+  gun->TryUpgradeIgnoreRequirement(false);
+  gun->TryUpgradeIgnoreRequirement(false);
+  ASSERT_TRUE(gun->IsMaxUpgradeLevel());
+  bar->UpdateViewWithAnimation(gun, 3, [&] { ++completed; }, 0.5f, 0.2f);
+  EXPECT_EQ(completed, 2) << "at once";
 }
 
 }  // namespace

@@ -73,6 +73,7 @@ ENGINE_DESCRIBE(GearInfoPopup) {
   FIELD(gearDescription);
   FIELD(m_FTUEHandle_1);
   FIELD(m_BCFTUESO);
+  FIELD(upgradeFTUE);
   FIELD(rarityLabels);
   FIELD(canvasGroupVisibility);
   FIELD(rectTransform);
@@ -208,6 +209,8 @@ void GearInfoPopup::GetPartSO(const EventParams& params) {
   } else if (partSO->IsEquipped) {
     Interactable(EquipSlot_1_ButtonDefault, false);
   }
+  // During the upgrade lesson the popup opens once, for the lesson's part.
+  if (!IsDone(upgradeFTUE)) listensToOpen = false;
   if (IsBossChassis()) {
     if (hpStatUI) hpStatUI->SetStat(_hpTotalSpecial);
     Show(hpStatUI, _hpTotalSpecial > 0);
@@ -525,7 +528,7 @@ Routine GearInfoPopup::DelayedEquipLabel() {
 // Closing.
 
 void GearInfoPopup::OnClose() {
-  if (!isShowing) return;
+  if (!isShowing || !IsDone(upgradeFTUE)) return;
   GameEventHandler::Invoke(CharacterUIEventCode::PureOnClosePopup);
   if (!hasNoSlot) GameEventHandler::Invoke(CharacterUIEventCode::OnClosePopUp, partSO);
   if (hasSwap && mainGearButton) mainGearButton->IsSameSlot();

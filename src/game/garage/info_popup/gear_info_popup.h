@@ -13,6 +13,7 @@ class UiRect;
 namespace qz {
 
 class BCFTUESO;
+class PPrefBoolVariable;
 class CanvasGroupVisibility;
 class EquipGearButton;
 class GearButton;
@@ -86,6 +87,7 @@ class GearInfoPopup : public Singleton<GearInfoPopup> {
   Ref<Text> gearDescription;
   Ref<SceneObject> m_FTUEHandle_1;
   Ref<BCFTUESO> m_BCFTUESO;
+  Ref<PPrefBoolVariable> upgradeFTUE;  ///< The main screen's upgrade lesson is done; none counts as done.
   std::map<RarityType, Ref<SceneObject>> rarityLabels;
   Ref<CanvasGroupVisibility> canvasGroupVisibility;
   Ref<UiRect> rectTransform;  ///< The panel that slides in and out.
