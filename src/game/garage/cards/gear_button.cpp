@@ -138,8 +138,12 @@ void GearButton::OnDestroy() {
   tween::Kill(object());
 }
 
-void GearButton::OnEnable() {
-  if (!partSO || !m_BCFTUESO) return;
+void GearButton::OnEnable() { CheckShooterLessons(); }
+
+// A pooled card is enabled before the list takes it and gives it its part: the lessons are checked again then.
+void GearButton::CheckShooterLessons() {
+  if (!m_GearListSelection) m_GearListSelection = object()->GetInParents<GearListSelection>();
+  if (!partSO || !m_BCFTUESO || !IsRunning()) return;
   if (InUpgradeLesson() || InNewWeaponLesson()) {
     OnScroll(false);
     Show(m_FTUECardHand, true);
@@ -147,6 +151,7 @@ void GearButton::OnEnable() {
   }
   if (InNewWeaponLesson() && equipGearButtonSlot_1) {
     newWeaponLessonEnded = false;
+    equipGearButtonSlot_1->onClicked.Remove(this, &GearButton::EndNewWeaponLesson);
     equipGearButtonSlot_1->onClicked.Add(this, &GearButton::EndNewWeaponLesson);
   }
 }
@@ -201,6 +206,7 @@ void GearButton::SetPartSO(Ref<QZPartSO> part) {
   const EventParams params = EventParams::Of(partSO->partManagerSO, partSO);
   UpdateBasicData(params);
   UpdateLevelUpgradeData(params);
+  CheckShooterLessons();
 }
 
 void GearButton::SetPartSlot(QZPartSlot slot) {
