@@ -11,16 +11,44 @@
 namespace qz::drive {
 namespace {
 
-/// The chassis of the player's own robot; empty before it is built.
-Ref<QZChassis> PlayerChassis() {
+/// The player's own robot; empty before it is built.
+Ref<QZRobot> PlayerRobot() {
   for (const Ref<QZRobot>& robot : QZRobot::allFightingRobots()) {
-    if (robot && IsLocalPlayer(*robot)) return robot->ChassisInstance();
+    if (robot && IsLocalPlayer(*robot)) return robot;
   }
   return nullptr;
 }
 
-/// The object named so that lies farthest from the player's spawn: a robot's body rather than the root it left.
+Ref<QZChassis> PlayerChassis() {
+  const Ref<QZRobot> robot = PlayerRobot();
+  return robot ? robot->ChassisInstance() : nullptr;
+}
+
+float GroundDistance(Vec3 a, Vec3 b) { return Length(Vec2(a.x - b.x, a.z - b.z)); }
+
+/// The body of the nearest living robot of another team than the player's.
+Ref<SceneObject> NearestEnemy() {
+  const Ref<QZRobot> player = PlayerRobot();
+  const Ref<SceneObject> from = player ? player->ChassisInstanceTransform() : nullptr;
+  if (!from) return nullptr;
+  Ref<SceneObject> nearest;
+  float best = 0.f;
+  for (const Ref<QZRobot>& robot : QZRobot::allFightingRobots()) {
+    if (!robot || robot == player || robot->TeamId() == player->TeamId() || robot->IsDead()) continue;
+    const Ref<SceneObject> body = robot->ChassisInstanceTransform();
+    if (!body) continue;
+    const float distance = GroundDistance(from->Position(), body->Position());
+    if (!nearest || distance < best) {
+      nearest = body;
+      best = distance;
+    }
+  }
+  return nearest;
+}
+
+/// The object named so: a robot's body rather than the root it left. `@enemy` is the nearest living opponent.
 Ref<SceneObject> Destination(std::string_view name) {
+  if (name == "@enemy") return NearestEnemy();
   const Ref<SceneObject> found = FindObjectNamed(name);
   if (!found) return nullptr;
   const Ref<QZRobot> robot = found->Get<QZRobot>();
@@ -28,13 +56,12 @@ Ref<SceneObject> Destination(std::string_view name) {
   return body ? body : found;
 }
 
-float GroundDistance(Vec3 a, Vec3 b) { return Length(Vec2(a.x - b.x, a.z - b.z)); }
-
 }  // namespace
 
 DRIVE_COMMAND("autopilot NAME R S",
-              "steers the player's robot by joystick towards the object named NAME until it is within R units on the "
-              "ground, the game stops the robot, or S seconds have passed") {
+              "steers the player's robot by joystick towards the object named NAME (@enemy: the nearest living "
+              "opponent, chosen again each frame) until it is within R units on the ground, the game stops the robot, "
+              "or S seconds have passed") {
   const std::string& name = arguments.Text(0);
   const float reach = static_cast<float>(arguments.Number(1));
   const int frames = std::max(1, RoundToInt(arguments.Seconds(2) * Driver::kFramesPerSecond));
@@ -47,6 +74,12 @@ DRIVE_COMMAND("autopilot NAME R S",
     const Ref<CarPhysics> car = chassis ? chassis->CarPhysics() : nullptr;
     const Ref<SceneObject> goal = Destination(name);
     const Ref<Camera> camera = Camera::Main();
+    // With every opponent down for the moment, wait for one to come back.
+    if (name == "@enemy" && body && camera && !goal) {
+      stick.Release();
+      driver.Frame();
+      continue;
+    }
     if (!body || !goal || !camera) Fail("autopilot needs the player's robot, '{}' and a main camera", name);
     if (GroundDistance(body->Position(), goal->Position()) <= reach) break;
     // A robot that the game held still since the autopilot took over may drive once it is let go.

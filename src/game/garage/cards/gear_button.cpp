@@ -139,10 +139,12 @@ void GearButton::OnDestroy() {
   tween::Kill(object());
 }
 
-void GearButton::OnEnable() {
-  // A pooled card is enabled in the list before it starts.
+void GearButton::OnEnable() { CheckShooterLessons(); }
+
+// A pooled card is enabled before the list takes it and gives it its part: the lessons are checked again then.
+void GearButton::CheckShooterLessons() {
   if (!m_GearListSelection) m_GearListSelection = object()->GetInParents<GearListSelection>();
-  if (!partSO || !m_BCFTUESO) return;
+  if (!partSO || !m_BCFTUESO || !IsRunning()) return;
   // The new-weapon lesson asks for its blocker over a card that must answer a tap: the weapon opens now, not only
   // when the trophy road closes.
   if (InNewWeaponLesson() && !partSO->IsUnlocked()) partSO->TryUnlockIgnoreRequirement(true, true);
@@ -153,6 +155,7 @@ void GearButton::OnEnable() {
   }
   if (InNewWeaponLesson() && equipGearButtonSlot_1) {
     newWeaponLessonEnded = false;
+    equipGearButtonSlot_1->onClicked.Remove(this, &GearButton::EndNewWeaponLesson);
     equipGearButtonSlot_1->onClicked.Add(this, &GearButton::EndNewWeaponLesson);
   }
 }
@@ -207,6 +210,7 @@ void GearButton::SetPartSO(Ref<QZPartSO> part) {
   const EventParams params = EventParams::Of(partSO->partManagerSO, partSO);
   UpdateBasicData(params);
   UpdateLevelUpgradeData(params);
+  CheckShooterLessons();
 }
 
 void GearButton::SetPartSlot(QZPartSlot slot) {

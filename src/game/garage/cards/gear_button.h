@@ -96,6 +96,7 @@ class GearButton : public Component {
   void OnCreate() override;
   void OnStart() override;
   void OnEnable() override;
+  void CheckShooterLessons();
   void OnDisable() override;
   void OnDestroy() override;
   void OnNotEnoughPower();

@@ -27,6 +27,7 @@
 #include "game/items/parts/qz_wheel_so.h"
 #include "game/items/requirements.h"
 #include "game/tutorial/bc_ftue_so.h"
+#include "game/tutorial/ftue_main_button.h"
 #include "game/tutorial/tutorial_events.h"
 #include "game/weapons/guns/gun_base.h"
 
@@ -249,6 +250,8 @@ void GearInfoPopup::EndUpgradeLesson() {
   Interactable(EquipSlot_1_Button, true);
   Interactable(EquipSlot_2_Button, true);
   if (closeBtn) closeBtn->onClick.Raise();
+  // The dock's Home entry points the way back to play the second match.
+  if (const auto home = ObjectFindCache<FTUEMainButton>::Get()) home->FTUE2ndMath();
   GameEventHandler::Invoke(BCLogFTUEEventCode::EndClickUpgrade);
   GameEventHandler::Invoke(BCLogFTUEEventCode::Start2ndMatch);
 }

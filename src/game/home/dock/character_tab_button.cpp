@@ -245,6 +245,7 @@ void CharacterTabButton::AskShooterBlocker(BCFTUEBubbleText text) {
 
 void CharacterTabButton::OnClickFTUEBuildUI() {
   GameEventHandler::Invoke(BCFTUEBlockAction::Unblock, object());
+  ShowHand(false);  // the lifted entry was pressed: nothing is left to point at
   if (InFirstLesson() && IsStepDone(m_BCFTUESO->FTUEOpenBuildUI)) {
     GameEventHandler::Invoke(BCLogFTUEEventCode::EndOpenBuildUI);
     GameEventHandler::Invoke(BCLogFTUEEventCode::StartOpenInfoPopup);
