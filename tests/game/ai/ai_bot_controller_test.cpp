@@ -98,10 +98,10 @@ TEST_F(AIBotControllerTest, ANewTargetIsAnnouncedAndRestartsThePathClockButTheSa
 
 // The bot dies: at the end of that frame it lets go of its target and stops; brought back, it starts over.
 TEST_F(AIBotControllerTest, ADeadBotStopsAtTheEndOfTheFrameAndARespawnedOneDrivesOn) {
-  Stage("stages/desert");
+  Stage("stages/duel/desert");
   const Ref<QZRobot> player = Player(SpawnPoint(0));
   player->SetDisarmed(true);
-  const Ref<AIBotController> bot = Bot("bot", SpawnPoint(4), "medium", kBack);
+  const Ref<AIBotController> bot = Bot("bot", SpawnPoint(2), "medium", kBack);
   RunFrames(2);
   StartLevel();
   RunSeconds(1.f);
@@ -115,7 +115,7 @@ TEST_F(AIBotControllerTest, ADeadBotStopsAtTheEndOfTheFrameAndARespawnedOneDrive
   EXPECT_FALSE(bot->Target());
 
   robot->DestroyRobot();
-  robot->object()->SetPosition(SpawnPoint(4));
+  robot->object()->SetPosition(SpawnPoint(2));
   robot->SetHealth(robot->MaxHealth());
   robot->BuildRobot(false);
   RunFrames(1);
@@ -204,9 +204,9 @@ TEST_F(AIBotControllerTest, ADuelIsDrivenByTheDuelDriverAndABattleByTheTeamDrive
     manager->Get<QZPvPMatchManager>()->PrepareMatch(match);
     manager->Get<QZPvPMatchManager>()->StartMatch(match);
     ASSERT_TRUE(manager->Get<QZPvPMatchManager>()->GetCurrentMatchOfPlayer());
-    const Ref<SceneObject> stage = Stage("stages/desert");
+    const Ref<SceneObject> stage = Stage("stages/duel/desert");
     const Ref<QZRobot> player = Player(SpawnPoint(0));
-    const Ref<AIBotController> bot = Bot("bot", SpawnPoint(4), "medium", kBack, "EnemyPart", 0, true);
+    const Ref<AIBotController> bot = Bot("bot", SpawnPoint(2), "medium", kBack, "EnemyPart", 0, true);
     RunFrames(2);
     const bool duel = mode == Mode::Normal;
     EXPECT_EQ(bot->IsEnabled(), duel);
