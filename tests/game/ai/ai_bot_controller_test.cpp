@@ -155,6 +155,15 @@ children:
     righted = righted || StateOf(bot) == "upside_down" || StateOf(bot) == "chasing";
   }
   EXPECT_EQ(StateOf(bot), "looking");
+
+  // A robot that it fights is taken off the field.
+  const Ref<QZRobot> enemy = Player(bot->OwnPoint() + bot->CarPhysics()->object()->Forward() * 6.f);
+  enemy->SetDisarmed(true);
+  for (float t = 0.f; t < 10.f && StateOf(bot) != "attacking"; t += 0.05f) RunSeconds(0.05f);
+  ASSERT_EQ(StateOf(bot), "attacking");
+  DestroyNow(enemy->object());
+  RunFrames(3);
+  EXPECT_EQ(StateOf(bot), "looking");
 }
 
 // One opponent 10 away and one booster 20 away: the nearer gets the double weight, 0.6 x 2 against 0.35 x 1. The
