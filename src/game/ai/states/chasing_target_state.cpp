@@ -177,7 +177,13 @@ void ChasingTargetState::OnStateUpdate() {
     const Vec3 last = navMeshPath.corners.back();
     stop = Same(c, last) && Length(last - p) <= config.stopDistance;
     m = c - p;
-    bot->TotalTimeNotFindPathToTarget = 0.f;
+    // A path that ends short of the target leads nowhere in the end: the time without a way there runs on, so that
+    // the bot gives the target up rather than waiting at the path's end for good.
+    if (navMeshPath.IsComplete()) {
+      bot->TotalTimeNotFindPathToTarget = 0.f;
+    } else {
+      bot->TotalTimeNotFindPathToTarget += Time::Delta();
+    }
   } else {
     Vec3 steer = p;
     if (lastTargetPosition && bot->IsReachablePhysics(p, *lastTargetPosition)) {
