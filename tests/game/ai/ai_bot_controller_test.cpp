@@ -98,10 +98,10 @@ TEST_F(AIBotControllerTest, ANewTargetIsAnnouncedAndRestartsThePathClockButTheSa
 
 // The bot dies: at the end of that frame it lets go of its target and stops; brought back, it starts over.
 TEST_F(AIBotControllerTest, ADeadBotStopsAtTheEndOfTheFrameAndARespawnedOneDrivesOn) {
-  Stage("stages/desert");
+  Stage("stages/duel/desert");
   const Ref<QZRobot> player = Player(SpawnPoint(0));
   player->SetDisarmed(true);
-  const Ref<AIBotController> bot = Bot("bot", SpawnPoint(4), "medium", kBack);
+  const Ref<AIBotController> bot = Bot("bot", SpawnPoint(2), "medium", kBack);
   RunFrames(2);
   StartLevel();
   RunSeconds(1.f);
@@ -115,7 +115,7 @@ TEST_F(AIBotControllerTest, ADeadBotStopsAtTheEndOfTheFrameAndARespawnedOneDrive
   EXPECT_FALSE(bot->Target());
 
   robot->DestroyRobot();
-  robot->object()->SetPosition(SpawnPoint(4));
+  robot->object()->SetPosition(SpawnPoint(2));
   robot->SetHealth(robot->MaxHealth());
   robot->BuildRobot(false);
   RunFrames(1);
@@ -154,6 +154,15 @@ children:
     RunSeconds(0.05f);
     righted = righted || StateOf(bot) == "upside_down" || StateOf(bot) == "chasing";
   }
+  EXPECT_EQ(StateOf(bot), "looking");
+
+  // A robot that it fights is taken off the field.
+  const Ref<QZRobot> enemy = Player(bot->OwnPoint() + bot->CarPhysics()->object()->Forward() * 6.f);
+  enemy->SetDisarmed(true);
+  for (float t = 0.f; t < 10.f && StateOf(bot) != "attacking"; t += 0.05f) RunSeconds(0.05f);
+  ASSERT_EQ(StateOf(bot), "attacking");
+  DestroyNow(enemy->object());
+  RunFrames(3);
   EXPECT_EQ(StateOf(bot), "looking");
 }
 
@@ -204,9 +213,9 @@ TEST_F(AIBotControllerTest, ADuelIsDrivenByTheDuelDriverAndABattleByTheTeamDrive
     manager->Get<QZPvPMatchManager>()->PrepareMatch(match);
     manager->Get<QZPvPMatchManager>()->StartMatch(match);
     ASSERT_TRUE(manager->Get<QZPvPMatchManager>()->GetCurrentMatchOfPlayer());
-    const Ref<SceneObject> stage = Stage("stages/desert");
+    const Ref<SceneObject> stage = Stage("stages/duel/desert");
     const Ref<QZRobot> player = Player(SpawnPoint(0));
-    const Ref<AIBotController> bot = Bot("bot", SpawnPoint(4), "medium", kBack, "EnemyPart", 0, true);
+    const Ref<AIBotController> bot = Bot("bot", SpawnPoint(2), "medium", kBack, "EnemyPart", 0, true);
     RunFrames(2);
     const bool duel = mode == Mode::Normal;
     EXPECT_EQ(bot->IsEnabled(), duel);

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/core/random.h"
 #include "game/ai/duel_bot_fixture.h"
 #include "game/items/modules/presentation_modules.h"
@@ -70,6 +72,21 @@ TEST_F(DuelManoeuvreTest, ACorneredBotEscapesToOpenGround) {
   RunUntil(3.f, [&] { return StateOf(bot) != "escaping"; });
   EXPECT_GT(Length(WithY(bot->OwnPoint(), 0.f) - Vec3(-12.5f, 0, -12.5f)), 3.f);
   gun->RemoveModule(gun->GetModule<AttackRangeModule>());
+}
+
+// A waypoint inside a pen with no way in: the bot drives as near as it can, then gives the waypoint up.
+TEST_F(DuelManoeuvreTest, ABotGivesUpATargetItCannotReach) {
+  for (const Vec3& wall : {Vec3{0, 1, 9}, Vec3{0, 1, 15}, Vec3{-3, 1, 12}, Vec3{3, 1, 12}}) {
+    Spawn(fmt::format("{{layer: Wall, position: [{}, {}, {}], components: [BoxCollider: [{}, 2, {}]]}}", wall.x, wall.y,
+                      wall.z, wall.x == 0 ? 7 : 1, wall.x == 0 ? 1 : 7),
+          yard);
+  }
+  const Ref<AIBotController> bot = Bot("bot", {0, 0.5f, -8}, "medium");
+  RunFrames(2);
+  StartLevel();
+  RunSeconds(0.5f);
+  ASSERT_EQ(StateOf(bot), "chasing");
+  EXPECT_LT(RunUntil(15.f, [&] { return StateOf(bot) == "looking"; }), 15.f);
 }
 
 // A robot that has never been steered lies where it fell; only a flip rights it.

@@ -22,7 +22,7 @@ class DuelBotSeedTest : public DuelBotTest, public ::testing::WithParamInterface
     const Ref<QZRobot> player = Player(SpawnPoint(0));
     // It neither shoots back nor dies, so that the bot's whole fight can be watched.
     player->SetDisarmed(true);
-    const Ref<AIBotController> bot = Bot("bot", SpawnPoint(4), profile, kBack);
+    const Ref<AIBotController> bot = Bot("bot", SpawnPoint(2), profile, kBack);
     RunFrames(2);
     StartLevel();
     Duel duel;
@@ -49,8 +49,9 @@ class DuelBotSeedTest : public DuelBotTest, public ::testing::WithParamInterface
 };
 
 TEST_P(DuelBotSeedTest, TheBotReachesAndHurtsAStandingPlayerSoonAndIsNeverStuck) {
-  static constexpr std::string_view kStages[] = {"stages/scrapyard", "stages/desert",  "stages/ice",
-                                                 "stages/foundry",   "stages/harbour", "stages/neon_roof"};
+  static constexpr std::string_view kStages[] = {"stages/duel/scrapyard", "stages/duel/desert",
+                                                 "stages/duel/ice",       "stages/duel/foundry",
+                                                 "stages/duel/harbour",   "stages/duel/neon_roof"};
   Random() = RandomSource(GetParam());
   const std::string_view stage = kStages[GetParam() % std::size(kStages)];
   const Duel duel = Play(stage, "medium", 40.f);
@@ -73,17 +74,18 @@ namespace {
 // The hardest driver against the easiest, in the same robot, over the stages: the health left after a minute, or
 // the survivor, decides.
 TEST_F(DuelBotTest, TheHardestProfileBeatsTheEasiestInMostFights) {
-  static constexpr std::string_view kStages[] = {"stages/scrapyard", "stages/desert",  "stages/ice",
-                                                 "stages/foundry",   "stages/harbour", "stages/neon_roof"};
+  static constexpr std::string_view kStages[] = {"stages/duel/scrapyard", "stages/duel/desert",
+                                                 "stages/duel/ice",       "stages/duel/foundry",
+                                                 "stages/duel/harbour",   "stages/duel/neon_roof"};
   int hardWins = 0, easyWins = 0;
   for (uint64_t seed = 1; seed <= 20; ++seed) {
     Random() = RandomSource(seed);
     const Ref<SceneObject> stage = Stage(kStages[seed % std::size(kStages)]);
     const bool swap = seed % 2 == 0;  // Each side of the stage in turn.
     const Ref<AIBotController> hard =
-        Bot("bot", SpawnPoint(swap ? 4 : 0), "insane", swap ? kBack : kForward, swap ? "EnemyPart" : "PlayerPart", 1);
+        Bot("bot", SpawnPoint(swap ? 2 : 0), "insane", swap ? kBack : kForward, swap ? "EnemyPart" : "PlayerPart", 1);
     const Ref<AIBotController> easy =
-        Bot("bot2", SpawnPoint(swap ? 0 : 4), "noob", swap ? kForward : kBack, swap ? "PlayerPart" : "EnemyPart", 0);
+        Bot("bot2", SpawnPoint(swap ? 0 : 2), "noob", swap ? kForward : kBack, swap ? "PlayerPart" : "EnemyPart", 0);
     RunFrames(2);
     StartLevel();
     for (float t = 0.f; t < 60.f && !hard->Robot()->IsDead() && !easy->Robot()->IsDead(); t += kStep) RunSeconds(kStep);

@@ -123,6 +123,12 @@ bool ChasingTargetState::TryCalculatePath(Vec3 from, Vec3 to) {
 int ChasingTargetState::CalcCornerIndex(Vec3 from) {
   if (navMeshPath.corners.size() <= 2) return 1;
   const Vec3 third = navMeshPath.corners[2];
+  // A corner within the car's own reach is as good as passed: a car wider than the mesh's margin cannot put its
+  // centre on a corner beside cover, and would rub against the cover steering at it.
+  if (const Ref<CarPhysics> car = Car();
+      car && Length(WithY(navMeshPath.corners[1] - from, 0.f)) <= car->CalcDiagonalOfBounds() * 0.5f) {
+    return 2;
+  }
   if (!IsOnDynamicGround(third) && !(IsOnDynamicGround(from) && IsOnStaticGround(third))) return 1;
   return BotController()->IsReachablePhysics(from, third) ? 2 : 1;
 }
@@ -171,7 +177,13 @@ void ChasingTargetState::OnStateUpdate() {
     const Vec3 last = navMeshPath.corners.back();
     stop = Same(c, last) && Length(last - p) <= config.stopDistance;
     m = c - p;
-    bot->TotalTimeNotFindPathToTarget = 0.f;
+    // A path that ends short of the target leads nowhere in the end: the time without a way there runs on, so that
+    // the bot gives the target up rather than waiting at the path's end for good.
+    if (navMeshPath.IsComplete()) {
+      bot->TotalTimeNotFindPathToTarget = 0.f;
+    } else {
+      bot->TotalTimeNotFindPathToTarget += Time::Delta();
+    }
   } else {
     Vec3 steer = p;
     if (lastTargetPosition && bot->IsReachablePhysics(p, *lastTargetPosition)) {
