@@ -6,6 +6,7 @@
 #include "engine/physics/physics.h"
 #include "engine/tween/tween.h"
 #include "game/ai/ai_bot_controller.h"
+#include "game/robot/local_player.h"
 #include "game/robot/qz_robot.h"
 #include "game/weapons/auto_aim/bullet.h"
 
@@ -29,31 +30,19 @@ ENGINE_DESCRIBE(Gun) {
 
 void Gun::OnStart() {
   m_Robot = GetInParents<QZRobot>();
-  const Ref<AIBotController> driver = m_Robot ? m_Robot->AIBotController() : nullptr;
+  // The player's robot carries a computer driver too, switched off: only a computer robot aims.
+  const Ref<AIBotController> driver =
+      m_Robot && !IsLocalPlayer(*m_Robot) ? m_Robot->AIBotController() : Ref<AIBotController>();
   hasDriver = static_cast<bool>(driver);
-  radarDetector.Initialize(driver, autoAimRadius, autoAimAngel);
+  radarDetector.Initialize(driver, autoAimRadius, autoAimAngel, false);
   Start(FireRoutine());
-}
-
-Ref<QZRobot> Gun::FindOpponent() {
-  Ref<QZRobot> nearest;
-  float best = kInfinity;
-  for (const Ref<QZRobot>& robot : QZRobot::allFightingRobots()) {
-    if (!robot || robot == m_Robot || robot->IsDead() || robot->TeamId() == m_Robot->TeamId()) continue;
-    if (!radarDetector.IsRobotInDetectArea(*robot)) continue;
-    const float distance = Distance(robot->GetTargetPoint(), object()->Position());
-    if (distance < best) {
-      best = distance;
-      nearest = robot;
-    }
-  }
-  return nearest;
 }
 
 void Gun::OnFrame() {
   // Only a computer driver has a radar to aim with.
   if (!hasDriver || !gunTransform || !bulletStartPoint) return;
-  const Ref<QZRobot> opponent = m_Robot && !m_Robot->IsDead() ? FindOpponent() : nullptr;
+  Ref<QZRobot> opponent;
+  if (!m_Robot || m_Robot->IsDead() || !radarDetector.TryScanOpponentRobotInDetectArea(opponent)) opponent = nullptr;
   const Ref<SceneObject> car = opponent ? opponent->ChassisInstanceTransform() : nullptr;
   if (car && !Physics::Linecast(bulletStartPoint->Position(), car->Position(), m_LayerObstacle, Triggers::Ignore)) {
     gunTransform->SetRotation(LookRotation(opponent->GetTargetPoint() - gunTransform->Position(), kUp));

@@ -24,8 +24,6 @@ class Gun : public Component, public IAttackable {
   void OnFrame() override;
   Routine FireRoutine();
   void ResetBarrel();
-  /// The nearest robot of another team that the radar covers.
-  Ref<QZRobot> FindOpponent();
 
   float fireRate = 0.2f;  ///< Seconds between two looks for a shot.
   float speed = 20.f;

@@ -40,9 +40,7 @@ Ref<RigidBody> GripperBehaviour::CarRB() const {
   return chassis ? chassis->RobotBaseBody() : nullptr;
 }
 
-Ref<QZChassis> GripperBehaviour::TargetChassis() const {
-  return grippedRobot ? grippedRobot->ChassisInstance() : nullptr;
-}
+Ref<QZChassis> GripperBehaviour::TargetChassis() const { return grippedChassis; }
 
 Ref<RigidBody> GripperBehaviour::TargetRB() const {
   const Ref<QZChassis> chassis = TargetChassis();
@@ -61,6 +59,7 @@ Routine GripperBehaviour::StartBehaviour_CR() {
         ReleaseTarget();
       } else {
         grippedRobot = nullptr;
+        grippedChassis = nullptr;
         isGripAnyone = false;
       }
     }
@@ -92,6 +91,7 @@ bool GripperBehaviour::IsAbleToDealDamage(const Contact& contact, QueryResult& r
   // One already held is only hit: a second hold would never be let go.
   if (chassis->IsGripped()) return true;
   grippedRobot = chassis->Robot();
+  grippedChassis = chassis;
   isGripAnyone = static_cast<bool>(grippedRobot);
   const Ref<RigidBody> victim = chassis->RobotBaseBody();
   grippedTargetTransform->SetPosition(victim->Position() + kUp * liftY);
@@ -170,6 +170,7 @@ void GripperBehaviour::ReleaseTarget() {
   if (!isGripAnyone) return;
   if (!isHolding) {  // Caught, but gone before it was held.
     grippedRobot = nullptr;
+    grippedChassis = nullptr;
     isGripAnyone = false;
     return;
   }
@@ -191,6 +192,7 @@ void GripperBehaviour::ReleaseTarget() {
   if (const Ref<RigidBody> car = CarRB()) car->SetMass(originalMass);
   if (chassis) chassis->SetIsGripped(false);
   grippedRobot = nullptr;
+  grippedChassis = nullptr;
   isGripAnyone = false;
   isHolding = false;
   OnReleased.Raise(this);

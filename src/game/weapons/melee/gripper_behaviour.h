@@ -62,6 +62,7 @@ class GripperBehaviour : public SmasherBehaviour {
   bool isGripAnyone = false;
   bool isHolding = false;  ///< Between `GripTarget` and `ReleaseTarget`.
   Ref<QZRobot> grippedRobot;
+  Ref<QZChassis> grippedChassis;  ///< The body that was caught; a rebuilt robot has another.
   float originalMass = 0.f;
   float originalDrag = 0.f;
   float originalAngularDrag = 0.f;

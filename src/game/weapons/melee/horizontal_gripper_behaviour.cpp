@@ -31,6 +31,7 @@ Routine HorizontalGripperBehaviour::StartBehaviour_CR() {
         ReleaseTarget();
       } else {
         grippedRobot = nullptr;
+        grippedChassis = nullptr;
         isGripAnyone = false;
         OnReleased.Raise(this);
       }
