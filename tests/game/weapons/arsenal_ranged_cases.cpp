@@ -9,7 +9,9 @@ INSTANTIATE_TEST_SUITE_P(SpecialGuns, ArsenalTest,
                                          ArsenalCase{"parts/specials/scorcher", "scrappy", "upper_1", 3},
                                          ArsenalCase{"parts/specials/dragon", "scrappy", "upper_1", 3},
                                          ArsenalCase{"parts/specials/sweeper", "scrappy", "upper_1", 6},
-                                         ArsenalCase{"parts/specials/rocket_pod", "scrappy", "upper_1", 7}),
+                                         ArsenalCase{"parts/specials/rocket_pod", "scrappy", "upper_1", 7},
+                                         ArsenalCase{"parts/specials/bombard", "scrappy", "upper_1", 6},
+                                         ArsenalCase{"parts/specials/nuker", "scrappy", "upper_1", 6}),
                          ArsenalCaseName);
 
 }  // namespace qz
