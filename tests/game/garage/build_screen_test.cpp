@@ -12,6 +12,7 @@
 #include "game/garage/gear_saver.h"
 #include "game/garage/info_popup/gear_action_buttons.h"
 #include "game/garage/info_popup/gear_info_popup.h"
+#include "game/garage/preview/robot_preview_spawner.h"
 #include "game/garage/skins/color_picker.h"
 #include "game/garage/skins/skin_list_view.h"
 #include "game/garage/tabs/gear_tab_button.h"
@@ -178,9 +179,11 @@ TEST_F(BuildScreen, OpensOnTheBodiesOwnedFirstAndShowsNoFrontTab) {
   // Only the owned parts answer a tap.
   Tap(Card("pip"));
   EXPECT_FALSE(Card("pip")->IsSelected());
-  // Built again for another family, the header stays just above the locked parts.
+  // Built again for another family, the header stays just above the locked parts, and the robot numbers the
+  // mounts of that family.
   Tab("SubTabs/Upper");
   EXPECT_EQ(header->SiblingIndex() + 1, Find("Cards/Locked")->SiblingIndex());
+  EXPECT_EQ(RobotPreviewSpawner::Instance()->Markers().size(), 2u);
 }
 
 TEST_F(BuildScreen, EquipButtonsFitMoveExchangeAndTakeOutGuns) {
