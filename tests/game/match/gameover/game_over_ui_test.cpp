@@ -9,6 +9,7 @@
 #include "game/match/gameover/qz_pvp_game_over_ui.h"
 #include "game/match/match_events.h"
 #include "game/match/record/qz_pvp_match.h"
+#include "game/match/record/qz_pvp_match_manager.h"
 #include "game/progression/identity/player_info.h"
 #include "game/progression/test_personal_info.h"
 #include "game/shop/ads/rv_button_behavior.h"
@@ -166,6 +167,45 @@ TEST_F(GameOverUITest, TheMultiplierIsOfferedAtEveryNthVictoryFromTheMedalThresh
   EXPECT_TRUE(offered());
   EXPECT_FALSE(offered());
   EXPECT_TRUE(offered());
+}
+
+TEST_F(GameOverUITest, ABattlePaysByRankAndOnlyItsWinnerGetsTheBoxLeavingTheDuelCountAlone) {
+  struct Case {
+    int rank;
+    bool win;
+    float medals;  // the change from 100
+  };
+  const auto manager = Spawn("components: [QZPvPMatchManager]")->Get<QZPvPMatchManager>();
+  for (const Case& c : {Case{1, true, 60}, Case{2, true, 30}, Case{3, true, 0}, Case{4, false, -4}}) {
+    SCOPED_TRACE(c.rank);
+    Load<ModeVariable>("game_over/mode")->SetGameMode(Mode::Battle);
+    CurrencyManager::Instance()->GetCurrencySO(CurrencyType::Medal)->SetValue(100.f);
+    CurrencyManager::Instance()->GetCurrencySO(CurrencyType::Standard)->SetValue(0.f);
+    Wins()->SetValue(2);
+    std::vector<Ref<PlayerInfoVariable>> seats;
+    for (int i = 0; i < 4; ++i) {
+      seats.push_back(CreateAsset<PlayerInfoVariable>());
+      seats.back()->SetValue(
+          std::make_shared<QZPlayerInfo>(std::make_shared<TestPersonalInfo>(fmt::format("s{}", i), i == 0), nullptr));
+    }
+    const auto match = QZPvPMatch::CreateMatch(arena, Mode::Battle, seats);
+    manager->PrepareMatch(match);
+    manager->StartMatch(match);
+    // Those that drop out after the player rank above it.
+    for (int out = 4; out > c.rank; --out) match->AddSurvivor(seats[out - 1]->value());
+    match->AddSurvivor(seats[0]->value());
+    ASSERT_EQ(match->rankOfMine(), c.rank);
+    const int docked = DockedPacks();
+    const auto screen = Screen();
+    ShowDuel(screen, c.win);
+    EXPECT_EQ(Balance(CurrencyType::Medal), 100.f + c.medals);
+    EXPECT_EQ(DockedPacks() - docked, c.rank == 1 ? 1 : 0);
+    EXPECT_EQ(Wins()->value(), 2) << "a battle's box is no duel win";
+    screen->OnContinueBtnClicked();
+    EXPECT_EQ(Balance(CurrencyType::Standard), c.win ? arena->GetBattleRoyaleCoinReward(c.rank) : 0.f);
+    manager->EndMatch(match);
+    DestroyNow(screen->object());
+  }
 }
 
 }  // namespace
