@@ -136,6 +136,11 @@ void QZPvPEarnBoxProgressUI::ShowGachaPack(bool isFullSlot) {
   if (gameOverPackInfoUI) gameOverPackInfoUI->Show(m_GachaPackCurrent, m_OpenNowBtn, m_OpenNowRVBtn, m_OpenNowIAPBtn);
 }
 
+void QZPvPEarnBoxProgressUI::HideOpenNowChoices() {
+  if (footerGroupCanvasGroup) footerGroupCanvasGroup->Hide();
+  if (gameOverPackInfoUI && gameOverPackInfoUI->IsPopup()) gameOverPackInfoUI->Hide();
+}
+
 void QZPvPEarnBoxProgressUI::OnReplaceBoxSlot() {
   const auto dock = PackDockManager::Instance();
   if (!dock || !dock->IsFull()) return;

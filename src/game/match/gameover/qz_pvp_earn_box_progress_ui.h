@@ -37,6 +37,8 @@ class QZPvPEarnBoxProgressUI : public Component {
   void OnNotEnoughGemClicked();
   void OnRewardGranted(const RewardGrantedEventData& data);
   void OnOpenNowIAPClicked();
+  /// Puts away the open-now footer and the pack popup, once the box was opened.
+  void HideOpenNowChoices();
 
   Ref<GachaPack> gachaPackCurrent() const { return m_GachaPackCurrent; }
   int currentNodeAmount() const { return m_CurrentNodeAmount; }

@@ -173,6 +173,11 @@ void QZPvPGameOverUI::OnCreate() {
   if (earnBoxProgressUI) {
     earnBoxProgressUI->OnStartAnimBox.Add(this, &QZPvPGameOverUI::OnStartAnimBoxProgress);
     earnBoxProgressUI->OnEndAnimBox.Add(this, &QZPvPGameOverUI::OnEndAnimBoxProgress);
+    // A box opened at once leaves the script's place and takes its choices with it.
+    earnBoxProgressUI->OnEndUnbox = [this] {
+      OnOpenNowClicked();
+      earnBoxProgressUI->HideOpenNowChoices();
+    };
   }
 }
 

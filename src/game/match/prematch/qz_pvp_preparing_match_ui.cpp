@@ -287,12 +287,15 @@ Routine QZPvPPreparingMatchUI::PrepareMatch_CR(std::shared_ptr<PvPMatch> match) 
   co_await NextFrame();
   _isMatching = false;
   co_await Seconds(0.5f);
-  for (const Ref<TextureImage>& image : {playerRobotImage, opponentRobotImage}) {
-    if (!image || !image->texture()) continue;
+  const auto release = [](const Ref<TextureImage>& image, const char* note) {
+    if (!image || !image->texture()) return;
+    LogInfo("{}", note);
     const Ref<Texture> texture = image->texture();
     image->SetTexture(nullptr);
     DestroyAsset(texture);
-  }
+  };
+  release(playerRobotImage, "[KV-LOG]:: RELEASE PLAYER RENDERTEXTURE");
+  release(opponentRobotImage, "[KV-LOG]:: RELEASE OPPONENT RENDERTEXTURE");
 }
 
 Routine QZPvPPreparingMatchUI::CountdownToStartGame_CR() {

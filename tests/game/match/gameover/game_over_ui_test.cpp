@@ -1,14 +1,19 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/ui_group.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/foundation/variables/basic_variables.h"
 #include "game/home/mode_variable.h"
 #include "game/match/gameover/multiplier_rewards_data_so.h"
 #include "game/match/gameover/qz_multiply_reward_arc.h"
 #include "game/match/gameover/qz_pvp_earn_box_progress_ui.h"
+#include "game/match/gameover/qz_pvp_game_over_pack_info_ui.h"
 #include "game/match/gameover/qz_pvp_game_over_ui.h"
 #include "game/match/match_events.h"
 #include "game/match/record/qz_pvp_match.h"
+#include "game/match/record/qz_pvp_match_manager.h"
+#include "game/packs/model/gacha_pack.h"
+#include "game/packs/model/qz_scripted_gacha_packs.h"
 #include "game/progression/identity/player_info.h"
 #include "game/progression/test_personal_info.h"
 #include "game/shop/ads/rv_button_behavior.h"
@@ -166,6 +171,64 @@ TEST_F(GameOverUITest, TheMultiplierIsOfferedAtEveryNthVictoryFromTheMedalThresh
   EXPECT_TRUE(offered());
   EXPECT_FALSE(offered());
   EXPECT_TRUE(offered());
+}
+
+TEST_F(GameOverUITest, ABoxWonIntoAFullDockOpensAtOnceForAVideoAndTheScriptMovesOn) {
+  arena->SetScriptedGachaBoxes(Content::Load<QZScriptedGachaPacks>("packs/scripted/scrapyard_script"));
+  const auto dock = PackDockManager::Instance();
+  for (int i = 0; i < dock->slotCount(); ++i) dock->TryToAddPack(Content::Load<GachaPack>("packs/packs/crate"));
+  ASSERT_TRUE(dock->IsFull());
+  Wins()->SetValue(2);
+  const auto screen = Screen();
+  ShowDuel(screen, true);
+  const auto footer = screen->object()->FindChild("Board/Body/BoxProgress/Footer");
+  const auto popup = screen->object()->FindChild("PackInfo")->Get<QZPvPGameOverPackInfoUI>();
+  EXPECT_TRUE(popup->IsPopup()) << "the won box found no room";
+  EXPECT_EQ(Content::Load<QZScriptedGachaPacks>("packs/scripted/scrapyard_script")->index(), 0);
+  footer->FindChild("OpenByVideo")->Get<RVButtonBehavior>()->GrantReward();
+  RunSeconds(1.f);
+  EXPECT_FALSE(popup->IsPopup());
+  EXPECT_EQ(footer->Get<engine::UiGroup>()->alpha(), 0.f);
+  EXPECT_EQ(Content::Load<QZScriptedGachaPacks>("packs/scripted/scrapyard_script")->index(), 1);
+}
+
+TEST_F(GameOverUITest, ABattlePaysByRankAndOnlyItsWinnerGetsTheBoxLeavingTheDuelCountAlone) {
+  struct Case {
+    int rank;
+    bool win;
+    float medals;  // the change from 100
+  };
+  const auto manager = Spawn("components: [QZPvPMatchManager]")->Get<QZPvPMatchManager>();
+  for (const Case& c : {Case{1, true, 60}, Case{2, true, 30}, Case{3, true, 0}, Case{4, false, -4}}) {
+    SCOPED_TRACE(c.rank);
+    Load<ModeVariable>("game_over/mode")->SetGameMode(Mode::Battle);
+    CurrencyManager::Instance()->GetCurrencySO(CurrencyType::Medal)->SetValue(100.f);
+    CurrencyManager::Instance()->GetCurrencySO(CurrencyType::Standard)->SetValue(0.f);
+    Wins()->SetValue(2);
+    std::vector<Ref<PlayerInfoVariable>> seats;
+    for (int i = 0; i < 4; ++i) {
+      seats.push_back(CreateAsset<PlayerInfoVariable>());
+      seats.back()->SetValue(
+          std::make_shared<QZPlayerInfo>(std::make_shared<TestPersonalInfo>(fmt::format("s{}", i), i == 0), nullptr));
+    }
+    const auto match = QZPvPMatch::CreateMatch(arena, Mode::Battle, seats);
+    manager->PrepareMatch(match);
+    manager->StartMatch(match);
+    // Those that drop out after the player rank above it.
+    for (int out = 4; out > c.rank; --out) match->AddSurvivor(seats[out - 1]->value());
+    match->AddSurvivor(seats[0]->value());
+    ASSERT_EQ(match->rankOfMine(), c.rank);
+    const int docked = DockedPacks();
+    const auto screen = Screen();
+    ShowDuel(screen, c.win);
+    EXPECT_EQ(Balance(CurrencyType::Medal), 100.f + c.medals);
+    EXPECT_EQ(DockedPacks() - docked, c.rank == 1 ? 1 : 0);
+    EXPECT_EQ(Wins()->value(), 2) << "a battle's box is no duel win";
+    screen->OnContinueBtnClicked();
+    EXPECT_EQ(Balance(CurrencyType::Standard), c.win ? arena->GetBattleRoyaleCoinReward(c.rank) : 0.f);
+    manager->EndMatch(match);
+    DestroyNow(screen->object());
+  }
 }
 
 }  // namespace
