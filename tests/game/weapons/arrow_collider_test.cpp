@@ -36,10 +36,12 @@ class CrossbowArrowTest : public RobotTest {
   std::vector<float> hits;
 };
 
+// An arrow in flight needs nothing more of its crossbow, whose logic goes at its robot's death.
 TEST_F(CrossbowArrowTest, AnArrowSticksInARobotAndHitsItOnce) {
   const Ref<QZRobot> target = Robot("bot", false, Vec3(0.f, 0.f, 6.f), "EnemyPart");
   target->object()->Get<AIBotController>()->SetEnabled(false);
   const Ref<ArrowCollider> arrow = Shoot(Vec3(0.f, 0.9f, 1.5f));
+  DestroyComponentNow(bow);
   ASSERT_TRUE(RunUntil([&] { return arrow->HasCollided(); }, 2.f));
   RunFrames(2);
   EXPECT_EQ(hits, std::vector<float>{5.f});

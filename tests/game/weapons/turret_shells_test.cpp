@@ -31,7 +31,7 @@ class TurretShellsTest : public RobotTest {
   Ref<QZRobot> thrower, enemy;
 };
 
-// The spent ball lies where it burst for the rest of its five seconds, and sets nothing off again.
+// The spent ball drops where it burst and lies there for the rest of its five seconds, setting nothing off again.
 TEST_F(TurretShellsTest, ASpentBallLiesWhereItBurstUntilItsLifetimeEnds) {
   const Ref<SceneObject> ball = Throw("ball");
   ASSERT_TRUE(RunUntil([&] { return Lost() > 0.f; }, 1.f));
@@ -39,7 +39,9 @@ TEST_F(TurretShellsTest, ASpentBallLiesWhereItBurstUntilItsLifetimeEnds) {
   const float once = Lost();
   ASSERT_TRUE(ball);
   EXPECT_FALSE(ball->Get<BallProjectileBehavior>());
+  RunSeconds(0.5f);
   const Vec3 where = ball->Position();
+  EXPECT_LT(where.y, 0.5f) << "on the floor";
   RunSeconds(2.f);
   EXPECT_EQ(Lost(), once);
   ASSERT_TRUE(ball);

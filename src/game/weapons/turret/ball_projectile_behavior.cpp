@@ -1,6 +1,6 @@
 #include "game/weapons/turret/ball_projectile_behavior.h"
 
-#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/tween/tween.h"
 
 namespace qz {
@@ -12,9 +12,14 @@ ENGINE_DESCRIBE(NukeProjectileBehavior) {}
 
 void BallProjectileBehavior::ActionTriggerObject(Ref<Collider> other) {
   TurretProjectileBehaviorBase::ActionTriggerObject(other);
-  // It lies where it went off: its throw ends, and without its behaviour it reacts to nothing more while its object
-  // waits for the lifetime's end.
+  // It lies where it went off: its throw ends, it drops onto the floor below rather than hang where it struck, and
+  // without its behaviour it reacts to nothing more while its object waits for the lifetime's end.
   tween::Kill(object());
+  const Vec3 here = object()->Position();
+  if (const auto floor =
+          Physics::Raycast(here, -kUp, 10.f, LayerMask::Named({"Ground", "Default"}), Triggers::Ignore)) {
+    tween::Move(object(), floor->point + kUp * 0.3f, 0.35f).Ease(Ease::OutBounce);
+  }
   DestroyComponentNow(this);
 }
 
