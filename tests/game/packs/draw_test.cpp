@@ -64,7 +64,7 @@ TEST_F(Draw, HundredThousandCardsMatchTheAuthoredRatesAndGuarantees) {
   EXPECT_EQ(gemAmounts, (std::set<int>{2, 3, 4}));
   // Each common part is as likely as the others.
   const std::vector<std::string> commons = {"scrappy", "pip",        "street",  "knobbly", "pea_shooter",
-                                            "rattler", "scattergun", "smasher", "puncher", "shield"};
+                                            "rattler", "scattergun", "smasher", "puncher", "shield", "quarrel"};
   for (const auto& name : commons) {
     EXPECT_NEAR(byPart[name] / (drawnFreely * 0.75), 1.0 / static_cast<double>(commons.size()), 0.006) << name;
   }

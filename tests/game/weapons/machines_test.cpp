@@ -1,6 +1,7 @@
 #include "engine/physics/rigid_body.h"
 #include "game/ai/ai_bot_controller.h"
 #include "game/robot/robot_fixture.h"
+#include "game/weapons/crossbow/shooter_behaviour.h"
 #include "game/weapons/electric/taser_gun_behavior.h"
 #include "game/weapons/harpoon/harpoon_behaviour.h"
 #include "game/weapons/harpoon/harpoon_bullet_collider.h"
@@ -130,6 +131,29 @@ TEST_F(MachinesTest, AHarpoonDragsWhatItStrikesAndComesHome) {
   }
   EXPECT_LT(closest, 5.5f) << "reeled in from 7";
   EXPECT_TRUE(home);
+}
+
+// Each shot used to launch its arrow twice, one frame apart, and play its sound twice.
+TEST_F(MachinesTest, ACrossbowLetsEachBoltFlyOnceWithOnePush) {
+  Arm("machines/quarrel");
+  Place(Vec3(0.f, 0.f, 7.f));
+  const Ref<ShooterBehaviour> bow = owner->GetInChildren<ShooterBehaviour>();
+  ASSERT_TRUE(bow);
+  const int before = bow->ShotCount();
+  float fastest = 0.f;
+  for (int frame = 0; frame < 200 && bow->ShotCount() == before; ++frame) RunFrames(1);
+  ASSERT_EQ(bow->ShotCount(), before + 1);
+  const Ref<ArrowCollider> bolt = bow->Arrows().back();  // The pool turns: the one just shot went to the back.
+  ASSERT_TRUE(bolt);
+  for (int step = 0; step < 3; ++step) {
+    Step();
+    fastest = std::max(fastest, Length(bolt->object()->Get<RigidBody>()->Velocity()));
+  }
+  EXPECT_NEAR(fastest, 26.f, 2.f) << "one push of the bolt's launch force";
+  RunSeconds(4.f);
+  // A cycle is 1.35 s of the bow's clock.
+  EXPECT_NEAR(bow->ShotCount() - before, 4, 1);
+  EXPECT_GT(Lost(), 0.f);
 }
 
 }  // namespace

@@ -20,6 +20,9 @@
 #include "game/robot/local_player.h"
 #include "game/robot/qz_robot.h"
 #include "game/robot/robot_events.h"
+#include "game/weapons/lasers/ruzazorezu_lazer_gun_behaviour.h"
+#include "game/weapons/rockets/rocket_artillery_behaviour.h"
+#include "game/weapons/rockets/rocket_artillery_config_so.h"
 
 namespace qz {
 
@@ -342,6 +345,12 @@ void BodyTransformer::Transform(State state, float duration) {
     if (attack) PlaySound(SFX::TFM_TransformStartUp);
     Start(TransformSound(state));
   }
+  // The orb gun of the front slot shows its booster only in the form that fires it.
+  for (const QZRobot::Part& entry : m_Robot->PartInstances()) {
+    if (entry.PartSlotType != QZPartSlot::Front_1 || entry.Parts.empty() || !entry.Parts[0]) continue;
+    if (const auto gun = entry.Parts[0]->object()->Get<RuzazorezuLazerGunBehaviour>()) gun->HandleFakeVisualBooster();
+    break;
+  }
 }
 
 Routine BodyTransformer::AfterStandingUp(float duration, bool slowMotion) {
@@ -404,12 +413,24 @@ Routine BodyTransformer::PreviewSequence() {
   // Shown armed: every vote to disarm goes.
   while (m_Robot->IsDisarmed()) m_Robot->SetDisarmed(false);
   if (m_StateTracker) m_StateTracker->holdsDisarmVote = false;
+  std::vector<Ref<RocketArtilleryBehaviour>> rockets =
+      object()->GetAllInChildren<RocketArtilleryBehaviour>(Inactive::Include);
+  const Ref<RuzazorezuLazerGunBehaviour> laser =
+      object()->GetInChildren<RuzazorezuLazerGunBehaviour>(Inactive::Include);
   Transform(State::Idle, 0.f);
   co_await Seconds(1.5f);
   while (true) {
     const float standUp = m_ConfigSO->idleToAttackTransformationDuration();
     Transform(State::Attack, standUp);
     co_await Seconds(standUp);
+    for (int cycle = 0; cycle < m_ConfigSO->weaponPreviewCycleTimes(); ++cycle) {
+      std::erase_if(rockets, [](const Ref<RocketArtilleryBehaviour>& each) { return !each; });
+      for (const Ref<RocketArtilleryBehaviour>& rocket : rockets) rocket->Fire(true);
+      if (!rockets.empty() && rockets[0]->ConfigSO()) {
+        co_await Seconds(rockets[0]->ConfigSO()->FireRate() * static_cast<float>(rockets[0]->MaxBulletSize()));
+      }
+      if (laser) co_await laser->Fire_CR(true);
+    }
     co_await Seconds(1.f);
     const float foldDown = m_ConfigSO->attackToIdleTransformationDuration();
     Transform(State::Idle, foldDown);

@@ -39,7 +39,8 @@ Routine ShooterBehaviour::Begin() {
   co_await StartDelay();
   co_await EndOfFrame();
   const Ref<RigidBody> base = qzPart ? qzPart->RobotBaseBody() : nullptr;
-  rocketWorldSpaceContainer = SceneObject::Create((base ? base->object()->name() : object()->name()) + "_ArrowContainer");
+  rocketWorldSpaceContainer =
+      SceneObject::Create((base ? base->object()->name() : object()->name()) + "_ArrowContainer");
   arrowPrefab->object()->SetActive(false);
   for (int i = 0; i < amountLimit; ++i) {
     const Ref<ArrowCollider> arrow = Instantiate(arrowPrefab, rocketContainer);
@@ -97,12 +98,13 @@ Routine ShooterBehaviour::CR_Shoot() {
     arrow->object()->SetParent(rocketContainer);
     const Ref<SceneObject> rest = arrowPrefab->object();
     arrow->object()->SetPose(rest->Position(), rest->Rotation());
-    co_await CustomLerp(std::min(loadArrowAnimationDuration, kAnimationShare * holdingArrowDuration),
-                        ObjectTimeScale(), [this, arrow, rest](float t) {
-                          if (!arrow) return;
-                          arrow->object()->SetPosition(rest->Position() - t * pullArrowDistance * arrow->object()->Up());
-                          SetString(100.f - 100.f * t);
-                        });
+    co_await CustomLerp(
+        std::min(loadArrowAnimationDuration, kAnimationShare * holdingArrowDuration), ObjectTimeScale(),
+        [this, arrow, rest](float t) {
+          if (!arrow) return;
+          arrow->object()->SetPosition(rest->Position() - t * pullArrowDistance * arrow->object()->Up());
+          SetString(100.f - 100.f * t);
+        });
     co_await CustomWaitForSeconds(holdingArrowDuration, ObjectTimeScale());
     co_await CustomLerp(std::min(shootArrowAnimationDuration, kAnimationShare * waitForLaunchDuration),
                         ObjectTimeScale(), [this, arrow, rest](float t) {

@@ -38,8 +38,8 @@ class ShooterBehaviour : public FireRateBoostedBehaviour {
   Routine CustomLerp(float duration, float timeScale, std::function<void(float)> step);
   void SetString(float released);
 
-  Ref<ArrowCollider> arrowPrefab;      ///< The arrow lying on the bow: the pool's pattern and a loaded arrow's rest.
-  Ref<SceneObject> rocketContainer;    ///< Holds an arrow while it sits on the bow.
+  Ref<ArrowCollider> arrowPrefab;    ///< The arrow lying on the bow: the pool's pattern and a loaded arrow's rest.
+  Ref<SceneObject> rocketContainer;  ///< Holds an arrow while it sits on the bow.
   SoundID shootSoundID;
   Ref<Mesh> crossBowRenderer;          ///< Its blend shape 0 is the string: 100 released, 0 drawn.
   float soundAmount = 0.05f;           ///< 0 to 1.

@@ -157,8 +157,12 @@ Routine HarpoonBulletCollider::Pull(Ref<CarPhysics> car) {
     t += Time::kPhysicsStep / pullDuration;
     const Vec3 toMount = parent->Position() - object()->Position();
     const float distance = Length(toMount);
-    const Vec3 direction = distance > kApart ? toMount / distance : kZero;
-    target->AddForceAtPosition(direction * pullStrength * pullStrengthCurve.Evaluate(distance), object()->Position(),
+    // Along the floor and level with the body's centre of mass: a pull strong enough to drag a car would otherwise
+    // tip it over or lift it.
+    const Vec3 flat = WithY(toMount, 0.f);
+    const Vec3 direction = Length(flat) > kApart ? Normalized(flat) : kZero;
+    const Vec3 at = WithY(object()->Position(), target->CenterOfMass().y);
+    target->AddForceAtPosition(direction * pullStrength * pullStrengthCurve.Evaluate(distance), at,
                                ForceMode::Acceleration);
     object()->SetPosition(target->object()->PointToWorld(stuck));
     co_await NextPhysicsStep();
