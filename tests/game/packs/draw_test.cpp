@@ -63,8 +63,8 @@ TEST_F(Draw, HundredThousandCardsMatchTheAuthoredRatesAndGuarantees) {
   EXPECT_NEAR(static_cast<double>(coinSum) / packs, 150.0, 0.6);
   EXPECT_EQ(gemAmounts, (std::set<int>{2, 3, 4}));
   // Each common part is as likely as the others.
-  const std::vector<std::string> commons = {"scrappy", "pip",        "street",  "knobbly", "pea_shooter",
-                                            "rattler", "scattergun", "smasher", "puncher", "shield", "quarrel"};
+  const std::vector<std::string> commons = {"scrappy",    "pip",     "street",  "knobbly", "pea_shooter", "rattler",
+                                            "scattergun", "smasher", "puncher", "shield",  "quarrel"};
   for (const auto& name : commons) {
     EXPECT_NEAR(byPart[name] / (drawnFreely * 0.75), 1.0 / static_cast<double>(commons.size()), 0.006) << name;
   }
