@@ -60,18 +60,17 @@ Routine QZMultiplyRewardArc::CR_StartRun() {
     arrowImg->SetRotation(LookRotation(kForward, Cross(d, kForward)));
     float total = 0.f;
     for (const SegmentInfo& zone : zones) total += zone.weight;
+    // The share reached where the zone was found, or the whole arc's when the pointer stands past the last one.
     float share = 0.f;
-    bool found = false;
     for (const SegmentInfo& zone : zones) {
       share += total > 0.f ? zone.weight / total : 0.f;
       if (a <= share) {
         multiplierResult = zone.multiplier;
         if (OnChangeMultiplier) OnChangeMultiplier(multiplierResult);
-        found = true;
         break;
       }
     }
-    m_CurrentWeight = found ? share : total;
+    m_CurrentWeight = share;
     co_await NextFrame();
   }
 }

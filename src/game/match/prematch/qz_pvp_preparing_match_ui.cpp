@@ -201,7 +201,7 @@ Routine QZPvPPreparingMatchUI::SearchingOpponent(EventParams parameters) {
     pendingMatch = *found;
   }
   if (m_FakeSearchingOpponent)
-    tween::Scale(m_FakeSearchingOpponent, Vec3(0.f), 0.5f).Ease(Ease::OutQuart).OnComplete(this, [this] {
+    tween::Scale(m_FakeSearchingOpponent, Vec3(0.f), 0.5f).Ease(Ease::OutFlash).OnComplete(this, [this] {
       RevealOpponent();
     });
   else
@@ -213,7 +213,7 @@ void QZPvPPreparingMatchUI::RevealOpponent() {
   SetActive(m_FakeSearchingName, false);
   SetActive(m_OpponentName, true);
   if (m_RectRobotMaskOpponent)
-    tween::Scale(m_RectRobotMaskOpponent, Vec3(1.f), 0.5f).Ease(Ease::OutQuart).OnComplete(this, [this] {
+    tween::Scale(m_RectRobotMaskOpponent, Vec3(1.f), 0.5f).Ease(Ease::OutFlash).OnComplete(this, [this] {
       OpponentShown();
     });
   else

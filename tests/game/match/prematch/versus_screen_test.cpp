@@ -4,9 +4,12 @@
 #include "game/foundation/events/game_event_handler.h"
 #include "game/foundation/foundation_test.h"
 #include "game/home/mode_variable.h"
+#include "game/items/item_so.h"
+#include "game/items/item_variables.h"
 #include "game/items/parts/qz_robot_stats_so.h"
 #include "game/match/arenas/qz_pvp_arena_so.h"
 #include "game/match/match_events.h"
+#include "game/match/prematch/qz_pvp_player_info_ui.h"
 #include "game/match/prematch/qz_pvp_preparing_match_ui.h"
 #include "game/match/prematch/qz_pvp_stat_ui.h"
 #include "game/match/prematch/rps_bar_ui.h"
@@ -144,6 +147,18 @@ children: [{name: Mine, text: {text: ""}}, {name: Theirs, text: {text: ""}}]
   row->SetOpponentStatValue(200.f);
   EXPECT_NE(colour("Mine"), colour("Theirs"));
   EXPECT_EQ(row->object()->FindChild("Mine")->Get<engine::Text>()->text(), "120");
+}
+
+TEST_F(VersusScreenTest, TheChassisCardNamesTheChassisInUseWhenTheMatchIsPrepared) {
+  const auto card = Spawn(R"(
+components: [{QZPvPPlayerInfoUI: {m_RobotStatsOfMine: parts/loadout/PlayerRobotStats, m_NameText: ./Name:Text, m_FormText: ./Form:Text}}]
+children: [{name: Name, text: {text: ""}}, {name: Form, text: {text: "Form {value}"}}]
+)")
+                        ->Get<QZPvPPlayerInfoUI>();
+  Content::Load<ItemSOVariable>("parts/loadout/chassis")->SetValue(Content::Load<ItemSO>("parts/chassis/pip"));
+  Prepare();
+  EXPECT_EQ(card->object()->FindChild("Name")->Get<engine::Text>()->text(), "Pip");
+  EXPECT_EQ(card->formBlueprintText(), "Form {value}");
 }
 
 }  // namespace
