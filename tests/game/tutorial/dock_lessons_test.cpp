@@ -2,6 +2,7 @@
 #include "engine/ui/controls/button.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/foundation/variables/ppref_variables.h"
+#include "game/home/dock/docker_controller.h"
 #include "game/home/home_events.h"
 #include "game/tutorial/bc_ftue_so.h"
 #include "game/tutorial/ftue_dock_pieces.h"
@@ -120,6 +121,25 @@ TEST_F(DockLessons, BetweenUpgradeAndFirstDuelPressingMainPointsAtPlay) {
   EXPECT_TRUE(Shows("Main/Hand"));
   PressMain();
   EXPECT_TRUE(Shows("Play/Hand"));
+}
+
+TEST_F(DockLessons, BetweenUpgradeAndFirstDuelARestartOnTheHomeTabShowsNoHandAndLeavesTheBuildEntryWorking) {
+  WriteFlags(true, true, false);
+  QZDockController::s_CurrentSelectedButtonType() = ButtonType::Main;
+  const auto bar = Spawn(R"(
+components: [QZDockController]
+children:
+  - name: Home
+    components:
+      - Button
+      - {DockerButton: {buttonType: Main}}
+      - {FTUEMainButton: {ftueHand: ./Hand, FTUE_PVP: test/lessons/pvp, FTUE_Upgrade: test/lessons/upgrade, FTUE_Equip: test/lessons/equip, dockerController: ..:QZDockController, characterButton: ../Build:Button, mainButton: .:Button}}
+    children: [{name: Hand, active: false}]
+  - {name: Build, components: [Button, {DockerButton: {buttonType: Character}}]}
+)");
+  RunFrames(1);
+  EXPECT_FALSE(bar->FindChild("Home/Hand")->IsActiveSelf());
+  EXPECT_TRUE(bar->FindChild("Build")->Get<Button>()->IsEnabled());
 }
 
 TEST_F(DockLessons, TheShooterUpgradeLessonLiftsMainUntilItIsPressed) {
