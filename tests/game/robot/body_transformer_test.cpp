@@ -1,6 +1,7 @@
 #include "game/robot/transformer/body_transformer.h"
 #include "engine/physics/rigid_body.h"
 #include "game/ai/ai_bot_controller.h"
+#include "game/robot/cameras/cinematic_camera_transformation_controller.h"
 #include "game/robot/robot_fixture.h"
 
 namespace qz {
@@ -100,6 +101,28 @@ TEST_F(BodyTransformerTest, ARobotThatDiesWhileStandingUpGetsNeitherLegsNorWeapo
   owner->SetHealth(0.f);
   RunSeconds(2.5f);
   EXPECT_TRUE(owner->IsDisarmed());
+}
+
+TEST_F(BodyTransformerTest, TheCinematicCameraShowsOnlyThePlayersFirstStandingUp) {
+  const Ref<CinematicCameraTransformationController> shot =
+      Spawn("use: cameras/match_cameras")->Get<CinematicCameraTransformationController>();
+  ASSERT_TRUE(shot);
+  RunFrames(2);
+  ASSERT_EQ(shot->ShotsLeft(), 1);
+  StartLevel();
+  Respawn();  // The instant change of a new body shows nothing.
+  EXPECT_EQ(shot->ShotsLeft(), 1);
+  Visit(kNear);
+  RunSeconds(0.4f);
+  EXPECT_TRUE(shot->IsFocusing());
+  Settle();
+  Visit(kAway);
+  Settle();  // Folding down shows nothing either.
+  EXPECT_FALSE(shot->IsFocusing());
+  Visit(kNear);
+  RunSeconds(0.4f);
+  EXPECT_FALSE(shot->IsFocusing()) << "one shot a scene";
+  RunSeconds(3.f);
 }
 
 }  // namespace
