@@ -1,6 +1,7 @@
 #include "game/robot/transformer/body_transformer.h"
 #include "engine/physics/rigid_body.h"
 #include "game/ai/ai_bot_controller.h"
+#include "game/robot/cameras/cinematic_camera_transformation_controller.h"
 #include "game/robot/robot_fixture.h"
 
 namespace qz {
@@ -100,6 +101,54 @@ TEST_F(BodyTransformerTest, ARobotThatDiesWhileStandingUpGetsNeitherLegsNorWeapo
   owner->SetHealth(0.f);
   RunSeconds(2.5f);
   EXPECT_TRUE(owner->IsDisarmed());
+}
+
+// A rig bone drives the wheels of the racer: its first child's height lowers them, and a front wheel steers against
+// the bone's turn on a pivot of its own.
+TEST_F(BodyTransformerTest, WheelBonesFollowTheRig) {
+  const Ref<SceneObject> rig = Spawn(R"(
+children:
+  - {name: Bone, rotation: [0, 20, 0], children: [{name: Driver, position: [0, 50, 0], rotation: [30, 0, 0]}]}
+  - {name: Axle, children: [{name: Wheel, position: [1, 0, 2]}, {name: Rear, position: [1, 0, -2]}]}
+)");
+  const Ref<SceneObject> wheel = rig->FindChild("Axle/Wheel"), rear = rig->FindChild("Axle/Rear");
+  BodyTransformer::BoneParentConstraint front{
+      .m_IsFrontWheel = true, .m_Source = rig->FindChild("Bone"), .m_Targets = {wheel}};
+  BodyTransformer::BoneParentConstraint back{.m_Source = rig->FindChild("Bone"), .m_Targets = {rear}};
+  front.Init();
+  back.Init();
+  ASSERT_TRUE(front.m_FrontWheelPivot);
+  EXPECT_EQ(front.m_FrontWheelPivot->name(), "wheel_front.l_pivot");
+  EXPECT_EQ(wheel->Parent(), front.m_FrontWheelPivot);
+  front.UpdatePositionAndRotation();
+  back.UpdatePositionAndRotation();
+  EXPECT_NEAR(Distance(wheel->LocalPosition(), Vec3(1.f, -0.5f, 2.f)), 0.f, 1e-4f)
+      << "down by a hundredth of its height";
+  EXPECT_NEAR(Distance(rear->LocalPosition(), Vec3(0.5f, 0.f, -2.f)), 0.f, 1e-4f) << "a rear one along -X";
+  EXPECT_NEAR(front.m_FrontWheelPivot->LocalEuler().y, 340.f, 1e-3f) << "against the bone's 20 degrees";
+  EXPECT_NEAR(rear->LocalEuler().x, 30.f, 1e-3f);
+}
+
+TEST_F(BodyTransformerTest, TheCinematicCameraShowsOnlyThePlayersFirstStandingUp) {
+  const Ref<CinematicCameraTransformationController> shot =
+      Spawn("use: cameras/match_cameras")->Get<CinematicCameraTransformationController>();
+  ASSERT_TRUE(shot);
+  RunFrames(2);
+  ASSERT_EQ(shot->ShotsLeft(), 1);
+  StartLevel();
+  Respawn();  // The instant change of a new body shows nothing.
+  EXPECT_EQ(shot->ShotsLeft(), 1);
+  Visit(kNear);
+  RunSeconds(0.4f);
+  EXPECT_TRUE(shot->IsFocusing());
+  Settle();
+  Visit(kAway);
+  Settle();  // Folding down shows nothing either.
+  EXPECT_FALSE(shot->IsFocusing());
+  Visit(kNear);
+  RunSeconds(0.4f);
+  EXPECT_FALSE(shot->IsFocusing()) << "one shot a scene";
+  RunSeconds(3.f);
 }
 
 }  // namespace

@@ -189,25 +189,14 @@ void BodyTransformer::OnLevelEnded() {
   if (m_StateTracker) m_StateTracker->isAbleToTransform = false;
 }
 
-Ref<QZRobot> BodyTransformer::ScanNearestRobot() const {
-  if (!m_RadarDetector.IsEnabled() || !m_Chassis || !m_Chassis->RobotBaseBody()) return nullptr;
-  const Vec3 center = m_Chassis->RobotBaseBody()->Position();
-  Ref<QZRobot> nearest;
-  float best = kInfinity;
-  for (const Ref<QZRobot>& other : QZRobot::allFightingRobots()) {
-    if (!other || other == m_Robot || other->IsDead() || !other->ChassisInstance()) continue;
-    float distance = kInfinity;
-    for (const Ref<Collider>& collider : other->ChassisInstance()->Colliders()) {
-      if (collider && collider->IsEnabled() && !collider->IsTrigger()) {
-        distance = std::min(distance, Distance(center, collider->ClosestPoint(center)));
-      }
-    }
-    if (distance <= m_RadarDetector.MaxRadius && distance < best) {
-      best = distance;
-      nearest = other;
-    }
-  }
-  return nearest;
+Ref<QZRobot> BodyTransformer::ScanNearestRobot() {
+  if (!m_Chassis || !m_Chassis->RobotBaseBody()) return nullptr;
+  // From the body rather than a driver's car: the player's robot has no driver. Its own robot is skipped by name.
+  const SceneObject& body = *m_Chassis->RobotBaseBody()->object();
+  const Ref<QZRobot> own[] = {m_Robot};
+  Ref<QZRobot> found;
+  m_RadarDetector.TryScanRobotInDetectArea(body.Position(), body.Forward(), found, own);
+  return found;
 }
 
 void BodyTransformer::OnFrame() {

@@ -84,8 +84,8 @@ class BodyTransformer : public Component {
   void OnLevelStart();
   void OnLevelEnded();
   void OnHealthChanged(const Competitor::HealthChangedEventData& data);
-  /// The nearest living robot within the radar's radius, other than this one; teammates count.
-  Ref<QZRobot> ScanNearestRobot() const;
+  /// The nearest living robot in the radar, other than this one; teammates count.
+  Ref<QZRobot> ScanNearestRobot();
   void SetArmed(bool armed);
   void SetAttackSpeed(bool attack);
   void RaiseStarted(float duration);
