@@ -100,7 +100,7 @@ void SteppingLegs::OnLateFrame() {
   const float seconds = Time::Delta();
   const float scale = std::abs(body.WorldScale().y);
   if (seconds <= 0.f || scale < 1e-4f) return;
-  const physics::SmoothedPoses smoothed;
+  const physics::SmoothedPoses smoothed(body);
   if (feet_.size() != legs.size()) TakeStance();
 
   const Vec3 velocity = ProjectOnPlane(body.Position() - lastPosition_, body.Up()) / seconds;

@@ -5,6 +5,7 @@
 namespace engine::physics {
 
 SmoothedPoses::SmoothedPoses() { SceneLink::Get().BeginSmoothing(); }
+SmoothedPoses::SmoothedPoses(const SceneObject& subject) { SceneLink::Get().BeginSmoothing(&subject); }
 SmoothedPoses::~SmoothedPoses() { SceneLink::Get().EndSmoothing(); }
 
 }  // namespace engine::physics

@@ -1,5 +1,9 @@
 #pragma once
 
+namespace engine {
+class SceneObject;
+}
+
 namespace engine::physics {
 
 /// Physics steps 50 times a second and frames come more often. While one of these exists, the objects of bodies stand
@@ -8,6 +12,9 @@ namespace engine::physics {
 class SmoothedPoses {
  public:
   SmoothedPoses();
+  /// Only the bodies above `subject`, it and those below it: enough to pose what hangs on one body, at a fraction of
+  /// the cost.
+  explicit SmoothedPoses(const SceneObject& subject);
   SmoothedPoses(const SmoothedPoses&) = delete;
   SmoothedPoses& operator=(const SmoothedPoses&) = delete;
   ~SmoothedPoses();

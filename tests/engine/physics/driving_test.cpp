@@ -174,6 +174,35 @@ TEST_F(DrivingTest, FramesShowAnEvenMotionBetweenSteps) {
   }
 }
 
+TEST_F(DrivingTest, SmoothingOneBodyMovesItAndWhatHangsOnItAloneAndPutsItBackAfter) {
+  const auto body = Body(kZero, "BoxCollider", "useGravity: false");
+  const auto other = Body({5, 0, 0}, "BoxCollider", "useGravity: false");
+  const auto hanging = SceneObject::Create("Foot", body->object());
+  body->SetVelocity({6, 0, 0});
+  other->SetVelocity({6, 0, 0});
+  RunFrames(3);
+  RunFrames();  // between two steps
+  const Vec3 bit = body->Position(), otherBit = other->Position(), footBit = hanging->Position();
+  float shownX = 0.f, shownFootX = 0.f, otherX = 0.f;
+  {
+    const physics::SmoothedPoses smoothed(*hanging);
+    shownX = body->Position().x;
+    shownFootX = hanging->Position().x;
+    otherX = other->Position().x;
+  }
+  float wholeOtherX = 0.f;
+  {
+    const physics::SmoothedPoses whole;
+    wholeOtherX = other->Position().x;
+  }
+  EXPECT_NE(shownX, bit.x);
+  EXPECT_FLOAT_EQ(shownFootX - footBit.x, shownX - bit.x);
+  EXPECT_EQ(otherX, otherBit.x);  // not on the foot's line
+  EXPECT_NEAR(wholeOtherX - otherBit.x, shownX - bit.x, 1e-4f);
+  EXPECT_EQ(body->Position(), bit);
+  EXPECT_EQ(hanging->Position(), footBit);
+}
+
 /// A platform's ways of moving, which must all take a rider along once and only once.
 struct Ride {
   const char* name;

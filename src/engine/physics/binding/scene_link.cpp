@@ -218,17 +218,28 @@ void SceneLink::WriteBack(BodyEntry& entry) {
   entry.beforeStep = now;
 }
 
-void SceneLink::BeginSmoothing() {
-  if (smoothingDepth_++ > 0) return;
+void SceneLink::BeginSmoothing(const SceneObject* subject) {
+  const bool first = smoothingDepth_++ == 0;
+  if (!first && !partlySmoothed_) return;  // Every body stands smoothed already.
   const float back = 1.f - Time::StepFraction();
+  const size_t before = displaced_.size();
   for (const BodyEntry& entry : bodies_) {
     if (entry.stepBack == Pose{}) continue;
+    if (subject && !subject->IsUnder(entry.object) && !entry.object->IsUnder(const_cast<SceneObject*>(subject)))
+      continue;
+    if (!first &&
+        std::ranges::any_of(displaced_, [&](const Displaced& each) { return each.object.get() == entry.object; })) {
+      continue;
+    }
     const Pose now = WorldPoseOf(*entry.object);
     const Pose offset = Blend({}, entry.stepBack, back);
     displaced_.push_back(
         {entry.object, LocalPoseOf(*entry.object), {now.position + offset.position, offset.rotation * now.rotation}});
   }
-  for (const Displaced& each : displaced_) each.object->SetPose(each.shown.position, each.shown.rotation);
+  for (size_t i = before; i < displaced_.size(); ++i) {
+    displaced_[i].object->SetPose(displaced_[i].shown.position, displaced_[i].shown.rotation);
+  }
+  if (first || !subject) partlySmoothed_ = subject != nullptr;
 }
 
 void SceneLink::EndSmoothing() {
@@ -239,6 +250,7 @@ void SceneLink::EndSmoothing() {
     each.object->SetLocalRotation(each.local.rotation);
   }
   displaced_.clear();
+  partlySmoothed_ = false;
 }
 
 Vec3 SceneLink::NearestPointOn(RigidBody& body, Vec3 point) {

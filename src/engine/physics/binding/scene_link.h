@@ -45,7 +45,8 @@ class SceneLink {
   void Sync();
   void BeginFrame();
   void Step();
-  void BeginSmoothing();
+  /// With a subject, only the bodies on its line (those above it, itself, those below it) are smoothed.
+  void BeginSmoothing(const SceneObject* subject = nullptr);
   void EndSmoothing();
 
   Vec3 NearestPointOn(RigidBody& body, Vec3 point);
@@ -103,6 +104,7 @@ class SceneLink {
   bool changed_ = false;
   uint64_t seenPoseWrites_ = 0;
   int smoothingDepth_ = 0;
+  bool partlySmoothed_ = false;  ///< Only some bodies stand smoothed.
   std::vector<Displaced> displaced_;
 };
 
