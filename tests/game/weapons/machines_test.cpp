@@ -17,9 +17,11 @@ class MachinesTest : public RobotTest {
     Spawn("use: weapons/bullet_pool");
   }
 
-  void Arm(std::string_view part, std::string_view slot = "upper_1", std::string_view chassis = "scrappy") {
+  /// Both robots carry `part`, and `second` in the other upper slot if it is given.
+  void Arm(std::string_view part, std::string_view slot = "upper_1", std::string_view chassis = "scrappy",
+           std::string_view second = "") {
     Loadout("upper_1")->SetValue(nullptr);
-    Loadout("upper_2")->SetValue(nullptr);
+    Loadout("upper_2")->SetValue(second.empty() ? nullptr : Content::Load<ItemSO>(fmt::format("parts/{}", second)));
     Content::Load<ItemSOVariable>("parts/loadout/chassis")
         ->SetValue(Content::Load<ItemSO>(fmt::format("parts/chassis/{}", chassis)));
     Loadout(slot)->SetValue(Content::Load<ItemSO>(fmt::format("parts/{}", part)));
@@ -154,6 +156,23 @@ TEST_F(MachinesTest, ACrossbowLetsEachBoltFlyOnceWithOnePush) {
   // A cycle is 1.35 s of the bow's clock.
   EXPECT_NEAR(bow->ShotCount() - before, 4, 1);
   EXPECT_GT(Lost(), 0.f);
+}
+
+// A tesla's sphere used to be a piece of its robot's body: bolts stuck in it and prods stung it metres away.
+TEST_F(MachinesTest, BoltsFlyThroughATeslaSphereToTheBodyInside) {
+  Arm("machines/quarrel", "upper_1", "scrappy", "machines/stormcoil");
+  Place(Vec3(0.f, 0.f, 8.f));
+  const Ref<ShooterBehaviour> bow = owner->GetInChildren<ShooterBehaviour>();
+  ASSERT_TRUE(bow);
+  Ref<ArrowCollider> bolt;
+  for (int frame = 0; frame < 300 && !bolt; ++frame) {
+    RunFrames(1);
+    for (const Ref<ArrowCollider>& each : bow->Arrows()) {
+      if (each->HasCollided()) bolt = each;
+    }
+  }
+  ASSERT_TRUE(bolt);
+  EXPECT_GT(bolt->object()->Position().z, 5.f) << "at the body, not at the edge of the sphere";
 }
 
 }  // namespace
