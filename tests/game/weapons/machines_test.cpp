@@ -5,6 +5,8 @@
 #include "game/weapons/electric/taser_gun_behavior.h"
 #include "game/weapons/harpoon/harpoon_behaviour.h"
 #include "game/weapons/harpoon/harpoon_bullet_collider.h"
+#include "game/weapons/turret/turret_behavior.h"
+#include "game/weapons/turret/turret_projectile_behavior_base.h"
 
 namespace qz {
 namespace {
@@ -156,6 +158,26 @@ TEST_F(MachinesTest, ACrossbowLetsEachBoltFlyOnceWithOnePush) {
   // A cycle is 1.35 s of the bow's clock.
   EXPECT_NEAR(bow->ShotCount() - before, 4, 1);
   EXPECT_GT(Lost(), 0.f);
+}
+
+// Three spots, three shells each, half a second apart after a lead of 0.2 s, and a rest of 3 s: 8.1 s a pass. The end
+// of the level lets the volley under way finish and starts no other.
+TEST_F(MachinesTest, AMortarLobsNineShellsAPassAndStopsWithTheLevel) {
+  Arm("machines/mortar");
+  std::vector<Ref<TurretProjectileBehaviorBase>> seen;
+  const auto count = [&](float seconds) {
+    for (float t = 0.f; t < seconds; t += 1.f / 60.f) {
+      RunFrames(1);
+      for (const auto& shell : owner->GetAllInChildren<TurretProjectileBehaviorBase>()) {
+        if (std::ranges::find(seen, shell) == seen.end()) seen.push_back(shell);
+      }
+    }
+    return static_cast<int>(seen.size());
+  };
+  EXPECT_EQ(count(8.f), 9) << "one pass";
+  EXPECT_EQ(count(0.5f), 10) << "the next has begun";
+  GameEventHandler::Invoke(QZLevelEventCode::OnLevelEnded);
+  EXPECT_EQ(count(6.f), 12) << "the volley under way ends its three";
 }
 
 // A tesla's sphere used to be a piece of its robot's body: bolts stuck in it and prods stung it metres away.
