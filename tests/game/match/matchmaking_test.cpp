@@ -1,5 +1,7 @@
 #include <cmath>
 
+#include "game/ai/qz_ai_profile.h"
+#include "game/cheats/test_match_making_so.h"
 #include "game/economy/currency_manager.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/foundation/foundation_test.h"
@@ -225,7 +227,7 @@ TEST_F(MatchmakingTest, TheSearchGivesUpAfterItsLastAttempt) {
 
   // An arena without bodies can build no robot: the search must still end, and say so.
   ExpectError("No computer contestant with a robot after 101 attempts");
-  EXPECT_TRUE(matchmaking->FindOpponent(Load<QZPvPArenaSO>("mm/bare"), {}));
+  EXPECT_TRUE(matchmaking->FindOpponent(Load<QZPvPArenaSO>("mm/bare"), QZPvPMatchMakingSO::Accepts{}));
 }
 
 TEST_F(MatchmakingTest, ABattleAnnouncesItsTeammatesThenItsOpponentsInTheSecondFrame) {
@@ -319,6 +321,49 @@ TEST_F(MatchmakingTest, ABeginnersRivalsAreSizedToTheRobotTheFirstFightGives) {
   ASSERT_FALSE(clamps.empty());
   EXPECT_LT(clamps[0].scoreRange.x, best * 0.7f);
   EXPECT_GT(clamps[0].scoreRange.y, best * 1.3f);
+}
+
+// A developer's match: the written-out opponent, announced at once at the test loadout's strength, the game fast.
+TEST_F(MatchmakingTest, InDeveloperModeTheTestSettingsReplaceTheSearch) {
+  WriteContent("data/boot/game_data.yaml", "is: GameDataSO\nm_IsDevMode: true\n");
+  WriteContent("data/test/dev.yaml", R"(
+assets:
+  chassis: {is: PPrefChassisSOVariable, m_Key: DevChassis, m_ItemListSOs: [parts/managers/body], m_InitialValue: parts/chassis/pip}
+  settings:
+    is: TestMatchMakingSO
+    isTest: true
+    isFakeStats: true
+    scoreMultiplier: 2
+    playerChassisSO: ./chassis
+    enemyScriptedBot: {chassisSO: parts/chassis/scrappy, upper_1: parts/guns/rattler, front: parts/guns/thumper}
+    _AIProfile: ai/profiles/hard)");
+  Content::Load<ModeVariable>("arenas/chosen_mode")->SetValue(Mode::Normal);
+  Ref<PlayerInfoVariable> announced;
+  const auto ears = Spawn("{}");
+  GameEventHandler::AddActionEvent(QZPvPEventCode::OnOpponentFounded, ears.get(), [&](const EventParams& parameters) {
+    announced = parameters.Find<PlayerInfoVariable>(1);
+  });
+  Spawn(R"(components:
+  - QZPvPMatchMakingManager:
+      m_OpponentFoundedEventCode: QZPvPEventCode.OnOpponentFounded
+      m_ChosenArenaVariable: arenas/ladder/chosen_arena
+      m_ChosenModeVariable: arenas/chosen_mode
+      m_MatchmakingSO: test/mm/matchmaking
+      testMatchMakingSO: test/dev/settings)");
+  RunFrames(1);
+  ASSERT_TRUE(announced);
+  const auto bot = std::dynamic_pointer_cast<QZBotInfo>(announced->value());
+  ASSERT_TRUE(bot);
+  EXPECT_EQ(bot->aiProfile, Content::Load<QZ_AIProfile>("ai/profiles/hard"));
+  const auto settings = Content::Load<TestMatchMakingSO>("test/dev/settings");
+  EXPECT_NEAR(bot->robotStatsSO->value(), settings->GetPlayerScore() * 2.f, settings->GetPlayerScore() * 0.05f);
+  // The rattler fits scrappy's gun slot; scrappy has no front for the thumper.
+  const auto chassis = bot->robotStatsSO->chassisInUse->value().As<QZChassisSO>();
+  ASSERT_TRUE(chassis);
+  ASSERT_TRUE(chassis->slots[0].Part());
+  EXPECT_EQ(chassis->slots[0].Part()->GetDisplayName(), "Rattler");
+  EXPECT_EQ(Time::Scale(), 5.f);
+  Time::SetScale(1.f);
 }
 
 class DecodingNumberTest : public MatchmakingTest {};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/cheats/test_match_making_so.h"
 #include "game/foundation/helpers/random_helper.h"
 #include "game/foundation/variables/ppref_variables.h"
 #include "game/home/mode_variable.h"
@@ -12,6 +13,7 @@
 #include "game/match/arenas/qz_pvp_arena_so.h"
 #include "game/match/matchmaking/manual_part_stats.h"
 #include "game/match/matchmaking/qz_pvp_match_making_so.h"
+#include "game/progression/identity/player_info.h"
 
 namespace qz {
 
@@ -223,6 +225,21 @@ Ref<QZRobotStatsSO> QZPvPMatchMakingSO::BuildRobotForOpponent(Ref<QZPvPArenaSO> 
               build.fronts);
   }
   return build.Stats(target, true);
+}
+
+std::shared_ptr<QZPlayerInfo> QZPvPMatchMakingSO::FindOpponent(Ref<PvPArenaSO>, const TestMatchMakingSO& test) {
+  const ScriptedBot& written = test.enemyScriptedBot;
+  Ref<QZRobotStatsSO> stats;
+  if (written.chassisSO) {
+    Build build(written.chassisSO);
+    if (!build.upperSlots.empty() && written.upper_1) build.uppers.push_back(written.upper_1);
+    if (build.upperSlots.size() >= 2 && written.upper_2) build.uppers.push_back(written.upper_2);
+    if (!build.frontSlots.empty() && written.front) build.fronts.push_back(written.front);
+    stats = build.Stats(test.GetPlayerScore() * test.scoreMultiplier, test.isFakeStats);
+  } else {
+    LogError("The test settings name no chassis for the opponent");
+  }
+  return std::make_shared<QZBotInfo>(GetRandomPersonalInfo(), stats, test._AIProfile);
 }
 
 Ref<QZRobotStatsSO> QZPvPMatchMakingSO::CreateOpponentRobotStats(

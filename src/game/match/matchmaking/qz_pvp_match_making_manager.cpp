@@ -1,5 +1,6 @@
 #include "game/match/matchmaking/qz_pvp_match_making_manager.h"
 
+#include "game/cheats/test_match_making_so.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/home/mode_variable.h"
 #include "game/match/arenas/qz_pvp_arena_so.h"
@@ -13,10 +14,21 @@ ENGINE_DESCRIBE(QZPvPMatchMakingManager) {
   REQUIRED(m_ChosenArenaVariable);
   REQUIRED(m_ChosenModeVariable);
   REQUIRED(m_MatchmakingSO);
+  FIELD(testMatchMakingSO);
+}
+
+namespace {
+constexpr float kTestTimeScale = 5.f;
 }
 
 void QZPvPMatchMakingManager::OnStart() {
   const auto arena = m_ChosenArenaVariable->value();
+  if (testMatchMakingSO && testMatchMakingSO->IsTest()) {
+    // A developer's match: the written-out opponent at once, and the fight played fast.
+    Time::SetScale(kTestTimeScale);
+    Announce(arena, m_MatchmakingSO->FindOpponent(arena, *testMatchMakingSO));
+    return;
+  }
   switch (m_ChosenModeVariable->value()) {
     case Mode::Normal:
       Start(FindOpponentNormalModeSingleMatch_CR(arena));

@@ -11,6 +11,7 @@ class PvPArenaSO;
 class PvPArenaVariable;
 class QZPvPArenaSO;
 class QZPvPMatchMakingSO;
+class TestMatchMakingSO;
 
 /// Finds the computer contestants of the coming match when the match scene starts and announces each with its own
 /// seat: one opponent of a duel after the search time, a battle's teammates and then its opponents one frame after
@@ -33,6 +34,7 @@ class QZPvPMatchMakingManager : public Component {
   Ref<PvPArenaVariable> m_ChosenArenaVariable;
   Ref<ModeVariable> m_ChosenModeVariable;
   Ref<QZPvPMatchMakingSO> m_MatchmakingSO;
+  Ref<TestMatchMakingSO> testMatchMakingSO;  ///< A developer's fixed opponent; none in the shipped scene.
 
   std::vector<std::shared_ptr<PersonalInfo>> opponentPersonalInfo;
   std::vector<Ref<PlayerInfoVariable>> seats;

@@ -20,6 +20,7 @@ class PlayerDatabaseSO;
 class PPrefIntVariable;
 class QZChassisSO;
 class QZPartManagerSO;
+class TestMatchMakingSO;
 class QZPartSO;
 class QZRobotStatsSO;
 struct BotPartSlot;
@@ -40,6 +41,8 @@ class QZPvPMatchMakingSO : public PvPMatchmakingSO<QZPlayerInfo> {
   Routine FindOpponent_CR(Ref<PvPArenaSO> arena, Found first, Found second, Accepts accepts);
   Routine FindTeammate_CR(Ref<PvPArenaSO> arena, Found first, Found second, Accepts accepts);
   std::shared_ptr<PersonalInfo> GetRandomPersonalInfo();
+  /// A developer's written-out opponent, sized to the test loadout's score times the settings' factor.
+  std::shared_ptr<QZPlayerInfo> FindOpponent(Ref<PvPArenaSO> arena, const TestMatchMakingSO& test);
 
   // Inputs and tiers.
   MatchmakingRawInput GetCurrentMatchmakingRawInput(Ref<QZPvPArenaSO> arena, bool isOpponent) const;
