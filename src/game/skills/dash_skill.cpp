@@ -90,8 +90,8 @@ void ActiveSkillDashCaster::SetupRobot() {
   box->SetTrigger(true);
   holder->SetLayer(LayerOf("Default"));
   holder->SetParent(body);
-  box->SetExcludeLayers(LayerMask{box->excludeLayers().bits | car->RaycastMask().bits |
-                                  LayerMask::Of(m_Robot->RobotLayer()).bits});
+  box->SetExcludeLayers(
+      LayerMask{box->excludeLayers().bits | car->RaycastMask().bits | LayerMask::Of(m_Robot->RobotLayer()).bits});
   callback->isFilterByTag = false;
   for (const Ref<Collider>& own : chassis->Colliders()) {
     if (own) own->IgnoreCollision(box, true);
@@ -278,7 +278,8 @@ void ActiveSkillDashCaster::HandleDashHitObject(Ref<Collider> collider) {
   if (m_TriggerCallback) m_TriggerCallback->onTriggerStay.RemoveAll(this);
   if (isTarget) {
     const Ref<QZRobot> target = m_TargetingRobot;
-    if (IsLocalPlayer(*target)) RaiseAnalytics(LogFirebaseEventCode::AffectedByOpponentSkill, m_ActiveSkillSO->GetDisplayName());
+    if (IsLocalPlayer(*target))
+      RaiseAnalytics(LogFirebaseEventCode::AffectedByOpponentSkill, m_ActiveSkillSO->GetDisplayName());
     const Vec3 d = target->GetTargetPoint() - m_Robot->GetTargetPoint();
     const Vec3 push = SafeNormalized(SafeNormalized(d) + kUp * m_ActiveSkillSO->m_UpwardModifier);
     const Vec3 spin = SafeNormalized(Cross(kUp, d));

@@ -23,7 +23,8 @@ class ActiveSkillElectricShockwaveSO
   Ref<ParticleEffect> m_ElectricShockwaveParticlePrefab;
 
  private:
-  ENGINE_TYPE(ActiveSkillElectricShockwaveSO, ActiveSkillSOOf<ActiveSkillElectricShockwaveSO, ActiveSkillElectricShockwaveCaster>);
+  ENGINE_TYPE(ActiveSkillElectricShockwaveSO,
+              ActiveSkillSOOf<ActiveSkillElectricShockwaveSO, ActiveSkillElectricShockwaveCaster>);
 };
 
 class ActiveSkillElectricShockwaveCaster : public ActiveSkillCasterOf<ActiveSkillElectricShockwaveSO>,

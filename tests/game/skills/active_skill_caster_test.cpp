@@ -21,9 +21,8 @@ class ActiveSkillCasterTest : public RobotTest {
     skill->UpdateNumOfCards(cards, false);
     const Ref<QZRobot> robot = Robot("player", true);
     caster = robot->ActiveSkillCaster();
-    caster->onSkillStateChanged.Add(robot.get(), [this](ValueDataChanged<SkillState> change) {
-      states.push_back(change.newValue);
-    });
+    caster->onSkillStateChanged.Add(robot.get(),
+                                    [this](ValueDataChanged<SkillState> change) { states.push_back(change.newValue); });
     return caster;
   }
 
@@ -47,9 +46,8 @@ TEST_F(ActiveSkillCasterTest, ACastSpendsACardCoolsDownAndComesBackReadyAFrameAf
   ASSERT_EQ(caster->skillState(), SkillState::Ready);
   states.clear();
   std::vector<int> cardChanges;
-  caster->onCardQuantityChanged.Add(caster.get(), [&](ValueDataChanged<int> change) {
-    cardChanges.push_back(change.newValue - change.oldValue);
-  });
+  caster->onCardQuantityChanged.Add(
+      caster.get(), [&](ValueDataChanged<int> change) { cardChanges.push_back(change.newValue - change.oldValue); });
   caster->PerformSkill();
   EXPECT_EQ(caster->totalSkillCastCount(), 1);
   EXPECT_EQ(skill->GetNumOfCards(), 2);

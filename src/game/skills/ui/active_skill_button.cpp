@@ -25,7 +25,6 @@ std::string LowerCase(std::string text) {
   return text;
 }
 
-
 }  // namespace
 
 ENGINE_DESCRIBE(ActiveSkillButton) {
