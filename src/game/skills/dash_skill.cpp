@@ -23,6 +23,8 @@ namespace {
 constexpr float kTurnSeconds = 0.125f;
 constexpr float kEndSpeed = 5.f;  ///< Units a second under which a dash is over.
 constexpr float kRamDrag = 2.5f;
+/// A body that never slows (on ice, or pushed along) would keep the car from driving; the dash ends after this.
+constexpr float kMostDashSeconds = 1.5f;
 
 Vec3 SafeNormalized(Vec3 v) { return Length(v) > 1e-5f ? v / Length(v) : kZero; }
 
@@ -203,7 +205,8 @@ Routine ActiveSkillDashCaster::Dash_CR(Ref<QZRobot> target) {
   const Vec3 direction = CalcDashDirection(target);
   co_await NextFrame();
   // The body may go with its robot's death or the end of the round; the dash then ends with it.
-  while (body && Length(body->Velocity()) > kEndSpeed) {
+  for (float dashed = 0.f; body && Length(body->Velocity()) > kEndSpeed && dashed < kMostDashSeconds;
+       dashed += Time::Delta()) {
     if (Length(direction) > 1e-5f) body->SetRotation(LookRotation(direction));
     body->SetAngularVelocity(kZero);
     co_await NextFrame();
