@@ -50,6 +50,7 @@ void AIBotController::OnStart() {
   if (!aiProfile) aiProfile = fallbackProfile;
   radarDetector.Initialize(this);
   if (qzRobot) qzRobot->OnHealthChanged.Add(this, &AIBotController::OnHealthChanged);
+  std::erase(states, nullptr);  // An empty entry of the authored list drives nothing.
   for (const auto& state : states) state->InitializeState(this);
   isInitialized = true;
   GameEventHandler::AddActionEvent(QZLevelEventCode::OnLevelStart, this, &AIBotController::StartStateMachine);

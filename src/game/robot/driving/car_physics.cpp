@@ -221,7 +221,12 @@ void CarPhysics::Drive() {
   const Vec3 d = InputDir();
   const bool backing = AccelInput() < 0.f;
   if (Approximately(d, kZero)) {
-    if (!IsDashing) body->SetVelocity({0.f, body->Velocity().y, 0.f});
+    // A dash steers the body itself: it keeps its launch and its heading.
+    if (IsDashing) {
+      currentRotation = WithY(object()->Forward(), 0.f);
+      return;
+    }
+    body->SetVelocity({0.f, body->Velocity().y, 0.f});
     if (backing) MoveBy(-WithY(object()->Forward(), 0.f));
     if (Approximately(currentRotation, kZero)) return;
   } else {
