@@ -10,8 +10,10 @@ class HazardTest : public RobotTest {
  protected:
   void SetUp() override {
     RobotTest::SetUp();
+    Spawn("{layer: Ground, tag: Ground, position: [0, -0.5, 0], components: [{BoxCollider: [200, 1, 200]}]}");
     victim = Robot("bot", false, Vec3(0.f, 0.f, 20.f), "EnemyPart");
     Hold(victim);
+    StartLevel();
   }
 
   /// Keeps the computer driver off, so that only the hazard moves the robot.
@@ -30,6 +32,16 @@ class HazardTest : public RobotTest {
     body->SetRotation(kNoRotation);
     body->SetVelocity(kZero);
     body->SetAngularVelocity(kZero);
+  }
+
+  /// Drives the robot along `direction` at full throttle for `seconds`.
+  void Drive(const Ref<QZRobot>& robot, Vec3 direction, float seconds) {
+    Step(static_cast<int>(seconds / Time::kPhysicsStep), [&] {
+      const Ref<CarPhysics> car = robot->ChassisInstance()->CarPhysics();
+      car->SetInputDir(direction);
+      car->SetAccelInput(1.f);
+    });
+    robot->ChassisInstance()->CarPhysics()->SetAccelInput(0.f);
   }
 
   /// Dies and is built again, as the revive does: a new body, which hazards must know afresh.
