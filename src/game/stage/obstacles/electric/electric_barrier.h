@@ -1,0 +1,86 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/foundation/prelude.h"
+#include "game/robot/body/damage_interfaces.h"
+
+namespace engine {
+class LineRenderer;
+class NavObstacle;
+class ParticleEffect;
+}  // namespace engine
+
+namespace qz {
+
+class QZPart;
+class QZRobot;
+class ElectricBarrier;
+
+/// One crackling beam of a barrier, between the two ray points that are the first two children of its model.
+struct LaserElectric {
+  Ref<SceneObject> laserModel;
+  float maxRayDistance = 0.f;
+  Vec3 originalRightRayPointPos{0.f};
+
+  Ref<SceneObject> LeftRayPoint() const { return laserModel->Child(0); }
+  Ref<SceneObject> RightRayPoint() const { return laserModel->Child(1); }
+  Ref<LineRenderer> LaserLineRenderer() const;
+
+  ENGINE_RECORD(LaserElectric);
+};
+
+/// Beams between two pillars, or from one pillar to whatever stops them, that hurt each robot they pass through at
+/// most once in `causeDamageEverySecs`. While they are on, a hole in the navigation mesh keeps drivers out of them.
+class ElectricBarrier : public Component, public IAttackable {
+ public:
+  static constexpr float kRayPointOffset = 0.2613f;  ///< Inset of each beam end from its ray point.
+
+  float GetDamage() override { return damage; }
+
+ protected:
+  void OnCreate() override;
+  void OnStart() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnFrame() override;
+
+ private:
+  ENGINE_TYPE(ElectricBarrier, Component);
+  Routine Cycle();
+  void FollowStopper(LaserElectric& laser);
+  /// Hurts what the beam passes through; true when anything was found in it.
+  bool HitAlong(LaserElectric& laser);
+  void LayLine(LaserElectric& laser);
+  void MarkDead(const Ref<QZPart>& part);
+  bool IsDue(const Ref<QZRobot>& robot);
+  void ShowLines(bool shown);
+
+  float explosionHitOffset = 0.5f;  ///< Lift of the hit effects off the surface.
+  int segmentLength = 10;           ///< Segments of each beam.
+  float frequency = 2.5f;
+  float amplitude = 0.1f;
+  float damage = 5.f;
+  float causeDamageEverySecs = 0.2f;  ///< Shortest time between two hits on one robot.
+  bool alwaysEnableLaser = true;
+  float disableLaserDuration = 1.f;
+  float changeInDuration = 2.f;
+  float enableLaserDuration = 2.f;
+  Ref<ParticleEffect> leftLaserExplosionHit;
+  Ref<ParticleEffect> rightLaserExplosionHit;
+  Ref<NavObstacle> navMeshObstacle;
+  bool isOnePillar = false;
+  std::vector<LaserElectric> lasers;
+  std::vector<Ref<SceneObject>> warningEffects;
+  Ref<ParticleEffect> _electricVFX;
+  std::vector<Ref<SceneObject>> _electricLazerBeams;
+
+  LayerMask allLayersIgnoreMyself = LayerMask::All();
+  /// Kept by the live robot: one built again is hit from afresh, and gone ones are dropped.
+  std::vector<std::pair<Ref<QZRobot>, float>> lastTimeCauseDamageDict;
+  std::vector<std::string> _saveObjectDead;
+};
+
+}  // namespace qz

@@ -1,0 +1,7 @@
+#include "game/stage/obstacles/laser_stopper.h"
+
+namespace qz {
+
+ENGINE_DESCRIBE(LaserStopper) {}
+
+}  // namespace qz

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/rigid_body.h"
+#include "game/stage/hazards/hazard_fixture.h"
+#include "game/stage/obstacles/traps/spike_trap.h"
+#include "game/stage/obstacles/traps/tank_mine_trap.h"
+
+namespace qz {
+namespace {
+
+using TrapsTest = HazardTest;
+
+// The spikes stab whoever stands on them on each thrust and bounce a survivor up, and do so again for a robot built
+// anew after its death.
+TEST_F(TrapsTest, SpikesStabAndBounceARobotAgainAfterItsRespawn) {
+  Spawn("use: stages/hazards/spike_trap");
+  for (int life = 0; life < 2; ++life) {
+    SCOPED_TRACE(life);
+    Place(victim, Vec3(0.f, 0.3f, 0.f));
+    const float before = victim->Health();
+    float highest = 0.f;  // The body's height: it rests at about 0.3, and rising spikes lift it to about 1.
+    Step(static_cast<int>(5.5f / Time::kPhysicsStep),
+         [&] { highest = std::max(highest, BodyOf(victim)->Position().y); });
+    EXPECT_NEAR(before - victim->Health(), 60.f, 1.f) << "one stab of the spikes' attack a cycle";
+    EXPECT_GT(highest, 1.8f) << "bounced";
+    if (life == 0) Respawn();
+  }
+}
+
+// A robot that the stab would kill is not bounced.
+TEST_F(TrapsTest, SpikesDoNotBounceARobotTheyKill) {
+  Spawn("use: stages/hazards/spike_trap");
+  victim->SetHealth(50.f);
+  Place(victim, Vec3(0.f, 0.3f, 0.f));
+  float highest = 0.f;  // The body's height: it rests at about 0.3, and rising spikes lift it to about 1.
+  Step(static_cast<int>(2.5f / Time::kPhysicsStep), [&] { highest = std::max(highest, BodyOf(victim)->Position().y); });
+  EXPECT_LT(highest, 1.3f) << "only shoved by the rising spikes";
+}
+
+// A mine goes off under a robot, hurts it once however many of its pieces are in reach and throws it; a second mine
+// beside it stays, as mines spare explosives.
+TEST_F(TrapsTest, AMineHurtsAndThrowsARobotOnceAndSparesTheNextMine) {
+  const Ref<TankMineTrap> mine = Spawn("use: stages/hazards/land_mine")->Get<TankMineTrap>();
+  const Ref<SceneObject> other = Spawn("use: stages/hazards/land_mine");
+  other->SetPosition(Vec3(-2.f, 0.f, -2.f));
+  Place(victim, Vec3(1.5f, 0.3f, 0.f));
+  RunFrames(3);
+  const float before = victim->Health();
+  Place(victim, Vec3(0.5f, 0.3f, 0.f));
+  float fastest = 0.f;
+  Step(20, [&] { fastest = std::max(fastest, Length(BodyOf(victim)->Velocity())); });
+  EXPECT_TRUE(!mine || mine->IsExploded());
+  EXPECT_NEAR(before - victim->Health(), 100.f, 1.f);
+  EXPECT_GT(fastest, 2.f) << "thrown";
+  ASSERT_TRUE(other);
+  EXPECT_FALSE(other->Get<TankMineTrap>()->IsExploded());
+  RunSeconds(3.f);
+  EXPECT_FALSE(mine) << "gone once its blast has played";
+}
+
+// The same mine field hurts a robot built again after its death.
+TEST_F(TrapsTest, AMineHurtsARespawnedRobot) {
+  Respawn();
+  Spawn("use: stages/hazards/land_mine");
+  Place(victim, Vec3(0.5f, 0.3f, 0.f));
+  const float before = victim->Health();
+  RunSeconds(0.5f);
+  EXPECT_NEAR(before - victim->Health(), 100.f, 1.f);
+}
+
+// Lava destroys a robot that drives into it.
+TEST_F(TrapsTest, LavaDestroysARobotThatTouchesIt) {
+  Spawn("use: stages/hazards/lava");
+  Place(victim, Vec3(0.f, 0.5f, 0.f));
+  RunSeconds(0.5f);
+  EXPECT_LE(victim->Health(), 0.f);
+}
+
+}  // namespace
+}  // namespace qz
