@@ -108,6 +108,8 @@ TEST_F(EffectsDrawingTest, EverySharedEffectShowsAndComesToAnEnd) {
   const std::vector<std::string> files = Content::ListFiles("templates/effects");
   ASSERT_FALSE(files.empty());
   for (const std::string& file : files) {
+    // The shared effects lie in the folder itself; a feature's own, in sub-folders, may need its game types.
+    if (std::filesystem::path(file).parent_path() != "templates/effects") continue;
     const std::string name = std::filesystem::path(file).stem();
     const auto original = Content::Load<SceneObject>("effects/" + name);
     if (!original->Get<ParticleEffect>() || name == "confetti_paper") continue;
