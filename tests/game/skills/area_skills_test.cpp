@@ -3,6 +3,8 @@
 #include "game/skills/effects/combat_effect_controller.h"
 #include "game/skills/electric_shockwave_skill.h"
 #include "game/skills/energy_shield_skill.h"
+#include "game/skills/scorpion_bots_skill.h"
+#include "game/skills/summons/scorpion_behavior.h"
 #include "game/skills/ui/active_skill_button.h"
 
 namespace qz {
@@ -108,6 +110,33 @@ TEST_F(SkillsInFightTest, ADeathMidSkillEndsItQuietly) {
     for (const Ref<QZRobot>& robot : {player, friendly, enemy}) DestroyNow(robot->object());
     RunFrames(2);
   }
+}
+
+TEST_F(SkillsInFightTest, ScorpionsLandInARowAndEachBlastHurtsEveryEnemyOnceByItsOwnersHealth) {
+  const auto spots = ActiveSkillScorpionBotsCaster::RowSpots(kZero, kForward, kRight, 5.f, 5);
+  ASSERT_EQ(spots.size(), 5u);
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_NEAR(spots[i].x, -3.f + 1.5f * i, 1e-5f);
+    EXPECT_NEAR(spots[i].z, 5.f, 1e-5f);
+  }
+  Player("scorpion_bots");
+  const Ref<ActiveSkillScorpionBotsCaster> caster = player->ActiveSkillCaster().As<ActiveSkillScorpionBotsCaster>();
+  caster->PerformSkill();
+  EXPECT_EQ(caster->skillState(), SkillState::OnCooldown);
+  RunSeconds(0.6f);
+  ASSERT_FALSE(caster->scorpions().empty());
+  // One bomb set off between the two robots: the enemy loses its share, the teammate nothing.
+  const Ref<ScorpionBehavior> bomb = caster->scorpions().front();
+  bomb->object()->SetPosition({-2.f, 0.3f, 2.f});
+  const float enemyHealth = enemy->Health(), friendHealth = friendly->Health();
+  bomb->Explode();
+  const auto skill = Content::Load<ActiveSkillScorpionBotsSO>("skills/skills/scorpion_bots");
+  EXPECT_NEAR(enemyHealth - enemy->Health(), player->MaxHealth() * skill->m_DamagePercent / 100.f, 0.01f);
+  EXPECT_EQ(friendly->Health(), friendHealth);
+  // The next cast clears the bombs of the last.
+  caster->PerformSkill();
+  RunFrames(1);
+  EXPECT_FALSE(bomb);
 }
 
 TEST(SkillButtonText, TheCooldownShowsAtMostOneDecimal) {

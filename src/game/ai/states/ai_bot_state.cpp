@@ -15,6 +15,7 @@ ENGINE_DESCRIBE(AIBotStateTransition) { FIELD(targetStateID); }
 
 void AIBotState::InitializeState(Ref<AIBotController> controller) {
   state->transitions.clear();
+  std::erase(transitions, nullptr);  // An empty entry of the authored list leads nowhere.
   for (const auto& transition : transitions) transition->InitializeTransition(this, controller);
   botController = controller;
   for (const auto& transition : transitions) {

@@ -10,6 +10,14 @@ class IAttackable {
   virtual float GetDamage() = 0;
 };
 
+/// An attacker whose blow the victim's resistance does not soften, such as a summon that hurts by a share of its
+/// owner's health. The usual damage must still be above 0 for the blow to land.
+class IResistanceIgnoringAttackable {
+ public:
+  virtual ~IResistanceIgnoringAttackable() = default;
+  virtual float GetUnresistedDamage() = 0;
+};
+
 class IDamagable {
  public:
   virtual ~IDamagable() = default;

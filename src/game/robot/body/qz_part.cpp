@@ -41,6 +41,8 @@ void QZPart::ReceiveDamage(IAttackable& attacker, float forceTaken) {
       damage *= phaseTwo->GetPercentDamage();
     }
   }
+  if (auto* unresisted = dynamic_cast<IResistanceIgnoringAttackable*>(&attacker))
+    damage = unresisted->GetUnresistedDamage();
   const PartDamagedEventData data{this, dynamic_cast<Object*>(&attacker), damage, forceTaken};
   OnPartReceiveDamage.Raise(data);
   if (auto* attackingPart = dynamic_cast<QZPart*>(&attacker)) attackingPart->OnPartCauseDamage.Raise(data);
