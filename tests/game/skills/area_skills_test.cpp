@@ -139,6 +139,24 @@ TEST_F(SkillsInFightTest, ScorpionsLandInARowAndEachBlastHurtsEveryEnemyOnceByIt
   EXPECT_FALSE(bomb);
 }
 
+TEST_F(SkillsInFightTest, TheButtonBindsOnceAcrossRespawnsAndCastsOnATap) {
+  const Ref<SceneObject> holder = Spawn("use: ui/fight/skill_button");
+  const Ref<ActiveSkillButton> button = holder->Get<ActiveSkillButton>();
+  int bound = 0;
+  button->onInitializeCompleted.Add(holder.get(), [&bound] { ++bound; });
+  Player("electric_shockwave");
+  EXPECT_EQ(button->skillCaster(), player->ActiveSkillCaster());
+  EXPECT_TRUE(holder->IsActiveSelf());
+  // A respawn builds the body again and tells of it; the button keeps its one binding.
+  GameEventHandler::Invoke(RobotStatusEventCode::OnModelSpawned, player, player->ChassisInstanceTransform(), false);
+  EXPECT_EQ(bound, 1);
+  const int cards = player->ActiveSkillCaster()->GetActiveSkillSO()->GetNumOfCards();
+  button->OnPerformSkillButtonClicked();
+  EXPECT_EQ(player->ActiveSkillCaster()->GetActiveSkillSO()->GetNumOfCards(), cards - 1);
+  RunFrames(1);
+  EXPECT_EQ(player->ActiveSkillCaster()->totalSkillCastCount(), 1);
+}
+
 TEST(SkillButtonText, TheCooldownShowsAtMostOneDecimal) {
   EXPECT_EQ(FormatRemainingCooldown(1.24f), "1.2s");
   EXPECT_EQ(FormatRemainingCooldown(0.04f), "0s");
