@@ -49,9 +49,12 @@ class DuelBotSeedTest : public DuelBotTest, public ::testing::WithParamInterface
 };
 
 TEST_P(DuelBotSeedTest, TheBotReachesAndHurtsAStandingPlayerSoonAndIsNeverStuck) {
-  static constexpr std::string_view kStages[] = {"stages/duel/scrapyard", "stages/duel/desert",
-                                                 "stages/duel/ice",       "stages/duel/foundry",
-                                                 "stages/duel/harbour",   "stages/duel/neon_roof"};
+  // Each stage twice: the plain ones and those with pads and grounds.
+  static constexpr std::string_view kStages[] = {
+      "stages/duel/scrapyard",       "stages/duel/desert",           "stages/duel/ice",
+      "stages/duel/foundry",         "stages/duel/harbour",          "stages/duel/neon_roof",
+      "stages/duel/scrapyard_lanes", "stages/duel/desert_dunes",     "stages/duel/ice_rink",
+      "stages/duel/foundry_springs", "stages/duel/harbour_mudflats", "stages/duel/neon_roof_speedway"};
   Random() = RandomSource(GetParam());
   const std::string_view stage = kStages[GetParam() % std::size(kStages)];
   const Duel duel = Play(stage, "medium", 40.f);
@@ -63,7 +66,7 @@ TEST_P(DuelBotSeedTest, TheBotReachesAndHurtsAStandingPlayerSoonAndIsNeverStuck)
   EXPECT_LT(duel.longestStuck, 5.f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, DuelBotSeedTest, ::testing::Range<uint64_t>(1, 21));
+INSTANTIATE_TEST_SUITE_P(Seeds, DuelBotSeedTest, ::testing::Range<uint64_t>(1, 25));
 
 }  // namespace
 }  // namespace qz

@@ -47,7 +47,9 @@ TEST_P(DuelStages, TheEndsFaceEachOtherAndEveryPlaceCanBeDrivenTo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Arenas, DuelStages,
-                         testing::Values("scrapyard", "desert", "ice", "foundry", "harbour", "neon_roof"));
+                         testing::Values("scrapyard", "desert", "ice", "foundry", "harbour", "neon_roof",
+                                         "scrapyard_lanes", "desert_dunes", "ice_rink", "foundry_springs",
+                                         "harbour_mudflats", "neon_roof_speedway"));
 
 }  // namespace
 }  // namespace qz

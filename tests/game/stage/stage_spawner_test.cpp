@@ -101,7 +101,8 @@ TEST_F(StageSpawnerTest, ABattleIsFoughtOnTheBattleArenasStageADuelOnTheCurrentA
   EXPECT_TRUE(stage->GetThumbnail());
 
   mode->SetValue(Mode::Normal);
-  EXPECT_EQ(NameOf(spawner->GetCurrentFightingStagePrefab()), "ScrapyardDuelStage");
+  const std::string duel = NameOf(spawner->GetCurrentFightingStagePrefab());
+  EXPECT_TRUE(duel == "ScrapyardDuelStage" || duel == "ScrapyardLanesDuelStage") << duel;
 
   const Ref<QZFightingStage> made = spawner->SpawnStage(stage);
   ASSERT_TRUE(made);

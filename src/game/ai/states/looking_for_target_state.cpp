@@ -6,9 +6,11 @@
 #include "game/ai/ai_bot_controller.h"
 #include "game/ai/qz_ai_profile.h"
 #include "game/items/parts/qz_robot_stats_so.h"
+#include "game/robot/body/qz_chassis.h"
 #include "game/robot/driving/car_physics.h"
 #include "game/robot/qz_robot.h"
 #include "game/stage/qz_fighting_stage.h"
+#include "game/stage/terrain/utility_props.h"
 
 namespace qz {
 
@@ -44,8 +46,28 @@ bool LookingForTargetState::FilterNavPoint(INavigationPoint& point) {
   if (!point.IsAvailable()) return false;
   if (robot && static_cast<INavigationPoint*>(robot.get()) == &point) return false;
   if (point.GetPointType() == PointType::CollectablePoint && !BotController()->IsAbleToReach(point)) return false;
-  // Pads would be accepted only when they push away from the bot in the way it faces; the stages have none yet.
+  if (point.GetPointType() == PointType::UtilityPoint) return IsPadOnTheWay(point);
   return true;
+}
+
+// A pad is worth heading for only when it throws the bot on the way it is going: away from where the bot stands and
+// within a right angle of where its body faces. A jumping pad is judged by its throw along the ground.
+bool LookingForTargetState::IsPadOnTheWay(INavigationPoint& point) {
+  Vec3 force;
+  if (const auto* accelerating = dynamic_cast<AcceleratingPad*>(&point)) {
+    force = accelerating->GetForceDirection();
+  } else if (const auto* jumping = dynamic_cast<JumpingPad*>(&point)) {
+    force = WithY(jumping->GetForceDirection(), 0.f);
+  } else {
+    return true;
+  }
+  const Ref<QZRobot> robot = Robot();
+  const Ref<QZChassis> chassis = robot ? robot->ChassisInstance() : nullptr;
+  if (!chassis) return true;
+  const Vec3 toPad = WithY(point.GetTargetPoint() - OwnPoint(), 0.f);
+  const Vec3 facing = chassis->object()->Forward();
+  const auto angle = [](Vec3 a, Vec3 b) { return Length(a) < 1e-5f || Length(b) < 1e-5f ? 0.f : Angle(a, b); };
+  return angle(toPad, force) <= 90.f && angle(facing, force) <= 90.f;
 }
 
 std::vector<Ref<INavigationPoint>> LookingForTargetState::GetRandomNavPoints() {

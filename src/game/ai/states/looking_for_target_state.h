@@ -20,6 +20,7 @@ class LookingForTargetState : public AIBotState {
 
   static float CalculateTravelCost(Vec3 from, Vec3 to) { return Length(to - from); }
   /// Whether the point may be a target at all.
+  bool IsPadOnTheWay(INavigationPoint& point);
   bool FilterNavPoint(INavigationPoint& point);
   /// At most one of each kind; none of the kind of the current target when that is a pad or a waypoint.
   std::vector<Ref<INavigationPoint>> GetRandomNavPoints();

@@ -68,7 +68,9 @@ void CarPhysics::ClearInputs() {
 
 float CarPhysics::DriveSpeed() const {
   const float chassisSpeed = chassisSO ? chassisSO->GetSpeed() : 0.f;
-  return chassisSpeed * MAX_SPEED * RobotMovementSpeedMultiplier();
+  // Grounds lower the top speed below the chassis's own; the reverse's raise is not a speed-up.
+  const float ground = chassisSpeed > 0.f ? std::min(CarTopSpeedMultiplier / chassisSpeed, 1.f) : 1.f;
+  return chassisSpeed * MAX_SPEED * RobotMovementSpeedMultiplier() * ground;
 }
 
 Vec3 CarPhysics::MeasuredVelocity() const { return measuredVelocity; }
@@ -152,7 +154,10 @@ const CastHit& CarPhysics::CurrentRaycastHitTarget() {
     const Ref<RigidBody> body = CarRb();
     currentRaycastHitTarget = {};
     if (body) {
-      if (auto hit = Physics::Raycast(body->Position(), kDown, 3.f, raycastMask, Triggers::Ignore)) {
+      // From a little above the body's origin, which sits at its underside and may dip into the floor.
+      constexpr float kRise = 0.5f;
+      if (auto hit =
+              Physics::Raycast(body->Position() + kUp * kRise, kDown, 3.f + kRise, raycastMask, Triggers::Ignore)) {
         currentRaycastHitTarget = *hit;
       }
     }
@@ -218,15 +223,23 @@ void CarPhysics::OnPhysicsStep() {
 void CarPhysics::Drive() {
   const Ref<RigidBody> body = CarRb();
   if (!body) return;
+  // Tyres that hold nothing (a speed pad's fling) neither drive nor stop the body.
+  if (TireGripFactor <= 0.f) return;
   const Vec3 d = InputDir();
   const bool backing = AccelInput() < 0.f;
+  const float grip = std::clamp((FrontTireGripMultiplier + RearTireGripMultiplier) * 0.5f * TireGripFactor, 0.f, 1.f);
+  if (grip < 1.f && !IsDashing) {
+    // On a slippery floor a push along the ground fades by the grip each step instead of stopping at once.
+    const Vec3 velocity = body->Velocity();
+    body->SetVelocity({velocity.x * (1.f - grip), velocity.y, velocity.z * (1.f - grip)});
+  }
   if (Approximately(d, kZero)) {
     // A dash steers the body itself: it keeps its launch and its heading.
     if (IsDashing) {
       currentRotation = WithY(object()->Forward(), 0.f);
       return;
     }
-    body->SetVelocity({0.f, body->Velocity().y, 0.f});
+    if (grip >= 1.f) body->SetVelocity({0.f, body->Velocity().y, 0.f});
     if (backing) MoveBy(-WithY(object()->Forward(), 0.f));
     if (Approximately(currentRotation, kZero)) return;
   } else {

@@ -1,0 +1,47 @@
+#include "game/stage/stage_bounds_guard.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics/rigid_body.h"
+#include "engine/scene/scene.h"
+#include "game/robot/body/qz_chassis.h"
+#include "game/robot/qz_robot.h"
+
+namespace qz {
+
+ENGINE_DESCRIBE(StageBoundsGuard) {
+  FIELD(halfExtents);
+  FIELD(minHeight);
+  FIELD(checkInterval);
+}
+
+void StageBoundsGuard::OnStart() {
+  Every(checkInterval, checkInterval, [this] { CheckRobots(); });
+}
+
+bool StageBoundsGuard::Contains(Vec3 point) const {
+  const Vec3 local = object()->PointToLocal(point);
+  return local.y >= minHeight && std::abs(local.x) <= halfExtents.x && std::abs(local.z) <= halfExtents.y;
+}
+
+void StageBoundsGuard::CheckRobots() {
+  std::erase_if(insideRobots, [](const Ref<QZRobot>& robot) { return !robot; });
+  for (const Ref<QZRobot>& robot : FindAllInScenes<QZRobot>()) {
+    if (robot->IsDead() || robot->IsPreview()) continue;
+    const Ref<QZChassis> chassis = robot->ChassisInstance();
+    const Ref<RigidBody> body = chassis ? chassis->RobotBaseBody() : nullptr;
+    if (!body) continue;
+    const auto seen = std::ranges::find(insideRobots, robot);
+    if (Contains(body->Position())) {
+      if (seen == insideRobots.end()) insideRobots.push_back(robot);
+      continue;
+    }
+    // Only a robot that fought here can leave: those of the pre-match rooms stand elsewhere for good.
+    if (seen == insideRobots.end()) continue;
+    insideRobots.erase(seen);
+    robot->SetHealth(0.f);
+  }
+}
+
+}  // namespace qz
