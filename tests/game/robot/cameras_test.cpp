@@ -73,6 +73,29 @@ TEST_F(CamerasTest, ThePlayersRobotIsFollowedInTheChosenViewAndBotsOnlyWidenIt) 
   EXPECT_EQ(Cam("ThirdPerson")->follow, player->ChassisInstanceTransform());
 }
 
+TEST_F(CamerasTest, TheViewLooksTheWayThePlayerFacesAtTheStartAlongTheArenasAxes) {
+  struct Case {
+    float yaw;     // The robot's heading at its spawn point.
+    Vec3 forward;  // Where the view then looks, on the ground.
+  };
+  // Each case follows the last, as a rebuilt robot would in one scene.
+  for (const Case& c :
+       {Case{180.f, {0, 0, -1}}, Case{0.f, {0, 0, 1}}, Case{100.f, {1, 0, 0}}, Case{-170.f, {0, 0, -1}}}) {
+    const Ref<QZRobot> player = Robot("player", true, kZero, "", c.yaw);
+    RunSeconds(0.5f);
+    const Ref<SceneObject> eye = Cam("ThirdPerson")->object();
+    const Vec3 look = Normalized(WithY(eye->Forward(), 0.f));
+    EXPECT_GT(Dot(look, c.forward), 0.99f) << c.yaw;
+    const Vec3 behind = WithY(eye->Position() - player->ChassisInstanceTransform()->Position(), 0.f);
+    EXPECT_LT(Dot(Normalized(behind), c.forward), -0.99f) << c.yaw << ": the view stands behind the robot";
+    // Drawing back as the robots spread keeps to that side.
+    RunSeconds(4.f);
+    EXPECT_NEAR(Dot(Cam("ThirdPerson")->followOffset, c.forward), -12.f, 0.2f) << c.yaw;
+    Destroy(player->object());
+    RunFrames();
+  }
+}
+
 TEST_F(CamerasTest, HardHitsOnThePlayerShakeOnceInAWhile) {
   const Ref<QZRobot> player = Robot("player", true);
   const Ref<QZRobot> bot = Robot("bot", false, {6, 0, 0});

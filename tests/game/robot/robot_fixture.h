@@ -48,9 +48,10 @@ assets:
   }
 
   /// As the spawner makes one: layer and team, contestant, then the first build.
-  Ref<QZRobot> Robot(std::string_view seat, bool local, Vec3 at = kZero, std::string_view layer = "") {
+  Ref<QZRobot> Robot(std::string_view seat, bool local, Vec3 at = kZero, std::string_view layer = "", float yaw = 0.f) {
     const Ref<SceneObject> object = Spawn(fmt::format("use: robots/{}", local ? "player" : "bot"));
     object->SetPosition(at);
+    object->SetEuler({0.f, yaw, 0.f});
     if (!layer.empty()) object->SetLayer(LayerOf(layer));
     const Ref<PlayerInfoVariable> info = Content::Load<PlayerInfoVariable>(fmt::format("test/seats/{}", seat));
     info->SetValue(std::make_shared<QZPlayerInfo>(std::make_shared<TestPersonalInfo>(std::string(seat), local),

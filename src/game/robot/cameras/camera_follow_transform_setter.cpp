@@ -90,7 +90,10 @@ void CameraFollowTransformSetter::OnModelSpawned(const EventParams& params) {
     ThirdPersonView(robot);
     FirstPersonView(robot);
     TopDownView(robot);
-    if (params.TryGet<bool>(2).value_or(false)) Start(StartOfMatch());
+    if (params.TryGet<bool>(2).value_or(false)) {
+      FaceAlong(robot->object()->Euler().y);
+      Start(StartOfMatch());
+    }
     for (const Ref<VirtualCamera>& camera : subVCams) {
       if (!camera) continue;
       camera->lookAt = body;
@@ -176,12 +179,26 @@ Bounds CameraFollowTransformSetter::GetBounds() const {
   return Bounds::FromMinMax(min, max);
 }
 
+void CameraFollowTransformSetter::FaceAlong(float heading) {
+  if (!mainVCam) return;
+  // The nearest of the arena's axes, so that the stick keeps to the walls' directions on screen.
+  const float yaw = std::round(heading / 90.f) * 90.f;
+  const Quat turn = AngleAxis(yaw - viewYaw, kUp);
+  mainVCam->followOffset = turn * mainVCam->followOffset;
+  mainVCam->lookOffset = turn * mainVCam->lookOffset;
+  viewYaw = yaw;
+  mainVCam->Snap();
+}
+
 void CameraFollowTransformSetter::OnLateFrame() {
   if (followTargets.empty() || !mainVCam) return;
   const float t = Clamp01(GetBounds().size.x / zoomLitmiter);
   const float depth = minZoom + (maxZoom - minZoom) * t;
-  Vec3& offset = mainVCam->followOffset;
+  // The view draws back along its own heading.
+  const Quat turn = AngleAxis(viewYaw, kUp);
+  Vec3 offset = Inverse(turn) * mainVCam->followOffset;
   offset.z = Lerp(offset.z, depth, Time::Delta() * lerpSpeed);
+  mainVCam->followOffset = turn * offset;
 }
 
 void CameraFollowTransformSetter::OnCompetitorBeforeDied(const EventParams& params) {

@@ -41,6 +41,8 @@ class CameraFollowTransformSetter : public Component {
   Routine StartOfMatch();
   Routine DelaySetUpTopDownCamera();
   void HandleOffsetWolrdSpaceInBodyVCam();
+  /// Turns the view to look along the arena's axis nearest `heading` (degrees), as the robot faces at its spawn.
+  void FaceAlong(float heading);
   Routine DeathShot(Ref<SceneObject> point, Vec3 where);
   Ref<SceneObject> Body(const Ref<QZRobot>& robot) const;
 
@@ -61,6 +63,7 @@ class CameraFollowTransformSetter : public Component {
   Ref<SceneObject> _pointTopDownView;
   Ref<SceneObject> _pointLootAtFirstPerson;
   Ref<SceneObject> _pointFollowFirstPerson;
+  float viewYaw = 0.f;  ///< Degrees the view is turned from the authored one.
 };
 
 }  // namespace qz

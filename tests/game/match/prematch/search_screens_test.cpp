@@ -129,6 +129,21 @@ TEST_F(SearchScreensTest, AQuitWhileTheOpponentIsSoughtIsReportedOnce) {
 }
 
 /// The roulette on the scrapyard's duel stages, with 40 cells of the default scroll.
+TEST_F(SearchScreensTest, TheArenaSearchMakesTheStageAtOnceAndFadesAwayAfterCoveringOneFrame) {
+  engine::Preferences::SetInt("ModeVariable-SaveMode", 0);
+  const auto panel = Spawn("use: match/prematch/searching_arena")->Get<QZPvPSearchingArena>();
+  const auto group = panel->object()->Get<engine::UiGroup>();
+  const auto spawner = Spawn(R"(components:
+  - QZPvPStageSpawner: {currentChosenModeVar: arenas/chosen_mode, arenaVariable: arenas/ladder/chosen_arena})");
+  RunFrames(1);
+  ASSERT_TRUE(panel->ChosenStage());
+  EXPECT_FALSE(spawner->Children().empty()) << "the stage is made in the frame of the search";
+  EXPECT_FLOAT_EQ(group->alpha(), 1.f) << "the frame in which the previous scene still stands is covered";
+  RunSeconds(0.2f);
+  EXPECT_FLOAT_EQ(group->alpha(), 0.f);
+  EXPECT_FALSE(group->blocks());
+}
+
 TEST_F(SearchScreensTest, TheRouletteStopsOnItsThirtyFifthCellThenMarksItAndGoes) {
   engine::Preferences::SetInt("ModeVariable-SaveMode", 0);
   const auto panel = Spawn(R"(use: match/prematch/searching_arena

@@ -62,6 +62,12 @@ void QZPvPSearchingArena::OnStartSearchingArena(const EventParams& parameters) {
   }
   _qzFightingStage = _qzPvPStageSpawner->GetCurrentFightingStagePrefab();
   _qzPvPStageSpawner->SpawnStage(_qzFightingStage);
+  Start(FadeAway());
+}
+
+Routine QZPvPSearchingArena::FadeAway() {
+  // The scene that opened the match is switched off only in the frame after this one; until then the panel hides it.
+  co_await NextFrame();
   SetVisible(false);
 }
 

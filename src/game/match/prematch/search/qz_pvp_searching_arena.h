@@ -40,6 +40,7 @@ class QZPvPSearchingArena : public Component {
   void OnCreate() override;
   void OnDestroy() override;
   void OnPause(bool paused) override;
+  Routine FadeAway();
   Routine AutoScrollToIndex();
   Routine CountDownLookingForArenaTimer();
   void OnScrolled();
