@@ -163,6 +163,11 @@ void PvPWinnerCamera::OnLateFrame() {
     }
     return;
   }
+  if (!camera->IsActiveSelf() && brain) {
+    // It sets out from the view on screen, not from wherever it last stood, which may be inside a wall.
+    camera->SetPosition(brain->object()->Position());
+    smoothPos = Vec3(0.f);
+  }
   if (camera->Position().y < Y_THRESHOLD) return;
   const Vec3 p = target->Position();
   const Vec3 desired = p + target->Right() * offset.x + kUp * offset.y + target->Forward() * offset.z;

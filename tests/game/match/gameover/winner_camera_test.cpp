@@ -65,6 +65,8 @@ TEST_F(WinnerCameraTest, TheShotIsTakenWhereNoWallBlocksTheView) {
 }
 
 TEST_F(WinnerCameraTest, AFightEndedByTheClockHasNoKillingShotAndAnEarlierBlowDoesNotCount) {
+  const Ref<SceneObject> eye = FindInScenes<CameraDirector>()->object();
+  eye->SetPosition({30, 20, -30});
   Damage(winner, loser);
   RunFrames(1);
   LevelEnds(1);
@@ -73,9 +75,9 @@ TEST_F(WinnerCameraTest, AFightEndedByTheClockHasNoKillingShotAndAnEarlierBlowDo
   EXPECT_FALSE(Camera()->IsActiveSelf());
   LevelEnds(2);
   EXPECT_FALSE(shot->isPLayFatality());
-  RunSeconds(1.2f);
+  ASSERT_TRUE(RunUntil([&] { return Camera()->IsActiveSelf(); }, 1.5f));
   EXPECT_TRUE(shot->Target() == winner->ChassisInstanceTransform());
-  EXPECT_TRUE(Camera()->IsActiveSelf());
+  EXPECT_LT(Length(Camera()->Position() - Vec3(30, 20, -30)), 3.f) << "it sets out from the view on screen";
 }
 
 }  // namespace
