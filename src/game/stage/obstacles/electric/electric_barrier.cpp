@@ -14,7 +14,7 @@
 #include "engine/tween/tween.h"
 #include "game/robot/body/qz_chassis.h"
 #include "game/robot/qz_robot.h"
-#include "game/stage/obstacles/laser_stopper.h"
+#include "game/stage/terrain/utility_props.h"
 
 namespace qz {
 
