@@ -4,6 +4,7 @@
 #include "game/stage/hazards/hazard_fixture.h"
 #include "game/stage/obstacles/traps/spike_trap.h"
 #include "game/stage/obstacles/traps/tank_mine_trap.h"
+#include "game/stage/obstacles/traps/time_bomb.h"
 
 namespace qz {
 namespace {
@@ -66,6 +67,26 @@ TEST_F(TrapsTest, AMineHurtsARespawnedRobot) {
   const float before = victim->Health();
   RunSeconds(0.5f);
   EXPECT_NEAR(before - victim->Health(), 100.f, 1.f);
+}
+
+// A robot bumping the bomb arms it; it blows up 5 s later, though the robot has left, hurts it and sets off a mine
+// beside it.
+TEST_F(TrapsTest, ABumpedBombBlowsUpLaterAndSetsOffAMine) {
+  const Ref<TimeBomb> bomb = Spawn("use: stages/hazards/time_bomb")->GetInChildren<TimeBomb>();
+  const Ref<TankMineTrap> mine = Spawn("{use: stages/hazards/land_mine, position: [-2, 0, 0]}")->Get<TankMineTrap>();
+  Place(victim, Vec3(4.f, 0.3f, 0.f));
+  Drive(victim, -kRight, 1.f);
+  ASSERT_TRUE(bomb->IsCountingDown());
+  Place(victim, Vec3(2.f, 0.3f, 1.f));
+  const float before = victim->Health();
+  RunSeconds(4.f);
+  EXPECT_FALSE(bomb->IsExploded());
+  RunSeconds(1.5f);
+  ASSERT_TRUE(bomb->IsExploded());
+  EXPECT_GE(before - victim->Health(), 100.f - 1.f) << "the bomb's blast, and perhaps the mine's";
+  RunSeconds(3.f);
+  EXPECT_FALSE(bomb) << "gone with its holder";
+  EXPECT_FALSE(mine) << "set off by the bomb";
 }
 
 // Lava destroys a robot that drives into it.
