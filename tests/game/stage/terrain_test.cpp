@@ -1,6 +1,7 @@
 #include "engine/physics/rigid_body.h"
 #include "game/robot/robot_fixture.h"
 #include "game/stage/stage_bounds_guard.h"
+#include "game/stage/terrain/moving_ground.h"
 #include "game/stage/terrain/surface_ground.h"
 #include "game/stage/terrain/utility_props.h"
 
@@ -175,6 +176,38 @@ TEST_F(TerrainTest, IceTakesTheGripAndDragAndGroundsCompose) {
   EXPECT_FALSE(ice->IsOn(*robot));
   EXPECT_FLOAT_EQ(Car(robot).CarTopSpeedMultiplier, top * 0.5f);
   EXPECT_FLOAT_EQ(Car(robot).Drag(), 2.f);
+}
+
+TEST_F(TerrainTest, ASlidingPlatformCrossesItsTravelPausesAtEachEndAndCarriesARobot) {
+  const Ref<MovingGround> ground = Place<MovingGround>("moving_ground", kZero, "{travel: 6, speed: [1.5, 1.5]}");
+  const Ref<QZRobot> robot = Robot("player", true, {0.f, 0.5f, 0.f}, "PlayerPart");
+  StartLevel();
+  RunSeconds(1.f);
+  ASSERT_NEAR(ground->MovingDistance(), 6.f, 0.01f);
+  const Ref<SceneObject> platform = ground->object()->FindChild("Platform");
+  EXPECT_NEAR(platform->Position().x, 0.f, 0.01f) << "still before its start delay";
+  RunSeconds(4.2f);  // The delay ends; half the travel from the middle to its first end takes 2 s.
+  RunSeconds(2.f);
+  EXPECT_NEAR(std::abs(platform->Position().x), 3.f, 0.1f) << "at an end";
+  EXPECT_GT(std::abs(robot->ChassisInstanceTransform()->Position().x), 1.5f) << "the robot on it is carried";
+  const float end = platform->Position().x;
+  RunSeconds(0.2f);  // It arrived at about 7 s and waits half a second.
+  EXPECT_NEAR(platform->Position().x, end, 0.05f) << "pausing";
+  RunSeconds(2.f);
+  EXPECT_LT(std::abs(platform->Position().x), 2.f) << "on its way back";
+}
+
+TEST_F(TerrainTest, ALiftThatRunsOnceStopsAtTheTopEvenWhenItMovesFast) {
+  const Ref<TopDownGround> lift =
+      Place<TopDownGround>("top_down_ground", {0.f, 1.5f, 0.f}, "{travel: 3, speed: [7.3, 7.3], once: true}");
+  const Ref<SceneObject> platform = lift->object()->FindChild("Platform");
+  RunSeconds(1.f);
+  EXPECT_NEAR(platform->Position().y, 0.f, 0.01f) << "waiting to start";
+  RunSeconds(2.f);
+  EXPECT_TRUE(lift->HasRunOnce());
+  EXPECT_NEAR(platform->Position().y, 3.f, 0.01f);
+  RunSeconds(3.f);
+  EXPECT_NEAR(platform->Position().y, 3.f, 0.01f) << "it stays up";
 }
 
 TEST_F(TerrainTest, ARobotThatLeavesTheStageDies) {

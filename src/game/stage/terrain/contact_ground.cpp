@@ -93,7 +93,15 @@ void ContactGround::OnTriggerStayCallback(Ref<Collider> other) {
 
 void ContactGround::OnTriggerExitCallback(Ref<Collider> other) {
   const Ref<QZPart> part = PartOf(other);
-  if (const Ref<QZChassis> chassis = part ? part->RobotChassis() : nullptr) OnRobotOffGround(chassis);
+  const Ref<QZChassis> chassis = part ? part->RobotChassis() : nullptr;
+  if (!chassis) return;
+  // Boarding a moving floor re-parents the robot, which leaves and re-enters the trigger at once: a robot whose ray
+  // still hits this ground has not left it.
+  if (const Ref<CarPhysics> car = chassis->CarPhysics()) {
+    const CastHit& hit = car->CurrentRaycastHitTarget();
+    if (hit.collider && IsOwnCollider(*hit.collider)) return;
+  }
+  OnRobotOffGround(chassis);
 }
 
 }  // namespace qz
