@@ -197,7 +197,8 @@ void BCFTUEController::OnEnemyHealthChanged(const Competitor::HealthChangedEvent
   if (data.CurrentHealth > 0.f || m_EnemyDefeated) return;
   m_EnemyDefeated = true;
   GameEventHandler::Invoke(BCLogFTUEEventCode::EndCombat);
-  if (m_BubbleCombat1CanvasGroup) m_BubbleCombat1CanvasGroup->Hide();
+  // The new bubble takes the old one's place: fading both at once would print one text over the other.
+  if (m_BubbleCombat1CanvasGroup) m_BubbleCombat1CanvasGroup->HideImmediately();
   if (m_BubbleCombat2CanvasGroup) m_BubbleCombat2CanvasGroup->Show();
   SetPlayerCanMove(false);
   if (m_LineObject) m_LineObject->SetActive(false);

@@ -137,6 +137,8 @@ void QZPvPPreparingBattleModeMatchUI::UpdateView() {
   _prizePoolSize = 0.f;
   const auto rewardArena = battleBetArenaVariable ? battleBetArenaVariable->value() : nullptr;
   _entryFee = rewardArena ? rewardArena->BattleRoyaleEntryFee() : 0.f;
+  // The pool shows once the first stake flies into it: a battle without stakes would show an empty one.
+  if (m_PrizePoolCanvasGroup) m_PrizePoolCanvasGroup->HideImmediately();
   if (m_PlayerCharacterInfoUI && m_PointPreview) {
     const auto card = m_PlayerCharacterInfoUI->object();
     card->SetParent(m_PointPreview);
@@ -177,6 +179,7 @@ Routine QZPvPPreparingBattleModeMatchUI::DelayOnOpponentFounded() {
     }
     if (static_cast<int>(k) + 2 == arena->numOfContestant()) {
       if (searchingForOpponentText) searchingForOpponentText->object()->SetActive(false);
+      if (lookingForOpponentTimerLabel) lookingForOpponentTimerLabel->object()->SetActive(false);
       coutingCoroutine.Stop();
       Start(DelayedPrepareMatch(arena));
     }
@@ -247,6 +250,7 @@ void QZPvPPreparingBattleModeMatchUI::PlayCoinToPoolEffect(Vec3 from) {
 
 void QZPvPPreparingBattleModeMatchUI::AquireAnimationComplete(float coinAdd) {
   _prizePoolSize += coinAdd;
+  if (m_PrizePoolCanvasGroup) m_PrizePoolCanvasGroup->Show();
   if (matchRewardLabel) matchRewardLabel->SetText(ToRoundedText(_prizePoolSize));
 }
 

@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/texture/render_texture.h"
 #include "engine/text/text.h"
+#include "engine/ui/ui_group.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/garage/pilots/character_so.h"
 #include "game/garage/pilots/character_system.h"
@@ -119,6 +120,15 @@ TEST_F(PreparingBattleTest, TheRevealWaitsForEveryContestantAndHappensOnceHoweve
   GameEventHandler::Invoke(QZPvPEventCode::OnCompleteCamRotation);
   RunSeconds(1.f);
   EXPECT_EQ(screen->OpponentInfoVariables().size(), 7u);
+}
+
+TEST_F(PreparingBattleTest, OnceAllAreFoundTheSearchClockGoesAndAnEmptyPrizePoolIsNotShown) {
+  const Ref<SceneObject> panel = screen->object()->FindChild("Panel");
+  Announce(1, 7);
+  GameEventHandler::Invoke(QZPvPEventCode::OnCompleteCamRotation);
+  RunSeconds(4.5f);
+  EXPECT_FALSE(panel->FindChild("Timer")->IsActive()) << "the seconds of searching went with the searching text";
+  EXPECT_EQ(panel->FindChild("Prize")->Get<UiGroup>()->alpha(), 0.f);
 }
 
 TEST_F(PreparingBattleTest, TheEightPreviewPicturesAreGivenBackAfterTheStart) {
