@@ -131,6 +131,13 @@ std::unique_ptr<Object> TypeInfo::Create() const {
   return std::unique_ptr<Object>(construct());
 }
 
-int TypeInfo::InstancesMade() const { return PerRun<Census>().made[this]; }
+int TypeInfo::InstancesMade() const {
+  const std::unordered_map<const TypeInfo*, int>& made = PerRun<Census>().made;
+  if (construct) return made.contains(this) ? made.at(this) : 0;
+  int count = 0;
+  for (const auto& [type, number] : made)
+    if (type->IsA(*this)) count += number;
+  return count;
+}
 
 }  // namespace engine
