@@ -132,10 +132,8 @@ std::unique_ptr<Object> TypeInfo::Create() const {
 }
 
 int TypeInfo::InstancesMade() const {
-  const std::unordered_map<const TypeInfo*, int>& made = PerRun<Census>().made;
-  if (construct) return made.contains(this) ? made.at(this) : 0;
   int count = 0;
-  for (const auto& [type, number] : made)
+  for (const auto& [type, number] : PerRun<Census>().made)
     if (type->IsA(*this)) count += number;
   return count;
 }

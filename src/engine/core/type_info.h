@@ -72,7 +72,7 @@ class TypeInfo {
 
   /// A new object of this type; throws when it is abstract.
   std::unique_ptr<Object> Create() const;
-  /// How many `Create` made in this run; for an abstract type, how many of the types derived from it.
+  /// How many of this type or of one derived from it `Create` made in this run.
   int InstancesMade() const;
 
   std::string name;

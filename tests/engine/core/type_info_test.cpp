@@ -29,12 +29,13 @@ class Drill : public Gadget {
 };
 ENGINE_DESCRIBE(Drill) {}
 
-TEST(TypeInfo, AnAbstractTypeCountsTheInstancesOfItsKinds) {
+TEST(TypeInfo, ATypeCountsTheInstancesOfItsKinds) {
   ResetRunState();
   for (const TypeInfo* type : {&TypeOf<Saw>(), &TypeOf<Saw>(), &TypeOf<Drill>()}) (void)type->Create();
   EXPECT_EQ(TypeOf<Saw>().InstancesMade(), 2);
   EXPECT_EQ(TypeOf<Drill>().InstancesMade(), 1);
   EXPECT_EQ(TypeOf<Gadget>().InstancesMade(), 3);
+  EXPECT_GE(TypeOf<Object>().InstancesMade(), 3);
   EXPECT_THROW(TypeOf<Gadget>().Create(), std::runtime_error);
   ResetRunState();
   EXPECT_EQ(TypeOf<Gadget>().InstancesMade(), 0);
