@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
 
+#include "engine/content/asset.h"
 #include "engine/content/content.h"
 #include "engine/content/content_context.h"
 #include "engine/core/run_state.h"
@@ -19,10 +21,38 @@ std::filesystem::path MakeScratchFolder() {
 
 bool Mentions(const LogEntry& entry, std::string_view text) { return entry.message.find(text) != std::string::npos; }
 
+/// With QUAZRIG_TYPES naming a file, the tests write there, as `types` does for a script, each component and asset
+/// type with the instances that all tests together made; tools/census reads it.
+class TypeTally {
+ public:
+  /// Adds what the present run made; call before its state is reset.
+  void Add() {
+    if (!file_) return;
+    for (const TypeInfo* type : TypeInfo::All())
+      if (type->IsA(TypeOf<Component>()) || type->IsA(TypeOf<Asset>())) made_[type->name] += type->InstancesMade();
+  }
+  ~TypeTally() {
+    if (!file_) return;
+    Add();
+    std::ofstream out(file_);
+    for (const auto& [name, made] : made_) out << name << ' ' << made << '\n';
+  }
+
+ private:
+  const char* file_ = std::getenv("QUAZRIG_TYPES");
+  std::map<std::string, int> made_;
+};
+
+TypeTally& Tally() {
+  static TypeTally tally;
+  return tally;
+}
+
 }  // namespace
 
 EngineTest::EngineTest()
     : scratch_(MakeScratchFolder()), listener_([this](const LogEntry& entry) { log_.push_back(entry); }) {
+  Tally().Add();
   ResetRunState();  // Tests without a fixture leave theirs behind.
 }
 
@@ -45,6 +75,11 @@ void EngineTest::TearDown() {
 
 std::vector<std::filesystem::path> EngineTest::ContentDirs() const {
   return {FindProjectDir() / "content", FindProjectDir() / "tests" / "content"};
+}
+
+void EngineTest::Quit() {
+  if (app_) Tally().Add();
+  app_.reset();
 }
 
 void EngineTest::Restart() {

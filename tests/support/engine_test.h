@@ -33,7 +33,7 @@ class EngineTest : public testing::Test {
   std::filesystem::path dataDir() const { return scratch_ / "data"; }
   /// Quits, and starts again on the same data. Every `Ref` from before is dead.
   void Restart();
-  void Quit() { app_.reset(); }
+  void Quit();
 
   /// Adds a file, such as "data/coins.yaml", for this test only.
   void WriteContent(const std::string& file, std::string_view text);

@@ -131,6 +131,11 @@ std::unique_ptr<Object> TypeInfo::Create() const {
   return std::unique_ptr<Object>(construct());
 }
 
-int TypeInfo::InstancesMade() const { return PerRun<Census>().made[this]; }
+int TypeInfo::InstancesMade() const {
+  int count = 0;
+  for (const auto& [type, number] : PerRun<Census>().made)
+    if (type->IsA(*this)) count += number;
+  return count;
+}
 
 }  // namespace engine

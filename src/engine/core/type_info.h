@@ -72,7 +72,7 @@ class TypeInfo {
 
   /// A new object of this type; throws when it is abstract.
   std::unique_ptr<Object> Create() const;
-  /// How many `Create` made in this run.
+  /// How many of this type or of one derived from it `Create` made in this run.
   int InstancesMade() const;
 
   std::string name;
