@@ -82,15 +82,26 @@ const RadarDetector::RobotList* RadarDetector::ScanAllRobotsInDetectArea(Vec3 ce
   lastTimeFetchRobotsInDetectArea = now;
   robotsInDetectArea.clear();
   const Ref<QZRobot> own = botController ? botController->Robot() : nullptr;
+  // Robots of a team share their layer, so each layer is searched once and its colliders are sorted out by robot.
+  struct LayerHits {
+    int layer;
+    std::vector<Ref<Collider>> colliders;
+    std::vector<Ref<QZRobot>> owners;
+  };
+  std::vector<LayerHits> searched;
   for (const Ref<QZRobot>& robot : QZRobot::allFightingRobots()) {
     if (!robot || robot->IsDead() || robot == own) continue;
-    // Robots of a team share their layer, so only colliders of this robot's own tree count for it.
-    const auto colliders =
-        Physics::OverlapSphere(center, MaxRadius, LayerMask::Of(robot->RobotLayer()), Triggers::Ignore);
-    const auto found = std::ranges::find_if(
-        colliders, [&robot](const Ref<Collider>& collider) { return collider->GetInParents<QZRobot>() == robot; });
-    if (found == colliders.end()) continue;
-    const Ref<Collider>& collider = *found;
+    const int layer = robot->RobotLayer();
+    auto hits = std::ranges::find(searched, layer, &LayerHits::layer);
+    if (hits == searched.end()) {
+      searched.push_back(
+          {layer, Physics::OverlapSphere(center, MaxRadius, LayerMask::Of(layer), Triggers::Ignore), {}});
+      hits = std::prev(searched.end());
+      for (const Ref<Collider>& collider : hits->colliders) hits->owners.push_back(collider->GetInParents<QZRobot>());
+    }
+    const auto owner = std::ranges::find(hits->owners, robot);
+    if (owner == hits->owners.end()) continue;
+    const Ref<Collider>& collider = hits->colliders[owner - hits->owners.begin()];
     if (RadarAngle(forward, collider->object()->Position() - center) > MaxAngle / 2.f) continue;
     robotsInDetectArea.push_back({robot, Length(collider->ClosestPoint(center) - center)});
   }
