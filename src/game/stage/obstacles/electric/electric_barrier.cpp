@@ -1,5 +1,7 @@
 #include "game/stage/obstacles/electric/electric_barrier.h"
 
+#include "game/stage/obstacles/electric/death_crackle.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -186,19 +188,7 @@ bool ElectricBarrier::HitAlong(LaserElectric& laser) {
 
 // A robot the beam killed crackles where it lies, once.
 void ElectricBarrier::MarkDead(const Ref<QZPart>& part) {
-  const Ref<QZChassis> chassis = part->RobotChassis();
-  if (!chassis || !_electricVFX) return;
-  const std::string name = chassis->object()->name();
-  if (std::ranges::find(_saveObjectDead, name) != _saveObjectDead.end()) return;
-  _saveObjectDead.push_back(name);
-  const Ref<Mesh> surface = part->object()->GetInChildren<Mesh>();
-  if (!surface) return;
-  const Ref<ParticleEffect> copy = Instantiate(_electricVFX, object());
-  copy->shape.UseMesh(surface);
-  copy->duration = 0.1f;
-  copy->looping = true;
-  copy->object()->SetActive(true);
-  copy->Play();
+  CrackleOverDeadRobot(part, _electricVFX, object(), _saveObjectDead);
 }
 
 void ElectricBarrier::LayLine(LaserElectric& laser) {

@@ -1,5 +1,7 @@
 #include "game/stage/obstacles/electric/electric_floor.h"
 
+#include "game/stage/obstacles/electric/death_crackle.h"
+
 #include <algorithm>
 
 #include "engine/effects/particle_effect.h"
@@ -175,18 +177,7 @@ Routine ElectricFloor::OnTakeDamageEverySecond() {
 }
 
 void ElectricFloor::MarkDead(const Ref<QZPart>& part) {
-  const Ref<QZChassis> chassis = part->RobotChassis();
-  if (!chassis || !_electricVFX) return;
-  const std::string name = chassis->object()->name();
-  if (std::ranges::find(_saveObjectDead, name) != _saveObjectDead.end()) return;
-  _saveObjectDead.push_back(name);
-  const Ref<Mesh> surface = part->object()->GetInChildren<Mesh>();
-  if (!surface) return;
-  const Ref<ParticleEffect> copy = Instantiate(_electricVFX, object());
-  copy->shape.UseMesh(surface);
-  copy->duration = 0.1f;
-  copy->looping = true;
-  copy->Play();
+  CrackleOverDeadRobot(part, _electricVFX, object(), _saveObjectDead);
 }
 
 ENGINE_DESCRIBE(ElectricFloorGroup) { FIELD(ElectricFloor); }
