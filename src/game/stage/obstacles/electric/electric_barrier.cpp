@@ -2,21 +2,12 @@
 
 #include "game/stage/obstacles/electric/death_crackle.h"
 
-#include <algorithm>
-#include <cmath>
-#include <numbers>
-
 #include "engine/effects/line_renderer.h"
 #include "engine/effects/particle_effect.h"
 #include "engine/navigation/nav_obstacle.h"
-#include "engine/physics/collider.h"
-#include "engine/physics/physics.h"
-#include "engine/render/mesh.h"
-#include "engine/scene/instantiate.h"
 #include "engine/tween/tween.h"
 #include "game/robot/body/qz_chassis.h"
 #include "game/robot/qz_robot.h"
-#include "game/stage/terrain/utility_props.h"
 
 namespace qz {
 
@@ -49,8 +40,7 @@ void ElectricBarrier::OnCreate() {
   allLayersIgnoreMyself = ~LayerMask::Of(object()->layer());
   for (LaserElectric& laser : lasers) {
     if (!laser.laserModel || laser.laserModel->ChildCount() < 2) continue;
-    laser.maxRayDistance =
-        Distance(laser.LeftRayPoint()->Position(), laser.RightRayPoint()->Position()) - 2.f * kRayPointOffset;
+    laser.maxRayDistance = beam::ReachBetween(laser.LeftRayPoint(), laser.RightRayPoint());
     if (const Ref<LineRenderer> line = laser.LaserLineRenderer()) {
       line->SetEnabled(true);
       line->points.assign(segmentLength + 1, kZero);
@@ -109,7 +99,8 @@ void ElectricBarrier::OnFrame() {
     LaserElectric& laser = lasers[i];
     if (!laser.laserModel || laser.laserModel->ChildCount() < 2) continue;
     if (isOnePillar) {
-      FollowStopper(laser);
+      beam::FollowStopper(laser.LeftRayPoint(), laser.RightRayPoint(), laser.originalRightRayPointPos,
+                          laser.maxRayDistance, allLayersIgnoreMyself);
       if (i < _electricLazerBeams.size() && _electricLazerBeams[i]) {
         const Vec3 left = laser.LeftRayPoint()->Position(), right = laser.RightRayPoint()->Position();
         _electricLazerBeams[i]->SetLocalScale(Vec3(1.f, Distance(left, right) / 4.25f, 1.f));
@@ -127,47 +118,13 @@ void ElectricBarrier::OnFrame() {
   }
 }
 
-void ElectricBarrier::FollowStopper(LaserElectric& laser) {
-  const Ref<SceneObject> left = laser.LeftRayPoint();
-  const Vec3 from = left->Position() + left->Up() * kRayPointOffset;
-  const auto hit =
-      Physics::SphereCast(from, 0.1f, left->Up(), laser.maxRayDistance, allLayersIgnoreMyself, Triggers::Ignore);
-  if (!hit) {
-    laser.RightRayPoint()->SetLocalPosition(laser.originalRightRayPointPos);
-  } else if (hit->collider && hit->collider->object()->Get<LaserStopper>()) {
-    laser.RightRayPoint()->SetPosition(hit->point + Normalized(hit->point - left->Position()) * 0.1f);
-  }
-}
-
-bool ElectricBarrier::IsDue(const Ref<QZRobot>& robot) {
-  std::erase_if(lastTimeCauseDamageDict, [](const auto& entry) { return !entry.first; });
-  const auto found =
-      std::ranges::find_if(lastTimeCauseDamageDict, [&](const auto& entry) { return entry.first == robot; });
-  const float last = found == lastTimeCauseDamageDict.end() ? 0.f : found->second;
-  if (Time::Now() - last <= causeDamageEverySecs) return false;
-  if (found == lastTimeCauseDamageDict.end()) {
-    lastTimeCauseDamageDict.emplace_back(robot, Time::Now());
-  } else {
-    found->second = Time::Now();
-  }
-  return true;
-}
-
 bool ElectricBarrier::HitAlong(LaserElectric& laser) {
-  const Ref<SceneObject> left = laser.LeftRayPoint();
-  const Vec3 from = left->Position() + left->Up() * kRayPointOffset;
-  const float length = Distance(left->Position(), laser.RightRayPoint()->Position()) - 2.f * kRayPointOffset;
-  std::vector<std::pair<Ref<QZPart>, CastHit>> targets;
-  for (const CastHit& hit :
-       Physics::SphereCastAll(from, 0.1f, left->Up(), std::max(length, 0.f), allLayersIgnoreMyself, Triggers::Ignore)) {
-    if (!hit.collider) continue;
-    if (const Ref<QZPart> part = hit.collider->object()->Get<QZPart>()) targets.emplace_back(part, hit);
-  }
+  const auto targets = beam::PartsAlong(laser.LeftRayPoint(), laser.RightRayPoint(), allLayersIgnoreMyself);
   for (size_t i = 0; i < targets.size(); ++i) {
     const auto& [part, hit] = targets[i];
     const Ref<QZChassis> chassis = part->RobotChassis();
     const Ref<QZRobot> robot = chassis ? chassis->Robot() : nullptr;
-    if (!robot || !IsDue(robot)) continue;
+    if (!robot || !lastTimeCauseDamageDict.TryHit(robot, causeDamageEverySecs)) continue;
     part->ReceiveDamage(*this, 0.f);
     if (robot->Health() <= 0.f) MarkDead(part);
     if (i == 0 && leftLaserExplosionHit) {
@@ -175,9 +132,7 @@ bool ElectricBarrier::HitAlong(LaserElectric& laser) {
       leftLaserExplosionHit->Play();
     }
     if (i + 1 == targets.size() && rightLaserExplosionHit) {
-      const Ref<SceneObject> right = laser.RightRayPoint();
-      if (const auto back = Physics::SphereCast(right->Position() + right->Up() * kRayPointOffset, 0.1f, right->Up(),
-                                                laser.maxRayDistance, allLayersIgnoreMyself, Triggers::Ignore)) {
+      if (const auto back = beam::CastFrom(laser.RightRayPoint(), laser.maxRayDistance, allLayersIgnoreMyself)) {
         rightLaserExplosionHit->object()->SetPosition(back->point + back->normal * explosionHitOffset);
         rightLaserExplosionHit->Play();
       }
@@ -192,18 +147,9 @@ void ElectricBarrier::MarkDead(const Ref<QZPart>& part) {
 }
 
 void ElectricBarrier::LayLine(LaserElectric& laser) {
-  const Ref<LineRenderer> line = laser.LaserLineRenderer();
-  if (!line) return;
-  const Vec3 first = laser.LeftRayPoint()->LocalPosition() + Vec3(kRayPointOffset, 0.f, 0.f);
-  const Vec3 last = laser.RightRayPoint()->LocalPosition() - Vec3(kRayPointOffset, 0.f, 0.f);
-  line->points.resize(segmentLength + 1);
-  for (int i = 0; i <= segmentLength; ++i) {
-    const float t = static_cast<float>(i) / static_cast<float>(segmentLength);
-    Vec3 point = first + (last - first) * t;
-    if (i >= 2 && i <= segmentLength - 1) {
-      point.y += amplitude * std::sin((t + Time::Now()) * std::numbers::pi_v<float> * frequency);
-    }
-    line->points[i] = point;
+  if (const Ref<LineRenderer> line = laser.LaserLineRenderer()) {
+    beam::Lay(*line, laser.LeftRayPoint()->LocalPosition(), laser.RightRayPoint()->LocalPosition(), segmentLength,
+              amplitude, frequency);
   }
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "game/foundation/prelude.h"
 #include "game/robot/body/damage_interfaces.h"
+#include "game/stage/obstacles/electric/beam.h"
 
 namespace engine {
 class LineRenderer;
@@ -16,7 +16,6 @@ class ParticleEffect;
 namespace qz {
 
 class QZPart;
-class QZRobot;
 class ElectricBarrier;
 
 /// One crackling beam of a barrier, between the two ray points that are the first two children of its model.
@@ -36,8 +35,6 @@ struct LaserElectric {
 /// most once in `causeDamageEverySecs`. While they are on, a hole in the navigation mesh keeps drivers out of them.
 class ElectricBarrier : public Component, public IAttackable {
  public:
-  static constexpr float kRayPointOffset = 0.2613f;  ///< Inset of each beam end from its ray point.
-
   float GetDamage() override { return damage; }
 
  protected:
@@ -50,12 +47,10 @@ class ElectricBarrier : public Component, public IAttackable {
  private:
   ENGINE_TYPE(ElectricBarrier, Component);
   Routine Cycle();
-  void FollowStopper(LaserElectric& laser);
   /// Hurts what the beam passes through; true when anything was found in it.
   bool HitAlong(LaserElectric& laser);
   void LayLine(LaserElectric& laser);
   void MarkDead(const Ref<QZPart>& part);
-  bool IsDue(const Ref<QZRobot>& robot);
   void ShowLines(bool shown);
 
   float explosionHitOffset = 0.5f;  ///< Lift of the hit effects off the surface.
@@ -78,8 +73,7 @@ class ElectricBarrier : public Component, public IAttackable {
   std::vector<Ref<SceneObject>> _electricLazerBeams;
 
   LayerMask allLayersIgnoreMyself = LayerMask::All();
-  /// Kept by the live robot: one built again is hit from afresh, and gone ones are dropped.
-  std::vector<std::pair<Ref<QZRobot>, float>> lastTimeCauseDamageDict;
+  RobotHitClock lastTimeCauseDamageDict;
   std::vector<std::string> _saveObjectDead;
 };
 

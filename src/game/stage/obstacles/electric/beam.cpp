@@ -1,0 +1,79 @@
+#include "game/stage/obstacles/electric/beam.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "engine/effects/line_renderer.h"
+#include "game/robot/body/qz_part.h"
+#include "game/robot/qz_robot.h"
+#include "game/stage/terrain/utility_props.h"
+
+namespace qz::beam {
+
+float ReachBetween(const Ref<SceneObject>& left, const Ref<SceneObject>& right) {
+  return Distance(left->Position(), right->Position()) - 2.f * kRayPointOffset;
+}
+
+void FollowStopper(const Ref<SceneObject>& left, const Ref<SceneObject>& right, Vec3 originalRight, float maxDistance,
+                   LayerMask layers) {
+  const Vec3 from = left->Position() + left->Up() * kRayPointOffset;
+  const auto hit = Physics::SphereCast(from, kRadius, left->Up(), maxDistance, layers, Triggers::Ignore);
+  if (!hit) {
+    right->SetLocalPosition(originalRight);
+  } else if (hit->collider && hit->collider->object()->Get<LaserStopper>()) {
+    right->SetPosition(hit->point + Normalized(hit->point - left->Position()) * kRadius);
+  }
+}
+
+std::vector<std::pair<Ref<QZPart>, CastHit>> PartsAlong(const Ref<SceneObject>& left, const Ref<SceneObject>& right,
+                                                        LayerMask layers, size_t limit) {
+  const Vec3 from = left->Position() + left->Up() * kRayPointOffset;
+  const float length = std::max(ReachBetween(left, right), 0.f);
+  std::vector<std::pair<Ref<QZPart>, CastHit>> found;
+  std::vector<CastHit> hits = Physics::SphereCastAll(from, kRadius, left->Up(), length, layers, Triggers::Ignore);
+  if (hits.size() > limit) hits.resize(limit);
+  for (const CastHit& hit : hits) {
+    if (!hit.collider) continue;
+    if (const Ref<QZPart> part = hit.collider->object()->Get<QZPart>()) found.emplace_back(part, hit);
+  }
+  return found;
+}
+
+std::optional<CastHit> CastFrom(const Ref<SceneObject>& from, float maxDistance, LayerMask layers) {
+  return Physics::SphereCast(from->Position() + from->Up() * kRayPointOffset, kRadius, from->Up(), maxDistance, layers,
+                             Triggers::Ignore);
+}
+
+void Lay(LineRenderer& line, Vec3 leftLocal, Vec3 rightLocal, int segments, float amplitude, float frequency) {
+  const Vec3 first = leftLocal + Vec3(kRayPointOffset, 0.f, 0.f);
+  const Vec3 last = rightLocal - Vec3(kRayPointOffset, 0.f, 0.f);
+  line.points.resize(segments + 1);
+  for (int i = 0; i <= segments; ++i) {
+    const float t = static_cast<float>(i) / static_cast<float>(segments);
+    Vec3 point = first + (last - first) * t;
+    if (i >= 2 && i <= segments - 1) {
+      point.y += amplitude * std::sin((t + Time::Now()) * std::numbers::pi_v<float> * frequency);
+    }
+    line.points[i] = point;
+  }
+}
+
+}  // namespace qz::beam
+
+namespace qz {
+
+bool RobotHitClock::TryHit(const Ref<QZRobot>& robot, float interval) {
+  std::erase_if(last_, [](const auto& entry) { return !entry.first; });
+  const auto found = std::ranges::find_if(last_, [&](const auto& entry) { return entry.first == robot; });
+  const float last = found == last_.end() ? 0.f : found->second;
+  if (Time::Now() - last <= interval) return false;
+  if (found == last_.end()) {
+    last_.emplace_back(robot, Time::Now());
+  } else {
+    found->second = Time::Now();
+  }
+  return true;
+}
+
+}  // namespace qz

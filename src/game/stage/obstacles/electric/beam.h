@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "engine/physics/physics.h"
+#include "game/foundation/prelude.h"
+
+namespace engine {
+class LineRenderer;
+}
+
+namespace qz {
+
+class QZPart;
+class QZRobot;
+
+/// What the electric barrier and the laser fence share: a beam leaves its left ray point along that point's up axis,
+/// and its far end is the right ray point.
+namespace beam {
+
+inline constexpr float kRayPointOffset = 0.2613f;  ///< Inset of each beam end from its ray point.
+inline constexpr float kRadius = 0.1f;
+
+/// The longest reach between two ray points, less both insets.
+float ReachBetween(const Ref<SceneObject>& left, const Ref<SceneObject>& right);
+
+/// A one-pillar beam: moves `right` to just past a laser stopper that the beam meets, or back to `originalRight`
+/// (local) when the beam meets nothing; anything else in the way leaves it where it is.
+void FollowStopper(const Ref<SceneObject>& left, const Ref<SceneObject>& right, Vec3 originalRight, float maxDistance,
+                   LayerMask layers);
+
+/// The robot parts the beam passes through, in the order the cast finds them; at most `limit`.
+std::vector<std::pair<Ref<QZPart>, CastHit>> PartsAlong(const Ref<SceneObject>& left, const Ref<SceneObject>& right,
+                                                        LayerMask layers, size_t limit = 20);
+
+/// What a cast from `from` along its up axis meets within `maxDistance`: where the far hit effect goes.
+std::optional<CastHit> CastFrom(const Ref<SceneObject>& from, float maxDistance, LayerMask layers);
+
+/// Draws the beam between the ray points as a line in the beam object's space, with a wave that runs along it; the
+/// first two points and the last stay on the straight line.
+void Lay(LineRenderer& line, Vec3 leftLocal, Vec3 rightLocal, int segments, float amplitude, float frequency);
+
+}  // namespace beam
+
+/// When each robot was last hit by one hazard, kept by the live robot: a robot built again after its death is hit
+/// afresh, and gone ones are dropped.
+class RobotHitClock {
+ public:
+  /// True, and stamps the time, when more than `interval` has passed since the robot's last hit (never hit: time 0).
+  bool TryHit(const Ref<QZRobot>& robot, float interval);
+
+ private:
+  std::vector<std::pair<Ref<QZRobot>, float>> last_;
+};
+
+}  // namespace qz

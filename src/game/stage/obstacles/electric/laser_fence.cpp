@@ -1,0 +1,213 @@
+#include "game/stage/obstacles/electric/laser_fence.h"
+
+#include "engine/audio/sound_source.h"
+#include "engine/effects/line_renderer.h"
+#include "engine/effects/particle_effect.h"
+#include "engine/navigation/nav_obstacle.h"
+#include "engine/tween/tween.h"
+#include "game/robot/body/qz_chassis.h"
+#include "game/robot/body/qz_part.h"
+
+namespace qz {
+
+ENGINE_DESCRIBE(LaserFenceLaser) {
+  FIELD(normalizedHeight);
+  FIELD(laserModel);
+}
+
+ENGINE_DESCRIBE(LaserFence) {
+  FIELD(explosionHitOffset);
+  FIELD(segmentLength);
+  FIELD(frequency);
+  FIELD(amplitude);
+  FIELD(width);
+  FIELD(damage);
+  FIELD(causeDamageEverySecs);
+  FIELD(alwaysEnableLaser);
+  FIELD(disableLaserDuration);
+  FIELD(changeInDuration);
+  FIELD(enableLaserDuration);
+  FIELD(leftLaserExplosionHit);
+  FIELD(rightLaserExplosionHit);
+  FIELD(navMeshObstacle);
+  FIELD(isOnePillar);
+  FIELD(lasers);
+  FIELD(warningEffects);
+  ACTION(OnController);
+  ACTION(OffController);
+}
+
+Ref<LineRenderer> LaserFenceLaser::LaserLineRenderer() const { return laserModel->Get<LineRenderer>(); }
+
+void LaserFenceLaser::SetLaserPos(float halfWidth, float height) {
+  if (!IsLaidOut()) return;
+  laserModel->SetLocalPosition(Vec3(0.f, height, 0.f));
+  Vec3 left = LeftRayPoint()->LocalPosition(), right = RightRayPoint()->LocalPosition();
+  left.x = beam::kRayPointOffset - halfWidth;
+  right.x = halfWidth - beam::kRayPointOffset;
+  LeftRayPoint()->SetLocalPosition(left);
+  RightRayPoint()->SetLocalPosition(right);
+  originalRightRayPointPos = right;
+}
+
+void LaserFence::OnCreate() {
+  allLayersIgnoreMyself = ~LayerMask::Of(object()->layer());
+  for (LaserFenceLaser& laser : lasers) {
+    if (!laser.IsLaidOut()) continue;
+    laser.maxRayDistance = beam::ReachBetween(laser.LeftRayPoint(), laser.RightRayPoint());
+    if (const Ref<LineRenderer> line = laser.LaserLineRenderer()) {
+      line->SetEnabled(true);
+      line->points.assign(segmentLength + 1, kZero);
+    }
+    laser.originalRightRayPointPos = laser.RightRayPoint()->LocalPosition();
+    LayLine(laser);
+  }
+  _isOnController = true;
+}
+
+void LaserFence::OnStart() {
+  if (!alwaysEnableLaser) Start(Timer());
+}
+
+void LaserFence::OnEnable() { SwitchOn(); }
+void LaserFence::OnDisable() { SwitchOff(); }
+
+void LaserFence::OnController() {
+  _isOnController = true;
+  SwitchOn();
+}
+
+void LaserFence::OffController() {
+  _isOnController = false;
+  SwitchOff();
+}
+
+void LaserFence::SwitchOn() {
+  for (const LaserFenceLaser& laser : lasers) {
+    if (!laser.laserModel) continue;
+    if (const Ref<LineRenderer> line = laser.LaserLineRenderer()) line->SetEnabled(true);
+  }
+  if (navMeshObstacle) navMeshObstacle->SetEnabled(true);
+  if (const Ref<SoundSource> hum = object()->Get<SoundSource>(); hum && !hum->IsPlaying()) hum->Play();
+}
+
+void LaserFence::SwitchOff() {
+  for (const LaserFenceLaser& laser : lasers) {
+    if (!laser.laserModel) continue;
+    if (const Ref<LineRenderer> line = laser.LaserLineRenderer()) line->SetEnabled(false);
+  }
+  if (navMeshObstacle) navMeshObstacle->SetEnabled(false);
+  if (const Ref<SoundSource> hum = object()->Get<SoundSource>()) hum->Stop();
+  if (leftLaserExplosionHit) leftLaserExplosionHit->Stop();
+  if (rightLaserExplosionHit) rightLaserExplosionHit->Stop();
+}
+
+// The routine belongs to the object, so it goes on while the component is off. The warning lamps swell through the
+// dark time and snap away when the beams return.
+Routine LaserFence::Timer() {
+  while (true) {
+    co_await Seconds(enableLaserDuration);
+    for (const Ref<SceneObject>& warning : warningEffects) {
+      if (warning) tween::Scale(warning, 0.3f, changeInDuration + disableLaserDuration);
+    }
+    SetEnabled(false);
+    co_await Seconds(changeInDuration);
+    co_await Seconds(disableLaserDuration);
+    SetEnabled(true);
+    for (const Ref<SceneObject>& warning : warningEffects) {
+      if (warning) tween::Scale(warning, 0.f, 0.3f);
+    }
+  }
+}
+
+void LaserFence::OnFrame() {
+  if (!_isOnController) return;
+  bool anyTarget = false;
+  for (LaserFenceLaser& laser : lasers) {
+    if (!laser.IsLaidOut()) continue;
+    if (isOnePillar) {
+      beam::FollowStopper(laser.LeftRayPoint(), laser.RightRayPoint(), laser.originalRightRayPointPos,
+                          laser.maxRayDistance, allLayersIgnoreMyself);
+    }
+    anyTarget |= HitAlong(laser);
+    LayLine(laser);
+  }
+  if (!anyTarget) {
+    if (leftLaserExplosionHit) leftLaserExplosionHit->Stop();
+    if (rightLaserExplosionHit) rightLaserExplosionHit->Stop();
+  }
+}
+
+bool LaserFence::HitAlong(LaserFenceLaser& laser) {
+  const auto targets = beam::PartsAlong(laser.LeftRayPoint(), laser.RightRayPoint(), allLayersIgnoreMyself);
+  for (size_t i = 0; i < targets.size(); ++i) {
+    const auto& [part, hit] = targets[i];
+    const Ref<QZChassis> chassis = part->RobotChassis();
+    const Ref<QZRobot> robot = chassis ? chassis->Robot() : nullptr;
+    if (!robot || !lastTimeCauseDamageDict.TryHit(robot, causeDamageEverySecs)) continue;
+    part->ReceiveDamage(*this, 0.f);
+    if (i == 0 && leftLaserExplosionHit) {
+      leftLaserExplosionHit->object()->SetPosition(hit.point + hit.normal * explosionHitOffset);
+      leftLaserExplosionHit->Play();
+    }
+    if (i + 1 == targets.size() && rightLaserExplosionHit) {
+      if (const auto back = beam::CastFrom(laser.RightRayPoint(), laser.maxRayDistance, allLayersIgnoreMyself)) {
+        rightLaserExplosionHit->object()->SetPosition(back->point + back->normal * explosionHitOffset);
+        rightLaserExplosionHit->Play();
+      }
+    }
+  }
+  return !targets.empty();
+}
+
+void LaserFence::LayLine(LaserFenceLaser& laser) {
+  if (const Ref<LineRenderer> line = laser.LaserLineRenderer()) {
+    beam::Lay(*line, laser.LeftRayPoint()->LocalPosition(), laser.RightRayPoint()->LocalPosition(), segmentLength,
+              amplitude, frequency);
+  }
+}
+
+ENGINE_DESCRIBE(LazerGroup) { FIELD(LaserFences); }
+
+ENGINE_DESCRIBE(LaserControllerGroup) {
+  FIELD(enableDuration);
+  FIELD(lazerGroups);
+  ACTION(DisableAllLazer);
+}
+
+void LaserControllerGroup::OnStart() {
+  if (!lazerGroups.empty()) Start(Run());
+}
+
+void LaserControllerGroup::Light(const LazerGroup& group, bool lit) {
+  for (const Ref<LaserFence>& fence : group.LaserFences) {
+    if (!fence) continue;
+    if (lit) {
+      fence->OnController();
+    } else {
+      fence->OffController();
+    }
+  }
+}
+
+void LaserControllerGroup::DisableAllLazer() {
+  for (const LazerGroup& group : lazerGroups) Light(group, false);
+}
+
+Routine LaserControllerGroup::Run() {
+  DisableAllLazer();
+  size_t index = 0;
+  Light(lazerGroups[index], true);
+  while (true) {
+    co_await Seconds(enableDuration);
+    if (++index >= lazerGroups.size()) {
+      DisableAllLazer();
+      index = 0;
+    } else {
+      Light(lazerGroups[index - 1], false);
+    }
+    Light(lazerGroups[index], true);
+  }
+}
+
+}  // namespace qz

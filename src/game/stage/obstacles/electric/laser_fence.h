@@ -1,0 +1,112 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "game/foundation/prelude.h"
+#include "game/robot/body/damage_interfaces.h"
+#include "game/stage/obstacles/electric/beam.h"
+
+namespace engine {
+class LineRenderer;
+class NavObstacle;
+class ParticleEffect;
+}  // namespace engine
+
+namespace qz {
+
+class QZPart;
+class LaserFence;
+
+/// One beam of a fence: its model's first child is the left ray point, its second the right one, and the model
+/// carries the line that draws it.
+struct LaserFenceLaser {
+  float normalizedHeight = 0.5f;  ///< Where an author lays the beam between the fence's lowest and highest.
+  Ref<SceneObject> laserModel;
+  float maxRayDistance = 0.f;  ///< Between the ray points less both insets, fixed when the fence is made.
+  Vec3 originalRightRayPointPos{0.f};
+
+  Ref<SceneObject> LeftRayPoint() const { return laserModel->Child(0); }
+  Ref<SceneObject> RightRayPoint() const { return laserModel->Child(1); }
+  Ref<LineRenderer> LaserLineRenderer() const;
+  bool IsLaidOut() const { return laserModel && laserModel->ChildCount() >= 2; }
+  /// Lays the beam `height` up the fence with its ray points `width` either side of the middle.
+  void SetLaserPos(float width, float height);
+
+  ENGINE_RECORD(LaserFenceLaser);
+};
+
+/// Laser beams between two poles that hurt each robot they touch at most once in `causeDamageEverySecs`. A timed fence
+/// blinks on and off by itself, and a `LaserControllerGroup` can light fences group by group. While the beams show, a
+/// hole in the navigation mesh keeps drivers out of them.
+class LaserFence : public Component, public IAttackable {
+ public:
+  float GetDamage() override { return damage; }
+  void OnController();
+  void OffController();
+  /// The beams are drawn and hurt.
+  bool IsLive() const { return IsEnabled() && _isOnController; }
+
+ protected:
+  void OnCreate() override;
+  void OnStart() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnFrame() override;
+
+ private:
+  ENGINE_TYPE(LaserFence, Component);
+  Routine Timer();
+  void SwitchOn();
+  void SwitchOff();
+  /// Hurts what the beam touches; true when it touched any robot part.
+  bool HitAlong(LaserFenceLaser& laser);
+  void LayLine(LaserFenceLaser& laser);
+
+  float explosionHitOffset = 0.5f;  ///< Lift of the hit effects off the surface.
+  int segmentLength = 10;           ///< Segments of each drawn beam.
+  float frequency = 2.5f;
+  float amplitude = 0.1f;
+  float width = 2.258f;  ///< Half the distance between the poles, for laying beams out.
+  float damage = 5.f;
+  float causeDamageEverySecs = 0.2f;  ///< Shortest time between two hits on one robot.
+  bool alwaysEnableLaser = true;
+  float disableLaserDuration = 1.f;
+  float changeInDuration = 2.f;
+  float enableLaserDuration = 2.f;
+  Ref<ParticleEffect> leftLaserExplosionHit;
+  Ref<ParticleEffect> rightLaserExplosionHit;
+  Ref<NavObstacle> navMeshObstacle;
+  bool isOnePillar = false;
+  std::vector<LaserFenceLaser> lasers;
+  std::vector<Ref<SceneObject>> warningEffects;
+
+  LayerMask allLayersIgnoreMyself = LayerMask::All();
+  RobotHitClock lastTimeCauseDamageDict;
+  bool _isOnController = true;
+};
+
+struct LazerGroup {
+  std::vector<Ref<LaserFence>> LaserFences;
+
+  ENGINE_RECORD(LazerGroup);
+};
+
+/// Lights groups of fences in turn, each for `enableDuration`; after the last, all go dark and the first is lit again.
+class LaserControllerGroup : public Component {
+ public:
+  void DisableAllLazer();
+
+ protected:
+  void OnStart() override;
+
+ private:
+  ENGINE_TYPE(LaserControllerGroup, Component);
+  Routine Run();
+  static void Light(const LazerGroup& group, bool lit);
+
+  float enableDuration = 3.f;  ///< Seconds each group stays lit.
+  std::vector<LazerGroup> lazerGroups;
+};
+
+}  // namespace qz

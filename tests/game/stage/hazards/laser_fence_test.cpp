@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "engine/navigation/navigation.h"
+#include "engine/physics/rigid_body.h"
+#include "game/stage/hazards/hazard_fixture.h"
+#include "game/stage/obstacles/electric/laser_fence.h"
+
+namespace qz {
+namespace {
+
+using LaserFenceTest = HazardTest;
+
+// A robot in the beams takes 5 every 0.2 s, however many of its pieces they touch, and so does the same robot built
+// again after its death.
+TEST_F(LaserFenceTest, HurtsARobotInTheBeamsOnceATickAgainAfterItsRespawn) {
+  Spawn("use: stages/hazards/laser_fence");
+  for (int life = 0; life < 2; ++life) {
+    SCOPED_TRACE(life);
+    Place(victim, Vec3(0.f, 0.3f, 0.f));
+    RunFrames(2);
+    const float before = victim->Health();
+    RunSeconds(1.f);
+    const float lost = before - victim->Health();
+    EXPECT_GE(lost, 5.f * 4.f);
+    EXPECT_LE(lost, 5.f * 5.f);
+    Place(victim, Vec3(0.f, 0.3f, 10.f));
+    if (life == 0) Respawn();
+  }
+}
+
+// A timed fence is on for 2 s and off for 3 s, sparing the robot in it while dark; its lamps have swollen to 0.3 by
+// the time the beams return.
+TEST_F(LaserFenceTest, ATimedFenceHurtsOnlyWhileOnAndItsLampsWarnWhileDark) {
+  const Ref<SceneObject> fence = Spawn("{use: stages/hazards/laser_fence, with: {always: false}}");
+  Place(victim, Vec3(0.f, 0.3f, 0.f));
+  RunSeconds(2.1f);
+  const float before = victim->Health();
+  EXPECT_FALSE(fence->Get<LaserFence>()->IsLive());
+  RunSeconds(2.8f);
+  EXPECT_EQ(victim->Health(), before) << "off";
+  EXPECT_NEAR(fence->FindChild("LeftPost/Warning")->LocalScale().x, 0.3f, 0.02f);
+  RunSeconds(1.f);
+  EXPECT_LT(victim->Health(), before) << "on again";
+}
+
+// Three groups are lit in turn for 3 s each; after the last all go dark and the first is lit again at once. A fence
+// whose group is dark spares a robot in its beams.
+TEST_F(LaserFenceTest, AControllerLightsItsGroupsInTurn) {
+  const Ref<SceneObject> root = Spawn(R"(
+name: Fences
+components:
+  - LaserControllerGroup: {enableDuration: 3, lazerGroups: [{LaserFences: [./A]}, {LaserFences: [./B]}, {LaserFences: [./C]}]}
+children:
+  - {use: stages/hazards/laser_fence, name: A, position: [0, 0, 0]}
+  - {use: stages/hazards/laser_fence, name: B, position: [0, 0, 8]}
+  - {use: stages/hazards/laser_fence, name: C, position: [0, 0, 16]}
+)");
+  const auto lit = [&] {
+    std::string names;
+    for (const char* name : {"A", "B", "C"}) {
+      if (root->FindChild(name)->Get<LaserFence>()->IsLive()) names += name;
+    }
+    return names;
+  };
+  RunFrames(2);
+  EXPECT_EQ(lit(), "A");
+  Place(victim, Vec3(0.f, 0.3f, 8.f));
+  const float before = victim->Health();
+  RunSeconds(2.5f);
+  EXPECT_EQ(victim->Health(), before) << "B is dark";
+  RunSeconds(1.f);
+  EXPECT_EQ(lit(), "B");
+  EXPECT_LT(victim->Health(), before) << "B is lit";
+  RunSeconds(3.f);
+  EXPECT_EQ(lit(), "C");
+  RunSeconds(3.f);
+  EXPECT_EQ(lit(), "A");
+}
+
+// A one-post beam ends just past a laser stopper in its way and reaches out again when the stopper goes.
+TEST_F(LaserFenceTest, AOnePostBeamStopsAtAStopper) {
+  const Ref<SceneObject> fence = Spawn("{use: stages/hazards/laser_fence, set: {LaserFence.isOnePillar: true}}");
+  const Ref<SceneObject> stopper = Spawn(
+      "{name: Stopper, layer: Wall, position: [0, 1.1, 0], components: [{BoxCollider: [0.4, 3, 1]}, LaserStopper]}");
+  RunFrames(2);
+  const Ref<SceneObject> right = fence->FindChild("Mid/RightRay");
+  EXPECT_NEAR(right->Position().x, -0.2f + 0.1f, 0.05f);
+  DestroyNow(stopper);
+  RunFrames(2);
+  EXPECT_NEAR(right->Position().x, 2.34f, 0.01f);
+}
+
+struct RouteCase {
+  const char* name;
+  bool on;
+  bool detour;
+};
+
+class FenceRouteTest : public HazardTest, public testing::WithParamInterface<RouteCase> {};
+
+// While the beams show, the way from one side to the other goes round the posts; while dark, straight through.
+TEST_P(FenceRouteTest, DriversGoRoundTheBeamsOnlyWhileTheyShow) {
+  Spawn(R"(
+name: Stage
+components: [NavSurface]
+children:
+  - {name: Ground, layer: Ground, position: [0, -0.5, 0], components: [{BoxCollider: [30, 1, 30]}]}
+)");
+  const Ref<LaserFence> fence = Spawn("use: stages/hazards/laser_fence")->Get<LaserFence>();
+  if (!GetParam().on) fence->OffController();
+  RunFrames(2);
+  NavPath path;
+  ASSERT_TRUE(navigation::FindPath(Vec3(0.f, 0.f, -5.f), Vec3(0.f, 0.f, 5.f), path));
+  ASSERT_TRUE(path.IsComplete());
+  EXPECT_EQ(path.Length() > 11.f, GetParam().detour);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fence, FenceRouteTest,
+                         testing::Values(RouteCase{"On", true, true}, RouteCase{"Off", false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace qz
