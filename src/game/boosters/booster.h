@@ -3,6 +3,7 @@
 #include "engine/effects/particle_effect.h"
 #include "game/boosters/booster_config_so.h"
 #include "game/boosters/collectable_item.h"
+#include "game/boosters/physics_handler.h"
 
 namespace engine {
 class BoxCollider;
@@ -29,7 +30,7 @@ class LockRotationBooster : public Component {
 
 /// A floating, spinning pickup that gives the robot driving through it a timed boost of attack, speed or fire rate,
 /// a heal, or a lasting growth. It comes back after a while, on its own timer or with its group.
-class Booster : public CollectableItem {
+class Booster : public CollectableItem, public IPhysicsHandler {
  public:
   /// Raised when a boost is applied.
   Event<> OnCollected;
@@ -37,8 +38,8 @@ class Booster : public CollectableItem {
   bool IsAbleToCollect() override { return isAbleToCollect; }
   void CollectItem(Ref<QZRobot> robot) override;
   Vec3 GetTargetPoint() override;
-  virtual void EnablePhysics();
-  virtual void DisablePhysics();
+  void EnablePhysics() override;
+  void DisablePhysics() override;
   virtual PvPBoosterType GetBoosterType() const { return boosterType; }
   virtual void SpawnBooster();
   virtual void EnableBooster();
