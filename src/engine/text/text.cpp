@@ -26,6 +26,7 @@ ENGINE_DESCRIBE(Text) {
   FIELD_AS(wrap_, "wrap");
   FIELD_AS(shrink_, "shrink");
   FIELD_AS(tags_, "tags");
+  FIELD_AS(spacing_, "letterSpacing");
   SHORT_FORM(text);
   NODE_KEY("text");
   ACTION(SetText);
@@ -93,8 +94,9 @@ void Text::Invalidate() {
 const TextLayout& Text::Layout() const {
   if (!layout_) {
     const float size = size_ > 0.f ? size_ : 0.f;
-    layout_ =
-        std::make_unique<TextLayout>(tags_ ? ParseMarkup(text_, size) : WithoutMarkup(text_, size), style()->Setting());
+    TextSetting setting = style()->Setting();
+    setting.letterSpacing += spacing_;
+    layout_ = std::make_unique<TextLayout>(tags_ ? ParseMarkup(text_, size) : WithoutMarkup(text_, size), setting);
   }
   return *layout_;
 }

@@ -44,6 +44,9 @@ class Text : public Graphic {
   void SetShrinks(bool shrinks) { Change(shrink_, shrinks); }
   /// Off shows tags as they stand, which is right for what a player typed.
   void SetReadsTags(bool reads) { Change(tags_, reads); }
+  /// Room added after each letter, in ems, on top of the style's own.
+  float letterSpacing() const { return spacing_; }
+  void SetLetterSpacing(float ems) { Change(spacing_, ems); }
 
   /// The room it needs at its full size, in lines no longer than `width`.
   Vec2 PreferredSize(float width = kInfinity) const;
@@ -77,6 +80,7 @@ class Text : public Graphic {
   bool wrap_ = true;
   bool shrink_ = true;
   bool tags_ = true;
+  float spacing_ = 0.f;
 
   mutable std::unique_ptr<TextLayout> layout_;  ///< Made when first asked for.
   float builtPixelsPerUnit_ = 0.f;              ///< What the inline sprites were chosen for; 0 without any.

@@ -31,6 +31,20 @@ class TextTest : public EngineTest {
   }
 };
 
+TEST_F(TextTest, LetterSpacingWidensEachLetterByItsShareOfTheEm) {
+  const Ref<Text> text = Make("text: VIEW, size: 50, style: body, wrap: false");
+  const float plain = text->PreferredSize().x;
+  text->SetLetterSpacing(0.1f);
+  const float spaced = text->PreferredSize().x;
+  // Four letters at 5 units each; the last may or may not keep its own.
+  EXPECT_GE(spaced - plain, 3 * 5.f - 0.01f);
+  EXPECT_LE(spaced - plain, 4 * 5.f + 0.01f);
+  text->SetLetterSpacing(0.f);
+  EXPECT_FLOAT_EQ(text->PreferredSize().x, plain) << "a change lays the text out again";
+  const Ref<Text> authored = Make("text: VIEW, size: 50, style: body, wrap: false, letterSpacing: 0.1");
+  EXPECT_FLOAT_EQ(authored->PreferredSize().x, spaced);
+}
+
 TEST_F(TextTest, WrapsAtWordsAndFeedsLayouts) {
   const Ref<Text> text = Make("text: steel, size: 50, style: body");
   const Vec2 word = text->PreferredSize();

@@ -1,3 +1,4 @@
+#include "engine/text/text.h"
 #include "engine/ui/controls/button.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/foundation/variables/ppref_variables.h"
@@ -29,9 +30,9 @@ TEST_F(CameraModeButton, AViewIsChosenOnlyFromTheOpenPanelAndIsStoredAndAnnounce
       - {name: Panel, rect: {}, image: {fill: Down}}
       - {name: Frame, rect: {}}
       - {name: Toggle, rect: {}, components: [Button]}
-      - {name: Third, rect: {at: [0, 0]}, components: [Button]}
-      - {name: Top, rect: {at: [0, -120]}, components: [Button]}
-      - {name: First, rect: {at: [0, -240]}, components: [Button]})");
+      - {name: Third, rect: {at: [0, 0]}, components: [Button], children: [{name: Label, rect: {}, text: THIRD}]}
+      - {name: Top, rect: {at: [0, -120]}, components: [Button], children: [{name: Label, rect: {}, text: TOP}]}
+      - {name: First, rect: {at: [0, -240]}, components: [Button], children: [{name: Label, rect: {}, text: FIRST}]})");
   const auto button = [&](std::string_view name) { return chooser->FindChild(name)->Get<Button>(); };
   RunSeconds(0.5f);
   button("Top")->onClick.Raise();
@@ -44,6 +45,17 @@ TEST_F(CameraModeButton, AViewIsChosenOnlyFromTheOpenPanelAndIsStoredAndAnnounce
   EXPECT_FALSE(button("Top")->interactable());
   button("First")->onClick.Raise();  // The frame is still on its way.
   EXPECT_EQ(announced, std::vector<int>{1});
+
+  // Once the frame has arrived the chosen label closes up in white; the others stand apart, dimmed.
+  const auto label = [&](std::string_view name) { return chooser->FindChild(name)->GetInChildren<Text>(); };
+  EXPECT_FLOAT_EQ(label("Top")->letterSpacing(), 0.075f);
+  RunSeconds(0.5f);
+  EXPECT_FLOAT_EQ(label("Top")->letterSpacing(), 0.02f);
+  EXPECT_EQ(label("Top")->color(), Color(1, 1, 1, 1));
+  for (std::string_view other : {"Third", "First"}) {
+    EXPECT_FLOAT_EQ(label(other)->letterSpacing(), 0.075f);
+    EXPECT_FLOAT_EQ(label(other)->color().a, 0.7f);
+  }
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "engine/text/text.h"
 #include "engine/ui/controls/button.h"
+#include "game/analytics/analytics_events.h"
 #include "game/boss/boss_events.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/foundation/variables/basic_variables.h"
 #include "game/home/home_events.h"
 #include "game/home/mode_variable.h"
 #include "game/home/play/play_mode_group.h"
+#include "game/home/play/pvp_play_button.h"
 #include "game/home/play/selecting_mode_ui_flow.h"
 #include "game/match/arenas/qz_pvp_arena_so.h"
 #include "game/packs/dock/qz_pack_dock_ui.h"
@@ -50,7 +52,14 @@ class PlayModes : public EngineTest {
       children:
         - {name: Play, components: [Button]}
         - {name: Duel, components: [Button]}
-        - {name: Battle, components: [Button]}
+        - name: Battle
+          components:
+            - Button
+            - PvPPlayBattleModeButton:
+                m_PlayButton: .
+                m_RequiredNumOfMedalsToUnlockVariable: modes/battle
+                m_HighestAchievedMedalsVariable: modes/medals
+        - {name: Banner, rect: {}}
         - name: Chooser
           group: {alpha: 0}
           components:
@@ -58,6 +67,7 @@ class PlayModes : public EngineTest {
             - PlayModeGroup:
                 selectModeUI: .:CanvasGroupVisibility
                 battleBtn: ../Play:Button
+                m_WinStreakBanner: ../Banner
                 listModesBtn: {Normal: ../Duel:Button, Battle: ../Battle:Button}
                 currentChosenModeVariable: modes/mode
                 m_HighestAchievedMedalsVariable: modes/medals
@@ -103,6 +113,30 @@ TEST_F(PlayModes, ThePlayButtonEntersABattleInTheHighestArenaAndALockedModeOnlyT
   EXPECT_EQ(Take(), "OnBattleBetOpened ");
   EXPECT_EQ(mode->GameMode(), Mode::Battle);
   EXPECT_TRUE(group->isShowingModeUI);  // It stays under the screen it opened.
+}
+
+TEST_F(PlayModes, ThePlayButtonReportsTheScreenItWasPressedOn) {
+  std::vector<EventParams> reports;
+  GameEventHandler::AddActionEvent(LogFirebaseEventCode::PlayScreenReached, ears.get(),
+                                   [&](const EventParams& p) { reports.push_back(p); });
+  Tap("Play");
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].TryGet<int>(0).value_or(-1), 0) << "no wins counted";
+  EXPECT_EQ(reports[0].TryGet<std::string>(1).value_or(""), "locked") << "no boss fights in the chooser";
+  EXPECT_EQ(reports[0].TryGet<std::string>(2).value_or(""), "0");
+  EXPECT_EQ(reports[0].TryGet<std::string>(3).value_or(""), "locked") << "50 medals of 120";
+  EXPECT_EQ(reports[0].TryGet<int>(4).value_or(-1), 120);
+}
+
+TEST_F(PlayModes, ChoosingADuelPressesTheWinStreakBannerWithIt) {
+  const Ref<SceneObject> banner = screen->FindChild("Banner");
+  Content::Load<IntVariable>("modes/duel")->SetValue(100);  // Only the notice comes: no match is entered.
+  group->ShowModeUI();
+  Tap("Duel");
+  RunSeconds(0.05f);
+  EXPECT_NEAR(banner->LocalScale().x, 0.95f, 0.01f);
+  RunSeconds(0.2f);
+  EXPECT_FLOAT_EQ(banner->LocalScale().x, 1.f);
 }
 
 TEST_F(PlayModes, TheChooserComesBackAfterAMatchUnlessBoxesLand) {

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "game/ai/qz_ai_profile.h"
+#include "game/boss/battle_bet/battle_bet_arena_variable.h"
 #include "game/cheats/test_match_making_so.h"
 #include "game/economy/currency_manager.h"
 #include "game/foundation/events/game_event_handler.h"
@@ -270,6 +271,48 @@ TEST_F(MatchmakingTest, ABattleAnnouncesItsTeammatesThenItsOpponentsInTheSecondF
   RunFrames(3);
   for (const Ref<Asset>& asset : madeForTheMatch) EXPECT_FALSE(asset);
   EXPECT_LE(std::ranges::count_if(chassisCopies, [](const Ref<Asset>& copy) { return bool(copy); }), 1);
+}
+
+// A bet below the highest arena reached is paid as bet, but fought against the tables of the rung under the highest.
+TEST_F(MatchmakingTest, ABattleIsPaidByTheArenaBetOnAndShapedByTheArenaItStandsFor) {
+  mode->SetValue(Mode::Battle);
+  WriteContent("data/test/mm_bet.yaml", R"(
+assets:
+  ladder: {is: PvPTournamentSO, m_Arenas: [test/mm/bare, test/mm/arena, ./top]}
+  top:
+    is: QZPvPArenaSO
+    m_guid: mm-top
+    m_Tournament: ./ladder
+    m_ChosenModeVariable: test/mm/mode
+    m_ItemModules: {UnlockableItemModule: {m_DefaultIsUnlocked: true}}
+  reward:
+    is: QZPvPArenaSO
+    m_guid: mm-reward
+    m_ChosenModeVariable: test/mm/mode
+    m_ModeConfigs: {Battle: {m_MatchTime: 90, m_NumOfContestant: 4}}
+  highest: {is: CurrentHighestArenaVariable, m_TournamentSO: ./ladder}
+  bet: {is: BattleBetArenaVariable, m_InitialValue: ./reward, _highestArenaVar: ./highest, _pvpTournamentSO: ./ladder}
+  chosen: {is: PvPArenaVariable, m_InitialValue: test/mm/bare})");
+  const auto reward = Content::Load<QZPvPArenaSO>("test/mm_bet/reward");
+  std::vector<Ref<PlayerInfoVariable>> seats;
+  GameEventHandler::AddActionEvent(QZPvPEventCode::OnOpponentFounded, this, [&](const EventParams& p) {
+    EXPECT_EQ(p.Get<Ref<QZPvPArenaSO>>(0), reward);
+    seats.push_back(p.Get<Ref<PlayerInfoVariable>>(1));
+  });
+  // The reward arena has no bodies of its own: a robot comes only from the tables of the rung under the highest.
+  Spawn(R"(components:
+  - QZPvPMatchMakingManager:
+      m_OpponentFoundedEventCode: QZPvPEventCode.OnOpponentFounded
+      m_ChosenArenaVariable: test/mm_bet/chosen
+      m_BattleBetArenaVariable: test/mm_bet/bet
+      m_ChosenModeVariable: test/mm/mode
+      m_MatchmakingSO: test/mm/matchmaking)");
+  RunFrames(2);
+  ASSERT_EQ(seats.size(), 3u) << "the reward arena's own count of contestants, less the player";
+  for (const auto& seat : seats) {
+    const auto bot = seat->value()->Cast<QZBotInfo>();
+    ASSERT_TRUE(bot && bot->robotStatsSO);
+  }
 }
 
 TEST_F(MatchmakingTest, EveryShippedArenaCanShapeItsContestants) {

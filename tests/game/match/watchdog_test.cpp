@@ -1,4 +1,5 @@
 #include "engine/storage/preferences.h"
+#include "game/analytics/analytics_events.h"
 #include "game/home/mode_variable.h"
 #include "game/match/mode.h"
 #include "game/match/watch/pvp_check_bot_immobilized.h"
@@ -82,6 +83,26 @@ TEST_F(WatchdogTest, InBattleADeadRobotLeavesBothListsSoTheLivingDecide) {
     for (const Ref<QZRobot>& robot : {a, b, c}) Destroy(robot->object());
     RunFrames(2);
   }
+}
+
+TEST_F(WatchdogTest, APauseWhileThePlayerIsStuckIsReportedOnceWithTheStageName) {
+  Spawn("name: IceRink(Clone)\ncomponents: [QZFightingStage]");
+  Watchdog(Mode::Battle);
+  const Ref<QZRobot> player = Robot("player", true);
+  player->object()->SetName("Player");  // as the spawner names it
+  std::vector<EventParams> reports;
+  GameEventHandler::AddActionEvent(DesignEvent::QuitCheck, player.get(),
+                                   [&](const EventParams& parameters) { reports.push_back(parameters); });
+  app().SetPaused(true);
+  app().SetPaused(false);
+  EXPECT_TRUE(reports.empty()) << "a robot that drives is no reason to leave";
+  Stuck(player);
+  app().SetPaused(true);
+  app().SetPaused(false);
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].TryGet<std::string>(0).value_or(""), "IceRink");
+  EXPECT_EQ(reports[0].TryGet<std::string>(1).value_or(""), "Fighting");
+  EXPECT_EQ(reports[0].TryGet<std::string>(2).value_or(""), "UpsideDown");
 }
 
 }  // namespace

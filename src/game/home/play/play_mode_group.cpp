@@ -5,6 +5,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "game/analytics/analytics_events.h"
+#include "game/analytics/analytics_support.h"
 #include "game/boss/boss_events.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/foundation/variables/basic_variables.h"
@@ -14,6 +15,7 @@
 #include "game/home/home_events.h"
 #include "game/home/mode_variable.h"
 #include "game/home/play/match_scene_switch.h"
+#include "game/home/play/pvp_play_button.h"
 #include "game/match/arenas/pvp_arena_so.h"
 #include "game/packs/dock/pack_dock_manager.h"
 #include "game/packs/packs_events.h"
@@ -33,6 +35,7 @@ ENGINE_DESCRIBE(PlayModeGroup) {
   FIELD(visibility).Note("The whole play panel.");
   REQUIRED(selectModeUI);
   FIELD(battleBtn).Note("The play button.");
+  FIELD(m_WinStreakBanner);
   FIELD(listModesBtn);
   FIELD(singleModeObject);
   FIELD(battleModeObject);
@@ -43,6 +46,7 @@ ENGINE_DESCRIBE(PlayModeGroup) {
   FIELD(requiredNumOfMedalsToUnlockBattleMode);
   REQUIRED(highestArenaVariable);
   FIELD(isActiveFullSlotBox);
+  FIELD(m_CumulatedWinMatch);
   FIELD(handFTUEPlay);
   FIELD(handchoosenModeFTUE);
   FIELD(pprefBoolFTUE_Upgrade);
@@ -157,6 +161,26 @@ void PlayModeGroup::OnClickPlayBtn() {
   SetOn(pprefBoolFTUE_PVP);
   currentChosenModeVariable->SetGameMode(Mode::Battle);
   GameEventHandler::Invoke(BattleBetEventCode::OnEnterBattle, highestArenaVariable->value());
+  ReportPlayScreen();
+}
+
+void PlayModeGroup::ReportPlayScreen() {
+  // The match is already on its way: whatever goes wrong here costs only the report.
+  try {
+    const auto battleIt = listModesBtn.find(Mode::Battle);
+    const Ref<PvPPlayBattleModeButton> battle = battleIt != listModesBtn.end() && battleIt->second
+                                                    ? battleIt->second->object()->Get<PvPPlayBattleModeButton>()
+                                                    : nullptr;
+    if (!battle) throw std::runtime_error("the chooser has no battle button");
+    // This game's chooser offers no boss fights, so their entry stays locked.
+    GameEventHandler::Invoke(LogFirebaseEventCode::PlayScreenReached,
+                             m_CumulatedWinMatch ? m_CumulatedWinMatch->value() : 0, std::string("locked"),
+                             std::string("0"), std::string(battle->IsUnlockedMode() ? "unlocked" : "locked"),
+                             battle->RequiredNumOfTrophyToUnlock());
+  } catch (const std::exception& exception) {
+    LogException(exception);
+    LogError("{}-{}", LogErrorKeyGA::Key, exception.what());
+  }
 }
 
 void PlayModeGroup::ChooseSingleMode() {
@@ -166,6 +190,7 @@ void PlayModeGroup::ChooseSingleMode() {
     GameEventHandler::Invoke(LogFTUEEventCode::EndPlaySingle);
     GameEventHandler::Invoke(FTUEEventCode::OnDuelModeFTUE);
   }
+  ScaleEffectWinStreak();
   HandleChoosenMode(Mode::Normal, requiredNumOfMedalsToUnlockSingleMode);
 }
 

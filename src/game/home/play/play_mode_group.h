@@ -38,6 +38,8 @@ class PlayModeGroup : public Component {
   void ShowFromButton() { Show(); }
   void UpdateView();
   void ScaleEffectButton(const Ref<SceneObject>& button);
+  /// The same press on the win-streak banner, when the screen has one.
+  void ScaleEffectWinStreak() { ScaleEffectButton(m_WinStreakBanner); }
   void CreateNoticeTextFade(const std::string& text);
 
   bool CanAutoShow() const { return canAutoShow; }
@@ -62,6 +64,7 @@ class PlayModeGroup : public Component {
   void OnMedalsChanged();
   Routine OnUpdateStartFTUE();
   void RestartFTUE();
+  void ReportPlayScreen();
 
   QZSFX soundBattleClick = QZSFX::UITapPLAYButton;
   QZSFX soundShowBossMapClick = QZSFX::UITapButton;
@@ -70,6 +73,7 @@ class PlayModeGroup : public Component {
   Ref<CanvasGroupVisibility> visibility;
   Ref<CanvasGroupVisibility> selectModeUI;
   Ref<Button> battleBtn;
+  Ref<SceneObject> m_WinStreakBanner;  ///< Only its rectangle is pressed with the duel's button.
   std::map<Mode, Ref<Button>> listModesBtn;
   Ref<SceneObject> singleModeObject;
   Ref<SceneObject> battleModeObject;
@@ -80,6 +84,7 @@ class PlayModeGroup : public Component {
   Ref<IntVariable> requiredNumOfMedalsToUnlockBattleMode;
   Ref<CurrentHighestArenaVariable> highestArenaVariable;
   Ref<PPrefBoolVariable> isActiveFullSlotBox;  ///< The full-dock event has been sent.
+  Ref<PPrefIntVariable> m_CumulatedWinMatch;   ///< Won matches, for analytics only.
   Ref<SceneObject> handFTUEPlay;
   Ref<SceneObject> handchoosenModeFTUE;
   Ref<PPrefBoolVariable> pprefBoolFTUE_Upgrade;

@@ -21,6 +21,10 @@ ENGINE_DESCRIBE(PVPCameraModeButton) {
 }
 
 namespace {
+// Letter spacing of the view labels, in ems: the others stand apart, the chosen one closes up.
+constexpr float kLabelSpacing = 0.075f;
+constexpr float kChosenLabelSpacing = 0.02f;
+
 Tween FillTo(const Ref<Image>& image, float end, float duration) {
   return tween::To(
       image, [image] { return image->fillAmount(); }, [image](float f) { image->SetFillAmount(f); }, end, duration);
@@ -69,6 +73,7 @@ void PVPCameraModeButton::InteractableButtonCameraView() {
     button->SetInteractable(!selected);
     if (const Ref<Text> label = button->object()->GetInChildren<Text>()) {
       label->SetColor(Color(0, 0, 0, 0.7f));
+      label->SetLetterSpacing(kLabelSpacing);
       if (selected) chosenLabel = label;
     }
   }
@@ -86,7 +91,10 @@ void PVPCameraModeButton::InteractableButtonCameraView() {
       frame, [frame] { return frame->sizeDelta(); }, [frame](Vec2 s) { frame->SetSizeDelta(s); }, size - Vec2(30.f),
       0.1f);
   tween::MoveAnchored(frame, target->anchoredPosition(), 0.2f).OnComplete(this, [this, frame, size, chosenLabel] {
-    if (chosenLabel) chosenLabel->SetColor(Color(1, 1, 1, 1));
+    if (chosenLabel) {
+      chosenLabel->SetColor(Color(1, 1, 1, 1));
+      chosenLabel->SetLetterSpacing(kChosenLabelSpacing);
+    }
     tween::To(
         frame, [frame] { return frame->sizeDelta(); }, [frame](Vec2 s) { frame->SetSizeDelta(s); }, size, 0.1f)
         .OnComplete(this, [this] { _isSelect = true; });

@@ -1,5 +1,6 @@
 #include "game/match/matchmaking/qz_pvp_match_making_manager.h"
 
+#include "game/boss/battle_bet/battle_bet_arena_variable.h"
 #include "game/cheats/test_match_making_so.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/home/mode_variable.h"
@@ -12,6 +13,7 @@ namespace qz {
 ENGINE_DESCRIBE(QZPvPMatchMakingManager) {
   FIELD(m_OpponentFoundedEventCode);
   REQUIRED(m_ChosenArenaVariable);
+  FIELD(m_BattleBetArenaVariable).Note("Without it a battle is fought for the chosen arena, against its tables.");
   REQUIRED(m_ChosenModeVariable);
   REQUIRED(m_MatchmakingSO);
   FIELD(testMatchMakingSO);
@@ -70,15 +72,23 @@ bool QZPvPMatchMakingManager::HasNewAvatar(const QZPlayerInfo& candidate) const 
 
 Routine QZPvPMatchMakingManager::FindOpponentBattleModeTeamMatch_CR() {
   co_await NextFrame();
-  // The battle is fought for the chosen arena's prize and against opponents shaped by its tables.
-  const auto rewardArena = m_ChosenArenaVariable->value().As<QZPvPArenaSO>();
+  Ref<QZPvPArenaSO> rewardArena;
+  Ref<QZPvPArenaSO> profileArena;
+  if (m_BattleBetArenaVariable) {
+    rewardArena = m_BattleBetArenaVariable->RewardArena();
+    profileArena = m_BattleBetArenaVariable->OpponentProfileArena();
+  } else {
+    rewardArena = m_ChosenArenaVariable->value().As<QZPvPArenaSO>();
+  }
   if (!rewardArena) {
     LogError("A battle needs one of the game's arenas");
     co_return;
   }
+  // A bet on an arena the ladder does not know still finds opponents: those of the arena itself.
+  if (!profileArena) profileArena = rewardArena;
   opponentPersonalInfo.clear();
   const int bots = rewardArena->numOfContestant() - 1;
-  m_MatchmakingSO->SetupForBattleMode(rewardArena, bots);
+  m_MatchmakingSO->SetupForBattleMode(profileArena, bots);
   const auto added = [this, rewardArena](std::shared_ptr<QZPlayerInfo> contestant) {
     opponentPersonalInfo.push_back(contestant->personalInfo);
     Announce(rewardArena, contestant);
@@ -87,9 +97,9 @@ Routine QZPvPMatchMakingManager::FindOpponentBattleModeTeamMatch_CR() {
   for (int i = 0; i < bots; ++i) {
     m_MatchmakingSO->battleBotIndex = i;
     if (i < 3) {
-      Start(m_MatchmakingSO->FindTeammate_CR(rewardArena, added, {}, accepts));
+      Start(m_MatchmakingSO->FindTeammate_CR(profileArena, added, {}, accepts));
     } else {
-      Start(m_MatchmakingSO->FindOpponent_CR(rewardArena, added, {}, accepts));
+      Start(m_MatchmakingSO->FindOpponent_CR(profileArena, added, {}, accepts));
     }
   }
 }

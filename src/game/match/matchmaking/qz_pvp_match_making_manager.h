@@ -5,6 +5,7 @@
 
 namespace qz {
 
+class BattleBetArenaVariable;
 class ModeVariable;
 class PersonalInfo;
 class PvPArenaSO;
@@ -32,6 +33,9 @@ class QZPvPMatchMakingManager : public Component {
 
   EventCode m_OpponentFoundedEventCode;
   Ref<PvPArenaVariable> m_ChosenArenaVariable;
+  /// A battle's prize comes from the arena bet on; its opponents are shaped by the tables of the arena that the bet
+  /// stands for.
+  Ref<BattleBetArenaVariable> m_BattleBetArenaVariable;
   Ref<ModeVariable> m_ChosenModeVariable;
   Ref<QZPvPMatchMakingSO> m_MatchmakingSO;
   Ref<TestMatchMakingSO> testMatchMakingSO;  ///< A developer's fixed opponent; none in the shipped scene.

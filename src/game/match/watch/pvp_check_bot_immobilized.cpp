@@ -13,6 +13,7 @@
 #include "game/match/record/qz_pvp_match_manager.h"
 #include "game/robot/qz_robot.h"
 #include "game/robot/robot_events.h"
+#include "game/stage/qz_fighting_stage.h"
 
 namespace qz {
 
@@ -123,7 +124,10 @@ void PvPCheckBotImmobilized::ResetBot() {
 void PvPCheckBotImmobilized::OnPause(bool) {
   if (!_isPlayerImmobilized) return;
   _isPlayerImmobilized = false;
-  GameEventHandler::Invoke(DesignEvent::QuitCheck, std::string(), std::string("Fighting"), std::string("UpsideDown"));
+  std::string stage;
+  if (const auto current = QZFightingStage::Instance()) stage = current->object()->name();
+  if (const auto at = stage.find("(Clone)"); at != std::string::npos) stage.erase(at, 7);
+  GameEventHandler::Invoke(DesignEvent::QuitCheck, stage, std::string("Fighting"), std::string("UpsideDown"));
 }
 
 }  // namespace qz
