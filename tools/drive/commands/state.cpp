@@ -31,6 +31,38 @@ const Preferences::Value* FindPreference(Driver& driver, const std::string& key)
   return found == Preferences::All().end() ? nullptr : &found->second;
 }
 
+/// Every preference as a `set-pref` line, in key order.
+std::string AllAsLines() {
+  std::string lines;
+  for (const auto& [key, value] : Preferences::All()) {
+    std::string shown = Show(value);
+    if (const auto* text = std::get_if<std::string>(&value)) shown = Quoted(*text);
+    if (const auto* real = std::get_if<float>(&value)) shown = fmt::format("{:#}", *real);
+    lines += fmt::format("set-pref {} {}\n", Quoted(key), shown);
+  }
+  return lines;
+}
+
+/// Prints the preferences after each frame that changed them, so that a script can list every state the game passes
+/// through, also inside one long `until`.
+class PreferenceLog : public Watcher {
+ public:
+  bool prints = false;
+
+ private:
+  void AfterFrame(Driver&, double) override {
+    if (!prints) return;
+    std::string lines = AllAsLines();
+    if (lines == last_) return;
+    fmt::print("--\n{}", lines);
+    last_ = std::move(lines);
+  }
+
+  std::string last_;
+};
+
+DRIVE_WATCHER(PreferenceLog);
+
 /// FNV-1a.
 class Hash {
  public:
@@ -78,12 +110,11 @@ DRIVE_COMMAND("pref KEY", "prints a preference") {
 
 DRIVE_COMMAND("prefs", "prints them all, as `set-pref` lines") {
   driver.Game();
-  for (const auto& [key, value] : Preferences::All()) {
-    std::string shown = Show(value);
-    if (const auto* text = std::get_if<std::string>(&value)) shown = Quoted(*text);
-    if (const auto* real = std::get_if<float>(&value)) shown = fmt::format("{:#}", *real);
-    fmt::print("set-pref {} {}\n", Quoted(key), shown);
-  }
+  fmt::print("{}", AllAsLines());
+}
+
+DRIVE_COMMAND("prefs on|off", "after each frame that changes them, prints `--` and them all") {
+  driver.Get<PreferenceLog>().prints = arguments.Switch(0);
 }
 
 DRIVE_COMMAND("expect pref KEY VALUE", "fails unless the preference holds that value") {
