@@ -14,6 +14,7 @@
 #include "game/robot/body/qz_chassis.h"
 #include "game/robot/qz_robot.h"
 #include "game/stage/obstacles/break_obstacle.h"
+#include "game/stage/obstacles/doors/obstacle_trap_door.h"
 #include "game/weapons/boost_fire_rate.h"
 
 namespace qz {
@@ -67,7 +68,15 @@ bool IsWeaponSlot(QZPartSlot slot) {
 
 }  // namespace
 
-void Booster::OnStart() { Start(Life()); }
+void Booster::OnStart() {
+  obstacleTrapDoor = object()->GetInParents<ObstacleTrapDoor>();
+  Start(Life());
+}
+
+bool Booster::IsAbleToCollect() {
+  if (obstacleTrapDoor && !obstacleTrapDoor->IsOpen()) return false;
+  return isAbleToCollect;
+}
 
 Routine Booster::Life() {
   if (const Ref<BoosterManager> manager = BoosterManager::Instance()) manager->ReceiveBoosterLink(this);

@@ -13,6 +13,8 @@ class RigidBody;
 
 namespace qz {
 
+class ObstacleTrapDoor;
+
 /// Keeps its object upright, late in every frame, while `IsLock` is set.
 class LockRotationBooster : public Component {
  public:
@@ -34,7 +36,8 @@ class Booster : public CollectableItem {
   /// Raised when a boost is applied.
   Event<> OnCollected;
 
-  bool IsAbleToCollect() override { return isAbleToCollect; }
+  /// Never while a trap door above it is shut.
+  bool IsAbleToCollect() override;
   void CollectItem(Ref<QZRobot> robot) override;
   Vec3 GetTargetPoint() override;
   virtual void EnablePhysics();
@@ -72,6 +75,7 @@ class Booster : public CollectableItem {
   float m_SecondsPerPercent = 0.5f;
   PvPBoosterType boosterType = PvPBoosterType::Atk;
   float boosterSpawnEverySecs = 10.f;
+  Ref<ObstacleTrapDoor> obstacleTrapDoor;  ///< Found among its parents when it starts.
   Ref<BoosterConfigSO> boosterConfigSO;
   Ref<ParticleEffect> consumeBoosterParticleFX;
   Ref<SceneObject> boosterModelHolder;
