@@ -14,6 +14,7 @@ class RigidBody;
 namespace qz {
 
 class ObstacleTrapDoor;
+class PulleyAnchor;
 
 /// Keeps its object upright, late in every frame, while `IsLock` is set.
 class LockRotationBooster : public Component {
@@ -76,6 +77,7 @@ class Booster : public CollectableItem {
   PvPBoosterType boosterType = PvPBoosterType::Atk;
   float boosterSpawnEverySecs = 10.f;
   Ref<ObstacleTrapDoor> obstacleTrapDoor;  ///< Found among its parents when it starts.
+  Ref<PulleyAnchor> m_PullyAnchor;  ///< The anchor of the pulley it hangs from: drivers make for that until it breaks.
   Ref<BoosterConfigSO> boosterConfigSO;
   Ref<ParticleEffect> consumeBoosterParticleFX;
   Ref<SceneObject> boosterModelHolder;
