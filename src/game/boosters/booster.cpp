@@ -14,6 +14,8 @@
 #include "game/robot/body/qz_chassis.h"
 #include "game/robot/qz_robot.h"
 #include "game/stage/obstacles/break_obstacle.h"
+#include "game/stage/obstacles/doors/obstacle_trap_door.h"
+#include "game/stage/obstacles/props/pulley_anchor.h"
 #include "game/weapons/boost_fire_rate.h"
 
 namespace qz {
@@ -27,6 +29,7 @@ ENGINE_DESCRIBE(Booster) {
   FIELD(m_SecondsPerPercent);
   FIELD(boosterType);
   FIELD(boosterSpawnEverySecs);
+  FIELD(m_PullyAnchor);
   REQUIRED(boosterConfigSO);
   FIELD(consumeBoosterParticleFX);
   REQUIRED(boosterModelHolder);
@@ -67,7 +70,15 @@ bool IsWeaponSlot(QZPartSlot slot) {
 
 }  // namespace
 
-void Booster::OnStart() { Start(Life()); }
+void Booster::OnStart() {
+  obstacleTrapDoor = object()->GetInParents<ObstacleTrapDoor>();
+  Start(Life());
+}
+
+bool Booster::IsAbleToCollect() {
+  if (obstacleTrapDoor && !obstacleTrapDoor->IsOpen()) return false;
+  return isAbleToCollect;
+}
 
 Routine Booster::Life() {
   if (const Ref<BoosterManager> manager = BoosterManager::Instance()) manager->ReceiveBoosterLink(this);
@@ -314,6 +325,7 @@ void Booster::DisablePhysics() {
 }
 
 Vec3 Booster::GetTargetPoint() {
+  if (m_PullyAnchor && !m_PullyAnchor->HasBroken()) return m_PullyAnchor->object()->Position();
   const Vec3 at = object()->Position();
   const auto below = Physics::Raycast(at, -kUp, kInfinity, Physics::kDefaultLayers, Triggers::Ignore);
   const bool onBreakable = below && below->collider && below->collider->object()->Get<IBreakObstacle>();

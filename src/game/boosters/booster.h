@@ -14,6 +14,9 @@ class RigidBody;
 
 namespace qz {
 
+class ObstacleTrapDoor;
+class PulleyAnchor;
+
 /// Keeps its object upright, late in every frame, while `IsLock` is set.
 class LockRotationBooster : public Component {
  public:
@@ -35,7 +38,8 @@ class Booster : public CollectableItem, public IPhysicsHandler {
   /// Raised when a boost is applied.
   Event<> OnCollected;
 
-  bool IsAbleToCollect() override { return isAbleToCollect; }
+  /// Never while a trap door above it is shut.
+  bool IsAbleToCollect() override;
   void CollectItem(Ref<QZRobot> robot) override;
   Vec3 GetTargetPoint() override;
   void EnablePhysics() override;
@@ -73,6 +77,8 @@ class Booster : public CollectableItem, public IPhysicsHandler {
   float m_SecondsPerPercent = 0.5f;
   PvPBoosterType boosterType = PvPBoosterType::Atk;
   float boosterSpawnEverySecs = 10.f;
+  Ref<ObstacleTrapDoor> obstacleTrapDoor;  ///< Found among its parents when it starts.
+  Ref<PulleyAnchor> m_PullyAnchor;  ///< The anchor of the pulley it hangs from: drivers make for that until it breaks.
   Ref<BoosterConfigSO> boosterConfigSO;
   Ref<ParticleEffect> consumeBoosterParticleFX;
   Ref<SceneObject> boosterModelHolder;

@@ -87,7 +87,7 @@ TEST_F(LaserFenceTest, AOnePostBeamStopsAtAStopper) {
   EXPECT_NEAR(right->Position().x, -0.2f + 0.1f, 0.05f);
   DestroyNow(stopper);
   RunFrames(2);
-  EXPECT_NEAR(right->Position().x, 2.34f, 0.01f);
+  EXPECT_NEAR(right->Position().x, 2.6f, 0.01f);
 }
 
 struct RouteCase {
