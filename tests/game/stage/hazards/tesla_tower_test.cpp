@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "engine/navigation/nav_obstacle.h"
+#include "game/foundation/events/game_event_handler.h"
+#include "game/match/match_events.h"
+#include "game/stage/hazards/hazard_fixture.h"
+#include "game/stage/obstacles/electric/obstacle_tesla_turret.h"
+
+namespace qz {
+namespace {
+
+class TeslaTowerTest : public HazardTest {
+ protected:
+  /// The shipped tower at the middle, started as the level starts.
+  Ref<ObstacleTeslaTurret> Tower() {
+    const Ref<ObstacleTeslaTurret> tower = Spawn("use: stages/hazards/tesla_tower")->Get<ObstacleTeslaTurret>();
+    StartLevel();
+    return tower;
+  }
+
+  /// What one strike takes from the victim: the tower's 50, less the body's resistance.
+  float Strike() const { return 50.f * (1.f - victim->ChassisInstance()->Resistance()); }
+
+  /// Health lost over `seconds`.
+  float Lost(float seconds) {
+    const float before = victim->Health();
+    RunSeconds(seconds);
+    return before - victim->Health();
+  }
+};
+
+// A robot in reach is spared while the tower rests and charges, then struck every 0.3 s of the 3 s discharge; so is
+// the same robot built again after its death, once it comes back into reach.
+TEST_F(TeslaTowerTest, StrikesARobotInReachWhileDischargingAgainAfterItsRespawn) {
+  Tower();
+  for (int life = 0; life < 2; ++life) {
+    SCOPED_TRACE(life);
+    Place(victim, Vec3(3.f, 0.3f, 0.f));
+    EXPECT_EQ(Lost(2.9f), 0.f) << "resting and charging";
+    const float lost = Lost(3.2f);
+    EXPECT_GE(lost, 8.f * Strike());
+    EXPECT_LE(lost, 10.f * Strike());
+    Place(victim, Vec3(0.f, 0.3f, 20.f));
+    if (life == 0) {
+      Respawn();
+      Place(victim, Vec3(0.f, 0.3f, 20.f));
+      RunSeconds(6.f - 1.f - 0.1f);  // To the start of the next rest, with the respawn's second.
+    }
+  }
+}
+
+struct SightCase {
+  const char* name;
+  float wallX;  ///< The victim stands at x 3.
+  bool struck;
+};
+
+class TeslaTowerSight : public TeslaTowerTest, public testing::WithParamInterface<SightCase> {};
+
+// The bolt runs from the ball to the robot: a wall before the robot stops it, one behind the robot does not.
+TEST_P(TeslaTowerSight, OnlyAWallBeforeTheRobotStopsTheBolt) {
+  Spawn(fmt::format("{{layer: Wall, position: [{}, 2, 0], components: [{{BoxCollider: [0.4, 4, 6]}}]}}",
+                    GetParam().wallX));
+  Tower();
+  Place(victim, Vec3(3.f, 0.3f, 0.f));
+  EXPECT_EQ(Lost(6.2f) > 0.f, GetParam().struck);
+}
+
+INSTANTIATE_TEST_SUITE_P(Walls, TeslaTowerSight,
+                         testing::Values(SightCase{"Before", 1.6f, false}, SightCase{"Behind", 4.6f, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Drivers are kept out only while it strikes. The end of the battle stops the strikes of that discharge; the next
+// discharge strikes again.
+TEST_F(TeslaTowerTest, BlocksTheWayOnlyWhileStrikingAndStrikesAgainAfterTheBattlesEnd) {
+  const Ref<NavObstacle> hole = Tower()->object()->Get<NavObstacle>();
+  Place(victim, Vec3(3.f, 0.3f, 0.f));
+  RunSeconds(2.5f);
+  EXPECT_FALSE(hole->IsEnabled()) << "charging";
+  RunSeconds(1.f);
+  EXPECT_TRUE(hole->IsEnabled()) << "striking";
+  GameEventHandler::Invoke(QZPvPEventCode::OnFinalRoundCompleted);
+  EXPECT_EQ(Lost(3.f), 0.f);
+  EXPECT_FALSE(hole->IsEnabled()) << "resting";
+  EXPECT_GT(Lost(3.4f), 0.f);
+}
+
+}  // namespace
+}  // namespace qz
