@@ -1,5 +1,6 @@
 #include "engine/navigation/nav_link.h"
 #include "engine/navigation/nav_modifier.h"
+#include "engine/navigation/navigation.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh.h"
 #include "game/robot/robot_fixture.h"
@@ -7,26 +8,10 @@
 #include "game/stage/collapsible/glass_wall.h"
 #include "game/stage/collapsible/tumbling_prop.h"
 #include "game/stage/high_ground.h"
-#include "game/stage/obstacles/break_obstacle.h"
+#include "game/stage/obstacles/props/obstacle_break.h"
 
 namespace qz {
 namespace {
-
-/// A support that breaks when told to, as breakable props do.
-class TestSupport : public Component, public IBreakObstacle {
- public:
-  bool IsBroken() override { return broken; }
-  void BreakObject() {
-    broken = true;
-    if (const Ref<Collider> collider = Get<Collider>()) collider->SetEnabled(false);
-  }
-
- private:
-  ENGINE_TYPE(TestSupport, Component);
-  bool broken = false;
-};
-
-ENGINE_DESCRIBE(TestSupport) { ACTION(BreakObject); }
 
 class CollapsiblePropsTest : public RobotTest {
  protected:
@@ -97,37 +82,43 @@ TEST_F(CollapsiblePropsTest, AGlassWallBreaksWhenAPaneIsTouchedAndEachPaneFallsA
   EXPECT_TRUE(wall->FindChild("Panes/Pane1")->Get<RigidBody>()->useGravity()) << "rammed loose";
 }
 
-TEST_F(CollapsiblePropsTest, ABridgeComesDownOntoTheGroundBelowAndOpensTheHighGround) {
+TEST_F(CollapsiblePropsTest, ADockBridgeComesDownIntoARampOnceItsPropsAreShotAwayAndOpensTheDock) {
   const Ref<SceneObject> stage = Spawn(R"(
 components: [NavSurface: {}]
 children:
-  - {name: Ground, components: [BoxCollider: {center: [0, -0.5, 0], size: [60, 1, 60]}]}
-  - {name: Other, position: [20, 0, 0], components: [BoxCollider: [4, 1, 4]]}
-  - {name: Post, position: [0, 1, 0], components: [BoxCollider: [1, 2, 1], TestSupport]}
-  - name: Deck
-    position: [0, 2.3, 0]
-    components:
-      - RigidBody: {mass: 50}
-      - BoxCollider: [6, 0.4, 3]
-      - NavModifier: {}
-      - CollapsibleBridge: {m_BreakableObstacles: [../Post], m_LowerGroundColliders: [../Ground], m_Rigidbody: ., m_NavMeshModifier: .}
-  - {name: Top, components: [HighGround: {m_CollapsibleBridges: [../Deck]}]}
+  - {name: Yard, components: [BoxCollider: {center: [0, -0.5, 0], size: [40, 1, 40]}]}
+  - {use: stages/props/dock_bridge}
 )");
-  const Ref<CollapsibleBridge> bridge = stage->FindChild("Deck")->Get<CollapsibleBridge>();
-  const Ref<HighGround> top = stage->FindChild("Top")->Get<HighGround>();
-  RunSeconds(0.5f);
-  EXPECT_FALSE(bridge->IsCollapsed()) << "it rests on its support";
-  EXPECT_FALSE(top->IsReachable());
-  EXPECT_EQ(top->GetAlternativeTargetPoint(), Vec3(0.f, 1.f, 0.f)) << "the support to break";
-  bridge->ForceCollapse();
-  EXPECT_EQ(bridge->GetBrokenObstacles().size(), 1u);
+  const Ref<CollapsibleBridge> bridge = stage->FindDescendant("Deck")->Get<CollapsibleBridge>();
+  const Ref<HighGround> dock = stage->FindDescendant("Dock")->Get<HighGround>();
+  const Ref<QZRobot> robot = Robot("player", true, {0.f, 0.f, 14.f}, "PlayerPart");
+  StartLevel();
+  RunSeconds(1.f);
+  EXPECT_FALSE(bridge->IsCollapsed()) << "held out on its crates";
+  EXPECT_FALSE(dock->IsReachable());
+  EXPECT_EQ(dock->GetAlternativeTargetPoint(), stage->FindDescendant("PostWest")->Position())
+      << "the prop to shoot away";
+  NavPath path;
+  EXPECT_FALSE(navigation::FindPath({0.f, 0.f, 14.f}, {0.f, 1.5f, -3.f}, path) && path.IsComplete());
+  Hit(robot, robot);  // Weapons hitting elsewhere break nothing.
+  for (const char* crate : {"PostWest", "PostEast"}) {
+    const Ref<RigidBody> body = stage->FindDescendant(crate)->Get<RigidBody>();
+    const Ref<QZPart> gun = robot->PartInstances().at(1).Parts.at(0);
+    for (int shot = 0; shot < 20 && !body->object()->Get<ObstacleBreak>()->IsBroken(); ++shot) {
+      GameEventHandler::Invoke(CollisionEventCode::OnPartCollide, gun, CollisionInfo(body, kForward, body->Position()),
+                               0.f);
+    }
+  }
+  EXPECT_EQ(bridge->GetBrokenObstacles().size(), 2u);
   EXPECT_EQ(bridge->GetCollapsiblePoint(), Vec3(0.f)) << "no support left";
-  RunSeconds(1.5f);
-  EXPECT_TRUE(bridge->IsCollapsed());
+  RunSeconds(3.f);
+  ASSERT_TRUE(bridge->IsCollapsed());
   EXPECT_TRUE(bridge->object()->Get<RigidBody>()->IsKinematic()) << "it stays where it landed";
+  EXPECT_GT(Angle(bridge->object()->Rotation(), kNoRotation), 5.f) << "a ramp";
   EXPECT_EQ(bridge->object()->Get<NavModifier>()->area, NavArea{2});
-  EXPECT_TRUE(top->IsReachable());
-  EXPECT_EQ(top->GetAlternativeTargetPoint(), Vec3(0.f));
+  EXPECT_TRUE(dock->IsReachable());
+  EXPECT_TRUE(navigation::FindPath({0.f, 0.f, 14.f}, {0.f, 1.5f, -3.f}, path) && path.IsComplete()) << "up the ramp";
+  bridge->ForceCollapse();  // Nothing is left to break.
 }
 
 TEST_F(CollapsiblePropsTest, HighGroundWithoutBridgesIsReachable) {

@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/core/box.h"
 #include "engine/navigation/nav_modifier.h"
 #include "engine/navigation/nav_surface.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/contact.h"
 #include "engine/physics/rigid_body.h"
-#include "game/stage/obstacles/break_obstacle.h"
+#include "game/stage/obstacles/props/obstacle_break.h"
 
 namespace qz {
 
@@ -28,8 +27,6 @@ namespace {
 /// The navigation area that collapsed bridges lie in.
 constexpr int kBridgeArea = 2;
 
-Ref<Component> ComponentOf(const Ref<IBreakObstacle>& support) { return support.As<Component>(); }
-
 }  // namespace
 
 void CollapsibleBridge::OnCreate() {
@@ -41,33 +38,27 @@ void CollapsibleBridge::OnCreate() {
 
 Vec3 CollapsibleBridge::GetCollapsiblePoint() const {
   const auto intact = GetIntactObstacles();
-  const Ref<Component> first = intact.empty() ? nullptr : ComponentOf(intact.front());
-  return first ? first->object()->Position() : Vec3(0.f);
+  return intact.empty() ? Vec3(0.f) : intact.front()->object()->Position();
 }
 
-std::vector<Ref<IBreakObstacle>> CollapsibleBridge::GetIntactObstacles() const {
-  std::vector<Ref<IBreakObstacle>> intact;
-  for (const Ref<IBreakObstacle>& support : m_BreakableObstacles) {
+std::vector<Ref<ObstacleBreak>> CollapsibleBridge::GetIntactObstacles() const {
+  std::vector<Ref<ObstacleBreak>> intact;
+  for (const Ref<ObstacleBreak>& support : m_BreakableObstacles) {
     if (support && !support->IsBroken()) intact.push_back(support);
   }
   return intact;
 }
 
-std::vector<Ref<IBreakObstacle>> CollapsibleBridge::GetBrokenObstacles() const {
-  std::vector<Ref<IBreakObstacle>> broken;
-  for (const Ref<IBreakObstacle>& support : m_BreakableObstacles) {
+std::vector<Ref<ObstacleBreak>> CollapsibleBridge::GetBrokenObstacles() const {
+  std::vector<Ref<ObstacleBreak>> broken;
+  for (const Ref<ObstacleBreak>& support : m_BreakableObstacles) {
     if (support && support->IsBroken()) broken.push_back(support);
   }
   return broken;
 }
 
-// Supports break through their own action, so that a bridge can stand on any kind of breakable prop.
 void CollapsibleBridge::ForceCollapse() {
-  for (const Ref<IBreakObstacle>& support : GetIntactObstacles()) {
-    const Ref<Component> component = ComponentOf(support);
-    const ActionInfo* action = component ? component->Type().FindAction("BreakObject") : nullptr;
-    if (action) action->call(*component, Box{});
-  }
+  for (const Ref<ObstacleBreak>& support : GetIntactObstacles()) support->BreakObject(nullptr);
 }
 
 void CollapsibleBridge::OnContactEnter(const Contact& contact) {

@@ -11,7 +11,7 @@ class RigidBody;
 
 namespace qz {
 
-class IBreakObstacle;
+class ObstacleBreak;
 
 /// Something on a stage that gives way once what holds it up breaks.
 class CollapsibleObject : public Component {
@@ -35,8 +35,8 @@ class CollapsibleBridge : public CollapsibleObject {
   bool IsCollapsed() const override { return m_IsCollapsed; }
   /// The first support still standing; the zero vector when all are broken.
   Vec3 GetCollapsiblePoint() const override;
-  std::vector<Ref<IBreakObstacle>> GetIntactObstacles() const;
-  std::vector<Ref<IBreakObstacle>> GetBrokenObstacles() const;
+  std::vector<Ref<ObstacleBreak>> GetIntactObstacles() const;
+  std::vector<Ref<ObstacleBreak>> GetBrokenObstacles() const;
   /// Breaks every support still standing, as if nobody had hit it.
   void ForceCollapse();
 
@@ -45,7 +45,7 @@ class CollapsibleBridge : public CollapsibleObject {
   void OnCreate() override;
   void OnContactEnter(const Contact& contact) override;
 
-  std::vector<Ref<IBreakObstacle>> m_BreakableObstacles;
+  std::vector<Ref<ObstacleBreak>> m_BreakableObstacles;
   std::vector<Ref<Collider>> m_LowerGroundColliders;  ///< Landing on one of these ends the fall.
   Ref<NavSurface> m_StageNavMeshSurface;              ///< Built again once the deck has landed.
   Ref<NavModifier> m_NavMeshModifier;                 ///< Gets the bridge's area when the deck lands.
