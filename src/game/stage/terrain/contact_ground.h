@@ -32,8 +32,8 @@ class ContactGround : public Component {
   /// A robot was built or rebuilt; its colliders on bodies of their own stop reporting to the trigger.
   virtual void OnModelSpawned(const EventParams& params);
 
-  void OnTriggerStayCallback(Ref<Collider> other);
-  void OnTriggerExitCallback(Ref<Collider> other);
+  virtual void OnTriggerStayCallback(Ref<Collider> other);
+  virtual void OnTriggerExitCallback(Ref<Collider> other);
   Ref<Collider> TriggerCollider() const;
 
   Ref<OnTriggerCallback> triggerCallback;

@@ -115,26 +115,13 @@ void ShuttleGround::CarryRiders(Vec3 step) {
 }
 
 void ShuttleGround::EnterMovingGround(Ref<QZChassis> chassis) {
-  if (!chassis || !movingRoot || (IgnoresGripped() && chassis->IsGripped())) return;
-  const Ref<QZRobot> robot = chassis->Robot();
-  const Ref<SceneObject> body = robot ? robot->ChassisInstanceTransform() : nullptr;
-  if (!body || body->Parent() == movingRoot) return;
-  riderParents[chassis.get()] = body->Parent();
-  body->SetParent(movingRoot);
+  if (!chassis || (IgnoresGripped() && chassis->IsGripped())) return;
+  riders.Board(chassis, movingRoot);
 }
 
 void ShuttleGround::ExitMovingGround(Ref<QZChassis> chassis) {
-  if (!chassis || !movingRoot || (IgnoresGripped() && chassis->IsGripped())) return;
-  const Ref<QZRobot> robot = chassis->Robot();
-  const Ref<SceneObject> body = robot ? robot->ChassisInstanceTransform() : nullptr;
-  if (!body || body->Parent() != movingRoot) return;
-  // Back where it rode from: under its chassis, or the robot when the body is the chassis's own object.
-  const auto left = riderParents.find(chassis.get());
-  Ref<SceneObject> home = left != riderParents.end() ? left->second : nullptr;
-  if (!home) home = body == chassis->object() ? robot->object() : chassis->object();
-  body->SetParent(home);
-  body->SetLocalScale(Vec3(1.f));
-  riderParents.erase(chassis.get());
+  if (!chassis || (IgnoresGripped() && chassis->IsGripped())) return;
+  riders.Leave(chassis, movingRoot);
 }
 
 // Sideways.

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <unordered_map>
-
 #include "game/foundation/ranges/range_value.h"
 #include "game/stage/terrain/contact_ground.h"
+#include "game/stage/terrain/ground_riders.h"
 
 namespace engine {
 class RigidBody;
@@ -73,7 +72,7 @@ class ShuttleGround : public ContactGround, public IDynamicGround {
 
  private:
   ENGINE_TYPE(ShuttleGround, ContactGround);
-  std::unordered_map<const QZChassis*, Ref<SceneObject>> riderParents;
+  GroundRiders riders;
 };
 
 /// Slides sideways along its pole, after a delay at the start of the fight.
