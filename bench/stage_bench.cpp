@@ -11,7 +11,8 @@ BENCHMARK(TeamStages) {
       Instantiate(bench.Template("{name: Camera, tag: MainCamera, position: [-3, 11, -30], rotation: [37.6, 0, 0], "
                                  "components: [Camera: {fieldOfView: 50}]}"));
   const Ref<SceneObject> robot = Content::Load<SceneObject>("showcase/robot");
-  for (const char* name : {"scrapyard", "desert", "ice", "foundry", "harbour", "neon_roof"}) {
+  for (const char* name : {"scrapyard", "desert", "ice", "foundry", "harbour", "neon_roof", "scrapyard_stacks",
+                           "desert_ruins", "ice_glacier", "foundry_crucible", "harbour_docks", "neon_roof_skyline"}) {
     const Ref<SceneObject> stage = Instantiate(Content::Load<SceneObject>(fmt::format("stages/{}", name)));
     bench.Frame();
     bench.Report(fmt::format("stage_{}_alone_draw_ms", name),

@@ -96,7 +96,7 @@ TEST_F(StageSpawnerTest, ABattleIsFoughtOnTheBattleArenasStageADuelOnTheCurrentA
   mode->SetValue(Mode::Battle);
   const Ref<QZFightingStage> stage = spawner->GetCurrentFightingStagePrefab();
   EXPECT_EQ(NameOf(stage), "NeonRoofStage");
-  ASSERT_EQ(spawner->CurrentStageAvatars().size(), 1u) << "one picture for each random stage";
+  ASSERT_EQ(spawner->CurrentStageAvatars().size(), 2u) << "one picture for each random stage";
   EXPECT_TRUE(spawner->CurrentStageAvatars()[0] == stage->GetThumbnail());
   EXPECT_TRUE(stage->GetThumbnail());
 

@@ -84,7 +84,9 @@ TEST_P(TeamStages, BothTeamsDriveAcrossToTheOtherSideAtOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Arenas, TeamStages,
-                         testing::Values("scrapyard", "desert", "ice", "foundry", "harbour", "neon_roof"));
+                         testing::Values("scrapyard", "desert", "ice", "foundry", "harbour", "neon_roof",
+                                         "scrapyard_stacks", "desert_ruins", "ice_glacier", "foundry_crucible",
+                                         "harbour_docks", "neon_roof_skyline"));
 
 }  // namespace
 }  // namespace qz
