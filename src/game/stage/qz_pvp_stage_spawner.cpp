@@ -1,6 +1,7 @@
 #include "game/stage/qz_pvp_stage_spawner.h"
 
 #include "engine/render/texture/sprite.h"
+#include "game/cheats/cheat_test_stage_input_field.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/framework/boot/game_data_so.h"
 #include "game/framework/loading/async_task.h"
@@ -53,12 +54,27 @@ Ref<QZFightingStage> QZPvPStageSpawner::GetCurrentFightingStagePrefab() {
     const Ref<QZFightingStage> fighting = stage.GetFightingStage();
     currentStageAvatars.push_back(fighting ? fighting->GetThumbnail() : nullptr);
   }
-  if (const Ref<GameDataSO> data = GameDataSO::Instance(); data && data->isDevMode() && testingStage) {
-    return testingStage;
+  if (const Ref<GameDataSO> data = GameDataSO::Instance(); data && data->isDevMode()) {
+    if (testingStage) return testingStage;
+    if (const Ref<QZFightingStage> typed = FindTypedStage(mode)) return typed;
   }
   const Ref<QZFightingStage> next = container->GetCurrentFightingStagePrefab();
   if (!next) LogError("The arena {} has no stage left to play for {}", arena->guid(), EnumName(mode));
   return next;
+}
+
+Ref<QZFightingStage> QZPvPStageSpawner::FindTypedStage(Mode mode) const {
+  const std::string& typed = CheatTestStageInputField::stageName();
+  if (typed.empty()) return nullptr;
+  const auto sameName = [&typed](const std::string& name) {
+    return std::ranges::equal(name, typed, [](char a, char b) {
+      return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    });
+  };
+  for (const Ref<QZFightingStage>& stage : mode == Mode::Normal ? dualStageList : battleStageList) {
+    if (stage && sameName(stage->object()->name())) return stage;
+  }
+  return nullptr;
 }
 
 Ref<QZFightingStage> QZPvPStageSpawner::SpawnStage(Ref<QZFightingStage> fightingStagePrefab) {

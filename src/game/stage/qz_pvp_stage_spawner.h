@@ -4,6 +4,7 @@
 
 #include "game/foundation/prelude.h"
 #include "game/foundation/variables/variable.h"
+#include "game/match/mode.h"
 
 namespace engine {
 class Sprite;
@@ -34,8 +35,8 @@ class QZPvPStageSpawner : public PvPStageSpawner {
  public:
   /// Not used: the stage comes from `GetCurrentFightingStagePrefab`.
   std::shared_ptr<IAsyncTask> SpawnStage(Ref<PvPArenaSO> arena) override;
-  /// In developer mode the testing stage, when one is set; otherwise the next stage of the arena's container for
-  /// the chosen mode. None when the arena lists no stage for the mode.
+  /// In developer mode the testing stage, when one is set, or else the stage named in the cheat panel; otherwise the
+  /// next stage of the arena's container for the chosen mode. None when the arena lists no stage for the mode.
   virtual Ref<QZFightingStage> GetCurrentFightingStagePrefab();
   virtual Ref<QZFightingStage> SpawnStage(Ref<QZFightingStage> fightingStagePrefab);
 
@@ -45,6 +46,8 @@ class QZPvPStageSpawner : public PvPStageSpawner {
   ENGINE_TYPE(QZPvPStageSpawner, PvPStageSpawner);
   void OnStart() override;
   Ref<QZPvPArenaSO> ChosenArena() const;
+  /// The stage of the mode's list whose name the developer typed into the cheat panel, in any case.
+  Ref<QZFightingStage> FindTypedStage(Mode mode) const;
 
   std::vector<Ref<QZFightingStage>> dualStageList;    ///< For a developer's stage override.
   std::vector<Ref<QZFightingStage>> battleStageList;  ///< For a developer's stage override.

@@ -1,4 +1,6 @@
 #include "game/match/hud/health_bar.h"
+#include "engine/effects/sprite_renderer.h"
+#include "engine/scene/layers.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
 #include "game/match/hud/damage_text_manager.h"
@@ -72,6 +74,38 @@ TEST_F(HudTest, BarsTakeTheTeamColourAndShowRoundedHealthUntilDeath) {
   ASSERT_TRUE(spawner->BarOf(enemy));
   enemy->SetHealth(80.f);
   EXPECT_EQ(TextOf(spawner->BarOf(enemy), "Value"), "80");
+}
+
+// The shipped bar lays a ring in the team colour under its robot, which goes when the robot dies.
+TEST_F(HudTest, TheRingLiesUnderTheRobotInItsColourAndGoesWithIt) {
+  const auto shipped = Spawn("canvas: 1\ncomponents: [{HealthBarSpawner: {healthBarPrefab: match/health_bar}}]")
+                           ->Get<HealthBarSpawner>();
+  DestroyNow(spawner->object());
+  const Ref<QZRobot> enemy = Robot("bot", false, {6, 0, 0}, "EnemyPart");
+  Spawned(enemy);
+  const Ref<HealthBar> bar = shipped->BarOf(enemy);
+  ASSERT_TRUE(bar);
+  const Ref<SceneObject> ring = bar->Ring();
+  ASSERT_TRUE(ring);
+  RunFrames(2);
+  EXPECT_TRUE(ring->IsActive());
+  EXPECT_EQ(ring->Parent(), enemy->ChassisInstance()->CarPhysics()->object());
+  const Ref<SpriteRenderer> picture = ring->GetInChildren<SpriteRenderer>();
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->color, Color::FromBytes(0xFF, 0x47, 0x57));
+  EXPECT_EQ(LayerName(picture->object()->layer()), "Default") << "the match camera draws it";
+  EXPECT_NEAR(picture->WorldBounds().center.x, enemy->ChassisInstance()->CarPhysics()->object()->Position().x, 0.1f);
+  EXPECT_GT(picture->WorldBounds().size.x, 2.f);
+
+  enemy->BuildRobot(false);  // a rebuilt robot takes its ring along
+  Spawned(enemy);
+  RunFrames(2);
+  ASSERT_TRUE(ring);
+  EXPECT_EQ(ring->Parent(), enemy->ChassisInstance()->CarPhysics()->object());
+  enemy->SetHealth(0.f);
+  EXPECT_FALSE(ring->IsActiveSelf());
+  RunSeconds(2.1f);
+  EXPECT_FALSE(ring);
 }
 
 TEST_F(HudTest, DamageNumbersShowOnlyForTheLocalPlayersHitsAndReuseTheOldest) {

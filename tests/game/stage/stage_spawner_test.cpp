@@ -2,6 +2,8 @@
 
 #include "engine/physics/physics_test.h"
 #include "engine/storage/preferences.h"
+#include "engine/text/text_field.h"
+#include "game/cheats/cheat_test_stage_input_field.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/home/mode_variable.h"
 #include "game/match/arenas/qz_pvp_arena_so.h"
@@ -128,6 +130,43 @@ TEST_F(StageSpawnerTest, ADevelopersTestingStageTakesOverWithoutSpendingTheScrip
   mode->SetValue(Mode::Normal);
   EXPECT_EQ(NameOf(spawner->GetCurrentFightingStagePrefab()), "IceStage");
   EXPECT_EQ(Arena("desert")->FindStageContainer(Mode::Normal)->ScriptedStageIndex(), 0);
+}
+
+// A stage named in the cheat panel, in any case, from the list of the chosen mode; an unknown name plays on as usual.
+TEST_F(StageSpawnerTest, InDeveloperModeTheStageTypedIntoTheCheatPanelIsFoughtOn) {
+  const auto fight = [&](Mode chosen, std::string typed) {
+    CheatTestStageInputField::stageName() = std::move(typed);
+    mode->SetValue(chosen);
+    return NameOf(spawner->GetCurrentFightingStagePrefab());
+  };
+  WriteContent("data/boot/game_data.yaml", "is: GameDataSO\nm_IsDevMode: true\n");
+  Spawner("dualStageList: [stages/duel/ice, stages/duel/harbour]\n      battleStageList: [stages/ice, stages/harbour]");
+  arenaVar->SetValue(Arena("desert"));
+  battleVar->SetValue(Arena("desert"));
+  EXPECT_EQ(fight(Mode::Normal, "iceduelstage"), "IceDuelStage");
+  EXPECT_EQ(fight(Mode::Battle, "HARBOURSTAGE"), "HarbourStage");
+  EXPECT_EQ(fight(Mode::Battle, "IceDuelStage"), "DesertStage") << "a duel's stage is no battle's";
+  CheatTestStageInputField::stageName().clear();
+}
+
+// The panel's field: what is typed is what the spawner reads, and a new panel shows it again. A player's game reads
+// nothing of it.
+TEST_F(StageSpawnerTest, TheCheatPanelsStageFieldKeepsWhatWasTypedForTheRun) {
+  const auto field = [&] {
+    const Ref<SceneObject> made =
+        Spawn("{canvas: 0, children: [{use: ui/text_field, components: [CheatTestStageInputField]}]}");
+    RunFrames(1);
+    return made->GetInChildren<TextField>();
+  };
+  field()->SetText("IceStage");
+  EXPECT_EQ(CheatTestStageInputField::stageName(), "IceStage");
+  EXPECT_EQ(field()->text(), "IceStage");
+  Spawner("dualStageList: [stages/duel/ice]");
+  arenaVar->SetValue(Arena("desert"));
+  mode->SetValue(Mode::Normal);
+  CheatTestStageInputField::stageName() = "IceDuelStage";
+  EXPECT_NE(NameOf(spawner->GetCurrentFightingStagePrefab()), "IceDuelStage");
+  CheatTestStageInputField::stageName().clear();
 }
 
 TEST_F(StageSpawnerTest, AnArenaWithoutStagesForTheModeIsReported) {

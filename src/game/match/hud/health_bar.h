@@ -26,6 +26,8 @@ class HealthBar : public Component {
   void SetRobotTransform(Ref<SceneObject> value) { robotTransform = value; }
   void SetSpawner(Ref<HealthBarSpawner> value) { Spawner = value; }
   Color TeamColor() const { return teamColor; }
+  /// The ring that lies under the robot once it is set up.
+  Ref<SceneObject> Ring() const { return m_CirclePlayer; }
 
   /// Raised at the end of each setup, for those who decorate the bar.
   Event<> onSetupCompleted;
