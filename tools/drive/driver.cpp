@@ -32,7 +32,11 @@ bool Watcher::Register(std::function<std::unique_ptr<Watcher>()> make) {
 
 Driver::Driver(DriverOptions options)
     : options_(std::move(options)), clock_(StartDate()), logListener_([this](const LogEntry& entry) {
-        if (entry.level >= LogLevel::Error) errors_.push_back(entry.message);
+        if (entry.level < LogLevel::Error) return;
+        for (const std::string& part : allowedErrors_) {
+          if (entry.message.find(part) != std::string::npos) return;
+        }
+        errors_.push_back(entry.message);
       }) {
   if (options_.dataDir.empty()) options_.dataDir = temporaryDir_ = MakeTemporaryDir();
   for (const auto& make : WatcherMakers()) watchers_.push_back(make());

@@ -86,6 +86,8 @@ class Driver {
   void BeginAction();
   /// Fails if the game has logged an error since the last check.
   void CheckLog();
+  /// An error that contains one of these is what the script brought about, and fails nothing.
+  std::vector<std::string>& allowedErrors() { return allowedErrors_; }
 
   template <class T>
   T& Get() {
@@ -102,6 +104,7 @@ class Driver {
   std::filesystem::path temporaryDir_;
   SimulatedClock clock_;
   std::vector<std::string> errors_;
+  std::vector<std::string> allowedErrors_;
   LogListener logListener_;
   std::vector<std::unique_ptr<Watcher>> watchers_;
   std::unique_ptr<Application> app_;

@@ -65,4 +65,8 @@ DRIVE_COMMAND("include FILE", "runs another script: relative to this one, or els
 
 DRIVE_COMMAND("echo \"T\"", "prints T") { fmt::print("{}\n", arguments.Text(0)); }
 
+DRIVE_COMMAND("allow error \"T\"", "from here on, an error that the game logs fails nothing if it contains T") {
+  driver.allowedErrors().push_back(arguments.Text(0));
+}
+
 }  // namespace qz::drive

@@ -48,6 +48,10 @@ void WarnOnFailure(const auto& action) {
 
 }  // namespace
 
+void CheckForDiskFault(const fs::path& file) {
+  WriteStep("write", file, [] { return 0; });
+}
+
 OpenFile::OpenFile(fs::path path, int flags) : path_(std::move(path)) {
   const auto open = [&] { return ::open(path_.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR); };
   descriptor_ = flags & O_CREAT ? WriteStep("create", path_, open) : Call("open", path_, open);

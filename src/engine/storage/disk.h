@@ -55,4 +55,7 @@ struct DiskFaults {
   std::function<bool()> failsNext;
 };
 
+/// Asks `DiskFaults` about a write made elsewhere, such as the database's, and throws as a full disk would.
+void CheckForDiskFault(const std::filesystem::path& file);
+
 }  // namespace engine

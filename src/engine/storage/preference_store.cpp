@@ -187,6 +187,7 @@ void PreferenceStore::Commit() {
       database_ = std::make_unique<Database>(file_.c_str());
       database_->Run("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
     }
+    CheckForDiskFault(file_);
     database_->Write(changed_, values_);
     changed_.clear();
     backupStale_ = true;

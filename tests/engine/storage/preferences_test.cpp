@@ -98,6 +98,19 @@ TEST_F(PreferencesTest, AFrameIsCommittedWholeOrNotAtAllAndRetried) {
   }
 }
 
+TEST_F(PreferencesTest, WhileTheDiskRefusesWritesTheLastCommitStaysAndTheFirstWriteAfterCatchesUp) {
+  SetBoth(1);
+  RunFrames();
+  ExpectError("cannot save");
+  PerRun<DiskFaults>().failsNext = [] { return true; };
+  SetBoth(2);
+  RunFrames();
+  EXPECT_EQ(AfterACrash(), std::pair(1, 1));
+  PerRun<DiskFaults>().failsNext = nullptr;
+  RunFrames();
+  EXPECT_EQ(AfterACrash(), std::pair(2, 2));
+}
+
 TEST_F(PreferencesTest, TheFirstWriteMayFailAtAnyStep) {
   ExpectError("cannot save");
   for (int step = 0; step < 4; ++step) {

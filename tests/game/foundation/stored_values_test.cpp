@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "engine/storage/disk.h"
 #include "game/foundation/foundation_test.h"
 #include "game/foundation/saving/date_time_serialized.h"
 #include "game/foundation/saving/saved_data_so.h"
@@ -145,6 +146,23 @@ TEST_F(SavedDataTest, AnUnreadableRecordStaysUntouchedAndStopsNothing) {
   EXPECT_EQ(Saved("b")->data().champion, "Bo");
   Saved("b")->Save();
   EXPECT_EQ(SaveFile("shared.json").Load<int>("b"), 3);
+}
+
+TEST_F(SavedDataTest, AFullDiskKeepsTheRecordAndTheLastSavedFile) {
+  Saved("a")->data().champion = "Ada";
+  Saved("a")->Save();
+  PerRun<DiskFaults>().failsNext = [] { return true; };
+  Saved("a")->data().champion = "Bo";
+  ExpectError("cannot save");
+  Saved("a")->Save();
+  Saved("a")->Save();  // Logged once, not at every try.
+  EXPECT_EQ(Saved("a")->data().champion, "Bo");
+  EXPECT_EQ(SaveFile("shared.json").Load<TestRecord>("a").champion, "Ada");
+
+  PerRun<DiskFaults>().failsNext = nullptr;
+  Saved("a")->Save();
+  Restart();
+  EXPECT_EQ(Saved("a")->data().champion, "Bo");
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include "engine/text/text.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/ui_group.h"
 #include "game/economy/currency_manager.h"
 #include "game/foundation/foundation_test.h"
 #include "game/match/arenas/qz_pvp_arena_so.h"
@@ -83,6 +85,18 @@ TEST_F(KDABoardTest, ASurrenderIsADefeatThatTakesNoMoreMedalsThanThePlayerHas) {
   EXPECT_FALSE(board->object()->FindChild("Header/Win")->IsActiveSelf());
   EXPECT_EQ(Text("Reward/Medals/Amount"), "-10");  // the loss is 25, the balance 10
   EXPECT_EQ(Medals(), 0.f);
+}
+
+TEST_F(KDABoardTest, ContinueTakesTapsOnlyOnceTheBoardIsWhollyShown) {
+  Robot(1, 5, true);
+  Robot(2, 1);
+  GameEventHandler::Invoke(QZPvPEventCode::OnFinalRoundCompleted, FinishedMatch());
+  const auto button = board->object()->FindChild("ContinueButton")->Get<Button>();
+  RunSeconds(1.15f);  // A second's wait, then a fade of 0.3 s.
+  EXPECT_GT(board->object()->Get<UiGroup>()->alpha(), 0.1f);
+  EXPECT_FALSE(button->CanBeUsed());
+  RunSeconds(0.3f);
+  EXPECT_TRUE(button->CanBeUsed());
 }
 
 TEST_F(KDABoardTest, RowsListEachTeamByKdaInSpawnOrderOnTies) {

@@ -1,7 +1,9 @@
 // Time, and what happens to the phone around the game.
 #include "drive/command.h"
+#include "engine/core/run_state.h"
 #include "engine/platform/phone/phone.h"
 #include "engine/render/screen.h"
+#include "engine/storage/disk.h"
 
 namespace qz::drive {
 namespace {
@@ -15,6 +17,19 @@ struct Connection : Watcher {
 };
 
 DRIVE_WATCHER(Connection);
+
+/// Keeps the storage full or not as the script set it, across restarts. While it is full, every write fails; the
+/// preferences that quitting commits are the exception, as the faults end with the run.
+struct Storage : Watcher {
+  void Apply() const {
+    PerRun<DiskFaults>().failsNext = full ? std::function<bool()>([] { return true; }) : std::function<bool()>();
+  }
+  void OnRunBegan(Driver&) override { Apply(); }
+
+  bool full = false;
+};
+
+DRIVE_WATCHER(Storage);
 
 }  // namespace
 
@@ -42,6 +57,13 @@ DRIVE_COMMAND("network on|off", "whether the device is online; no request ever l
   Connection& connection = driver.Get<Connection>();
   connection.reachable = arguments.Switch(0);
   if (driver.IsOpen()) connection.Apply();
+}
+
+DRIVE_COMMAND("disk full|free", "whether every write of the game fails, until it quits") {
+  Storage& storage = driver.Get<Storage>();
+  storage.full = arguments.Text(0) == "full";
+  if (!storage.full && arguments.Text(0) != "free") Fail("expected full or free");
+  if (driver.IsOpen()) storage.Apply();
 }
 
 DRIVE_COMMAND("size W H", "resizes the screen") {

@@ -16,7 +16,8 @@ struct SavedData {
 class SavedDataSOBase : public SerializableAssetSO {
  public:
   virtual bool IsLoaded() const = 0;
-  /// Writes the record, if one is held. Throws when the disk refuses.
+  /// Writes the record, if one is held. When the disk refuses, the record stays held, the first refusal in a row is
+  /// logged, and the next save tries again.
   virtual void Save() = 0;
   /// Replaces the record with the stored one, or with the default when none is stored. Throws when it is unreadable.
   virtual void Load() = 0;
@@ -72,7 +73,14 @@ class SavedDataSO : public SavedDataSOBase {
   }
   void Save() override {
     if (isStandIn) return LogWarning("{} is not saved, as what it stored could not be read", name());
-    if (m_Data) File().Save(m_Key, *m_Data);
+    if (!m_Data) return;
+    try {
+      File().Save(m_Key, *m_Data);
+      isRefused = false;
+    } catch (const StorageError& failure) {
+      // A full disk refuses every save of the run; once in the log is enough.
+      if (!std::exchange(isRefused, true)) LogError("cannot save {}: {}", name(), failure.what());
+    }
   }
   void Delete() override {
     m_Data.reset();
@@ -92,6 +100,7 @@ class SavedDataSO : public SavedDataSOBase {
   }
 
   bool isStandIn = false;
+  bool isRefused = false;
 };
 
 }  // namespace qz

@@ -16,6 +16,7 @@ class CanvasGroupVisibility : public VisibilityComponent {
   /// These finish at the next tween step.
   void ShowImmediately() override { Fade(true, 0.f); }
   void HideImmediately() override { Fade(false, 0.f); }
+  const Ref<UiGroup>& canvasGroup() const { return _CanvasGroup; }
 
  private:
   ENGINE_TYPE(CanvasGroupVisibility, VisibilityComponent);

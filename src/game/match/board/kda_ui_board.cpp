@@ -5,6 +5,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/shine_effect.h"
+#include "engine/ui/ui_group.h"
 #include "game/analytics/analytics_events.h"
 #include "game/economy/currency_manager.h"
 #include "game/economy/resource_location.h"
@@ -156,7 +157,15 @@ void KDAUIBoard::OnFinalRoundCompleted(const EventParams& parameters) {
 Routine KDAUIBoard::DelayShowInfoGameOver(std::shared_ptr<QZPvPMatch> match) {
   co_await Seconds(1.f);
   m_CanvasGroupVisibility->Show();
+  // A thumb still busy with the fight must not press continue on a board that is only fading in.
+  if (const Ref<UiGroup>& group = m_CanvasGroupVisibility->canvasGroup()) group->SetInteractable(false);
+  m_CanvasGroupVisibility->GetOnEndShowEvent().Subscribe(this, &KDAUIBoard::OnBoardShown);
   InitData(match);
+}
+
+void KDAUIBoard::OnBoardShown() {
+  m_CanvasGroupVisibility->GetOnEndShowEvent().Unsubscribe(this, &KDAUIBoard::OnBoardShown);
+  if (const Ref<UiGroup>& group = m_CanvasGroupVisibility->canvasGroup()) group->SetInteractable(true);
 }
 
 void KDAUIBoard::InitData(const std::shared_ptr<QZPvPMatch>& match) {

@@ -51,6 +51,7 @@ class KDAUIBoard : public Component {
   void OnUnpackStart() {}
   void OnUnpackDone();
   Routine DelayShowInfoGameOver(std::shared_ptr<QZPvPMatch> match);
+  void OnBoardShown();
   Routine PlayResultSounds(bool victory);
   void LeaveMatch();
   int MatchCount() const;

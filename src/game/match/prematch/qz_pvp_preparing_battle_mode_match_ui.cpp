@@ -157,6 +157,8 @@ Routine QZPvPPreparingBattleModeMatchUI::DelayOnOpponentFounded() {
   if (m_BackGround) m_BackGround->Hide();
   if (m_PreviewCharacterCanvasGroup) m_PreviewCharacterCanvasGroup->Hide();
   if (modelRendererSpawner) modelRendererSpawner->SetCameraRobotPreview();
+  // Every contestant's stake flies from its card into the prize pool as the card is shown, the player's first.
+  if (playerInfoUI) PlayCoinToPoolEffect(playerInfoUI->object()->Position());
   co_await Seconds(kRevealStep);
   for (size_t i = 0;; ++i) {
     if (i >= _parametersFounded.size()) co_return;
@@ -177,6 +179,8 @@ Routine QZPvPPreparingBattleModeMatchUI::DelayOnOpponentFounded() {
       (*cards)[k]->SetRobotRenderTexture(texture);
       (*cards)[k]->SetPlayerInfoVariable(contestant);
     }
+    if (k < opponentInfoUIs.size() && opponentInfoUIs[k])
+      PlayCoinToPoolEffect(opponentInfoUIs[k]->object()->Position());
     if (static_cast<int>(k) + 2 == arena->numOfContestant()) {
       if (searchingForOpponentText) searchingForOpponentText->object()->SetActive(false);
       if (lookingForOpponentTimerLabel) lookingForOpponentTimerLabel->object()->SetActive(false);
@@ -243,7 +247,7 @@ void QZPvPPreparingBattleModeMatchUI::ReleasePreviewTexturesNow() {
 
 void QZPvPPreparingBattleModeMatchUI::PlayCoinToPoolEffect(Vec3 from) {
   const auto manager = CurrencyManager::Instance();
-  if (!manager || !matchRewardLabel) return;
+  if (!manager || !matchRewardLabel || _entryFee <= 0.f) return;
   manager->PlayAcquireAnimation(CurrencyType::Standard, _entryFee, from, matchRewardLabel->object()->Position(), {}, {},
                                 [this](float share) { AquireAnimationComplete(share); });
 }

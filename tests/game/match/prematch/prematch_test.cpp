@@ -131,6 +131,20 @@ TEST_F(PreparingBattleTest, OnceAllAreFoundTheSearchClockGoesAndAnEmptyPrizePool
   EXPECT_EQ(panel->FindChild("Prize")->Get<UiGroup>()->alpha(), 0.f);
 }
 
+TEST_F(PreparingBattleTest, EachContestantsStakeFliesIntoThePrizePoolAsItsCardIsShown) {
+  Spawn("use: economy/currency_services");
+  const Ref<SceneObject> prize = screen->object()->FindChild("Panel/Prize");
+  Announce(1, 7);
+  GameEventHandler::Invoke(QZPvPEventCode::OnCompleteCamRotation);
+  RunSeconds(2.f);
+  const std::string early = prize->FindChild("Amount")->Get<engine::Text>()->text();
+  EXPECT_NE(early, "0") << "the player's stake and the first contestants' have landed";
+  EXPECT_NE(early, "400");
+  RunSeconds(4.f);
+  EXPECT_EQ(prize->FindChild("Amount")->Get<engine::Text>()->text(), "400") << "eight stakes of the scrapyard's 50";
+  EXPECT_EQ(prize->Get<UiGroup>()->alpha(), 1.f);
+}
+
 TEST_F(PreparingBattleTest, TheEightPreviewPicturesAreGivenBackAfterTheStart) {
   Announce(1, 7);
   GameEventHandler::Invoke(QZPvPEventCode::OnCompleteCamRotation);
