@@ -1,3 +1,4 @@
+#include "engine/animation/stepping_legs.h"
 #include "game/robot/robot_fixture.h"
 #include "game/skills/dash_skill.h"
 #include "game/skills/effects/combat_effect_controller.h"
@@ -137,6 +138,28 @@ TEST_F(SkillsInFightTest, ScorpionsLandInARowAndEachBlastHurtsEveryEnemyOnceByIt
   caster->PerformSkill();
   RunFrames(1);
   EXPECT_FALSE(bomb);
+}
+
+TEST_F(SkillsInFightTest, ScorpionsWalkOnlyWhileAwakeAndRideMovingFloors) {
+  Player("scorpion_bots");
+  const auto caster = player->ActiveSkillCaster().As<ActiveSkillScorpionBotsCaster>();
+  caster->PerformSkill();
+  const Ref<ScorpionBehavior> bomb = caster->scorpions().front();
+  const Ref<SteppingLegs> legs = bomb->object()->GetInChildren<SteppingLegs>(Inactive::Include);
+  ASSERT_TRUE(legs);
+  EXPECT_FALSE(legs->IsEnabled());
+  RunSeconds(0.6f);
+  EXPECT_TRUE(legs->IsEnabled());
+  // A platform slid under it carries it; once off the platform, it stands on its own again.
+  const Ref<SceneObject> ground = Spawn("use: stages/terrain/moving_ground");
+  ground->SetPosition(WithY(bomb->object()->Position(), -0.2f));
+  RunFrames(3);
+  EXPECT_EQ(bomb->object()->Parent(), ground->FindChild("Carrier"));
+  bomb->object()->SetPosition(ground->Position() + Vec3(20.f, 0.5f, 0.f));
+  RunFrames(3);
+  EXPECT_FALSE(bomb->object()->Parent());
+  bomb->Explode();
+  EXPECT_FALSE(legs->IsEnabled());
 }
 
 TEST_F(SkillsInFightTest, TheButtonBindsOnceAcrossRespawnsAndCastsOnATap) {

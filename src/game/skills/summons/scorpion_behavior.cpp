@@ -3,6 +3,7 @@
 #include <cmath>
 #include <set>
 
+#include "engine/animation/stepping_legs.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/contact.h"
@@ -16,6 +17,7 @@
 #include "game/robot/driving/car_physics.h"
 #include "game/robot/qz_robot.h"
 #include "game/skills/scorpion_bots_skill.h"
+#include "game/stage/terrain/moving_ground.h"
 
 namespace qz {
 
@@ -44,6 +46,7 @@ ENGINE_DESCRIBE(ScorpionBehavior) {
   REQUIRED(m_Collider);
   FIELD(m_ExplosionVFX);
   FIELD(m_WarningLight);
+  FIELD(m_LegsAnimator);
   FIELD(m_AttackDelay);
 }
 
@@ -70,12 +73,14 @@ void ScorpionBehavior::DisableBehavior() {
   m_IsEnable = false;
   m_Rigidbody->SetUseGravity(false);
   m_Collider->SetEnabled(false);
+  if (m_LegsAnimator) m_LegsAnimator->SetEnabled(false);
 }
 
 void ScorpionBehavior::EnableBehavior() {
   m_IsEnable = true;
   m_Rigidbody->SetUseGravity(true);
   m_Collider->SetEnabled(true);
+  if (m_LegsAnimator) m_LegsAnimator->SetEnabled(true);
   // The throw calls this every frame of its last part; one life is counted.
   if (!m_LifeStarted) {
     m_LifeStarted = true;
@@ -223,6 +228,16 @@ void ScorpionBehavior::OnContactEnter(const Contact& contact) {
   DisableBehavior();
   if (m_NearestCarPhysics) object()->SetParent(m_NearestCarPhysics->object());
   Start(ExplodeLater(0.5f));
+}
+
+void ScorpionBehavior::OnTriggerEnter(Ref<Collider> other) {
+  const Ref<MovingGround> ground = other ? other->object()->GetInParents<MovingGround>() : nullptr;
+  if (ground && ground->MovingRoot()) object()->SetParent(ground->MovingRoot());
+}
+
+void ScorpionBehavior::OnTriggerExit(Ref<Collider> other) {
+  const Ref<MovingGround> ground = other ? other->object()->GetInParents<MovingGround>() : nullptr;
+  if (ground) object()->SetParent(ground->object()->Parent());
 }
 
 Routine ScorpionBehavior::ExplodeLater(float seconds) {

@@ -7,6 +7,7 @@
 namespace engine {
 class Collider;
 class RigidBody;
+class SteppingLegs;
 }  // namespace engine
 
 namespace qz {
@@ -33,6 +34,9 @@ class ScorpionBehavior : public Component, public IAttackable, public IResistanc
   ENGINE_TYPE(ScorpionBehavior, Component);
   void OnFrame() override;
   void OnContactEnter(const Contact& contact) override;
+  /// Rides a moving floor: a child of what it carries while the scorpion stands in it.
+  void OnTriggerEnter(Ref<Collider> other) override;
+  void OnTriggerExit(Ref<Collider> other) override;
   void DetectRobot();
   void MoveForward();
   void CheckWallAndReflect();
@@ -53,8 +57,9 @@ class ScorpionBehavior : public Component, public IAttackable, public IResistanc
   Ref<RigidBody> m_Rigidbody;
   Ref<Collider> m_Collider;
   Ref<ParticleEffect> m_ExplosionVFX;
-  Ref<SceneObject> m_WarningLight;  ///< Blinks before the blast.
-  float m_AttackDelay = 0.3f;       ///< Seconds at striking distance before the leap.
+  Ref<SceneObject> m_WarningLight;   ///< Blinks before the blast.
+  Ref<SteppingLegs> m_LegsAnimator;  ///< Walks only while the bomb is enabled.
+  float m_AttackDelay = 0.3f;        ///< Seconds at striking distance before the leap.
 
   Vec3 m_TargetDirection{0.f};
   float m_DamagePercent = 5.f, m_MoveSpeed = 3.f, m_LifeTime = 5.f, m_RayDistanceWall = 1.f;

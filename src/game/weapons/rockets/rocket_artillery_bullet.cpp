@@ -56,9 +56,10 @@ void RocketArtilleryBullet::Init(int layer, Ref<RocketArtilleryBehaviour> launch
   TakeLayer(layer);
 }
 
-void RocketArtilleryBullet::Init(int layer, Ref<RocketArtilleryConfigSO> config) {
+void RocketArtilleryBullet::Init(int layer, Ref<RocketArtilleryConfigSO> config, Ref<QZRobot> owner) {
   rocketGun = nullptr;
   configSO = config;
+  ownerRobot = owner;
   TakeLayer(layer);
 }
 

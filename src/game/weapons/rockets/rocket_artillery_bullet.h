@@ -27,8 +27,8 @@ class RocketArtilleryBullet : public Component {
 
   /// Loads it on a launcher's rack: still, touching nothing, on `layer`, in the launcher's skin.
   void Init(int layer, Ref<RocketArtilleryBehaviour> rocketGun);
-  /// The same for a rocket that no launcher carries.
-  void Init(int ownerLayer, Ref<RocketArtilleryConfigSO> config);
+  /// The same for a rocket that no launcher carries; with an owner it also spares the owner's team.
+  void Init(int ownerLayer, Ref<RocketArtilleryConfigSO> config, Ref<QZRobot> owner = nullptr);
   /// Launches it at `target`, or at what it finds.
   void Fire(Ref<SceneObject> target, HitCallback objectHit);
   Ref<SceneObject> FindClosestTarget() const;
