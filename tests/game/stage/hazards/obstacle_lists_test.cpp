@@ -3,10 +3,13 @@
 #include "engine/physics/physics_test.h"
 #include "engine/physics/primitive_colliders.h"
 #include "engine/scene/scene.h"
+#include "game/foundation/variables/basic_variables.h"
 #include "game/home/mode_variable.h"
 #include "game/match/mode.h"
+#include "game/robot/body/qz_part.h"
 #include "game/stage/obstacles/obstacle_lists.h"
 #include "game/stage/obstacles/obstacle_spawner.h"
+#include "game/stage/obstacles/pvp_stage_obstacle_spawner.h"
 
 namespace qz {
 namespace {
@@ -63,6 +66,42 @@ children:
     if (copies.size() > radii.size()) radii.push_back(copies.back()->radius());
   }
   EXPECT_EQ(radii, (std::vector<float>{1.f, 2.f, 3.f, 1.f}));
+}
+
+// From the third match on, the stage gets a layout's hazards on its numbered spots: a spot whose kind has no hazard
+// stays empty, and the first two matches have none.
+TEST_F(ObstacleListsTest, TheStageSpawnerPlacesALayoutFromTheThirdMatchOn) {
+  WriteContent("data/test/stage_obstacles.yaml", R"(
+assets:
+  played: {is: IntVariable}
+  spikes: {is: QZObstaclePartSO, obstacleType: 0, m_ItemModules: {QZPartModelTemplateItemModule: stages/hazards/spike_trap}}
+  list: {is: ObstacleListSO, m_InitialValue: [./spikes]}
+  patterns:
+    is: ObstaclePatternListSO
+    ObstaclePatternsNormalMode: [{ObstaclePositions: [{Type: 0, PositionIndex: 2}, {Type: 7, PositionIndex: 0}]}]
+)");
+  const auto played = Content::Load<IntVariable>("test/stage_obstacles/played");
+  constexpr std::string_view kStage = R"(
+components:
+  - PvPStageObstacleSpawner:
+      totalPlayedMatches: test/stage_obstacles/played
+      obstacleListSO: test/stage_obstacles/list
+      obstaclePatternListSO: test/stage_obstacles/patterns
+      obstaclePositions: [./Spot0, ./Spot1, ./Spot2]
+children: [{name: Spot0}, {name: Spot1}, {name: Spot2, position: [5, 0, 0]}]
+)";
+  played->SetValue(1);
+  const Ref<SceneObject> early = Spawn(kStage);
+  RunFrames(1);
+  EXPECT_TRUE(early->Get<PvPStageObstacleSpawner>()->ObstacleInstances().empty());
+  played->SetValue(2);
+  const Ref<SceneObject> stage = Spawn(kStage);
+  RunFrames(1);
+  const auto& made = stage->Get<PvPStageObstacleSpawner>()->ObstacleInstances();
+  ASSERT_EQ(made.size(), 1u);
+  EXPECT_EQ(made[0]->Parent(), stage->FindChild("Spot2"));
+  EXPECT_EQ(made[0]->Get<QZPart>()->PartSO(), Content::Load<QZObstaclePartSO>("test/stage_obstacles/spikes"));
+  EXPECT_EQ(stage->FindChild("Spot0")->ChildCount(), 0);
 }
 
 }  // namespace
