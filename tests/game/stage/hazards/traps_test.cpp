@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
+#include "engine/ui/image.h"
 #include "game/stage/hazards/hazard_fixture.h"
 #include "game/stage/obstacles/traps/spike_trap.h"
 #include "game/stage/obstacles/traps/tank_mine_trap.h"
@@ -70,10 +72,16 @@ TEST_F(TrapsTest, AMineHurtsARespawnedRobot) {
 }
 
 // A robot bumping the bomb arms it; it blows up 5 s later, though the robot has left, hurts it and sets off a mine
-// beside it.
+// beside it. Its dial shows from the arming on, turned to the camera, and empties as the time runs out.
 TEST_F(TrapsTest, ABumpedBombBlowsUpLaterAndSetsOffAMine) {
+  const Ref<SceneObject> camera =
+      Spawn("{name: Camera, tag: MainCamera, position: [0, 9, -13], rotation: [32, 0, 0], components: [Camera]}");
   const Ref<TimeBomb> bomb = Spawn("use: stages/hazards/time_bomb")->GetInChildren<TimeBomb>();
   const Ref<TankMineTrap> mine = Spawn("{use: stages/hazards/land_mine, position: [-2, 0, 0]}")->Get<TankMineTrap>();
+  const Ref<SceneObject> timer = bomb->object()->FindChild("Timer");
+  const Ref<Image> dial = timer->FindChild("Dial")->Get<Image>();
+  RunFrames(2);
+  EXPECT_FALSE(dial->object()->IsActive()) << "hidden until armed";
   Place(victim, Vec3(4.f, 0.3f, 0.f));
   Drive(victim, -kRight, 1.f);
   ASSERT_TRUE(bomb->IsCountingDown());
@@ -81,6 +89,12 @@ TEST_F(TrapsTest, ABumpedBombBlowsUpLaterAndSetsOffAMine) {
   const float before = victim->Health();
   RunSeconds(4.f);
   EXPECT_FALSE(bomb->IsExploded());
+  EXPECT_TRUE(dial->object()->IsActive());
+  EXPECT_GT(dial->fillAmount(), 0.f);
+  EXPECT_LT(dial->fillAmount(), 0.25f) << "most of the time gone";
+  EXPECT_NEAR(timer->Position().y, bomb->object()->Position().y + 1.05f, 0.01f);
+  EXPECT_GT(Dot(timer->Forward(), Normalized(timer->Position() - camera->Position())), 0.99f)
+      << "its face to the camera";
   RunSeconds(1.5f);
   ASSERT_TRUE(bomb->IsExploded());
   EXPECT_GE(before - victim->Health(), 100.f - 1.f) << "the bomb's blast, and perhaps the mine's";
