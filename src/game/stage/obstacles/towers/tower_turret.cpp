@@ -3,7 +3,6 @@
 #include "engine/core/random.h"
 #include "engine/effects/particle_effect.h"
 #include "engine/render/mesh.h"
-#include "engine/render/surface.h"
 #include "engine/scene/instantiate.h"
 #include "engine/tween/tween.h"
 #include "game/stage/obstacles/towers/projectile_turret.h"
@@ -32,17 +31,13 @@ constexpr float kFlatTurn = 1.f;
 constexpr float kPitchPerUnit = 3.f;  ///< Degrees the barrel rises for each unit to the spot.
 }  // namespace
 
-Ref<Material> TowerTurret::MarkerOf(const Ref<SceneObject>& point) {
-  const Ref<Mesh> mesh = point ? point->Get<Mesh>() : nullptr;
-  return mesh ? mesh->OwnMaterial(0) : nullptr;
-}
+Ref<Mesh> TowerTurret::MarkerOf(const Ref<SceneObject>& point) { return point ? point->Get<Mesh>() : nullptr; }
 
-void TowerTurret::FadeMarker(const Ref<Object>& owner, const Ref<Material>& marker, float alpha, float duration) {
+// The marker's tint carries the fade, over all its slots.
+void TowerTurret::FadeMarker(const Ref<Object>& owner, const Ref<Mesh>& marker, float alpha, float duration) {
   if (!marker) return;
-  const auto get = [marker] { return marker->GetColor(kColorProperty).a; };
-  const auto set = [marker](float value) {
-    marker->SetColor(kColorProperty, marker->GetColor(kColorProperty).WithAlpha(value));
-  };
+  const auto get = [marker] { return marker->tint.a; };
+  const auto set = [marker](float value) { marker->tint = marker->tint.WithAlpha(value); };
   if (duration <= 0.f) {
     set(alpha);
     return;
@@ -63,7 +58,7 @@ Routine TowerTurret::StartTurret() {
       _isNextBehavior = false;
       const Ref<SceneObject> target =
           _isFireRandom ? _targetPoints[Random().Index(_targetPoints.size())] : _targetPoints[i];
-      const Ref<Material> marker = MarkerOf(target);
+      const Ref<Mesh> marker = MarkerOf(target);
       FadeMarker(this, marker, 1.f, _timeNextPointSecond);
       co_await Seconds(_timeNextPointSecond);
       // A spot that is gone is passed over, as is one at the origin.
@@ -75,7 +70,7 @@ Routine TowerTurret::StartTurret() {
   }
 }
 
-void TowerTurret::StartFireBehaviorTurret(Vec3 area, Ref<Material> marker) {
+void TowerTurret::StartFireBehaviorTurret(Vec3 area, Ref<Mesh> marker) {
   if (Dot(area, area) < 1e-10f) {
     FadeMarker(this, marker, 0.f, 0.f);
     _isNextBehavior = true;
@@ -93,7 +88,7 @@ void TowerTurret::StartFireBehaviorTurret(Vec3 area, Ref<Material> marker) {
   }
 }
 
-Routine TowerTurret::Fire(Vec3 area, Ref<Material> marker) {
+Routine TowerTurret::Fire(Vec3 area, Ref<Mesh> marker) {
   co_await Seconds(kVolleyLeadIn);
   for (int shot = 0; static_cast<float>(shot) < _bulletsPerShot; ++shot) {
     if (_projectTilePrefab && _pointFire) {

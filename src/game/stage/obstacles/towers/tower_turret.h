@@ -5,7 +5,6 @@
 #include "game/foundation/prelude.h"
 
 namespace engine {
-class Material;
 class Mesh;
 }  // namespace engine
 
@@ -18,7 +17,7 @@ class ProjectileTurret;
 class TowerTurret : public Component {
  public:
   /// Turns the gun to `area`, then fires the volley; a spot at the world's origin counts as none.
-  void StartFireBehaviorTurret(Vec3 area, Ref<Material> marker);
+  void StartFireBehaviorTurret(Vec3 area, Ref<Mesh> marker);
   bool IsNextBehavior() const { return _isNextBehavior; }
 
  protected:
@@ -28,9 +27,9 @@ class TowerTurret : public Component {
  private:
   ENGINE_TYPE(TowerTurret, Component);
   Routine StartTurret();
-  Routine Fire(Vec3 area, Ref<Material> marker);
-  static Ref<Material> MarkerOf(const Ref<SceneObject>& point);
-  static void FadeMarker(const Ref<Object>& owner, const Ref<Material>& marker, float alpha, float duration);
+  Routine Fire(Vec3 area, Ref<Mesh> marker);
+  static Ref<Mesh> MarkerOf(const Ref<SceneObject>& point);
+  static void FadeMarker(const Ref<Object>& owner, const Ref<Mesh>& marker, float alpha, float duration);
 
   float _timeNextNewBehaviorSecond = 3.f;  ///< Pause after each pass over the spots; none when firing at random.
   float _timeNextPointSecond = 1.f;        ///< Seconds a marker takes to light up.
