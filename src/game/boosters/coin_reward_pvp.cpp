@@ -78,8 +78,10 @@ Routine CoinRewardPVP::SpawnCoins(Ref<QZPart> part, int coinAmount) {
       label->SetText(Localization::Translate("CoinPrize-Gain", {{"amount", std::to_string(coinAmount)}}));
     }
     m_DescText->SetActive(true);
+    // Lifted along the world's up, so that it stays over a robot lying on its side.
     const Ref<PositionConstraint> constraint = m_DescText->GetOrAdd<PositionConstraint>();
-    constraint->sources.push_back({body->object(), 1.f, kTextLift});
+    constraint->offset = kTextLift;
+    constraint->AddSource(body->object(), 1.f);
     constraint->SetEnabled(true);
     co_await Seconds(kTextSeconds);
     constraint->RemoveSource(body->object());

@@ -1,4 +1,4 @@
-#include "game/stage/obstacles/electric/obstacle_tesla_turret.h"
+#include "game/stage/obstacles/towers/obstacle_tesla_turret.h"
 
 #include <algorithm>
 
