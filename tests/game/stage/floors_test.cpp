@@ -1,6 +1,5 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh.h"
-#include "game/robot/driving/car_physics.h"
 #include "game/robot/robot_fixture.h"
 #include "game/stage/terrain/portal.h"
 #include "game/stage/terrain/tilting_floors.h"
