@@ -68,7 +68,6 @@ std::vector<Ref<Renderer>> SeatController::FetchAudienceRenderers() const {
 void SeatController::UpdateMaterials() {
   if (m_MaterialDictionary.Count() == 0) return;
   for (const Ref<Mesh>& mesh : object()->GetAllInChildren<Mesh>(Inactive::Include)) {
-    if (mesh->object() == object()) continue;
     std::vector<Ref<Material>> materials = mesh->SharedMaterials();
     for (Ref<Material>& material : materials) {
       if (!material) continue;
