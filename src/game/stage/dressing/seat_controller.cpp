@@ -13,6 +13,11 @@
 #include "game/stage/qz_fighting_stage.h"
 
 namespace qz {
+namespace {
+
+constexpr float kTurnTolerance = 0.2f * kDegToRad;
+
+}  // namespace
 
 ENGINE_DESCRIBE(SeatController) {
   FIELD(m_BoxSize);
@@ -24,8 +29,16 @@ ENGINE_DESCRIBE(SeatController) {
 void TurnYawTowards(const Ref<SceneObject>& object, Vec3 point) {
   const Vec3 to = point - object->Position();
   if (to.x == 0.f && to.z == 0.f) return;
+  // Dozens of spectators face a camera that moves little from one frame to the next: leave alone those that face
+  // it already, so that their poses, and what is drawn from them, are not made afresh every frame.
+  const Vec3 forward = object->Forward();
+  const float yaw = std::atan2(to.x, to.z);
+  if ((forward.x != 0.f || forward.z != 0.f) &&
+      std::abs(std::remainder(yaw - std::atan2(forward.x, forward.z), 2.f * kPi)) < kTurnTolerance) {
+    return;
+  }
   Vec3 euler = object->Euler();
-  euler.y = std::atan2(to.x, to.z) * kRadToDeg;
+  euler.y = yaw * kRadToDeg;
   object->SetEuler(euler);
 }
 
@@ -55,7 +68,6 @@ std::vector<Ref<Renderer>> SeatController::FetchAudienceRenderers() const {
 void SeatController::UpdateMaterials() {
   if (m_MaterialDictionary.Count() == 0) return;
   for (const Ref<Mesh>& mesh : object()->GetAllInChildren<Mesh>(Inactive::Include)) {
-    if (mesh->object() == object()) continue;
     std::vector<Ref<Material>> materials = mesh->SharedMaterials();
     for (Ref<Material>& material : materials) {
       if (!material) continue;
@@ -90,7 +102,7 @@ void SeatController::OnFrame() {
 
 void SeatController::ClearView() {
   for (const Ref<SceneObject>& seat : m_Seats) {
-    if (seat) seat->SetActive(true);
+    if (seat && !seat->IsActiveSelf()) seat->SetActive(true);
   }
   const Vec3 camera = m_MainCam->object()->Position();
   const Vec3 toPlayer = m_LocalPlayerRobot->GetTargetPoint() - camera;

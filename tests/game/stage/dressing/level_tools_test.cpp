@@ -88,6 +88,17 @@ components: [PoleObjectEditor: {m_PolePrefab: test/post, m_RailBarPrefab: test/r
   fence->GenerateFence();
   EXPECT_EQ(tool->ChildCount(), 6) << "built afresh, not on top";
 
+  // Start and end at one place: a single pole and no rail.
+  fence->endPoint = fence->startPoint;
+  fence->GenerateFence();
+  RunFrames(1);
+  EXPECT_EQ(fence->Poles().size(), 1u);
+  EXPECT_EQ(tool->ChildCount(), 1);
+
+  fence->spacing = 0.f;
+  ExpectError("spacing must be positive");
+  fence->GenerateFence();
+
   fence->m_RailBarPrefab = nullptr;
   ExpectError("Please assign both pole and rail bar prefabs!");
   fence->GenerateFence();

@@ -21,10 +21,13 @@ void PoleObjectEditor::GenerateFence() {
     return;
   }
   ClearFence();
-  const float length = Distance(startPoint, endPoint);
   // A spacing of nothing would stack poles for ever.
-  if (spacing <= 0.f || length <= 0.f) return;
-  const Vec3 along = (endPoint - startPoint) / length;
+  if (spacing <= 0.f) {
+    LogError("The fence's spacing must be positive, not {}", spacing);
+    return;
+  }
+  const float length = Distance(startPoint, endPoint);
+  const Vec3 along = length > 0.f ? (endPoint - startPoint) / length : kZero;
   const int poles = std::max(1, static_cast<int>(std::ceil(length / spacing)));
   for (int i = 0; i < poles && spacing * static_cast<float>(i) <= length; ++i) {
     const Ref<SceneObject> pole = Instantiate(m_PolePrefab, object());
