@@ -1,5 +1,7 @@
 #include "engine/camera/camera_director.h"
 
+#include <deque>
+
 #include "engine/camera/virtual_camera.h"
 #include "engine/core/describe.h"
 #include "engine/core/time.h"
@@ -51,7 +53,12 @@ void CameraDirector::OnLateFrame() {
                                      [](const Shot& shot) { return shot.blend.IsOver(shot.elapsed); });
   shots_.erase(shots_.begin(), covering.base() - 1);
 
-  const physics::SmoothedPoses smoothed;  // A virtual camera may ride on a body.
+  // A virtual camera may ride on a body, follow one or watch one.
+  std::deque<physics::SmoothedPoses> smoothed;
+  for (const Shot& shot : shots_) {
+    if (!shot.camera) continue;
+    for (const Ref<SceneObject>& subject : shot.camera->Subjects()) smoothed.emplace_back(*subject);
+  }
   CameraPose view;
   for (Shot& shot : shots_) {
     if (shot.camera) {

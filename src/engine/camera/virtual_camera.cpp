@@ -1,5 +1,7 @@
 #include "engine/camera/virtual_camera.h"
 
+#include <deque>
+
 #include "engine/camera/camera_impulse.h"
 #include "engine/core/describe.h"
 #include "engine/core/noise.h"
@@ -83,7 +85,8 @@ void VirtualCamera::Track() {
   const float seconds = Time::Delta();
   const bool snap = std::exchange(snap_, false) || follow != followed_;
   if (follow || lookAt) {
-    const physics::SmoothedPoses smoothed;
+    std::deque<physics::SmoothedPoses> smoothed;
+    for (const Ref<SceneObject>& subject : Subjects()) smoothed.emplace_back(*subject);
     if (follow && followMode != FollowMode::None) Follow(seconds, snap);
     if (lookAt && aims) Aim(seconds, snap || lookAt != watched_);
   }
@@ -115,6 +118,13 @@ void VirtualCamera::Aim(float seconds, bool snap) {
   const Quat wanted = LookRotation(direction, vertical ? frame_ * kForward : kUp);
   const float share = snap ? 1.f : Damp(aimDamping, seconds);
   object()->SetRotation(Lerp(CameraPose{.rotation = object()->Rotation()}, {.rotation = wanted}, share).rotation);
+}
+
+std::vector<Ref<SceneObject>> VirtualCamera::Subjects() const {
+  std::vector<Ref<SceneObject>> subjects{object()};
+  if (follow) subjects.push_back(follow);
+  if (lookAt) subjects.push_back(lookAt);
+  return subjects;
 }
 
 CameraPose VirtualCamera::Pose() const {

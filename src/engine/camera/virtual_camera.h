@@ -38,6 +38,9 @@ class VirtualCamera : public Component {
   void Snap() { snap_ = true; }
   /// Moves it for this frame unless that is done. The director keeps a disabled camera going while it fades out.
   void Track();
+  /// Its own object, what it follows and what it watches: all that must stand between physics steps while it is
+  /// tracked and its pose is read. Smoothing only these spares posing every body of the scene.
+  std::vector<Ref<SceneObject>> Subjects() const;
 
   int priority = 10;
   float fieldOfView = 60.f;  ///< Vertical, in degrees.

@@ -24,6 +24,8 @@ void Renderer::OnDisable() {
   Stage::SetVisible(*this, false);
 }
 
+bool Renderer::IsVisible() const { return PerRun<Stage>().Sees(*this); }
+
 void Renderer::OnDestroy() {
   for (const Ref<Material>& copy : std::exchange(ownCopies_, {})) DestroyAsset(copy);
 }

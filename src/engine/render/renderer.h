@@ -31,8 +31,9 @@ class Renderer : public Component {
   virtual Surface SurfaceOf(int slot = 0) const;
 
   /// Whether a camera had it in view at the end of the last frame. The components of its object hear of changes
-  /// through `OnBecameVisible` and `OnBecameInvisible`. The same with and without GL.
-  bool IsVisible() const { return visible_; }
+  /// through `OnBecameVisible` and `OnBecameInvisible`. The same with and without GL. Only a renderer that is heard
+  /// is tested every frame; any other is tested when asked, as it stands now, against the cameras of that moment.
+  bool IsVisible() const;
 
   PropertyBlock properties;  ///< Overrides the materials of all slots.
   int sortingOrder = 0;      ///< Within a transparent queue, lower draws first; then the farther.
@@ -55,6 +56,7 @@ class Renderer : public Component {
   std::vector<Ref<Material>> materials_;
   std::vector<Ref<Material>> ownCopies_;
   bool visible_ = false;
+  bool heard_ = false;  ///< A component of its object overrides `OnBecameVisible` or `OnBecameInvisible`.
 };
 
 }  // namespace engine

@@ -11,7 +11,7 @@ class Collider;
 struct Contact;
 
 /// The callbacks that the engine skips for components that do not override them.
-enum class Callback { Start, Frame, LateFrame, PhysicsStep, Contact, Trigger };
+enum class Callback { Start, Frame, LateFrame, PhysicsStep, Contact, Trigger, Visibility };
 
 /// A piece of behaviour on a scene object. See docs/architecture.md for the order of the callbacks.
 class Component : public Object {
@@ -94,7 +94,8 @@ class Component : public Object {
            ENGINE_BIT(PhysicsStep, OnPhysicsStep) | ENGINE_BIT(Contact, OnContactEnter) |
            ENGINE_BIT(Contact, OnContactStay) | ENGINE_BIT(Contact, OnContactExit) |
            ENGINE_BIT(Trigger, OnTriggerEnter) | ENGINE_BIT(Trigger, OnTriggerStay) |
-           ENGINE_BIT(Trigger, OnTriggerExit);
+           ENGINE_BIT(Trigger, OnTriggerExit) | ENGINE_BIT(Visibility, OnBecameVisible) |
+           ENGINE_BIT(Visibility, OnBecameInvisible);
 #undef ENGINE_BIT
   }
 

@@ -193,5 +193,22 @@ TEST_F(RenderTest, VisibilityIsReportedWithoutDrawing) {
   EXPECT_EQ(lookout->heard, (std::vector{true, false, true, false}));
 }
 
+TEST_F(RenderTest, ARendererThatNoOneHearsIsTestedWhenAsked) {
+  const Ref<Mesh> box = SpawnShape("{box: 1}", kFlatRed);
+  EXPECT_FALSE(box->IsVisible()) << "no camera has looked yet";
+  RunFrames();
+  EXPECT_TRUE(box->IsVisible());
+  box->object()->SetPosition(kRight * 50.f);
+  EXPECT_FALSE(box->IsVisible());
+
+  // A listener that comes later hears where it stands.
+  box->object()->SetPosition(kZero);
+  const Ref<Lookout> lookout = box->object()->Add<Lookout>();
+  RunFrames();
+  EXPECT_EQ(lookout->heard, (std::vector{true}));
+  box->SetEnabled(false);
+  EXPECT_FALSE(box->IsVisible());
+}
+
 }  // namespace
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <map>
 
@@ -21,6 +22,23 @@ double ResidentMegabytes() {
   return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
+/// The most this process has held in memory since it began.
+double PeakResidentMegabytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+  }
+  return 0;
+}
+
+/// Seconds of processor time that this process has used, all threads together: unlike wall time, it does not grow
+/// when other programs share the cores.
+double CpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 /// The frames since the last `stats`.
 class FrameStats : public Watcher {
  public:
@@ -29,12 +47,14 @@ class FrameStats : public Watcher {
     std::ranges::sort(milliseconds_);
     fmt::print("game_seconds {:.3f}\n", static_cast<double>(milliseconds_.size()) / Driver::kFramesPerSecond);
     fmt::print("wall_seconds {:.3f}\n", wall.count());
+    fmt::print("cpu_seconds {:.3f}\n", CpuSeconds() - cpuStart_);
     fmt::print("frame_ms_p50 {:.3f}\n", Percentile(50));
     fmt::print("frame_ms_p99 {:.3f}\n", Percentile(99));
     fmt::print("frame_ms_max {:.3f}\n", Percentile(100));
     fmt::print("draw_calls {}\n", mostDrawCalls_);
     fmt::print("live_objects {}\n", Object::LiveCount());
     fmt::print("rss_mb {:.1f}\n", ResidentMegabytes());
+    fmt::print("rss_peak_mb {:.1f}\n", PeakResidentMegabytes());
     *this = {};
   }
 
@@ -48,6 +68,7 @@ class FrameStats : public Watcher {
   }
 
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+  double cpuStart_ = CpuSeconds();
   std::vector<double> milliseconds_;
   int mostDrawCalls_ = 0;
 };

@@ -29,18 +29,37 @@ void Stage::UpdateVisibility() {
   std::vector<View> views;
   for (const Ref<Camera>& camera : DrawingCameras()) views.push_back(camera->CurrentView());
 
-  // The callbacks may enable and destroy renderers, so they run once the list has been walked.
+  // The callbacks may enable and destroy renderers, so they run once the list has been walked. Most renderers have
+  // no one to tell, and testing them would cost every moving one its world pose each frame, drawn or not.
   std::vector<std::pair<Ref<Renderer>, bool>> changes;
   for (const Ref<Renderer>& renderer : renderers) {
-    const int layer = renderer->object()->layer();
-    const Bounds bounds = views.empty() ? Bounds() : renderer->WorldBounds();
-    const bool visible = std::ranges::any_of(
-        views, [&](const View& view) { return view.layers.Contains(layer) && view.frustum.Touches(bounds); });
+    renderer->heard_ = std::ranges::any_of(renderer->object()->components(), [](const auto& component) {
+      return component->Overrides(Callback::Visibility);
+    });
+    if (!renderer->heard_) {
+      renderer->visible_ = false;  // So that a listener added later hears of it.
+      continue;
+    }
+    const bool visible = InView(*renderer, views);
     if (visible != renderer->visible_) changes.emplace_back(renderer, visible);
   }
   for (const auto& [renderer, visible] : changes) {
     if (renderer && renderer->IsRunning()) SetVisible(*renderer, visible);
   }
+  lastViews_ = std::move(views);
+}
+
+bool Stage::Sees(const Renderer& renderer) const {
+  if (renderer.heard_) return renderer.visible_;
+  return renderer.IsRunning() && InView(renderer, lastViews_);
+}
+
+bool Stage::InView(const Renderer& renderer, const std::vector<View>& views) {
+  if (views.empty()) return false;
+  const int layer = renderer.object()->layer();
+  const Bounds bounds = renderer.WorldBounds();
+  return std::ranges::any_of(
+      views, [&](const View& view) { return view.layers.Contains(layer) && view.frustum.Touches(bounds); });
 }
 
 void Stage::SetVisible(Renderer& renderer, bool visible) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "engine/render/view.h"
 
 namespace engine {
 
@@ -14,13 +15,21 @@ class Stage {
  public:
   /// Those that have something to draw into, in drawing order.
   std::vector<Ref<Camera>> DrawingCameras() const;
+  /// Tests the renderers that are heard against the cameras, and keeps the cameras' views for the rest.
   void UpdateVisibility();
+  bool Sees(const Renderer& renderer) const;
   /// Tells the components of the renderer's object when this is a change.
   static void SetVisible(Renderer& renderer, bool visible);
   static bool CastsShadows(const Renderer& renderer);
 
   std::vector<Ref<Renderer>> renderers;
   std::vector<Ref<Camera>> cameras;
+
+ private:
+  /// In view of any of them.
+  static bool InView(const Renderer& renderer, const std::vector<View>& views);
+
+  std::vector<View> lastViews_;  ///< Those of the last `UpdateVisibility`.
 };
 
 }  // namespace engine
