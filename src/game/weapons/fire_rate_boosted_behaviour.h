@@ -4,6 +4,7 @@
 
 #include "game/weapons/boost_fire_rate.h"
 #include "game/weapons/part_behaviour.h"
+#include "game/weapons/weapon_clock.h"
 
 namespace engine {
 class Mesh;
@@ -17,13 +18,13 @@ class FireRateBoostedBehaviour : public PartBehaviour, public IBoostFireRate {
  public:
   void BoostSpeedUpFire(float percent) override;
   void BoostSpeedUpStop(float percent) override;
-  bool IsSpeedUp() const override { return boost.active; }
-  int GetStackSpeedUp() const override { return boost.stack; }
-  float GetPercentSpeedUp() const override { return boost.percentSum; }
+  bool IsSpeedUp() const override { return clock.boost.active; }
+  int GetStackSpeedUp() const override { return clock.boost.stack; }
+  float GetPercentSpeedUp() const override { return clock.boost.percentSum; }
 
   /// The game's time scale as it started, which the weapon's clock runs at without a boost.
-  static float TimeScaleOriginal();
-  float ObjectTimeScale() const { return m_ObjectTimeScale; }
+  static float TimeScaleOriginal() { return WeaponClock::RecordedTimeScale(); }
+  float ObjectTimeScale() const { return clock.Scale(); }
 
  protected:
   void OnCreate() override;
@@ -35,8 +36,7 @@ class FireRateBoostedBehaviour : public PartBehaviour, public IBoostFireRate {
  private:
   ENGINE_TYPE(FireRateBoostedBehaviour, PartBehaviour);
 
-  FireRateBoost boost;
-  float m_ObjectTimeScale = 1.f;
+  WeaponClock clock;
 };
 
 }  // namespace qz

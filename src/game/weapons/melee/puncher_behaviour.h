@@ -5,8 +5,8 @@
 
 #include "engine/physics/joint_settings.h"
 #include "game/weapons/boost_fire_rate.h"
-#include "game/weapons/melee/weapon_clock.h"
 #include "game/weapons/part_behaviour.h"
+#include "game/weapons/weapon_clock.h"
 
 namespace engine {
 class ConfigurableJoint;

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "game/weapons/boost_fire_rate.h"
-#include "game/weapons/melee/weapon_clock.h"
 #include "game/weapons/part_behaviour.h"
+#include "game/weapons/weapon_clock.h"
 
 namespace engine {
 class Mesh;

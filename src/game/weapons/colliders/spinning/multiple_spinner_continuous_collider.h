@@ -5,7 +5,7 @@
 #include "engine/effects/particle_effect.h"
 #include "game/weapons/boost_fire_rate.h"
 #include "game/weapons/colliders/continuous_colliders.h"
-#include "game/weapons/melee/weapon_clock.h"
+#include "game/weapons/weapon_clock.h"
 
 namespace engine {
 class Mesh;

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/effects/particle_effect.h"
-#include "game/weapons/boost_fire_rate.h"
 #include "game/weapons/colliders/continuous_colliders.h"
+#include "game/weapons/weapon_clock.h"
 
 namespace engine {
 class Mesh;
@@ -53,16 +53,16 @@ class BoostedSpinningCollider : public SpinningContinuousCollider, public IBoost
  public:
   void BoostSpeedUpFire(float percent) override;
   void BoostSpeedUpStop(float percent) override;
-  bool IsSpeedUp() const override { return boost.active; }
-  int GetStackSpeedUp() const override { return boost.stack; }
-  float GetPercentSpeedUp() const override { return boost.percentSum; }
+  bool IsSpeedUp() const override { return clock.boost.active; }
+  int GetStackSpeedUp() const override { return clock.boost.stack; }
+  float GetPercentSpeedUp() const override { return clock.boost.percentSum; }
 
  protected:
   void OnCreate() override;
   float CurrentCooldown() const override;
 
   float m_OriginalAttackSpeed = 0.f;
-  FireRateBoost boost;
+  WeaponClock clock;  ///< Only its boosts: the spin and the cooldown follow them, not its scale.
   std::vector<Ref<engine::Mesh>> m_MeshRendererBooster;
 
  private:

@@ -13,8 +13,8 @@ namespace qz {
 
 class QZPart;
 
-/// The time scale of a mechanical weapon: the one the game started with, raised by each fire-rate boost by that
-/// scale times the boost's percent, and back to it exactly when the last boost ends.
+/// The time scale of a boostable weapon: the one the game started with, raised by each fire-rate boost by that scale
+/// times the boost's percent, and back to it exactly when the last boost ends.
 struct WeaponClock {
   /// `TimeManager`'s recorded scale, or 1 without one.
   static float RecordedTimeScale();
@@ -23,8 +23,8 @@ struct WeaponClock {
 
   /// Starts a boost and shows the boost glow on `meshes` (each list only when it has any).
   void Start(float percent, const Ref<QZPart>& part, const std::vector<std::vector<Ref<engine::Mesh>>*>& meshes);
-  /// Ends one; the last one also ends the glow.
-  void Stop(float percent, const Ref<QZPart>& part);
+  /// Ends one; the last one also ends the glow, and answers true.
+  bool Stop(float percent, const Ref<QZPart>& part);
 
   float recorded = 1.f;
   FireRateBoost boost;
