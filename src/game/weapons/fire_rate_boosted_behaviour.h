@@ -14,13 +14,10 @@ namespace qz {
 
 /// A weapon with a clock of its own, which the attack-speed booster speeds up: its boosted waits last
 /// 1 / (1 + the running boosts' percents) of their time, and its meshes glow while a boost runs.
-class FireRateBoostedBehaviour : public PartBehaviour, public IBoostFireRate {
+class FireRateBoostedBehaviour : public PartBehaviour, public ClockBoostedWeapon {
  public:
   void BoostSpeedUpFire(float percent) override;
   void BoostSpeedUpStop(float percent) override;
-  bool IsSpeedUp() const override { return clock.boost.active; }
-  int GetStackSpeedUp() const override { return clock.boost.stack; }
-  float GetPercentSpeedUp() const override { return clock.boost.percentSum; }
 
   /// The game's time scale as it started, which the weapon's clock runs at without a boost.
   static float TimeScaleOriginal() { return WeaponClock::RecordedTimeScale(); }
@@ -35,8 +32,6 @@ class FireRateBoostedBehaviour : public PartBehaviour, public IBoostFireRate {
 
  private:
   ENGINE_TYPE(FireRateBoostedBehaviour, PartBehaviour);
-
-  WeaponClock clock;
 };
 
 }  // namespace qz

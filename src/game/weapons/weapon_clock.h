@@ -30,4 +30,15 @@ struct WeaponClock {
   FireRateBoost boost;
 };
 
+/// A weapon that keeps its boosts on a `WeaponClock`; the questions of `IBoostFireRate` are answered from it.
+class ClockBoostedWeapon : public IBoostFireRate {
+ public:
+  bool IsSpeedUp() const override { return clock.boost.active; }
+  int GetStackSpeedUp() const override { return clock.boost.stack; }
+  float GetPercentSpeedUp() const override { return clock.boost.percentSum; }
+
+ protected:
+  WeaponClock clock;
+};
+
 }  // namespace qz

@@ -49,20 +49,16 @@ class SpinningContinuousCollider : public ContinuousCollider {
 };
 
 /// A spinning collider that a fire-rate boost speeds up and makes hit more often.
-class BoostedSpinningCollider : public SpinningContinuousCollider, public IBoostFireRate {
+class BoostedSpinningCollider : public SpinningContinuousCollider, public ClockBoostedWeapon {
  public:
   void BoostSpeedUpFire(float percent) override;
   void BoostSpeedUpStop(float percent) override;
-  bool IsSpeedUp() const override { return clock.boost.active; }
-  int GetStackSpeedUp() const override { return clock.boost.stack; }
-  float GetPercentSpeedUp() const override { return clock.boost.percentSum; }
 
  protected:
   void OnCreate() override;
   float CurrentCooldown() const override;
 
   float m_OriginalAttackSpeed = 0.f;
-  WeaponClock clock;  ///< Only its boosts: the spin and the cooldown follow them, not its scale.
   std::vector<Ref<engine::Mesh>> m_MeshRendererBooster;
 
  private:
