@@ -4,22 +4,6 @@ namespace qz {
 
 ENGINE_DESCRIBE(QZ_AIProfile) {
   FIELD(bossType);
-  FIELD(maxPatrolPointsPerSession);
-  FIELD(enemyDetectionRadius);
-  FIELD(attackStayStillChance);
-  FIELD(minMaxAttackDistanceMultiplier);
-  FIELD(attackStayStillTime);
-  FIELD(attackMoveRandomlyDistance);
-  FIELD(attackMoveRandomlyTime);
-  FIELD(lowHealthPercentage);
-  FIELD(fleeChance);
-  FIELD(firstFleeChance);
-  FIELD(reactionDelay);
-  FIELD(powerupLayerMask);
-  FIELD(powerupDetectionRadius);
-  FIELD(powerupPickupChanceWhenSpotted);
-  FIELD(powerupPickupChanceAtLowHealth);
-  FIELD(firstPowerupPickupChanceAtLowHealth);
   FIELD(movingSpeed);
   FIELD(steeringSpeed);
   FIELD(movingSpeedWhenAttack);

@@ -2,6 +2,7 @@
 
 #include "game/ai/ai_state_configs.h"
 #include "game/ai/difficulty_type.h"
+#include "game/ai/team/bot_config_so.h"
 #include "game/stage/point_type.h"
 
 namespace qz {
@@ -13,8 +14,9 @@ class IBotProfile {
   virtual DifficultyType BossType() const = 0;
 };
 
-/// The tuning of one computer driver's behaviour. Times are seconds; chances run from 0 to 1.
-class QZ_AIProfile : public Asset, public IBotProfile {
+/// The tuning of one computer driver's behaviour: the team-mode driver's (its base) and the state-machine driver's.
+/// Times are seconds; chances run from 0 to 1.
+class QZ_AIProfile : public BotConfigSO, public IBotProfile {
  public:
   /// The weight with which a driver picks a navigation point of this kind.
   static float GetProbabilityOfPointType(PointType pointType, bool isHighestOverallScore, Ref<QZ_AIProfile> profile);
@@ -55,24 +57,6 @@ class QZ_AIProfile : public Asset, public IBotProfile {
 
   DifficultyType bossType = DifficultyType::Noob;
 
-  // The team-mode driver.
-  int maxPatrolPointsPerSession = 3;
-  float enemyDetectionRadius = 20.f;
-  float attackStayStillChance = 0.15f;
-  RangeFloatValue minMaxAttackDistanceMultiplier{0.7f, 0.95f};  ///< Of the attack range.
-  RangeFloatValue attackStayStillTime{0.25f, 1.f};
-  RangeFloatValue attackMoveRandomlyDistance{5.f, 10.f};
-  RangeFloatValue attackMoveRandomlyTime{0.85f, 1.25f};  ///< A factor.
-  float lowHealthPercentage = 0.5f;                      ///< A fraction of full health.
-  float fleeChance = 0.2f;
-  float firstFleeChance = 0.5f;
-  RangeFloatValue reactionDelay{0.1f, 0.4f};
-  LayerMask powerupLayerMask;
-  float powerupDetectionRadius = 10.f;
-  float powerupPickupChanceWhenSpotted = 0.75f;
-  float powerupPickupChanceAtLowHealth = 0.2f;
-  float firstPowerupPickupChanceAtLowHealth = 0.5f;
-
   // The state-machine driver. The speeds are factors on throttle and steering.
   float movingSpeed = 0.4f;
   float steeringSpeed = 0.4f;
@@ -88,7 +72,7 @@ class QZ_AIProfile : public Asset, public IBotProfile {
   GettingOutDangerousZoneStateConfig gettingOutDangerousZoneConfig;
 
  private:
-  ENGINE_TYPE(QZ_AIProfile, Asset);
+  ENGINE_TYPE(QZ_AIProfile, BotConfigSO);
 };
 
 }  // namespace qz

@@ -4,6 +4,7 @@
 
 #include "game/weapons/boost_fire_rate.h"
 #include "game/weapons/part_behaviour.h"
+#include "game/weapons/weapon_clock.h"
 
 namespace engine {
 class Mesh;
@@ -13,17 +14,14 @@ namespace qz {
 
 /// A weapon with a clock of its own, which the attack-speed booster speeds up: its boosted waits last
 /// 1 / (1 + the running boosts' percents) of their time, and its meshes glow while a boost runs.
-class FireRateBoostedBehaviour : public PartBehaviour, public IBoostFireRate {
+class FireRateBoostedBehaviour : public PartBehaviour, public ClockBoostedWeapon {
  public:
   void BoostSpeedUpFire(float percent) override;
   void BoostSpeedUpStop(float percent) override;
-  bool IsSpeedUp() const override { return boost.active; }
-  int GetStackSpeedUp() const override { return boost.stack; }
-  float GetPercentSpeedUp() const override { return boost.percentSum; }
 
   /// The game's time scale as it started, which the weapon's clock runs at without a boost.
-  static float TimeScaleOriginal();
-  float ObjectTimeScale() const { return m_ObjectTimeScale; }
+  static float TimeScaleOriginal() { return WeaponClock::RecordedTimeScale(); }
+  float ObjectTimeScale() const { return clock.Scale(); }
 
  protected:
   void OnCreate() override;
@@ -34,9 +32,6 @@ class FireRateBoostedBehaviour : public PartBehaviour, public IBoostFireRate {
 
  private:
   ENGINE_TYPE(FireRateBoostedBehaviour, PartBehaviour);
-
-  FireRateBoost boost;
-  float m_ObjectTimeScale = 1.f;
 };
 
 }  // namespace qz

@@ -123,8 +123,7 @@ void BattleBetSelectArenaUI::OnTryEnterBattle() {
     ToastUI::Show(Localization::Translate("BattleBet_NoTicket"), object());
     return;
   }
-  const auto fee = _pvpArenaSO->GetEntryRequirement<Requirement_Currency>(
-      [](const Requirement_Currency& r) { return r.currencyType == CurrencyType::Standard; });
+  const auto fee = _pvpArenaSO->CurrencyEntryFee(CurrencyType::Standard);
   if (fee && !fee->IsMeetRequirement() && tutorialDone) {
     ToastUI::Show(Localization::Translate("BattleBet_NoCoins"), object());
     return;

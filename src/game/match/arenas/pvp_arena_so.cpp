@@ -1,6 +1,7 @@
 #include "game/match/arenas/pvp_arena_so.h"
 
 #include "engine/storage/preferences.h"
+#include "game/items/requirements.h"
 #include "game/match/arenas/pvp_tournament_so.h"
 
 namespace qz {
@@ -47,6 +48,16 @@ Requirements PvPArenaSO::entryRequirements() const {
 
 void PvPArenaSO::ExecuteEntryRequirements() {
   for (const auto& requirement : entryRequirements()) requirement->ExecuteRequirement();
+}
+
+std::shared_ptr<CurrencyRewardModule> PvPArenaSO::CurrencyReward(CurrencyType currency) const {
+  return GetReward<CurrencyRewardModule>(
+      [currency](const CurrencyRewardModule& reward) { return reward.currencyType == currency; });
+}
+
+std::shared_ptr<Requirement_Currency> PvPArenaSO::CurrencyEntryFee(CurrencyType currency) const {
+  return GetEntryRequirement<Requirement_Currency>(
+      [currency](const Requirement_Currency& requirement) { return requirement.currencyType == currency; });
 }
 
 void PvPArenaSO::TakePunishments() {

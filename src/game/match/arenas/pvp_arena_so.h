@@ -8,6 +8,7 @@ namespace qz {
 
 class GachaPacksCollection;
 class PvPTournamentSO;
+class Requirement_Currency;
 
 /// A place where matches are played, one rung of its ladder: its rounds, what it costs to enter, what a win grants and
 /// a loss takes, and how many matches the player won, lost and abandoned there. The counters live in the preference
@@ -66,6 +67,10 @@ class PvPArenaSO : public ItemSO {
   bool TryGetReward(std::shared_ptr<T>& found, const std::function<bool(const T&)>& accepts = {}) const {
     return (found = GetReward<T>(accepts)) != nullptr;
   }
+  /// The first reward of that currency; none without one.
+  std::shared_ptr<CurrencyRewardModule> CurrencyReward(CurrencyType currency) const;
+  /// The entry requirement of that currency, which entering pays; none without one.
+  std::shared_ptr<Requirement_Currency> CurrencyEntryFee(CurrencyType currency) const;
   bool IsMeetEntryRequirements() const { return AreAllMet(entryRequirements()); }
   void ExecuteEntryRequirements();
   void TakePunishments();

@@ -14,11 +14,6 @@ namespace qz {
 
 namespace {
 
-std::shared_ptr<CurrencyRewardModule> RewardIn(const PvPArenaSO& arena, CurrencyType currency) {
-  return arena.GetReward<CurrencyRewardModule>(
-      [&](const CurrencyRewardModule& reward) { return reward.currencyType == currency; });
-}
-
 std::shared_ptr<CurrencyPunishmentModule> MedalPunishment(const PvPArenaSO& arena) {
   return arena.GetPunishment<CurrencyPunishmentModule>(
       [](const CurrencyPunishmentModule& punishment) { return punishment.currencyType == CurrencyType::Medal; });
@@ -34,21 +29,21 @@ int RoundHalfToEven(float value) { return static_cast<int>(std::nearbyint(value)
 }  // namespace
 
 int QZArenaCurrencyValues::WonNumOfCoins(const PvPArenaSO& arena) {
-  const auto reward = RewardIn(arena, CurrencyType::Standard);
+  const auto reward = arena.CurrencyReward(CurrencyType::Standard);
   return reward ? reward->amount : 0;
 }
 
 void QZArenaCurrencyValues::SetWonNumOfCoins(PvPArenaSO& arena, int coins) {
-  if (const auto reward = RewardIn(arena, CurrencyType::Standard)) reward->amount = coins;
+  if (const auto reward = arena.CurrencyReward(CurrencyType::Standard)) reward->amount = coins;
 }
 
 int QZArenaCurrencyValues::WonNumOfTrophies(const PvPArenaSO& arena) {
-  const auto reward = RewardIn(arena, CurrencyType::Medal);
+  const auto reward = arena.CurrencyReward(CurrencyType::Medal);
   return reward ? reward->amount : 0;
 }
 
 void QZArenaCurrencyValues::SetWonNumOfTrophies(PvPArenaSO& arena, int medals) {
-  if (const auto reward = RewardIn(arena, CurrencyType::Medal)) reward->amount = medals;
+  if (const auto reward = arena.CurrencyReward(CurrencyType::Medal)) reward->amount = medals;
 }
 
 int QZArenaCurrencyValues::LostNumOfTrophies(const PvPArenaSO& arena) {
@@ -170,15 +165,12 @@ int QZPvPArenaSO::totalNumOfPlayedMatches_Battle() const {
 }
 
 float QZPvPArenaSO::BattleRoyaleEntryFee() const {
-  const auto fee = GetEntryRequirement<Requirement_Currency>(
-      [](const Requirement_Currency& requirement) { return requirement.currencyType == CurrencyType::Standard; });
+  const auto fee = CurrencyEntryFee(CurrencyType::Standard);
   return fee ? fee->requiredAmountOfCurrency : 0.f;
 }
 
 void QZPvPArenaSO::SetBattleRoyaleEntryFee(float coins) {
-  const auto fee = GetEntryRequirement<Requirement_Currency>(
-      [](const Requirement_Currency& requirement) { return requirement.currencyType == CurrencyType::Standard; });
-  if (fee) fee->requiredAmountOfCurrency = coins;
+  if (const auto fee = CurrencyEntryFee(CurrencyType::Standard)) fee->requiredAmountOfCurrency = coins;
 }
 
 float QZPvPArenaSO::BattleRoyaleCoinBetPool() const {

@@ -88,8 +88,7 @@ void BattleRoyaleLeaderboardRow::Init(const std::shared_ptr<QZPvPMatch>& match,
   const float coins = arena ? arena->GetBattleRoyaleCoinReward(rank) : 0.f;
   float medals = 0.f;
   if (arena && victory) {
-    if (const auto reward = arena->GetReward<CurrencyRewardModule>(
-            [](const CurrencyRewardModule& each) { return each.currencyType == CurrencyType::Medal; }))
+    if (const auto reward = arena->CurrencyReward(CurrencyType::Medal))
       medals = reward->amount * QZPvPGameOverUI::GetRewardMultiplier(match->mode(), CurrencyType::Medal, rank);
   } else if (arena) {
     if (const auto loss = arena->GetPunishment<CurrencyPunishmentModule>())

@@ -236,9 +236,6 @@ Ref<GachaPack> KDAUIBoard::GetRandomGachaPack(const Ref<PvPArenaSO>& arena) {
 void KDAUIBoard::UpdateFooter(int) {
   const Ref<PvPArenaSO> arena = Arena();
   const Ref<CurrencyManager> wallet = CurrencyManager::Instance();
-  const auto isCurrency = [](CurrencyType type) {
-    return [type](const CurrencyRewardModule& reward) { return reward.currencyType == type; };
-  };
   if (m_IsVictory) {
     if (const Ref<GachaPack> pack = GetRandomGachaPack(arena); pack && m_BoxRewardImage) {
       Ref<Sprite> thumbnail = pack->GetThumbnailImage();
@@ -248,13 +245,12 @@ void KDAUIBoard::UpdateFooter(int) {
       }
       m_BoxRewardImage->SetSprite(thumbnail);
     }
-    std::shared_ptr<CurrencyRewardModule> medals, coins;
-    if (arena && arena->TryGetReward<CurrencyRewardModule>(medals, isCurrency(CurrencyType::Medal))) {
+    if (const auto medals = arena ? arena->CurrencyReward(CurrencyType::Medal) : nullptr) {
       if (m_TrophyAmountText) m_TrophyAmountText->SetText(fmt::format("+{}", medals->amount));
       if (wallet)
         wallet->Acquire(CurrencyType::Medal, static_cast<float>(medals->amount), ResourceLocation::BattlePvP, "ID");
     }
-    if (arena && arena->TryGetReward<CurrencyRewardModule>(coins, isCurrency(CurrencyType::Standard))) {
+    if (const auto coins = arena ? arena->CurrencyReward(CurrencyType::Standard) : nullptr) {
       if (m_CoinAmountText) m_CoinAmountText->SetText(fmt::format("+{}", coins->amount));
       if (wallet)
         wallet->Acquire(CurrencyType::Standard, static_cast<float>(coins->amount), ResourceLocation::BattlePvP, "ID");

@@ -386,11 +386,7 @@ void QZPvPGameOverUI::Show(Ref<PvPArenaSO> arenaSO, bool isWin, bool isShowMulti
     if (m_CanvasGroupVisibilitySkipAddGroup) m_CanvasGroupVisibilitySkipAddGroup->Hide();
   }
 
-  const auto currencyReward = [&](CurrencyType type) -> std::shared_ptr<CurrencyRewardModule> {
-    return arenaSO ? arenaSO->GetReward<CurrencyRewardModule>(
-                         [type](const CurrencyRewardModule& each) { return each.currencyType == type; })
-                   : nullptr;
-  };
+  const auto currencyReward = [&](CurrencyType type) { return arenaSO ? arenaSO->CurrencyReward(type) : nullptr; };
   if (isWin) {
     const auto medals = currencyReward(CurrencyType::Medal);
     showing.trophyPrize = medals ? medals->amount * GetRewardMultiplier(mode, CurrencyType::Medal, rank) : 0.f;
@@ -612,8 +608,7 @@ void QZPvPGameOverUI::OnContinueBtnClicked() {
     if (const Ref<PackDockManager> dock = PackDockManager::Instance(); dock && FTUE_GachaPack)
       dock->TryToAddPack(FTUE_GachaPack);
     if (m_IsVictory && wallet && m_ArenaSO)
-      if (const auto coins = m_ArenaSO->GetReward<CurrencyRewardModule>(
-              [](const CurrencyRewardModule& each) { return each.currencyType == CurrencyType::Standard; }))
+      if (const auto coins = m_ArenaSO->CurrencyReward(CurrencyType::Standard))
         wallet->Acquire(CurrencyType::Standard, RoundHalfEven(static_cast<float>(coins->amount)), MatchLocation(),
                         "A1");
   } else if (m_IsVictory && !m_IsMultiplyMoney) {
@@ -650,14 +645,16 @@ Color QZPvPGameOverUI::MultiplierColor(float multiplier) const {
   return multiplierTextColorHard;
 }
 
-void QZPvPGameOverUI::OnChangeMultiplier(float value) {
-  const float result = multiplyRewardArc ? multiplyRewardArc->MultiplierResult() : value;
-  const Color color = MultiplierColor(value);
+void QZPvPGameOverUI::ShowMultiplier(float factor, Color color) {
   for (const Ref<Text>& text : multiplyRewardTxtList) {
     if (!text) continue;
-    text->SetText(fmt::format("x{}", result));
+    text->SetText(fmt::format("x{}", factor));
     text->SetColor(color);
   }
+}
+
+void QZPvPGameOverUI::OnChangeMultiplier(float value) {
+  ShowMultiplier(multiplyRewardArc ? multiplyRewardArc->MultiplierResult() : value, MultiplierColor(value));
   if (m_MultiplierRewardsText) {
     m_MultiplierRewardsText->object()->SetActive(true);
     m_MultiplierRewardsText->SetText(fmt::format("x{}", value));
@@ -673,12 +670,7 @@ void QZPvPGameOverUI::OnMultiplyRVRewardGranted(const RewardGrantedEventData&) {
   const float factor = multiplyRewardArc->MultiplierResult();
   if (m_WinPrizeText) CountTo(m_WinPrizeText, m_WinPrizeText->To(), RoundHalfEven(m_WinPrizeText->To() * factor));
   if (m_LosePrizePlus) CountTo(m_LosePrizePlus, m_LosePrizePlus->To(), m_LosePrizePlus->To() * factor);
-  const Color color = MultiplierColor(factor);
-  for (const Ref<Text>& text : multiplyRewardTxtList) {
-    if (!text) continue;
-    text->SetText(fmt::format("x{}", factor));
-    text->SetColor(color);
-  }
+  ShowMultiplier(factor, MultiplierColor(factor));
   SetActive(multiplyRVButton, false);
   if (multiplyRewardAnimSequence) multiplyRewardAnimSequence->Play();
   if (const Ref<LayoutItem> item = m_ContinueButton->object()->Get<LayoutItem>()) item->SetFlexible(kHorizontal, 1.f);
@@ -705,8 +697,7 @@ Routine QZPvPGameOverUI::PlayMultiplierSound() {
 void QZPvPGameOverUI::OnBattleEnterFeeGetBackRVRewardGranted(const RewardGrantedEventData&) {
   const Ref<QZPvPArenaSO> arena = m_ArenaSO.As<QZPvPArenaSO>();
   if (!arena) return;
-  const auto fee = arena->GetEntryRequirement<Requirement_Currency>(
-      [](const Requirement_Currency& each) { return each.currencyType == CurrencyType::Standard; });
+  const auto fee = arena->CurrencyEntryFee(CurrencyType::Standard);
   if (!fee) return;
   const Ref<QZPvPArenaSO> bet = m_BattleBetArenaVariable ? m_BattleBetArenaVariable->value() : nullptr;
   GameEventHandler::Invoke(MonetizationEventCode::GetBack, (bet ? bet->index() : 0) + 1, std::string("GameOverUI"));

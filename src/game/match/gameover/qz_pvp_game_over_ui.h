@@ -101,6 +101,8 @@ class QZPvPGameOverUI : public Component, public IResourceLocationProvider {
   ResourceLocation MatchLocation() const;
   std::string ArenaItemId() const;
   Color MultiplierColor(float multiplier) const;
+  /// Every text that repeats the multiplier reads "x{factor}" in that colour.
+  void ShowMultiplier(float factor, Color color);
   bool IsChosenMode(Mode mode) const;
 
   Ref<PVPGameOverConfigSO> m_PVPGameOverConfigSO;

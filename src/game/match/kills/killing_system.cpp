@@ -95,10 +95,7 @@ void KillingSystem::OnKillDeathInfosUpdated(const EventParams& parameters) {
 
 int KillingSystem::KillReward(const KillFXConfig& config) const {
   const Ref<PvPArenaSO> arena = m_ChosenArenaVariable ? m_ChosenArenaVariable->value() : nullptr;
-  const auto coins = arena ? arena->GetReward<CurrencyRewardModule>([](const CurrencyRewardModule& reward) {
-    return reward.currencyType == CurrencyType::Standard;
-  })
-                           : nullptr;
+  const auto coins = arena ? arena->CurrencyReward(CurrencyType::Standard) : nullptr;
   if (!coins) return 0;
   return static_cast<int>(std::nearbyint(config.standardCurrencyPercent * static_cast<float>(coins->amount)));
 }

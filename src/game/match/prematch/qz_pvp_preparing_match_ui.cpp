@@ -243,8 +243,7 @@ void QZPvPPreparingMatchUI::UpdateView() {
   }
   const Ref<PvPArenaSO> arena = chosenArenaVariable ? chosenArenaVariable->value() : nullptr;
   if (matchRewardLabel && arena) {
-    const auto coins = arena->GetReward<CurrencyRewardModule>(
-        [](const CurrencyRewardModule& each) { return each.currencyType == CurrencyType::Standard; });
+    const auto coins = arena->CurrencyReward(CurrencyType::Standard);
     matchRewardLabel->SetText(ToRoundedText(coins ? coins->amount : 0));
   }
   const Compared c = Compare();

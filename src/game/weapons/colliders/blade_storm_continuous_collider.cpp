@@ -29,8 +29,8 @@ void BladeStormContinousCollider::OnPhysicsStep() {
 void BladeStormContinousCollider::CollisionStayBehaviour(const Contact& contact) {
   if (!m_IsCanDamage || !partBehaviour || !contact.body || !contact.body->object()->Get<IDamagable>()) return;
   float cooldown = DamageCooldown();
-  if (boost.active) {
-    cooldown = DamageCooldown() / (1.f + boost.percentSum);
+  if (clock.boost.active) {
+    cooldown = DamageCooldown() / (1.f + clock.boost.percentSum);
     if (cooldown <= 0.f) cooldown = DamageCooldown();
   }
   if (Time::Now() - lastInflictedDamageTime < cooldown) return;
@@ -49,12 +49,12 @@ void BladeStormContinousCollider::CollisionExitBehaviour(const Contact&) {
 }
 
 void BladeStormContinousCollider::BoostSpeedUpFire(float percent) {
-  boost.Start(percent);
+  clock.boost.Start(percent);  // Its blades speed up; it has no glow.
   m_SpinningSpeed += m_OriginalAttackSpeed * percent;
 }
 
 void BladeStormContinousCollider::BoostSpeedUpStop(float percent) {
-  if (boost.Stop(percent)) {
+  if (clock.boost.Stop(percent)) {
     m_SpinningSpeed = m_OriginalAttackSpeed;
   } else {
     m_SpinningSpeed -= m_OriginalAttackSpeed * percent;

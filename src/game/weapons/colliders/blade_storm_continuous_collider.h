@@ -2,23 +2,20 @@
 
 #include "engine/effects/particle_effect.h"
 #include "game/robot/body/damage_interfaces.h"
-#include "game/weapons/boost_fire_rate.h"
 #include "game/weapons/colliders/continuous_colliders.h"
+#include "game/weapons/weapon_clock.h"
 
 namespace qz {
 
 /// The blade-storm smasher's spinning phase: between `EnableContinous` and `DisableContinous` its blades turn and
 /// each hit deals a share of the weapon's damage.
-class BladeStormContinousCollider : public ContinuousCollider, public IBoostFireRate, public IPhaseTwoAttackable {
+class BladeStormContinousCollider : public ContinuousCollider, public ClockBoostedWeapon, public IPhaseTwoAttackable {
  public:
   void EnableContinous() { m_IsCanDamage = true; }
   void DisableContinous();
 
   void BoostSpeedUpFire(float percent) override;
   void BoostSpeedUpStop(float percent) override;
-  bool IsSpeedUp() const override { return boost.active; }
-  int GetStackSpeedUp() const override { return boost.stack; }
-  float GetPercentSpeedUp() const override { return boost.percentSum; }
   float GetPercentDamage() override { return m_PercentDamage / 100.f; }
   bool IsActive() override { return m_IsCanDamage; }
   float SpinningSpeed() const { return m_SpinningSpeed; }
@@ -38,7 +35,6 @@ class BladeStormContinousCollider : public ContinuousCollider, public IBoostFire
   Ref<ParticleEffect> m_SparkVFX;
   bool m_IsCanDamage = false;
   float m_OriginalAttackSpeed = 0.f;
-  FireRateBoost boost;
 };
 
 }  // namespace qz

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "game/weapons/boost_fire_rate.h"
-#include "game/weapons/melee/weapon_clock.h"
 #include "game/weapons/part_behaviour.h"
+#include "game/weapons/weapon_clock.h"
 
 namespace engine {
 class Collider;
@@ -19,7 +19,7 @@ class QZRobot;
 
 /// A flipper plate on its own body. A part that stays on it is hit once and flung up, weakly or, by chance,
 /// strongly; the plate holds up for a while and comes down again. It hurts directly, never through its colliders.
-class LifterBehaviour : public PartBehaviour, public IBoostFireRate {
+class LifterBehaviour : public PartBehaviour, public ClockBoostedWeapon {
  public:
   static constexpr float kHeavyMass = 50.f;  ///< The plate's, while robots are on it.
   static constexpr float kLightMass = 2.5f;
@@ -37,9 +37,6 @@ class LifterBehaviour : public PartBehaviour, public IBoostFireRate {
 
   void BoostSpeedUpFire(float percent) override;
   void BoostSpeedUpStop(float percent) override;
-  bool IsSpeedUp() const override { return clock.boost.active; }
-  int GetStackSpeedUp() const override { return clock.boost.stack; }
-  float GetPercentSpeedUp() const override { return clock.boost.percentSum; }
 
  private:
   ENGINE_TYPE(LifterBehaviour, PartBehaviour);
@@ -78,7 +75,6 @@ class LifterBehaviour : public PartBehaviour, public IBoostFireRate {
   RoutineHandle _delayTorqueDownCR;
   Ref<engine::ConfigurableJoint> lifterJoint;
   std::vector<std::pair<Ref<QZRobot>, int>> robotInsideLifterDict;
-  WeaponClock clock;
 };
 
 }  // namespace qz

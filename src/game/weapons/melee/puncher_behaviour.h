@@ -5,8 +5,8 @@
 
 #include "engine/physics/joint_settings.h"
 #include "game/weapons/boost_fire_rate.h"
-#include "game/weapons/melee/weapon_clock.h"
 #include "game/weapons/part_behaviour.h"
+#include "game/weapons/weapon_clock.h"
 
 namespace engine {
 class ConfigurableJoint;
@@ -32,7 +32,7 @@ struct SerializedJointDrive {
 
 /// A fist on a piston. It shoots out to its destination, pulls back and rests; only on the way out does a contact
 /// count, and the first push ends the punch.
-class PuncherBehaviour : public PartBehaviour, public IBoostFireRate {
+class PuncherBehaviour : public PartBehaviour, public ClockBoostedWeapon {
  public:
   bool IsPunching() const { return m_IsPunching; }
   void HandleApplyCollisionForce(const CollisionData& data);
@@ -43,9 +43,6 @@ class PuncherBehaviour : public PartBehaviour, public IBoostFireRate {
 
   void BoostSpeedUpFire(float percent) override;
   void BoostSpeedUpStop(float percent) override;
-  bool IsSpeedUp() const override { return clock.boost.active; }
-  int GetStackSpeedUp() const override { return clock.boost.stack; }
-  float GetPercentSpeedUp() const override { return clock.boost.percentSum; }
 
  protected:
   void OnStart() override;
@@ -69,7 +66,6 @@ class PuncherBehaviour : public PartBehaviour, public IBoostFireRate {
   SerializedJointDrive backwardJointDrive;
   Vec3 originLocalScale{1.f};
   bool m_IsPunching = false;
-  WeaponClock clock;
   std::vector<Ref<engine::Mesh>> m_MeshRendererBooster;
   std::vector<Ref<engine::Mesh>> m_SkinnedMeshRendererBooster;
 

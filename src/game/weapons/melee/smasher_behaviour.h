@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "game/weapons/boost_fire_rate.h"
-#include "game/weapons/melee/weapon_clock.h"
 #include "game/weapons/part_behaviour.h"
+#include "game/weapons/weapon_clock.h"
 
 namespace engine {
 class Mesh;
@@ -14,7 +14,7 @@ namespace qz {
 
 /// An arm on its own body, hinged to the robot, that strikes down and lifts back up for ever, by torque alone. Its
 /// colliders ask it whether a contact counts: only while striking, once a cycle, and only when it closes fast enough.
-class SmasherBehaviour : public PartBehaviour, public IBoostFireRate {
+class SmasherBehaviour : public PartBehaviour, public ClockBoostedWeapon {
  public:
   /// True while the arm is in its strike window.
   bool IsEnable() const { return _isEnable; }
@@ -30,9 +30,6 @@ class SmasherBehaviour : public PartBehaviour, public IBoostFireRate {
 
   void BoostSpeedUpFire(float percent) override;
   void BoostSpeedUpStop(float percent) override;
-  bool IsSpeedUp() const override { return clock.boost.active; }
-  int GetStackSpeedUp() const override { return clock.boost.stack; }
-  float GetPercentSpeedUp() const override { return clock.boost.percentSum; }
 
  protected:
   void OnCreate() override;
@@ -56,7 +53,6 @@ class SmasherBehaviour : public PartBehaviour, public IBoostFireRate {
   float torqueValue = 0.f;
   float lastTimeDealDamage = 0.f;
   bool _isEnable = false;
-  WeaponClock clock;
   std::vector<Ref<engine::Mesh>> m_MeshRendererBooster;
   std::vector<Ref<engine::Mesh>> m_SkinnedMeshRenderer;
 

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "game/weapons/boost_fire_rate.h"
-#include "game/weapons/melee/weapon_clock.h"
 #include "game/weapons/part_behaviour.h"
+#include "game/weapons/weapon_clock.h"
 
 namespace engine {
 class Mesh;
@@ -16,7 +16,7 @@ struct CollisionData;
 
 /// A blade or drum on its own body, spun up by a steady acceleration. A contact counts only while it spins fast
 /// enough about the vertical; it may push what it hits along the spin.
-class SpinnerBehaviour : public PartBehaviour, public IBoostFireRate {
+class SpinnerBehaviour : public PartBehaviour, public ClockBoostedWeapon {
  public:
   bool IsEnabledManualForceApply() const { return isEnabledManualForceApply; }
   /// Its spin as a share of the top speed.
@@ -28,9 +28,6 @@ class SpinnerBehaviour : public PartBehaviour, public IBoostFireRate {
 
   void BoostSpeedUpFire(float percent) override;
   void BoostSpeedUpStop(float percent) override;
-  bool IsSpeedUp() const override { return clock.boost.active; }
-  int GetStackSpeedUp() const override { return clock.boost.stack; }
-  float GetPercentSpeedUp() const override { return clock.boost.percentSum; }
 
  private:
   ENGINE_TYPE(SpinnerBehaviour, PartBehaviour);
@@ -43,12 +40,11 @@ class SpinnerBehaviour : public PartBehaviour, public IBoostFireRate {
   float accelerateSpeed = 0.f;
   float topSpinningSpeed = 100.f;  ///< Radians a second.
   RigidbodyState lastTickState;
-  WeaponClock clock;
   std::vector<Ref<engine::Mesh>> m_MeshRendererBooster;
 };
 
 /// A body that swings to and fro about the vertical, turning back every `switchDirectionCooldown`.
-class SwingSpinnerBehaviour : public PartBehaviour, public IBoostFireRate {
+class SwingSpinnerBehaviour : public PartBehaviour, public ClockBoostedWeapon {
  public:
   void HandleApplyCollisionForce(const CollisionData& data);
   bool IsClockWise() const { return isClockWise; }
@@ -57,9 +53,6 @@ class SwingSpinnerBehaviour : public PartBehaviour, public IBoostFireRate {
 
   void BoostSpeedUpFire(float percent) override;
   void BoostSpeedUpStop(float percent) override;
-  bool IsSpeedUp() const override { return clock.boost.active; }
-  int GetStackSpeedUp() const override { return clock.boost.stack; }
-  float GetPercentSpeedUp() const override { return clock.boost.percentSum; }
 
  private:
   ENGINE_TYPE(SwingSpinnerBehaviour, PartBehaviour);
@@ -75,7 +68,6 @@ class SwingSpinnerBehaviour : public PartBehaviour, public IBoostFireRate {
   float lastTimeDealDamage = 0.f;
   float switchDirectionCounter = 0.f;
   bool isClockWise = true;
-  WeaponClock clock;
   std::vector<Ref<engine::Mesh>> m_MeshRendererBooster;
 };
 

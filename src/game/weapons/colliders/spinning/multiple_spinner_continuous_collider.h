@@ -5,7 +5,7 @@
 #include "engine/effects/particle_effect.h"
 #include "game/weapons/boost_fire_rate.h"
 #include "game/weapons/colliders/continuous_colliders.h"
-#include "game/weapons/melee/weapon_clock.h"
+#include "game/weapons/weapon_clock.h"
 
 namespace engine {
 class Mesh;
@@ -23,15 +23,12 @@ struct VisualSpinner {
 };
 
 /// Repeated contact hits, and any number of pieces turning while it touches something (or always).
-class MultipleSpinnerContinuousCollider : public ContinuousCollider, public IBoostFireRate {
+class MultipleSpinnerContinuousCollider : public ContinuousCollider, public ClockBoostedWeapon {
  public:
   float CurrentVelocity() const { return currentVelocity; }
 
   void BoostSpeedUpFire(float percent) override;
   void BoostSpeedUpStop(float percent) override;
-  bool IsSpeedUp() const override { return clock.boost.active; }
-  int GetStackSpeedUp() const override { return clock.boost.stack; }
-  float GetPercentSpeedUp() const override { return clock.boost.percentSum; }
 
  protected:
   void OnCreate() override;
@@ -52,7 +49,6 @@ class MultipleSpinnerContinuousCollider : public ContinuousCollider, public IBoo
   bool vfxIgnoreGround = false;  ///< Meets no ground at all.
   float targetVelocity = 0.f;
   float currentVelocity = 0.f;
-  WeaponClock clock;
   std::vector<Ref<engine::Mesh>> m_MeshRendererBooster;
 };
 

@@ -6,7 +6,6 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "game/analytics/analytics_events.h"
-#include "game/boosters/booster_vfx.h"
 #include "game/foundation/callbacks/lifecycle_callbacks.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/framework/sound/sound_manager.h"
@@ -105,27 +104,18 @@ void SpinningContinuousCollider::OnDestroy() { StopEffects(); }
 void BoostedSpinningCollider::OnCreate() { m_OriginalAttackSpeed = spinningSpeed; }
 
 float BoostedSpinningCollider::CurrentCooldown() const {
-  if (!boost.active) return DamageCooldown();
-  const float cooldown = DamageCooldown() / (1.f + boost.percentSum);
+  if (!clock.boost.active) return DamageCooldown();
+  const float cooldown = DamageCooldown() / (1.f + clock.boost.percentSum);
   return cooldown > 0.f ? cooldown : 0.001f;
 }
 
 void BoostedSpinningCollider::BoostSpeedUpFire(float percent) {
-  const Ref<QZPart> part = AttackerPart();
-  if (!m_MeshRendererBooster.empty()) {
-    if (const Ref<QZBoosterVFXManager> vfx = QZBoosterVFXManager::Instance()) {
-      vfx->PlayBoosterSpeedUpAttackWeapon(part, m_MeshRendererBooster);
-    }
-  }
-  boost.Start(percent);
+  clock.Start(percent, AttackerPart(), {&m_MeshRendererBooster});
   spinningSpeed += m_OriginalAttackSpeed * percent;
 }
 
 void BoostedSpinningCollider::BoostSpeedUpStop(float percent) {
-  if (boost.Stop(percent)) {
-    if (const Ref<QZBoosterVFXManager> vfx = QZBoosterVFXManager::Instance()) {
-      vfx->StopBoosterSpeedUpAttackWeapon(AttackerPart());
-    }
+  if (clock.Stop(percent, AttackerPart())) {
     spinningSpeed = m_OriginalAttackSpeed;
   } else {
     spinningSpeed -= m_OriginalAttackSpeed * percent;

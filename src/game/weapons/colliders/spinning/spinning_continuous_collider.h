@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/effects/particle_effect.h"
-#include "game/weapons/boost_fire_rate.h"
 #include "game/weapons/colliders/continuous_colliders.h"
+#include "game/weapons/weapon_clock.h"
 
 namespace engine {
 class Mesh;
@@ -49,20 +49,16 @@ class SpinningContinuousCollider : public ContinuousCollider {
 };
 
 /// A spinning collider that a fire-rate boost speeds up and makes hit more often.
-class BoostedSpinningCollider : public SpinningContinuousCollider, public IBoostFireRate {
+class BoostedSpinningCollider : public SpinningContinuousCollider, public ClockBoostedWeapon {
  public:
   void BoostSpeedUpFire(float percent) override;
   void BoostSpeedUpStop(float percent) override;
-  bool IsSpeedUp() const override { return boost.active; }
-  int GetStackSpeedUp() const override { return boost.stack; }
-  float GetPercentSpeedUp() const override { return boost.percentSum; }
 
  protected:
   void OnCreate() override;
   float CurrentCooldown() const override;
 
   float m_OriginalAttackSpeed = 0.f;
-  FireRateBoost boost;
   std::vector<Ref<engine::Mesh>> m_MeshRendererBooster;
 
  private:

@@ -1,4 +1,4 @@
-#include "game/weapons/melee/weapon_clock.h"
+#include "game/weapons/weapon_clock.h"
 
 #include "game/boosters/booster_vfx.h"
 #include "game/framework/boot/qz_loading_resource_manager.h"
@@ -21,9 +21,10 @@ void WeaponClock::Start(float percent, const Ref<QZPart>& part,
   }
 }
 
-void WeaponClock::Stop(float percent, const Ref<QZPart>& part) {
-  if (!boost.Stop(percent)) return;
+bool WeaponClock::Stop(float percent, const Ref<QZPart>& part) {
+  if (!boost.Stop(percent)) return false;
   if (const Ref<QZBoosterVFXManager> vfx = QZBoosterVFXManager::Instance()) vfx->StopBoosterSpeedUpAttackWeapon(part);
+  return true;
 }
 
 }  // namespace qz
