@@ -79,7 +79,7 @@ TEST_F(FloorsTest, ASeeSawTipsTowardTheRobotOnItAndLevelsWhenItHasGone) {
   for (int life = 0; life < 2; ++life) {
     RunSeconds(1.5f);
     EXPECT_FLOAT_EQ(stage->TargetAngle(), -9.f) << "weight on +x tips it down that way, to its limit";
-    EXPECT_GT(ToEuler(axis->LocalRotation()).z, 180.f) << "tilting, life " << life;
+    EXPECT_NEAR(ToEuler(axis->LocalRotation()).z, 351.f, 1.5f) << "tipped, life " << life;
     Body(robot)->SetPosition({0.f, 0.5f, 14.f});
     RunSeconds(1.5f);
     EXPECT_FLOAT_EQ(stage->TargetAngle(), 0.f);
@@ -143,7 +143,7 @@ TEST_F(FloorsTest, APortalTakesARobotHiddenToTheOtherArchAndNotStraightBack) {
     EXPECT_LT(Distance(Body(robot)->Position(), {12.f, 0.f, 8.f}), 1.5f) << "the arch it came out of refuses it";
     Respawn(robot, {0.f, 0.f, -14.f});
   }
-  EXPECT_EQ(pair->FindChild("A")->Get<PortalLink>()->TeleportVFXs().size(), 1u) << "one effect, used again";
+  EXPECT_EQ(pair->FindChild("PortalA")->Get<PortalLink>()->TeleportVFXs().size(), 1u) << "one effect, used again";
 }
 
 }  // namespace
