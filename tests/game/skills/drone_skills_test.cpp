@@ -90,6 +90,9 @@ TEST_F(DroneSkillsTest, BatDronesShootTheEnemyNotTheTeammateThenBurstOnIt) {
   }
   EXPECT_GT(*enemyBursts, 0.f);
   EXPECT_EQ(*friendBolts + *friendBursts, 0.f);
+  // Spent and unseen, they go by themselves; a rebuilt robot's next cast would not know of them.
+  RunSeconds(3.f);
+  EXPECT_EQ(Live<BatDroneBehavior>() + Live<LazerBeamBehavior>(), 0);
 }
 
 TEST_F(DroneSkillsTest, ABatDroneBurstHurtsEachEnemyRobotOnceAndSparesTeammates) {
@@ -214,6 +217,27 @@ TEST_F(DroneSkillsTest, ADeathSendsTheDronesAwayAndStartsTheCooldown) {
   RunFrames(2);
   EXPECT_TRUE(caster->drones().empty());
   EXPECT_EQ(caster->skillState(), SkillState::OnCooldown);
+}
+
+TEST_F(DroneSkillsTest, ARespawnMidSkillLeavesNothingBehindAndTheSkillCastsAgain) {
+  for (const char* skill : {"bat_drones", "missile_drone", "flame_drone"}) {
+    const Ref<ActiveSkillCaster> caster = Cast(skill);
+    RunSeconds(1.5f);
+    player->SetHealth(0.f);
+    RunFrames(2);
+    // A revive builds the body anew; the caster stays, with its cooldown.
+    player->SetHealth(player->MaxHealth());
+    player->BuildRobot(false);
+    EXPECT_EQ(player->ActiveSkillCaster(), caster) << skill;
+    RunSeconds(15.f);
+    EXPECT_EQ(Live<BatDroneBehavior>() + Live<LazerBeamBehavior>(), 0) << skill;
+    for (const Ref<DroneBehavior>& drone : FindAllInScenes<DroneBehavior>(Inactive::Include)) {
+      EXPECT_FALSE(drone->object()->IsActive()) << skill;
+    }
+    RunSeconds(caster->GetActiveSkillSO()->cooldown());
+    EXPECT_TRUE(caster->IsAbleToPerformSkill()) << skill;
+    LeaveMatch();
+  }
 }
 
 TEST_F(DroneSkillsTest, LeavingMidSkillLeavesNoSummonBehind) {
