@@ -160,6 +160,9 @@ TEST_F(SkillsInFightTest, ScorpionsWalkOnlyWhileAwakeAndRideMovingFloors) {
   EXPECT_FALSE(bomb->object()->Parent());
   bomb->Explode();
   EXPECT_FALSE(legs->IsEnabled());
+  // Spent, it goes by itself once its blast has faded.
+  RunSeconds(3.5f);
+  EXPECT_FALSE(bomb);
 }
 
 TEST_F(SkillsInFightTest, TheButtonBindsOnceAcrossRespawnsAndCastsOnATap) {

@@ -35,14 +35,25 @@ class DroneSkillsTest : public RobotTest {
     return caster;
   }
 
-  /// Runs until the enemy has lost health, for at most `seconds`.
-  bool UntilEnemyHurt(float seconds) {
-    const float start = enemy->Health();
-    for (float t = 0.f; t < seconds; t += 0.1f) {
-      RunSeconds(0.1f);
-      if (enemy->Health() < start) return true;
+  /// The damage that `victim` takes from now on from attackers of type `T`, whoever else shoots in the fight.
+  template <class T>
+  std::shared_ptr<float> Watch(const Ref<QZRobot>& victim) {
+    auto total = std::make_shared<float>(0.f);
+    if (!watcher) watcher = Spawn("name: Watcher");
+    for (const Ref<QZPart>& part : victim->object()->GetAllInChildren<QZPart>(Inactive::Include)) {
+      part->OnPartReceiveDamage.Add(watcher.get(), [total](const QZPart::PartDamagedEventData& hit) {
+        if (hit.attacker && hit.attacker->IsA(TypeOf<T>())) *total += hit.damageTaken;
+      });
     }
-    return false;
+    return total;
+  }
+
+  /// Runs until the enemy has taken damage from a `T`, for at most `seconds`.
+  template <class T>
+  bool UntilEnemyHurtBy(float seconds) {
+    const auto taken = Watch<T>(enemy);
+    for (float t = 0.f; t < seconds && *taken <= 0.f; t += 0.1f) RunSeconds(0.1f);
+    return *taken > 0.f;
   }
 
   template <class T>
@@ -58,25 +69,30 @@ class DroneSkillsTest : public RobotTest {
   }
 
   Ref<QZRobot> player, friendly, enemy;
+  Ref<SceneObject> watcher;
 };
 
 TEST_F(DroneSkillsTest, BatDronesShootTheEnemyNotTheTeammateThenBurstOnIt) {
   const auto caster = Cast<ActiveSkillScorpionBotBatDroneCaster>("bat_drones");
   ASSERT_EQ(caster->drones().size(), 3u);
   EXPECT_EQ(caster->skillState(), SkillState::Active);
-  const float friendHealth = friendly->Health();
-  ASSERT_TRUE(UntilEnemyHurt(4.f));
+  const auto friendBolts = Watch<LazerBeamBehavior>(friendly), friendBursts = Watch<BatDroneBehavior>(friendly);
+  const auto enemyBursts = Watch<BatDroneBehavior>(enemy);
+  ASSERT_TRUE(UntilEnemyHurtBy<LazerBeamBehavior>(4.f));
   for (const auto& drone : caster->drones()) EXPECT_EQ(drone->Target(), enemy);
-  EXPECT_EQ(friendly->Health(), friendHealth);
   // Still within their eight seconds of life: the skill is running, not cooling.
   EXPECT_EQ(caster->skillState(), SkillState::Active);
   RunSeconds(8.5f);
   EXPECT_EQ(caster->skillState(), SkillState::OnCooldown);
-  EXPECT_EQ(friendly->Health(), friendHealth);
   // At the end of their life they dived into the enemy.
   for (const auto& drone : caster->drones()) {
     if (drone) EXPECT_TRUE(drone->HasExplosion());
   }
+  EXPECT_GT(*enemyBursts, 0.f);
+  EXPECT_EQ(*friendBolts + *friendBursts, 0.f);
+  // Spent and unseen, they go by themselves; a rebuilt robot's next cast would not know of them.
+  RunSeconds(3.f);
+  EXPECT_EQ(Live<BatDroneBehavior>() + Live<LazerBeamBehavior>(), 0);
 }
 
 TEST_F(DroneSkillsTest, ABatDroneBurstHurtsEachEnemyRobotOnceAndSparesTeammates) {
@@ -100,6 +116,41 @@ TEST_F(DroneSkillsTest, ABatDroneWithNoPreySpinsAwayWithItsBolts) {
   EXPECT_EQ(caster->skillState(), SkillState::OnCooldown);
 }
 
+TEST_F(DroneSkillsTest, AFractionOfADroneIsOneMoreAndANewCastClearsTheLastSwarm) {
+  Content::Load<ActiveSkillBatDroneSO>("skills/skills/bat_drones")->m_DroneAmount = 2.5f;
+  const auto caster = Cast<ActiveSkillScorpionBotBatDroneCaster>("bat_drones", {0.f, 0.f, 40.f});
+  ASSERT_EQ(caster->drones().size(), 3u);
+  const Ref<BatDroneBehavior> first = caster->drones().front();
+  caster->PerformSkill();
+  RunFrames(1);
+  EXPECT_FALSE(first);
+  EXPECT_EQ(Live<BatDroneBehavior>(), 3);
+}
+
+TEST_F(DroneSkillsTest, AComputerRobotSendsBatDronesOnlyWithAnEnemyNearAndACarThatMoves) {
+  const auto asset = Content::Load<ActiveSkillBatDroneSO>("skills/skills/bat_drones");
+  asset->UpdateNumOfCards(3, false);
+  Loadout("skill")->SetValue(asset);
+  const Ref<QZRobot> bot = Robot("bot", false, kZero, "EnemyPart");
+  bot->SetTeamId(0);
+  Loadout("skill")->SetValue(nullptr);
+  const Ref<QZRobot> mate = Robot("bot3", false, {0.f, 0.f, 5.f}, "EnemyPart");
+  mate->SetTeamId(0);
+  const Ref<QZRobot> prey = Robot("bot2", false, {40.f, 0.f, 0.f}, "PlayerPart");
+  prey->SetTeamId(1);
+  StartLevel();
+  RunFrames(2);
+  const Ref<ActiveSkillCaster> caster = bot->ActiveSkillCaster();
+  // A teammate near is no reason to cast.
+  EXPECT_FALSE(caster->IsAbleToPerformSkillForAI());
+  prey->object()->SetPosition({5.f, 0.f, 0.f});
+  RunFrames(2);
+  EXPECT_TRUE(caster->IsAbleToPerformSkillForAI());
+  bot->ChassisInstance()->CarPhysics()->SetCanMove(false);
+  RunFrames(1);
+  EXPECT_FALSE(caster->IsAbleToPerformSkillForAI());
+}
+
 TEST(BatDroneBolts, TheirDamageKeepsItsShareEachSecondWhateverTheInterval) {
   struct Case {
     float interval, expected;
@@ -118,11 +169,10 @@ TEST_F(DroneSkillsTest, CalledDronesRingTheRobotAndGoForTheEnemyNotTheTeammate) 
     EXPECT_NEAR(first.x, -asset->_appearRange, 0.05f) << skill;
     EXPECT_NEAR(first.y, asset->_droneFlyHeight + ActiveSkillCallDroneCaster::APPPEAR_HEIGHT, 0.05f) << skill;
     EXPECT_EQ(caster->skillState(), SkillState::Active);
-    const float friendHealth = friendly->Health();
-    ASSERT_TRUE(UntilEnemyHurt(6.f)) << skill;
+    const auto friendTaken = Watch<DroneBehavior>(friendly);
+    ASSERT_TRUE(UntilEnemyHurtBy<DroneBehavior>(6.f)) << skill;
     EXPECT_EQ(caster->state(), CallDroneState::Attacking);
     EXPECT_EQ(caster->target(), enemy);
-    EXPECT_EQ(friendly->Health(), friendHealth) << skill;
     // When their time is over they leave, go back to the pool clean, and the cooldown starts.
     RunSeconds(asset->_droneDuration);
     EXPECT_EQ(caster->skillState(), SkillState::OnCooldown) << skill;
@@ -133,7 +183,7 @@ TEST_F(DroneSkillsTest, CalledDronesRingTheRobotAndGoForTheEnemyNotTheTeammate) 
       EXPECT_FALSE(drone->target());
       EXPECT_FALSE(drone->IsGunActivated());
     }
-    EXPECT_EQ(friendly->Health(), friendHealth) << skill;
+    EXPECT_EQ(*friendTaken, 0.f) << skill;
     LeaveMatch();
   }
 }
@@ -167,6 +217,27 @@ TEST_F(DroneSkillsTest, ADeathSendsTheDronesAwayAndStartsTheCooldown) {
   RunFrames(2);
   EXPECT_TRUE(caster->drones().empty());
   EXPECT_EQ(caster->skillState(), SkillState::OnCooldown);
+}
+
+TEST_F(DroneSkillsTest, ARespawnMidSkillLeavesNothingBehindAndTheSkillCastsAgain) {
+  for (const char* skill : {"bat_drones", "missile_drone", "flame_drone"}) {
+    const Ref<ActiveSkillCaster> caster = Cast(skill);
+    RunSeconds(1.5f);
+    player->SetHealth(0.f);
+    RunFrames(2);
+    // A revive builds the body anew; the caster stays, with its cooldown.
+    player->SetHealth(player->MaxHealth());
+    player->BuildRobot(false);
+    EXPECT_EQ(player->ActiveSkillCaster(), caster) << skill;
+    RunSeconds(15.f);
+    EXPECT_EQ(Live<BatDroneBehavior>() + Live<LazerBeamBehavior>(), 0) << skill;
+    for (const Ref<DroneBehavior>& drone : FindAllInScenes<DroneBehavior>(Inactive::Include)) {
+      EXPECT_FALSE(drone->object()->IsActive()) << skill;
+    }
+    RunSeconds(caster->GetActiveSkillSO()->cooldown());
+    EXPECT_TRUE(caster->IsAbleToPerformSkill()) << skill;
+    LeaveMatch();
+  }
 }
 
 TEST_F(DroneSkillsTest, LeavingMidSkillLeavesNoSummonBehind) {

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/surface.h"
 #include "engine/tween/tween.h"
 #include "game/skills/shield/hex_coords.h"
 
@@ -30,6 +33,7 @@ ENGINE_DESCRIBE(NanoShieldVFX) {
 
 ENGINE_DESCRIBE(EnergyShield) {
   FIELD(m_EnableShieldAfterWave);
+  FIELD(m_OffsetSpeed);
   FIELD(m_WaveAnimConfig);
   FIELD(m_OrbShieldVFX);
   FIELD(m_OrbShieldWaveVFX);
@@ -47,7 +51,7 @@ ENGINE_DESCRIBE(HexShapeParticleEmitter::ParticleCluster) {
 ENGINE_DESCRIBE(HexShapeParticleEmitter) {
   FIELD(m_OverrideHexSize);
   REQUIRED(m_HexParticle);
-  FIELD(m_HexSize);
+  REQUIRED(m_HexGenerator);
   FIELD(m_ParticleClusters);
 }
 
@@ -111,6 +115,26 @@ void EnergyShield::Initialize(float explosionRadius) {
   }
 }
 
+Ref<Renderer> EnergyShield::orbShieldVFXRenderer() {
+  if (!m_OrbShieldVFXRenderer && m_OrbShieldVFX) {
+    m_OrbShieldVFXRenderer = m_OrbShieldVFX->object()->GetInChildren<Mesh>(Inactive::Include);
+  }
+  return m_OrbShieldVFXRenderer;
+}
+
+void EnergyShield::OnFrame() {
+  const float dt = Time::Delta();
+  if (const Ref<Renderer> orb = orbShieldVFXRenderer()) {
+    // The skin shows while the orb glows; its own material, so that no other shield scrolls with it.
+    orb->SetEnabled(m_OrbShieldVFX->IsEmitting());
+    const Ref<Material> material = orb->OwnMaterial();
+    const Vec4 st = material->GetVector(kTilingOffsetProperty);
+    material->SetVector(kTilingOffsetProperty,
+                        Vec4(st.x, st.y, st.z + m_OffsetSpeed.x * dt, st.w + m_OffsetSpeed.y * dt));
+  }
+  m_HexShieldVFX.Update(dt);
+}
+
 void EnergyShield::OnDestroy() {
   if (m_ExplosionVFX) Destroy(m_ExplosionVFX->object());
 }
@@ -148,6 +172,8 @@ Routine EnergyShield::FlashShells() {
   shells.Scale(m_ExplosionRadius * 0.8f, m_ExplosionRadius);
 }
 
+float HexShapeParticleEmitter::hexSize() const { return m_HexGenerator ? m_HexGenerator->hexSize : 1.f; }
+
 void HexShapeParticleEmitter::PlayFX() {
   StopRoutines();
   Start(Blast());
@@ -159,7 +185,10 @@ void HexShapeParticleEmitter::PlayFX() {
 Routine HexShapeParticleEmitter::Blast() {
   m_HexParticle->StopAndClear();
   m_HexParticle->Play();
-  if (m_OriginHexSize > 0.f && m_OverrideHexSize) m_HexSize = m_OriginHexSize * object()->LocalScale().x;
+  if (m_OriginHexSize > 0.f && m_OverrideHexSize && m_HexGenerator) {
+    m_HexGenerator->hexSize = m_OriginHexSize * object()->LocalScale().x;
+  }
+  const float hex = hexSize();
   const std::vector<ParticleCluster> clusters = m_ParticleClusters;
   for (int ring = 0; ring < static_cast<int>(clusters.size()); ++ring) {
     const ParticleCluster& cluster = clusters[ring];
@@ -169,8 +198,8 @@ Routine HexShapeParticleEmitter::Blast() {
     const Color base = m_HexParticle->colors.empty() ? Color{} : m_HexParticle->colors.front();
     const Color color{base.r * cluster.m_StartColor.r, base.g * cluster.m_StartColor.g, base.b * cluster.m_StartColor.b,
                       base.a * cluster.m_StartColor.a};
-    for (const HexCoords& hex : GetHexRing(HexCoords::FromWorldPosition(here, m_HexSize), ring)) {
-      const Vec3 at = hex.ToWorldPosition(m_HexSize);
+    for (const HexCoords& cell : GetHexRing(HexCoords::FromWorldPosition(here, hex), ring)) {
+      const Vec3 at = cell.ToWorldPosition(hex);
       m_HexParticle->EmitAt({at.x, here.y, at.z}, size, cluster.m_StartLifetime, color);
     }
   }

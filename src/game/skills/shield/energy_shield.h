@@ -5,6 +5,11 @@
 #include "engine/effects/particle_effect.h"
 #include "game/foundation/prelude.h"
 #include "game/foundation/widgets/animation_config.h"
+#include "game/skills/shield/hex_wave_generator.h"
+
+namespace engine {
+class Renderer;
+}  // namespace engine
 
 namespace qz {
 
@@ -46,6 +51,9 @@ class EnergyShield : public Component {
   float explosionRadius() const { return m_ExplosionRadius; }
   Routine PopShells();
 
+  /// The orb's swirling skin: the first mesh under the orb effect, found on first use.
+  Ref<Renderer> orbShieldVFXRenderer();
+
   bool m_EnableShieldAfterWave = true;  ///< The orb lights once the wave has swept over it.
 
  private:
@@ -53,15 +61,18 @@ class EnergyShield : public Component {
   void OnCreate() override { m_HexShieldVFX.Initialize(this); }
   /// The floor blast was set loose at `Initialize`; it goes with the shield.
   void OnDestroy() override;
-  void OnFrame() override { m_HexShieldVFX.Update(Time::Delta()); }
+  /// Scrolls the orb's noise, and spins the shells.
+  void OnFrame() override;
   Routine FlashShells();
 
+  Vec2 m_OffsetSpeed{0.f, -0.5f};  ///< Of the orb's noise, each second.
   float m_ExplosionRadius = 3.f;
   AnimationConfig m_WaveAnimConfig;
   Ref<ParticleEffect> m_OrbShieldVFX;
   Ref<ParticleEffect> m_OrbShieldWaveVFX;
   NanoShieldVFX m_HexShieldVFX;
   Ref<class HexShapeParticleEmitter> m_ExplosionVFX;
+  Ref<Renderer> m_OrbShieldVFXRenderer;
 };
 
 /// A blast of hexagons: ring after ring of particles laid on a hexagonal grid round the point under it.
@@ -76,16 +87,16 @@ class HexShapeParticleEmitter : public Component {
   };
 
   void PlayFX();
-  float hexSize() const { return m_HexSize; }
+  float hexSize() const;
 
  private:
   ENGINE_TYPE(HexShapeParticleEmitter, Component);
-  void OnCreate() override { m_OriginHexSize = m_HexSize; }
+  void OnCreate() override { m_OriginHexSize = hexSize(); }
   Routine Blast();
 
   bool m_OverrideHexSize = true;  ///< The grid grows with this object's scale.
   Ref<ParticleEffect> m_HexParticle;
-  float m_HexSize = 1.f;  ///< Centre to corner.
+  Ref<HexWaveGenerator> m_HexGenerator;  ///< Whose hexagon size the blast is laid out with.
   std::vector<ParticleCluster> m_ParticleClusters;
   float m_OriginHexSize = 0.f;
 };

@@ -24,6 +24,7 @@ namespace {
 constexpr float kGlideSeconds = 0.15f;
 constexpr float kTurnSeconds = 0.2f;
 constexpr float kStaggerSeconds = 0.2f;  ///< Between the drones of a swarm, by index.
+constexpr float kBurstSeconds = 2.f;     ///< How long the burst's effect needs.
 
 Vec3 UnitOrZero(Vec3 v) { return Length(v) < 1e-5f ? kZero : v / Length(v); }
 
@@ -280,7 +281,11 @@ Routine BatDroneBehavior::DiveAt(Ref<QZRobot> target) {
   co_await tween::Move(object(), -object()->Forward() * 7.f, 0.15f).Relative().Ease(Ease::OutQuad);
   co_await Seconds(m_DroneIndex * kStaggerSeconds);
   const Ref<SceneObject> car = target ? CarOf(*target) : nullptr;
-  if (!car) co_return;  // The prey is gone: the drone stays where it is.
+  // With the prey gone it would hang in the air for good; it flies off as a drone without prey does.
+  if (!car) {
+    FlyUpAndDisappear();
+    co_return;
+  }
   const float ry1 = Random().Range(2.f, 5.f);
   const float ry2 = Random().Range(1.f, 4.f);
   const float rx1 = Random().Range(-2.f, 2.f);
@@ -291,9 +296,15 @@ Routine BatDroneBehavior::DiveAt(Ref<QZRobot> target) {
   const Vec3 b = p + (q - p) * 0.6f + Vec3(rx2, ry2, 0.f);
   tween::FaceTowards(object(), q, 0.2f);
   co_await tween::Path(object(), {a, b}, 0.15f).Ease(Ease::InOutSine);
-  if (!car) co_return;
+  if (!car) {
+    FlyUpAndDisappear();
+    co_return;
+  }
   co_await tween::Move(object(), car->Position(), 0.1f).Ease(Ease::InOutSine);
   Explode();
+  // Its life is over and it is unseen: it goes once its burst has faded, also when its robot was rebuilt meanwhile and
+  // no cast will clear it.
+  Destroy(object(), kBurstSeconds);
 }
 
 void BatDroneBehavior::FlyUpAndDisappear() {

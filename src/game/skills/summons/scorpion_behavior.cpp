@@ -262,6 +262,8 @@ void ScorpionBehavior::Explode() {
     chassis->ReceiveDamage(*this, 0.f);
   }
   m_Model->SetActive(false);
+  // Spent and unseen, it goes once its blast has faded: a rebuilt robot's next cast no longer knows of it.
+  Destroy(object(), 3.f);
 }
 
 }  // namespace qz
