@@ -3,6 +3,7 @@
 #include "engine/navigation/nav_surface.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics_test.h"  // IWYU pragma: keep
+#include "game/boosters/booster.h"
 #include "game/stage/normal_point.h"
 #include "game/stage/qz_fighting_stage.h"
 
@@ -31,7 +32,11 @@ TEST_P(DuelStages, TheEndsFaceEachOtherAndEveryPlaceCanBeDrivenTo) {
   const auto points = stage->GetAllNavigationPoints();
   ASSERT_TRUE(points.contains(PointType::NormalPoint));
   EXPECT_GE(points.at(PointType::NormalPoint).size(), 7u);
-  EXPECT_EQ(points.contains(PointType::CollectablePoint) ? points.at(PointType::CollectablePoint).size() : 0u, 3u);
+  // The stage's own boosters, and any that its props hold (a crane's load), are all places to head for.
+  const size_t boosters = root->GetAllInChildren<Booster>().size();
+  EXPECT_GE(boosters, 3u);
+  EXPECT_EQ(points.contains(PointType::CollectablePoint) ? points.at(PointType::CollectablePoint).size() : 0u,
+            boosters);
   for (const auto& point : points.at(PointType::NormalPoint)) places.push_back(point.As<NormalPoint>()->object());
   for (const Ref<SceneObject>& booster : root->FindChild("Boosters")->Children()) places.push_back(booster);
   for (const Ref<SceneObject>& place : places) {

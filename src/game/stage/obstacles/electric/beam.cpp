@@ -63,16 +63,24 @@ void Lay(LineRenderer& line, Vec3 leftLocal, Vec3 rightLocal, int segments, floa
 
 namespace qz {
 
-bool RobotHitClock::TryHit(const Ref<QZRobot>& robot, float interval) {
+bool RobotHitClock::IsDue(const Ref<QZRobot>& robot, float interval) const {
+  const auto found = std::ranges::find_if(last_, [&](const auto& entry) { return entry.first == robot; });
+  return Time::Now() - (found == last_.end() ? 0.f : found->second) > interval;
+}
+
+void RobotHitClock::Stamp(const Ref<QZRobot>& robot) {
   std::erase_if(last_, [](const auto& entry) { return !entry.first; });
   const auto found = std::ranges::find_if(last_, [&](const auto& entry) { return entry.first == robot; });
-  const float last = found == last_.end() ? 0.f : found->second;
-  if (Time::Now() - last <= interval) return false;
   if (found == last_.end()) {
     last_.emplace_back(robot, Time::Now());
   } else {
     found->second = Time::Now();
   }
+}
+
+bool RobotHitClock::TryHit(const Ref<QZRobot>& robot, float interval) {
+  if (!IsDue(robot, interval)) return false;
+  Stamp(robot);
   return true;
 }
 

@@ -48,7 +48,10 @@ void Lay(LineRenderer& line, Vec3 leftLocal, Vec3 rightLocal, int segments, floa
 /// afresh, and gone ones are dropped.
 class RobotHitClock {
  public:
-  /// True, and stamps the time, when more than `interval` has passed since the robot's last hit (never hit: time 0).
+  /// Whether more than `interval` has passed since the robot's last hit (never hit: time 0).
+  bool IsDue(const Ref<QZRobot>& robot, float interval) const;
+  void Stamp(const Ref<QZRobot>& robot);
+  /// `IsDue`, and then `Stamp`.
   bool TryHit(const Ref<QZRobot>& robot, float interval);
 
  private:

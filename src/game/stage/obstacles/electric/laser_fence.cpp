@@ -7,6 +7,7 @@
 #include "engine/tween/tween.h"
 #include "game/robot/body/qz_chassis.h"
 #include "game/robot/body/qz_part.h"
+#include "game/robot/qz_robot.h"
 
 namespace qz {
 
@@ -142,10 +143,8 @@ bool LaserFence::HitAlong(LaserFenceLaser& laser) {
   const auto targets = beam::PartsAlong(laser.LeftRayPoint(), laser.RightRayPoint(), allLayersIgnoreMyself);
   for (size_t i = 0; i < targets.size(); ++i) {
     const auto& [part, hit] = targets[i];
-    const Ref<QZChassis> chassis = part->RobotChassis();
-    const Ref<QZRobot> robot = chassis ? chassis->Robot() : nullptr;
-    if (!robot || !lastTimeCauseDamageDict.TryHit(robot, causeDamageEverySecs)) continue;
-    part->ReceiveDamage(*this, 0.f);
+    if (!IsAbleToCauseDamage(part)) continue;
+    CauseDamage(part);
     if (i == 0 && leftLaserExplosionHit) {
       leftLaserExplosionHit->object()->SetPosition(hit.point + hit.normal * explosionHitOffset);
       leftLaserExplosionHit->Play();
@@ -158,6 +157,23 @@ bool LaserFence::HitAlong(LaserFenceLaser& laser) {
     }
   }
   return !targets.empty();
+}
+
+namespace {
+Ref<QZRobot> RobotOf(const Ref<QZPart>& part) {
+  const Ref<QZChassis> chassis = part ? part->RobotChassis() : nullptr;
+  return chassis ? chassis->Robot() : nullptr;
+}
+}  // namespace
+
+bool LaserFence::IsAbleToCauseDamage(const Ref<QZPart>& part) const {
+  const Ref<QZRobot> robot = RobotOf(part);
+  return robot && lastTimeCauseDamageDict.IsDue(robot, causeDamageEverySecs);
+}
+
+void LaserFence::CauseDamage(const Ref<QZPart>& part) {
+  lastTimeCauseDamageDict.Stamp(RobotOf(part));
+  part->ReceiveDamage(*this, 0.f);
 }
 
 void LaserFence::LayLine(LaserFenceLaser& laser) {

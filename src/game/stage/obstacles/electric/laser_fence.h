@@ -46,6 +46,10 @@ class LaserFence : public Component, public IAttackable {
   void OffController();
   /// The beams are drawn and hurt.
   bool IsLive() const { return IsEnabled() && _isOnController; }
+  /// The part is on a robot that this fence last hit more than `causeDamageEverySecs` ago.
+  bool IsAbleToCauseDamage(const Ref<QZPart>& part) const;
+  /// Stamps the part's robot and hurts the part, with this fence as the attacker.
+  void CauseDamage(const Ref<QZPart>& part);
 
  protected:
   void OnCreate() override;
