@@ -138,7 +138,7 @@ TEST_F(BreakableTest, AHiddenRepairKitFallsAndRepairsTheRobotThatTakesIt) {
 }
 
 // Hits wear the crate down by the weapon's damage; a message without its hit, or one about another body, leaves it
-// alone; the planks show at the break and go one by one after two seconds.
+// alone; the planks show at the break and go one by one after two seconds, bodies and all.
 TEST_F(BreakableTest, HitsWearItDownAndMalformedMessagesAreIgnored) {
   const Ref<ObstacleBreak> crate = Crate("Empty");
   const Ref<QZPart> weapon = Weapon(victim);
@@ -161,9 +161,9 @@ TEST_F(BreakableTest, HitsWearItDownAndMalformedMessagesAreIgnored) {
   EXPECT_FALSE(crate->object()->FindChild("Model")->Get<Renderer>()->IsEnabled());
   EXPECT_TRUE(FindAllInScenes<Booster>().empty() && FindAllInScenes<CoinRewardPVP>().empty()) << "Empty drops nothing";
   RunSeconds(1.9f);
-  EXPECT_TRUE(planks->FindChild("Plank6/Model")->IsActive());
+  EXPECT_TRUE(planks->FindChild("Plank6")->IsActive());
   RunSeconds(1.f);
-  EXPECT_FALSE(planks->FindChild("Plank6/Model")->IsActive());
+  EXPECT_FALSE(planks->FindChild("Plank6")->IsActive());
 }
 
 // A crate set to break at a touch gives way to the first robot driven into it; one that cannot be hurt ignores
