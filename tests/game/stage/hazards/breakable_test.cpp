@@ -3,6 +3,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/renderer.h"
 #include "engine/text/text.h"
+#include "game/analytics/analytics_events.h"
 #include "game/boosters/booster.h"
 #include "game/boosters/coin_reward_pvp.h"
 #include "game/economy/currency_manager.h"
@@ -138,7 +139,7 @@ TEST_F(BreakableTest, AHiddenRepairKitFallsAndRepairsTheRobotThatTakesIt) {
 }
 
 // Hits wear the crate down by the weapon's damage; a message without its hit, or one about another body, leaves it
-// alone; the planks show at the break and go one by one after two seconds.
+// alone; the planks show at the break and go one by one after two seconds, bodies and all.
 TEST_F(BreakableTest, HitsWearItDownAndMalformedMessagesAreIgnored) {
   const Ref<ObstacleBreak> crate = Crate("Empty");
   const Ref<QZPart> weapon = Weapon(victim);
@@ -161,9 +162,9 @@ TEST_F(BreakableTest, HitsWearItDownAndMalformedMessagesAreIgnored) {
   EXPECT_FALSE(crate->object()->FindChild("Model")->Get<Renderer>()->IsEnabled());
   EXPECT_TRUE(FindAllInScenes<Booster>().empty() && FindAllInScenes<CoinRewardPVP>().empty()) << "Empty drops nothing";
   RunSeconds(1.9f);
-  EXPECT_TRUE(planks->FindChild("Plank6/Model")->IsActive());
+  EXPECT_TRUE(planks->FindChild("Plank6")->IsActive());
   RunSeconds(1.f);
-  EXPECT_FALSE(planks->FindChild("Plank6/Model")->IsActive());
+  EXPECT_FALSE(planks->FindChild("Plank6")->IsActive());
 }
 
 // A crate set to break at a touch gives way to the first robot driven into it; one that cannot be hurt ignores
@@ -180,6 +181,28 @@ TEST_F(BreakableTest, ATouchBreaksAFragileCrateAndAnImmuneOneOnlyBreaksWhenForce
   EXPECT_FALSE(immune->IsBroken());
   immune->ForceBreak();
   EXPECT_TRUE(immune->IsBroken());
+}
+
+// A stage interaction is reported when the player's robot breaks a crate, once, under the stage's name; a computer
+// robot's break and a forced one are not reported.
+TEST_F(BreakableTest, OnlyThePlayersBreakIsReportedOnce) {
+  Spawn("{name: DesertStage Variant(Clone), components: [QZFightingStage]}");
+  std::vector<std::string> reports;
+  Object listener;
+  GameEventHandler::OnInvoke().Add(&listener, [&](EnumValue code, const EventParams& params) {
+    if (code == EnumValue(DesignEvent::StageInteraction)) {
+      reports.push_back(params.Get<std::string>(0) + "/" + params.Get<std::string>(1));
+    }
+  });
+  const Ref<QZRobot> player = Robot("player", true, Vec3(0.f, 0.f, -20.f), "PlayerPart");
+  Hold(player);
+  RunFrames(2);
+  HitUntilBroken(Crate("Empty", Vec3(-6.f, 0.f, 6.f)), Weapon(victim));
+  Crate("Empty", Vec3(6.f, 0.f, 6.f))->ForceBreak();
+  const Ref<ObstacleBreak> mine = Crate("Empty");
+  HitUntilBroken(mine, Weapon(player));
+  mine->BreakObject(Weapon(player).get());
+  EXPECT_EQ(reports, std::vector<std::string>{"DesertStage/BreakableObject"});
 }
 
 struct ChanceCase {

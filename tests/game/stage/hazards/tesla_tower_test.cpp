@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/navigation/nav_obstacle.h"
+#include "engine/navigation/navigation.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/match/match_events.h"
 #include "game/stage/hazards/hazard_fixture.h"
@@ -84,6 +85,53 @@ TEST_F(TeslaTowerTest, BlocksTheWayOnlyWhileStrikingAndStrikesAgainAfterTheBattl
   EXPECT_FALSE(hole->IsEnabled()) << "resting";
   EXPECT_GT(Lost(3.4f), 0.f);
 }
+
+}  // namespace
+}  // namespace qz
+
+namespace qz {
+namespace {
+
+struct RouteCase {
+  const char* name;
+  const char* hazard;
+  const char* hole;  ///< The object whose navigation hole is switched.
+  bool on;
+  float z;        ///< Of the way across, from x -8 to x 8.
+  float longest;  ///< Of a way that does not go round.
+};
+
+class TowerRouteTest : public HazardTest, public testing::WithParamInterface<RouteCase> {};
+
+// Drivers plan their way on the navigation mesh: across the tower's reach or the flame's spray while it is harmless,
+// round it while it strikes or burns.
+TEST_P(TowerRouteTest, DriversGoRoundOnlyWhileItIsDangerous) {
+  Spawn(R"(
+name: Stage
+components: [NavSurface]
+children:
+  - {name: Ground, layer: Ground, position: [0, -0.5, 0], components: [{BoxCollider: [40, 1, 40]}]}
+)");
+  const Ref<SceneObject> hazard =
+      Spawn(fmt::format("{{use: stages/hazards/{}, position: [0, 0, 0]}}", GetParam().hazard));
+  RunFrames(2);
+  const Ref<SceneObject> holder =
+      std::string_view(GetParam().hole).empty() ? hazard : hazard->FindChild(GetParam().hole);
+  holder->Get<NavObstacle>()->SetEnabled(GetParam().on);
+  RunFrames(2);
+  NavPath path;
+  const float z = GetParam().z;
+  ASSERT_TRUE(navigation::FindPath(Vec3(-8.f, 0.f, z), Vec3(8.f, 0.f, z), path));
+  ASSERT_TRUE(path.IsComplete());
+  EXPECT_EQ(path.Length() > GetParam().longest, GetParam().on) << path.Length();
+}
+
+INSTANTIATE_TEST_SUITE_P(Towers, TowerRouteTest,
+                         testing::Values(RouteCase{"TeslaStriking", "tesla_tower", "", true, 0.f, 17.f},
+                                         RouteCase{"TeslaResting", "tesla_tower", "", false, 0.f, 17.f},
+                                         RouteCase{"FlameBurning", "pyro_gun", "Spray", true, 4.f, 16.5f},
+                                         RouteCase{"FlameResting", "pyro_gun", "Spray", false, 4.f, 16.5f}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace qz
