@@ -32,7 +32,7 @@ children:
         children:
           - {name: Hitbox, layer: Seat, components: [BoxCollider: {size: 1, trigger: true}]}
           - name: Audience
-            children: [{name: Fan, components: [Mesh: arenas/dressing/spectator]}, {name: Empty}]
+            children: [{name: Fan, components: [Mesh: arenas/dressing/spectators/blue]}, {name: Empty}]
       - name: Aside
         position: [8, 3, -10]
         children: [{name: Hitbox, layer: Seat, components: [BoxCollider: {size: 1, trigger: true}]}]
@@ -76,11 +76,11 @@ TEST_F(SeatsTest, WithoutTheLocalPlayersRobotNoSeatIsCleared) {
 
 TEST_F(SeatsTest, SpectatorsInViewTurnAboutTheVerticalOnlyToFaceTheCamera) {
   const Ref<SceneObject> crowd = Spawn(R"(
-components: [CrowdLookAtController, Mesh: arenas/dressing/spectator]
+components: [CrowdLookAtController, Mesh: arenas/dressing/spectators/blue]
 position: [2, 0, 0]
 children:
-  - {name: Near, position: [0, 0, 0], rotation: [10, 0, 5], components: [Mesh: arenas/dressing/spectator]}
-  - {name: Behind, position: [0, 0, -40], components: [Mesh: arenas/dressing/spectator]}
+  - {name: Near, position: [0, 0, 0], rotation: [10, 0, 5], components: [Mesh: arenas/dressing/spectators/blue]}
+  - {name: Behind, position: [0, 0, -40], components: [Mesh: arenas/dressing/spectators/blue]}
 )");
   EXPECT_EQ(crowd->Get<CrowdLookAtController>()->Crowds().size(), 2u) << "not its own renderer";
   RunFrames(3);
