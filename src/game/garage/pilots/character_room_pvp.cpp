@@ -171,6 +171,14 @@ void CharacterRoomPVP::SpawnRobotCharacter(const std::shared_ptr<PlayerInfo>& in
   m_OpponentCharacterInfoDictionary.emplace_back(info, characterInfo);
 }
 
+Ref<CharacterInfo> CharacterRoomPVP::ViewOf(const std::shared_ptr<PlayerInfo>& info) const {
+  if (!info) return nullptr;
+  for (const auto& [known, view] : m_OpponentCharacterInfoDictionary) {
+    if (known == info) return view;
+  }
+  return nullptr;
+}
+
 void CharacterRoomPVP::OnStartCamera() { Start(CompleteCamRotation()); }
 
 Routine CharacterRoomPVP::CompleteCamRotation() {

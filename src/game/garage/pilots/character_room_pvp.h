@@ -51,6 +51,8 @@ class CharacterRoomPVP : public Component {
   /// None when the pilot has no model, or its model no pilot component.
   Ref<CharacterSystem> SpawnCharacter(const Ref<CharacterSO>& character, const Ref<SceneObject>& holder);
   void SpawnRobotCharacter(const std::shared_ptr<PlayerInfo>& info, const Ref<CharacterInfo>& characterInfo);
+  /// The view recorded for a contestant by the build codes; none for one not seated.
+  Ref<CharacterInfo> ViewOf(const std::shared_ptr<PlayerInfo>& info) const;
   void OnEnableInfoFollowingMode(int mode);
   void OnStartCamera();
   void OnMatchStarted() { InitCharacter(); }
