@@ -1,9 +1,12 @@
 #include "engine/ui/texture_image.h"
 #include "engine/ui/ui_group.h"
 #include "game/garage/pilots/character_emotion_system.h"
+#include "game/garage/pilots/character_model_robot.h"
 #include "game/garage/pilots/character_room_pvp.h"
 #include "game/garage/pilots/character_system.h"
 #include "game/home/mode_variable.h"
+#include "game/items/parts/qz_chassis_so.h"
+#include "game/robot/body/qz_chassis.h"
 #include "game/robot/robot_fixture.h"
 
 namespace qz {
@@ -75,6 +78,33 @@ TEST_F(EmotionScreenTest, BlowsBetweenOthersOrTooFewToCountShowNothing) {
   RunSeconds(2.5f);
   Beat(rival, player, 0.1f);
   EXPECT_EQ(Shown(), 0.f) << "a quarter of the health within two seconds, not spread over longer";
+}
+
+// The small robot beside a pilot: a third of the size, the chassis and the parts of its slots, and no news of it.
+TEST_F(EmotionScreenTest, ADisplayRobotShowsItsChassisAndPartsSmallAndQuietly) {
+  int spawned = 0;
+  GameEventHandler::AddActionEvent(RobotStatusEventCode::OnModelSpawned, room.get(), [&spawned] { ++spawned; });
+  const auto robot = Spawn("components: [{CharacterModelRobot: {isPreview: true}}]")->Get<CharacterModelRobot>();
+  EXPECT_FALSE(robot->BuildRobot(true)) << "no chassis, no robot";
+  const auto chassis = Content::Load<QZChassisSO>("parts/chassis/scrappy");
+  robot->SetChassisSO(chassis);
+  ASSERT_EQ(robot->BuildRobot(true), robot);
+  EXPECT_EQ(robot->object()->LocalScale(), Vec3(0.3f));
+  ASSERT_TRUE(robot->ChassisInstance());
+  size_t slots = 1;
+  for (const auto& slot : chassis->slots) slots += slot.PartVariableSO && slot.PartVariableSO->value() ? 1 : 0;
+  EXPECT_EQ(robot->PartInstances().size(), slots);
+  EXPECT_EQ(robot->PartInstances()[0].Parts[0], robot->ChassisInstance());
+  const Ref<QZChassis> first = robot->ChassisInstance();
+  robot->BuildRobot(false);
+  RunFrames(1);
+  EXPECT_FALSE(first) << "a rebuild replaces the old body";
+  EXPECT_EQ(robot->PartInstances().size(), slots);
+  robot->RemoveRobot();
+  EXPECT_TRUE(robot->PartInstances().empty());
+  EXPECT_EQ(spawned, 0);
+  EXPECT_TRUE(std::ranges::find(QZRobot::allFightingRobots(), Ref<QZRobot>(robot)) ==
+              QZRobot::allFightingRobots().end());
 }
 
 }  // namespace

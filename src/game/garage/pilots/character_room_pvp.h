@@ -66,6 +66,11 @@ class CharacterRoomPVP : public Component {
   /// runs a moment later.
   void OnStartPreviewEndRound(std::function<void()> action);
 
+  /// Fired when the final view starts; the end screens show their banner with it.
+  Event<> OnFinalMatchViewCharacter;
+  /// The way into the final view: the end screens fire it with what is to follow the view.
+  Event<std::function<void()>> OnStartCameraFinalMatch;
+
   Ref<CharacterInfo> PlayerCharacterInfo() const { return m_PlayerCharacterInfo; }
   const std::vector<Ref<CharacterInfo>>& OpponentCharacterInfos() const { return m_OpponentCharacterInfos; }
   Ref<CharacterSystem> CharacterPlayer() const { return m_CharacterPlayer; }
