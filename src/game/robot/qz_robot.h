@@ -159,6 +159,10 @@ class QZRobot : public Competitor, public INavigationPoint, public ICombatEntity
   void OnStart() override;
   void OnDestroy() override;
 
+  /// For robots that build their bodies their own way: the chassis made, and what was spawned for each slot.
+  void SetChassisInstance(Ref<QZChassis> chassis) { chassisInstance = chassis; }
+  std::vector<Part>& BuiltParts() { return partInstances; }
+
   bool buildOnStart = false;
   bool isPreview = false;
 

@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/render/mesh.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/garage/pilots/character_room_pvp.h"
 #include "game/garage/pilots/character_so.h"
@@ -15,7 +16,7 @@ assets:
   mode: {is: ModeVariable, m_Key: Mode}
   keys:
     is: CharacterAnimationKeySO
-    m_CharacterAnimationKey: {Idle: idle, Control: control, Victory: victory, Defeat: defeat}
+    m_CharacterAnimationKey: {Idle: idle, Control: control, Panic: panic, Excited: excited, Victory: victory, Defeat: defeat}
   ada: {is: CharacterSO, m_guid: ada, m_ItemModules: {SceneObjectModelTemplateItemModule: {m_ModelTemplate: pilot}}}
   bo: {is: CharacterSO, m_guid: bo, m_ItemModules: {SceneObjectModelTemplateItemModule: {m_ModelTemplate: pilot}}}
   chosen: {is: PPrefCharacterSOVariable, m_Key: Pilot, m_InitialValue: ./ada, m_ItemSOList: ./roster}
@@ -94,16 +95,46 @@ TEST_F(Pilots, AStateSetsItsTriggerOnceAndAFinalStateHidesThePanelAtOnce) {
   EXPECT_EQ(changes, 1);
 
   pilot->SetActivePVP(true);
-  pilot->EndStateAnimation({});
+  pilot->SetCurrentState(CharacterState::Panic);
+  pilot->EndStateAnimation({CharacterState::Panic});
   EXPECT_EQ(pilot->CurrentState(), CharacterState::Control);
   pilot->SetActivePVP(false);
-  pilot->EndStateAnimation({});
+  pilot->SetCurrentState(CharacterState::Excited);
+  pilot->EndStateAnimation({CharacterState::Excited});
   EXPECT_EQ(pilot->CurrentState(), CharacterState::Idle);
+  pilot->SetCurrentState(CharacterState::Defeat);
+  pilot->EndStateAnimation({CharacterState::Excited});
+  EXPECT_EQ(pilot->CurrentState(), CharacterState::Defeat) << "a reaction cut short leaves the new state be";
 
   pilot->SetCurrentState(CharacterState::Victory);
   EXPECT_EQ(pilot->CurrentEmotionState(), CharacterEmotions::Surprise);
   RunFrames(1);
   EXPECT_EQ(pilot->Controller()->LocalScale(), Vec3(0.f));
+}
+
+// The shipped face: anger, sadness, happiness, surprise and blink are shapes 0 to 4; expressions take 0.25 s.
+TEST_F(Pilots, ANewExpressionWaitsForTheLitOnesToGoOutQuicklyButCalmingDownTakesItsTime) {
+  const Ref<Mesh> face = Spawn("use: pilots/ace")->FindChild("Figure")->Get<Mesh>();
+  const Ref<CharacterSystem> pilot = face->object()->Parent()->Get<CharacterSystem>();
+  face->SetBlendWeight(0, 100.f);
+  pilot->SetEmotion(CharacterEmotions::Surprise);
+  RunSeconds(0.05f);
+  EXPECT_NEAR(face->BlendWeight(0), 50.f, 15.f);
+  EXPECT_EQ(face->BlendWeight(3), 0.f) << "surprise waits for the anger to go";
+  RunSeconds(0.1f);
+  EXPECT_EQ(face->BlendWeight(0), 0.f);
+  EXPECT_GT(face->BlendWeight(3), 0.f);
+  RunSeconds(0.25f);
+  EXPECT_FLOAT_EQ(face->BlendWeight(3), 100.f);
+
+  face->SetBlendWeight(1, 100.f);  // sadness too: two lit
+  pilot->SetEmotion(CharacterEmotions::None);
+  RunSeconds(0.3f);
+  EXPECT_EQ(face->BlendWeight(1), 0.f) << "the first in the table's order goes out first";
+  EXPECT_GT(face->BlendWeight(3), 0.f);
+  RunSeconds(0.25f);
+  EXPECT_EQ(face->BlendWeight(3), 0.f);
+  for (int shape : {0, 2}) EXPECT_EQ(face->BlendWeight(shape), 0.f);
 }
 
 }  // namespace

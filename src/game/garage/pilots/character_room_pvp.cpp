@@ -1,8 +1,10 @@
 #include "game/garage/pilots/character_room_pvp.h"
 
+#include "engine/camera/camera_director.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture/render_texture.h"
 #include "engine/scene/instantiate.h"
+#include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/garage/pilots/character_so.h"
@@ -59,6 +61,7 @@ void CharacterInfo::OnFrame() {
 }
 
 void CharacterRoomPVP::OnCreate() {
+  OnStartCameraFinalMatch.Add(this, &CharacterRoomPVP::OnStartPreviewEndRound);
   GameEventHandler::AddActionEvent(QZPvPEventCode::OnMatchStarted, this, &CharacterRoomPVP::OnMatchStarted);
   GameEventHandler::AddActionEvent(CharacterRoomEvent::OnStartMatch, this, &CharacterRoomPVP::OnStartCamera);
   GameEventHandler::AddActionEvent(QZPvPEventCode::OnFinalRoundCompleted, this,
@@ -171,6 +174,14 @@ void CharacterRoomPVP::SpawnRobotCharacter(const std::shared_ptr<PlayerInfo>& in
   m_OpponentCharacterInfoDictionary.emplace_back(info, characterInfo);
 }
 
+Ref<CharacterInfo> CharacterRoomPVP::ViewOf(const std::shared_ptr<PlayerInfo>& info) const {
+  if (!info) return nullptr;
+  for (const auto& [known, view] : m_OpponentCharacterInfoDictionary) {
+    if (known == info) return view;
+  }
+  return nullptr;
+}
+
 void CharacterRoomPVP::OnStartCamera() { Start(CompleteCamRotation()); }
 
 Routine CharacterRoomPVP::CompleteCamRotation() {
@@ -212,8 +223,11 @@ void CharacterRoomPVP::OnStartPreviewEndRound(std::function<void()> action) {
   if (m_PlayerCharacterInfo) m_PlayerCharacterInfo->object()->SetActive(true);
   if (m_CharacterPlayer) {
     m_CharacterPlayer->SetCurrentState(m_IsWinMatch ? CharacterState::Victory : CharacterState::Defeat);
-    m_CharacterPlayer->SetActivePVP(false);
   }
+  // The room is far below the stage: the view cuts to it rather than flying through the floor.
+  if (const Ref<CameraDirector> director = FindInScenes<CameraDirector>())
+    director->defaultBlend.style = BlendStyle::Cut;
+  if (m_CharacterPlayer) m_CharacterPlayer->SetActivePVP(false);
   const Mode mode = m_CharacterManagerSO->CurrentMode() ? m_CharacterManagerSO->CurrentMode()->value() : Mode::Normal;
   const EventParams& stored = mode == Mode::Boss     ? m_BuildRobotBossPVPParameters
                               : mode == Mode::Battle ? m_BuildRobotBattlePVPParameters
@@ -228,10 +242,9 @@ void CharacterRoomPVP::OnStartPreviewEndRound(std::function<void()> action) {
   }
   for (const auto& view : m_OpponentCharacterInfos)
     if (view) view->object()->SetActive(false);
-  if (m_VirtualCamera) {
-    m_VirtualCamera->SetActive(true);
-    if (m_PointEndCameraSingle) m_VirtualCamera->SetPosition(m_PointEndCameraSingle->Position());
-  }
+  if (m_VirtualCamera) m_VirtualCamera->SetActive(true);
+  OnFinalMatchViewCharacter.Raise();
+  if (m_VirtualCamera && m_PointEndCameraSingle) m_VirtualCamera->SetPosition(m_PointEndCameraSingle->Position());
   Start(FinishPreview(std::move(action)));
 }
 

@@ -51,6 +51,8 @@ class CharacterRoomPVP : public Component {
   /// None when the pilot has no model, or its model no pilot component.
   Ref<CharacterSystem> SpawnCharacter(const Ref<CharacterSO>& character, const Ref<SceneObject>& holder);
   void SpawnRobotCharacter(const std::shared_ptr<PlayerInfo>& info, const Ref<CharacterInfo>& characterInfo);
+  /// The view recorded for a contestant by the build codes; none for one not seated.
+  Ref<CharacterInfo> ViewOf(const std::shared_ptr<PlayerInfo>& info) const;
   void OnEnableInfoFollowingMode(int mode);
   void OnStartCamera();
   void OnMatchStarted() { InitCharacter(); }
@@ -63,6 +65,11 @@ class CharacterRoomPVP : public Component {
   /// The end of a duel or a boss fight: the room camera cuts to the player's pilot, which cheers or slumps; `action`
   /// runs a moment later.
   void OnStartPreviewEndRound(std::function<void()> action);
+
+  /// Fired when the final view starts; the end screens show their banner with it.
+  Event<> OnFinalMatchViewCharacter;
+  /// The way into the final view: the end screens fire it with what is to follow the view.
+  Event<std::function<void()>> OnStartCameraFinalMatch;
 
   Ref<CharacterInfo> PlayerCharacterInfo() const { return m_PlayerCharacterInfo; }
   const std::vector<Ref<CharacterInfo>>& OpponentCharacterInfos() const { return m_OpponentCharacterInfos; }

@@ -45,6 +45,8 @@ void CharacterSystem::SetCurrentState(CharacterState state) {
 }
 
 void CharacterSystem::EndStateAnimation(const ActionBehaviorInfo& info) {
+  // A reaction cut short by a new state (a cheer at the end, say) must not send the pilot back over that state.
+  if (info.characterState != m_CurrentState) return;
   SetCurrentState(m_IsInPVP ? CharacterState::Control : CharacterState::Idle);
 }
 
@@ -82,49 +84,57 @@ void CharacterSystem::OnDisable() { m_BlinkBlendShapeCR.Stop(); }
 void CharacterSystem::SetEmotion(CharacterEmotions emotion) {
   m_CurrentEmotionState = emotion;
   if (!m_SkinnedMeshRenderer || !m_AnimationKeySO) return;
+  m_EmotionSequence.Stop();
+  // Whatever is lit goes out quickly before a new expression, slowly when the face calms down.
   const float duration = m_CharacterEmotionConfigs ? m_CharacterEmotionConfigs->EmotionDuration : 0.25f;
-  std::vector<int> others;
-  int shown = -1;
+  const float fadeOut = emotion == CharacterEmotions::None ? duration : 0.1f;
+  std::vector<int> lit;
   for (const auto& [each, index] : m_AnimationKeySO->EmotionsBlendShapesIndex()) {
     if (each == CharacterEmotions::Blink) continue;  // The eyelids belong to the blink.
-    if (each == emotion)
-      shown = index;
-    else
-      others.push_back(index);
+    if (m_SkinnedMeshRenderer->BlendWeight(index) > 0.f) lit.push_back(index);
   }
-  m_EmotionSequence.Stop();
-  m_EmotionSequence = Start(FadeOut(others, duration));
-  if (shown < 0) return;
-  const Ref<Mesh> face = m_SkinnedMeshRenderer;
-  tween::To(
-      face, [face, shown] { return face->BlendWeight(shown); },
-      [face, shown](float weight) { face->SetBlendWeight(shown, weight); }, 100.f, duration);
+  m_EmotionSequence = Start(ChangeExpression(std::move(lit), fadeOut, emotion, duration));
 }
 
-Routine CharacterSystem::FadeOut(std::vector<int> shapes, float duration) {
+Routine CharacterSystem::ChangeExpression(std::vector<int> lit, float fadeOut, CharacterEmotions emotion,
+                                          float fadeIn) {
   // One expression after another, in the order of the table.
-  for (const int index : shapes) {
+  for (const int index : lit) {
     const Ref<Mesh> face = m_SkinnedMeshRenderer;
     const float from = face->BlendWeight(index);
-    if (from <= 0.f) continue;
-    co_await CommonCoroutine::LerpFactor(duration, [face, index, from](float t) {
+    co_await CommonCoroutine::LerpFactor(fadeOut, [face, index, from](float t) {
       if (face) face->SetBlendWeight(index, from * (1.f - Clamp(t, 0.f, 1.f)));
     });
   }
+  const int* shown = m_AnimationKeySO->EmotionsBlendShapesIndex().Find(emotion);
+  if (emotion == CharacterEmotions::None || !shown || !m_SkinnedMeshRenderer) co_return;
+  // The rise is a tween of its own: a later change fades the expression out but lets the rise run to its end.
+  const Ref<Mesh> face = m_SkinnedMeshRenderer;
+  const int index = *shown;
+  face->SetBlendWeight(index, 0.f);
+  tween::To(
+      face, [face, index] { return face->BlendWeight(index); },
+      [face, index](float weight) { face->SetBlendWeight(index, weight); }, 100.f, fadeIn)
+      .Ease(Ease::Linear);
 }
 
 Routine CharacterSystem::Blink() {
   for (;;) {
-    co_await Seconds(VisualRandom().Range(2.f, 5.f));
-    if (!m_SkinnedMeshRenderer || !m_AnimationKeySO) continue;
+    if (!m_SkinnedMeshRenderer || !m_AnimationKeySO) co_return;
     const int* lids = m_AnimationKeySO->EmotionsBlendShapesIndex().Find(CharacterEmotions::Blink);
-    if (!lids) continue;
+    if (!lids) co_return;
     const Ref<Mesh> face = m_SkinnedMeshRenderer;
     const int index = *lids;
-    co_await CommonCoroutine::LerpFactor(
-        0.08f, [face, index](float t) { face->SetBlendWeight(index, 100.f * Clamp(t, 0.f, 1.f)); });
-    co_await CommonCoroutine::LerpFactor(
-        0.1f, [face, index](float t) { face->SetBlendWeight(index, 100.f * (1.f - Clamp(t, 0.f, 1.f))); });
+    const auto weight = [face, index](float from, float to) {
+      return tween::To(
+                 face, [face, index] { return face->BlendWeight(index); },
+                 [face, index](float w) { face->SetBlendWeight(index, w); }, to, from)
+          .Ease(Ease::InOutSine);
+    };
+    face->SetBlendWeight(index, 0.f);
+    co_await weight(0.3f, 100.f);
+    co_await weight(0.2f, 0.f);
+    co_await Seconds(VisualRandom().Range(1.f, 5.f));
   }
 }
 

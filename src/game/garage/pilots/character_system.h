@@ -86,10 +86,11 @@ class CharacterSystem : public Component {
 
  private:
   ENGINE_TYPE(CharacterSystem, Component);
-  void OnStartEmotion(const EmotionBehaviorInfo& info) { SetEmotion(info.characterEmotions); }
+  // The face follows the states and the emotion screen; an animator state's emotion is only announced.
+  void OnStartEmotion(const EmotionBehaviorInfo& info) {}
   void OnExitEmotion(const EmotionBehaviorInfo& info) {}
   Routine Blink();
-  Routine FadeOut(std::vector<int> shapes, float duration);
+  Routine ChangeExpression(std::vector<int> lit, float fadeOut, CharacterEmotions emotion, float fadeIn);
 
   float m_ScaleController = 1.f;
   Ref<SceneObject> m_PlayerHeadPointCamera;

@@ -237,12 +237,9 @@ Routine QZPvPGameOverUI::WaitForPilots() {
   co_await Seconds(wait);
   const Ref<CharacterRoomPVP> room = FindInScenes<CharacterRoomPVP>();
   if (!room) co_return;
-  // The room is far below the stage: the view cuts to it rather than flying through the floor.
-  if (const Ref<CameraDirector> director = FindInScenes<CameraDirector>())
-    director->defaultBlend.style = BlendStyle::Cut;
   // The room's final view of the pilots begins now; the banner comes with it.
-  ShowResultHeader();
-  room->OnStartPreviewEndRound([this] { StartBoard(); });
+  room->OnFinalMatchViewCharacter.Add(this, &QZPvPGameOverUI::ShowResultHeader);
+  room->OnStartCameraFinalMatch.Raise(std::function<void()>([this] { StartBoard(); }));
 }
 
 void QZPvPGameOverUI::ShowResultHeader() {
