@@ -25,6 +25,22 @@ float RadarAngle(Vec3 from, Vec3 to) {
   return glm::degrees(std::acos(std::clamp(Dot(from, to) / lengths, -1.f, 1.f)));
 }
 
+namespace {
+
+/// The nearest fighting robot whose object holds the collider. Walking up the objects and comparing them with the few
+/// robots costs far less than asking every component on the way whether it is one.
+Ref<QZRobot> FightingRobotAbove(const Collider& collider) {
+  const std::vector<Ref<QZRobot>>& robots = QZRobot::allFightingRobots();
+  for (Ref<SceneObject> at = collider.object(); at; at = at->Parent()) {
+    const auto robot =
+        std::ranges::find_if(robots, [&](const Ref<QZRobot>& each) { return each && each->object() == at; });
+    if (robot != robots.end()) return *robot;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 void RadarDetector::Initialize(Ref<AIBotController> controller) {
   Initialize(controller, maxRadiusVar ? maxRadiusVar->value() : MaxRadius,
              maxAnglesVar ? maxAnglesVar->value() : MaxAngle, true);
@@ -97,7 +113,7 @@ const RadarDetector::RobotList* RadarDetector::ScanAllRobotsInDetectArea(Vec3 ce
       searched.push_back(
           {layer, Physics::OverlapSphere(center, MaxRadius, LayerMask::Of(layer), Triggers::Ignore), {}});
       hits = std::prev(searched.end());
-      for (const Ref<Collider>& collider : hits->colliders) hits->owners.push_back(collider->GetInParents<QZRobot>());
+      for (const Ref<Collider>& collider : hits->colliders) hits->owners.push_back(FightingRobotAbove(*collider));
     }
     const auto owner = std::ranges::find(hits->owners, robot);
     if (owner == hits->owners.end()) continue;
