@@ -59,7 +59,8 @@ DRIVE_COMMAND("network on|off", "whether the device is online; no request ever l
   if (driver.IsOpen()) connection.Apply();
 }
 
-DRIVE_COMMAND("disk full|free", "whether every write of the game fails, until it quits") {
+DRIVE_COMMAND("disk full|free",
+              "whether every write of the game fails, but for the preferences committed at quitting") {
   Storage& storage = driver.Get<Storage>();
   storage.full = arguments.Text(0) == "full";
   if (!storage.full && arguments.Text(0) != "free") Fail("expected full or free");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/foundation/events/add_late.h"
 #include "game/foundation/prelude.h"
 
 namespace qz {
@@ -14,15 +15,7 @@ class OneShotEvent {
   /// `handler` is a method of `owner` or any callable without arguments.
   template <class Owner, class F>
   ListenerId Add(Owner* owner, F handler) {
-    const ListenerId id = handlers_.Add(owner, handler);
-    if (happened_) {
-      if constexpr (std::is_member_function_pointer_v<F>) {
-        (owner->*handler)();
-      } else {
-        handler();
-      }
-    }
-    return id;
+    return AddLate(handlers_, happened_, owner, handler);
   }
   template <class Method>
   void Remove(const Object* owner, Method handler) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/foundation/events/add_late.h"
 #include "game/foundation/prelude.h"
 
 namespace qz {
@@ -19,15 +20,7 @@ class IAsyncTask {
   /// `handler` is a method of `owner` or any callable without arguments.
   template <class Owner, class F>
   ListenerId AddCompleted(Owner* owner, F handler) {
-    const ListenerId id = completedEvent().Add(owner, handler);
-    if (isCompleted()) {
-      if constexpr (std::is_member_function_pointer_v<F>) {
-        (owner->*handler)();
-      } else {
-        handler();
-      }
-    }
-    return id;
+    return AddLate(completedEvent(), isCompleted(), owner, handler);
   }
   template <class Method>
   void RemoveCompleted(const Object* owner, Method handler) {
