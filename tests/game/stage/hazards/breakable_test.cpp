@@ -3,11 +3,13 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/renderer.h"
 #include "engine/text/text.h"
+#include "engine/ui/image.h"
 #include "game/analytics/analytics_events.h"
 #include "game/boosters/booster.h"
 #include "game/boosters/coin_reward_pvp.h"
 #include "game/economy/currency_manager.h"
 #include "game/foundation/events/game_event_handler.h"
+#include "game/match/hud/health_bar_obstacle.h"
 #include "game/robot/body/collision_records.h"
 #include "game/stage/hazards/hazard_fixture.h"
 #include "game/stage/obstacles/props/hidden_reward.h"
@@ -139,7 +141,8 @@ TEST_F(BreakableTest, AHiddenRepairKitFallsAndRepairsTheRobotThatTakesIt) {
 }
 
 // Hits wear the crate down by the weapon's damage; a message without its hit, or one about another body, leaves it
-// alone; the planks show at the break and go one by one after two seconds, bodies and all.
+// alone; its bar follows the hits and goes at the break; the planks show and go one by one after two seconds, bodies
+// and all.
 TEST_F(BreakableTest, HitsWearItDownAndMalformedMessagesAreIgnored) {
   const Ref<ObstacleBreak> crate = Crate("Empty");
   const Ref<QZPart> weapon = Weapon(victim);
@@ -149,14 +152,18 @@ TEST_F(BreakableTest, HitsWearItDownAndMalformedMessagesAreIgnored) {
                            CollisionInfo(BodyOf(victim), kZero, BodyOf(victim)->Position()), 0);
   EXPECT_EQ(crate->Health(), 100.f);
   const Ref<RigidBody> body = crate->object()->Get<RigidBody>();
+  const Ref<Image> fill =
+      crate->object()->GetInChildren<HealthBarObstacle>(Inactive::Include)->object()->FindChild("Fill")->Get<Image>();
   GameEventHandler::Invoke(CollisionEventCode::OnPartCollide, weapon, CollisionInfo(body, kZero, body->Position()), 0);
   EXPECT_FLOAT_EQ(crate->Health(), 100.f - weapon->GetDamage());
+  EXPECT_FLOAT_EQ(fill->fillAmount(), crate->Health() / 100.f) << "its bar shows what is left";
   HitUntilBroken(crate, weapon);
   ASSERT_TRUE(crate->IsBroken());
   const float broken = crate->Health();
   crate->ReceiveDamage(*weapon, 0.f);
   EXPECT_LT(crate->Health(), broken) << "only the health keeps falling";
   RunFrames(1);
+  EXPECT_FALSE(crate->object()->GetInChildren<HealthBarObstacle>(Inactive::Include)) << "the bar goes with the break";
   const Ref<SceneObject> planks = crate->object()->FindChild("Broken");
   EXPECT_TRUE(planks->IsActive());
   EXPECT_FALSE(crate->object()->FindChild("Model")->Get<Renderer>()->IsEnabled());

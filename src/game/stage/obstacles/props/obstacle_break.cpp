@@ -90,7 +90,7 @@ void ObstacleBreak::ReceiveDamage(IAttackable& attacker, float) {
   if (_maxHealPoint < 0.f) return;
   _healPoint -= attacker.GetDamage();
   if (_healPoint <= 0.f) BreakObject(&attacker);
-  if (_healthBarObstacle) _healthBarObstacle->SetFilledAmount(_healPoint / _maxHealPoint);
+  if (_healthBarObstacle && _maxHealPoint > 0.f) _healthBarObstacle->SetFilledAmount(_healPoint / _maxHealPoint);
 }
 
 void ObstacleBreak::BreakObject(IAttackable* attacker) {
