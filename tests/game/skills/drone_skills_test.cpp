@@ -106,6 +106,13 @@ TEST_F(DroneSkillsTest, ABatDroneBurstHurtsEachEnemyRobotOnceAndSparesTeammates)
   const float share = player->MaxHealth() * skill->m_DamageExplosionMaxHealthPercent / 100.f;
   EXPECT_NEAR(enemyHealth - enemy->Health(), share * (1.f - enemy->ChassisInstance()->Resistance()), 0.01f);
   EXPECT_EQ(friendly->Health(), friendHealth);
+  // One that touches an enemy bursts at once; a teammate's touch does nothing.
+  const Ref<BatDroneBehavior> second = caster->drones()[1], third = caster->drones()[2];
+  second->object()->SetPosition(friendly->ChassisInstanceTransform()->Position());
+  third->object()->SetPosition(enemy->ChassisInstanceTransform()->Position());
+  RunFrames(2);
+  EXPECT_FALSE(second->HasExplosion());
+  EXPECT_TRUE(third->HasExplosion());
 }
 
 TEST_F(DroneSkillsTest, ABatDroneWithNoPreySpinsAwayWithItsBolts) {

@@ -237,7 +237,8 @@ void BatDroneBehavior::FireLaser(Ref<QZRobot> target) {
 
 void BatDroneBehavior::OnTriggerEnter(Ref<Collider> other) {
   if (m_HasExplosion || !other) return;
-  const Ref<QZPart> part = SummonTargetPart(*other);
+  // Only a part's own collider counts: a robot's sensors and flame volumes reach far beyond its body.
+  const Ref<QZPart> part = other->object()->Get<QZPart>();
   const Ref<QZRobot> robot = part ? PartRobot(*part) : nullptr;
   if (robot && IsSummonEnemy(m_OwnerRobot, *robot)) Explode();
 }

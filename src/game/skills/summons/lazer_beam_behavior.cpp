@@ -4,6 +4,7 @@
 #include "engine/tween/tween.h"
 #include "game/framework/sound/sound_manager.h"
 #include "game/framework/sound_ids.h"
+#include "game/robot/body/qz_part.h"
 #include "game/robot/qz_robot.h"
 #include "game/skills/summons/summon_targets.h"
 
@@ -59,7 +60,8 @@ Routine LazerBeamBehavior::LifeTime() {
 
 void LazerBeamBehavior::OnTriggerEnter(Ref<Collider> other) {
   if (!m_IsActive || !other) return;
-  const Ref<QZPart> part = SummonTargetPart(*other);
+  // Only a part's own collider counts: a robot's sensors and flame volumes reach far beyond its body.
+  const Ref<QZPart> part = other->object()->Get<QZPart>();
   const Ref<QZRobot> robot = part ? PartRobot(*part) : nullptr;
   if (!robot || !IsSummonEnemy(m_OwnerRobot, *robot)) return;
   if (const Ref<SoundManager> sounds = SoundManager::Instance()) sounds->PlaySFX(SFX::BlackKnight2_DroneLaserHit, 1.f);

@@ -2,10 +2,6 @@
 
 #include "game/foundation/prelude.h"
 
-namespace engine {
-class Collider;
-}  // namespace engine
-
 namespace qz {
 
 class QZChassis;
@@ -14,8 +10,6 @@ class QZRobot;
 
 // How summons tell prey from friends. Teams may share a physics layer, so a summon asks each robot its team.
 
-/// The robot part that a collider belongs to: on the collider's own object, or else on its body's.
-Ref<QZPart> SummonTargetPart(const Collider& collider);
 /// The chassis that the part is mounted on, when it has a robot.
 Ref<QZChassis> PartChassis(const QZPart& part);
 /// The robot of the chassis that the part is mounted on; none for a loose part.
