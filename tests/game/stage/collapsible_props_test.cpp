@@ -9,6 +9,7 @@
 #include "game/stage/collapsible/tumbling_prop.h"
 #include "game/stage/high_ground.h"
 #include "game/stage/obstacles/props/obstacle_break.h"
+#include "game/stage/obstacles/props/pulley_anchor.h"
 
 namespace qz {
 namespace {
@@ -119,6 +120,26 @@ children:
   EXPECT_TRUE(dock->IsReachable());
   EXPECT_TRUE(navigation::FindPath({0.f, 0.f, 14.f}, {0.f, 1.5f, -3.f}, path) && path.IsComplete()) << "up the ramp";
   bridge->ForceCollapse();  // Nothing is left to break.
+}
+
+TEST_F(CollapsiblePropsTest, AScaffoldAndAHangingBridgeComeDownWithTheirPulleyAnchors) {
+  const Ref<SceneObject> root = Spawn(R"(
+children:
+  - {name: AnchorA, position: [2, 0.5, 0], components: [PulleyAnchor: {m_GroundLayer: all}]}
+  - {name: AnchorB, position: [-2, 0.5, 0], components: [PulleyAnchor: {m_GroundLayer: all}]}
+  - {name: Hanging, components: [RigidBody: {kinematic: true}, CollapsibleBridge: {m_PulleyAnchor: ../AnchorA, m_Rigidbody: .}]}
+  - {name: Scaffold, components: [CollapsibleScaffold: {m_PulleyAnchor: ../AnchorB}]}
+  - {name: Top, components: [HighGround: {m_CollapsibleBridges: [../Hanging, ../Scaffold]}]}
+)");
+  const Ref<CollapsibleScaffold> scaffold = root->FindChild("Scaffold")->Get<CollapsibleScaffold>();
+  const Ref<HighGround> top = root->FindChild("Top")->Get<HighGround>();
+  RunFrames(2);
+  EXPECT_EQ(root->FindChild("Hanging")->Get<CollapsibleBridge>()->GetCollapsiblePoint(), Vec3(2.f, 0.5f, 0.f));
+  EXPECT_FALSE(scaffold->IsCollapsed());
+  root->FindChild("AnchorB")->Get<PulleyAnchor>()->TestBreak();
+  EXPECT_TRUE(scaffold->IsCollapsed());
+  EXPECT_FALSE(top->IsReachable()) << "the hanging bridge is still up";
+  EXPECT_EQ(top->GetAlternativeTargetPoint(), Vec3(2.f, 0.5f, 0.f)) << "the first bridge still standing";
 }
 
 TEST_F(CollapsiblePropsTest, HighGroundWithoutBridgesIsReachable) {

@@ -1,5 +1,6 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh.h"
+#include "game/robot/driving/car_physics.h"
 #include "game/robot/robot_fixture.h"
 #include "game/stage/terrain/portal.h"
 #include "game/stage/terrain/tilting_floors.h"
@@ -45,6 +46,25 @@ TEST_F(FloorsTest, ATurntableTurnsTheRobotOnItRoundWithItAndLetsItGoWhenItDrives
     EXPECT_EQ(Body(robot)->LocalScale(), Vec3(1.f));
     Respawn(robot, {2.5f, 0.f, 0.f});
   }
+}
+
+TEST_F(FloorsTest, ARobotThatDrivesOntoATurntableAndStopsIsTurnedWithIt) {
+  const Ref<SceneObject> table = Place("rotating_ground", kZero, "{spin: 45}");
+  const Ref<QZRobot> robot = Robot("player", true, {0.f, 0.f, -7.f}, "PlayerPart");
+  StartLevel();
+  const Ref<CarPhysics> car = robot->ChassisInstance()->CarPhysics();
+  car->SetInputDir(kForward);
+  car->SetAccelInput(1);
+  for (int frame = 0; frame < 180 && Body(robot)->Position().z < -2.f; ++frame) RunFrames(1);
+  car->SetAccelInput(0);
+  car->SetInputDir(kZero);
+  RunSeconds(0.5f);
+  ASSERT_EQ(Body(robot)->Parent(), table->FindChild("Carrier")) << "it drove up the rim";
+  const Vec3 from = Body(robot)->Position();
+  RunSeconds(2.f);
+  const Vec3 to = Body(robot)->Position();
+  EXPECT_NEAR(SignedAngle(Vec3(from.x, 0.f, from.z), Vec3(to.x, 0.f, to.z), kUp), 90.f, 12.f);
+  EXPECT_GT(to.y, 0.f) << "still on the deck";
 }
 
 TEST_F(FloorsTest, ARobotOnTheSwingingGangwaySwingsWithItAndComesBackOffIt) {

@@ -8,6 +8,7 @@
 #include "engine/physics/contact.h"
 #include "engine/physics/rigid_body.h"
 #include "game/stage/obstacles/props/obstacle_break.h"
+#include "game/stage/obstacles/props/pulley_anchor.h"
 
 namespace qz {
 
@@ -18,9 +19,12 @@ ENGINE_DESCRIBE(CollapsibleBridge) {
   FIELD(m_LowerGroundColliders);
   FIELD(m_StageNavMeshSurface);
   FIELD(m_NavMeshModifier);
+  FIELD(m_PulleyAnchor);
   REQUIRED(m_Rigidbody);
   ACTION(ForceCollapse);
 }
+
+ENGINE_DESCRIBE(CollapsibleScaffold) { REQUIRED(m_PulleyAnchor); }
 
 namespace {
 
@@ -37,6 +41,7 @@ void CollapsibleBridge::OnCreate() {
 }
 
 Vec3 CollapsibleBridge::GetCollapsiblePoint() const {
+  if (m_PulleyAnchor) return m_PulleyAnchor->object()->Position();
   const auto intact = GetIntactObstacles();
   return intact.empty() ? Vec3(0.f) : intact.front()->object()->Position();
 }
@@ -69,6 +74,12 @@ void CollapsibleBridge::OnContactEnter(const Contact& contact) {
   if (m_NavMeshModifier) m_NavMeshModifier->area = NavArea{kBridgeArea};
   if (m_StageNavMeshSurface) m_StageNavMeshSurface->Build();
   m_OnCollapsedEvent.Raise();
+}
+
+bool CollapsibleScaffold::IsCollapsed() const { return m_PulleyAnchor && m_PulleyAnchor->HasBroken(); }
+
+Vec3 CollapsibleScaffold::GetCollapsiblePoint() const {
+  return m_PulleyAnchor ? m_PulleyAnchor->object()->Position() : Vec3(0.f);
 }
 
 }  // namespace qz

@@ -12,6 +12,7 @@ class RigidBody;
 namespace qz {
 
 class ObstacleBreak;
+class PulleyAnchor;
 
 /// Something on a stage that gives way once what holds it up breaks.
 class CollapsibleObject : public Component {
@@ -33,7 +34,8 @@ class CollapsibleObject : public Component {
 class CollapsibleBridge : public CollapsibleObject {
  public:
   bool IsCollapsed() const override { return m_IsCollapsed; }
-  /// The first support still standing; the zero vector when all are broken.
+  /// Its pulley's anchor when it hangs from one, else the first support still standing; the zero vector when all are
+  /// broken.
   Vec3 GetCollapsiblePoint() const override;
   std::vector<Ref<ObstacleBreak>> GetIntactObstacles() const;
   std::vector<Ref<ObstacleBreak>> GetBrokenObstacles() const;
@@ -49,8 +51,20 @@ class CollapsibleBridge : public CollapsibleObject {
   std::vector<Ref<Collider>> m_LowerGroundColliders;  ///< Landing on one of these ends the fall.
   Ref<NavSurface> m_StageNavMeshSurface;              ///< Built again once the deck has landed.
   Ref<NavModifier> m_NavMeshModifier;                 ///< Gets the bridge's area when the deck lands.
+  Ref<PulleyAnchor> m_PulleyAnchor;                   ///< Holds the deck up, when it hangs.
   Ref<RigidBody> m_Rigidbody;                         ///< The deck.
   bool m_IsCollapsed = false;
+};
+
+/// A scaffold that stands while the pulley anchor tied to it holds.
+class CollapsibleScaffold : public CollapsibleObject {
+ public:
+  bool IsCollapsed() const override;
+  Vec3 GetCollapsiblePoint() const override;
+
+ private:
+  ENGINE_TYPE(CollapsibleScaffold, CollapsibleObject);
+  Ref<PulleyAnchor> m_PulleyAnchor;
 };
 
 }  // namespace qz

@@ -17,6 +17,7 @@ ENGINE_DESCRIBE(OnCollisionEnableRB) {
   FIELD(OnGravity);
   FIELD(m_Rigidbody);
   ACTION(Release);
+  ACTION(Load);
 }
 
 ENGINE_DESCRIBE(WallGlassHandle) {
@@ -54,6 +55,8 @@ void OnCollisionEnableRB::Release() {
   tween::Scale(object(), 0.f, kShrink).Delay(kLinger).OnComplete(this, &OnCollisionEnableRB::Vanish);
   OnGravity.Raise();
 }
+
+void OnCollisionEnableRB::Load() { m_Rigidbody = Get<RigidBody>(); }
 
 void OnCollisionEnableRB::Vanish() { Destroy(object()); }
 

@@ -23,6 +23,8 @@ class OnCollisionEnableRB : public Component, public IDamagable {
   void ReceiveDamage(IAttackable& attacker, float forceTaken) override { Release(); }
   void HandlePartCollide(const EventParams& parameters);
   void Release();
+  /// Takes the piece's own rigid body, for authors.
+  void Load();
 
  private:
   ENGINE_TYPE(OnCollisionEnableRB, Component);
