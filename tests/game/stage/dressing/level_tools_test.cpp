@@ -113,6 +113,11 @@ components: [BoxObjectsPlacer: {objectTemplates: [test/post, test/rail], size: [
   EXPECT_TRUE(tool->Child(1)->name().starts_with("Rail"));
   EXPECT_TRUE(tool->Child(2)->name().starts_with("Post"));
   EXPECT_NEAR(tool->Child(2)->LocalPosition().x, 1.f, 1e-5f);
+  // Without templates it only clears.
+  tool->Get<BoxObjectsPlacer>()->objectTemplates.clear();
+  tool->Get<BoxObjectsPlacer>()->UpdatePlacing();
+  RunFrames(1);
+  EXPECT_EQ(tool->ChildCount(), 0);
 
   const Ref<SceneObject> pane = Spawn(R"(
 components: [GlassPane: {m_Length: 3, m_GlassPane: ./Glass, m_VerticalBar: ./Bar}]
