@@ -96,6 +96,9 @@ TEST_F(HudTest, TheRingLiesUnderTheRobotInItsColourAndGoesWithIt) {
   EXPECT_EQ(LayerName(picture->object()->layer()), "Default") << "the match camera draws it";
   EXPECT_NEAR(picture->WorldBounds().center.x, enemy->ChassisInstance()->CarPhysics()->object()->Position().x, 0.1f);
   EXPECT_GT(picture->WorldBounds().size.x, 2.f);
+  // The notch at the top of the picture points where the robot drives.
+  const Ref<SceneObject> body = enemy->ChassisInstance()->CarPhysics()->object();
+  EXPECT_GT(glm::dot(picture->object()->Rotation() * kUp, body->Forward()), 0.9f);
 
   enemy->BuildRobot(false);  // a rebuilt robot takes its ring along
   Spawned(enemy);
