@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "engine/ui/texture_image.h"
 #include "engine/ui/ui_group.h"
 #include "game/garage/pilots/character_emotion_system.h"
@@ -78,6 +79,18 @@ TEST_F(EmotionScreenTest, BlowsBetweenOthersOrTooFewToCountShowNothing) {
   RunSeconds(2.5f);
   Beat(rival, player, 0.1f);
   EXPECT_EQ(Shown(), 0.f) << "a quarter of the health within two seconds, not spread over longer";
+}
+
+TEST_F(EmotionScreenTest, AHiddenMatchScreenShowsNoFacesAndStartsNothing) {
+  int warnings = 0;
+  const LogListener listener([&](const LogEntry& entry) { warnings += entry.level >= LogLevel::Warning; });
+  faces->object()->Parent()->SetActive(false);
+  Beat(rival, player, 0.3f);
+  EXPECT_FALSE(faces->IsPlayingEmotion());
+  EXPECT_EQ(warnings, 0);
+  faces->object()->Parent()->SetActive(true);
+  Beat(rival, player, 0.3f);
+  EXPECT_TRUE(faces->IsPlayingEmotion()) << "shown again, it takes the next beating";
 }
 
 // The small robot beside a pilot: a third of the size, the chassis and the parts of its slots, and no news of it.

@@ -80,7 +80,8 @@ void CharacterEmotionSystem::OnRobotDamaged(const EventParams& parameters) {
   tracker.TotalDamage += static_cast<float>(parameters.GetNumber(1));
   if (tracker.TotalDamage < damaged->MaxHealth() * m_CharacterEmotionConfigs->DamagePercentage / 100.f) return;
   tracker = {0.f, Time::Now()};
-  if (m_IsPlayingEmotion) return;
+  // With the match screen hidden (a wreck waiting to respawn, the end of the match) there is nowhere to show faces.
+  if (m_IsPlayingEmotion || !object()->IsActive()) return;
   m_EmotionCharacterCR = Start(EmotionCharacter(damaged, attacker));
 }
 
