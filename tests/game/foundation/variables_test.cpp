@@ -1,8 +1,12 @@
+#include "engine/core/curve.h"
 #include "game/foundation/foundation_test.h"
 #include "game/foundation/variables/basic_variables.h"
 #include "game/foundation/variables/dictionary_variable.h"
 #include "game/foundation/variables/object_lists.h"
 #include "game/foundation/variables/untyped_variables.h"
+#include "game/foundation/variables/variable_references.h"
+#include "game/items/item_so.h"
+#include "game/items/item_variables.h"
 
 namespace qz {
 namespace {
@@ -26,6 +30,56 @@ TEST_F(VariableTest, ReportsOnlyRealChanges) {
   speed->ResetValue();
   EXPECT_EQ(trace, "2>nan nan>-0 ");
   EXPECT_EQ(speed->value(), 2.f);
+}
+
+// Writes `a`, `a` again, then `b`, and answers how many changes were reported and whether the last one was a to b.
+template <class V>
+std::string WriteTwice(Ref<V> variable, typename V::ValueType a, typename V::ValueType b) {
+  std::string changes;
+  Object owner;
+  variable->onValueChanged.Add(&owner, [&](const auto& change) {
+    changes += IsSameValue(change.oldValue, a) && IsSameValue(change.newValue, b) ? "a>b " : "? ";
+  });
+  variable->SetValue(a);
+  variable->SetValue(a);
+  variable->SetValue(b);
+  variable->SetValue(b);
+  return changes;
+}
+
+TEST_F(VariableTest, TypedReferencesStartEmptyAndReportOnlyChanges) {
+  // The first write of each is from the empty value, so it reports "?" once; the repeat of a value reports nothing.
+  EXPECT_EQ(WriteTwice(CreateAsset<BoolVariableReference>(), true, false), "? a>b ");
+  EXPECT_EQ(WriteTwice(CreateAsset<IntVariableReference>(), 3, -3), "? a>b ");
+  EXPECT_EQ(WriteTwice(CreateAsset<StringVariableReference>(), "Saw", "saw"), "? a>b ");
+  EXPECT_EQ(WriteTwice(CreateAsset<Vector3VariableReference>(), Vec3(1, 2, 3), Vec3(1, 2, 3.5f)), "? a>b ");
+  EXPECT_EQ(WriteTwice(CreateAsset<ColorVariableReference>(), Color(1, 0, 0, 1), Color(1, 0, 0, 0.5f)), "? a>b ");
+
+  const auto item = CreateAsset<ItemSO>(), other = CreateAsset<ItemSO>();
+  EXPECT_EQ(WriteTwice(CreateAsset<ItemSOVariableReference>(), item, other), "? a>b ");
+  EXPECT_EQ(WriteTwice(CreateAsset<ScriptableObjectVariableReference>(), Ref<Asset>(item), Ref<Asset>(other)),
+            "? a>b ");
+  const auto left = Spawn("name: Left"), right = Spawn("name: Right");
+  EXPECT_EQ(WriteTwice(CreateAsset<GameObjectVariableReference>(), left, right), "? a>b ");
+  // Curves are told apart by identity: an equal curve in another object is a change.
+  const auto ramp = std::make_shared<Curve>(Curve::Linear());
+  EXPECT_EQ(WriteTwice(CreateAsset<AnimationCurveVariableReference>(), ramp, std::make_shared<Curve>(*ramp)), "? a>b ");
+
+  const auto empty = CreateAsset<IntVariableReference>();
+  EXPECT_EQ(empty->value(), 0);
+  EXPECT_EQ(WriteTwice(empty, 0, 1), "a>b ");
+}
+
+TEST_F(VariableTest, AListOfObjectsHearsOfEachOne) {
+  const auto list = CreateAsset<GameObjectListSO>();
+  Trace(list->onItemAdded, "+");
+  Trace(list->onItemRemoved, "-");
+  const auto crate = Spawn("name: Crate");
+  list->Add(crate);
+  list->Add(Spawn("name: Barrel"));
+  EXPECT_TRUE(list->Remove(crate));
+  EXPECT_EQ(list->count(), 1);
+  EXPECT_EQ(trace, "++-");
 }
 
 TEST_F(VariableTest, UntypedOnesCheckWhatTheyHandOut) {

@@ -1,5 +1,6 @@
 #include "engine/audio/sound_clip.h"
 #include "engine/audio/sound_source.h"
+#include "engine/platform/phone/phone.h"
 #include "engine/render/screen.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/ui_group.h"
@@ -9,6 +10,7 @@
 #include "game/framework/boot/game_data_so.h"
 #include "game/framework/boot/game_manager.h"
 #include "game/framework/boot/qz_loading_resource_manager.h"
+#include "game/framework/boot/remote_config.h"
 #include "game/framework/boot/remote_config_manager.h"
 #include "game/framework/framework_events.h"
 #include "game/framework/loading/composite_async_task.h"
@@ -85,6 +87,22 @@ children:
             "children: [{name: Service, components: [CloudRemoteConfig]}]"))
       << "a second manager destroys its object";
   EXPECT_EQ(RemoteConfigManager::Instance()->object(), manager);
+}
+
+TEST_F(BootTest, ThePhoneServicesAnswerDefaultsAndOnlyTheSettingsOneFetches) {
+  int fetches = 0;
+  Phone::Get().remoteSettings->onFetched.Add(this, [&] { ++fetches; });
+  for (const char* type : {"EngineRemoteConfigImplementation", "EngineRemoteSettingImplementation"}) {
+    SCOPED_TRACE(type);
+    IRemoteConfigService* service =
+        Spawn(fmt::format("components: [{}]", type))->Get<RemoteConfigServiceMono>()->GetService();
+    EXPECT_EQ(service->GetInt("Lives", 3), 3);
+    EXPECT_EQ(service->GetFloat("Gravity", 9.8f), 9.8f);
+    EXPECT_EQ(service->GetString("Greeting", "hi"), "hi");
+    EXPECT_TRUE(service->GetBool("Fast", true));
+  }
+  RunFrames(2);
+  EXPECT_EQ(fetches, 1);
 }
 
 TEST_F(BootTest, TheManagersComeFromTheirTemplatesAndTellLateListenersAtOnce) {

@@ -152,6 +152,22 @@ TEST_F(MotionTest, AnUnscaledTweenPlaysWhileTheGameIsPaused) {
   EXPECT_EQ(TakeTrace(), "scaled ");
 }
 
+TEST_F(MotionTest, APairOfNumbersFollowsItsCurvePastItsEnds) {
+  const auto tween = Spawn(
+                         "components: [{VORoviVector2: {duration: 1, from: [0, 10], to: [100, 20], "
+                         "animationCurve: [[0, 0], [0.5, 1.5], [1, 1]]}}]")
+                         ->Get<VORoviVector2>();
+  std::vector<Vec2> seen;
+  tween->EventAnimationCallBack.Add(this, [&](Vec2 value) { seen.push_back(value); });
+  tween->Play();
+  RunSeconds(0.5f);
+  ASSERT_FALSE(seen.empty());
+  EXPECT_NEAR(seen.back().x, 150.f, 10.f);
+  EXPECT_NEAR(seen.back().y, 25.f, 1.f);
+  RunSeconds(0.6f);
+  EXPECT_EQ(seen.back(), Vec2(100, 20));
+}
+
 TEST_F(MotionTest, CountsAndTintsFollowTheirCurves) {
   const auto canvas = Spawn("canvas: 0");
   const auto count = Spawn(R"(

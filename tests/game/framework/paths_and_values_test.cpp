@@ -2,6 +2,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh.h"
+#include "engine/ui/image.h"
 #include "game/framework/movement/force_based_character_controller.h"
 #include "game/framework/movement/virtual_joy_stick.h"
 #include "game/framework/paths/bezier.h"
@@ -40,6 +41,14 @@ TEST_F(Paths, CurveFeedsItsLineAndItsLoft) {
   curve->loop = true;
   RunFrames();
   EXPECT_EQ(curve->Get<LineRenderer>()->points.size(), 63u);
+
+  // A plain path draws a line through its own points, in its own space.
+  const auto path = Spawn(R"(
+    position: [5, 0, 0]
+    components: [{PolyPath: {points: [0, [0, 0, 2], [1, 0, 2]]}}, LineRenderer, PolyPathLineRenderer])");
+  path->Get<PolyPathLineRenderer>()->Rebuild();
+  EXPECT_EQ(path->Get<LineRenderer>()->points, (std::vector<Vec3>{kZero, {0, 0, 2}, {1, 0, 2}}));
+  EXPECT_FALSE(path->Get<LineRenderer>()->worldSpace);
 }
 
 TEST_F(Paths, BoxPlacerFillsOrLinesACentredGrid) {
@@ -87,6 +96,26 @@ TEST_F(Paths, JoystickClampsAndTrailsTheFinger) {
   EXPECT_EQ(stick->MouseDown(), Vec2(200, 100));
 }
 
+TEST_F(Paths, AJoystickShowsItsPressPointAndKnobOnlyWhileDragging) {
+  WriteContent("data/stick.yaml", "is: VirtualJoyStickSharedData");
+  const auto stick = Spawn(R"(
+    canvas: 0
+    components: [{VirtualJoyStick: {data: stick}}, {VirtualJoyStickVisual: {data: stick, mouseDownImage: ./Down, mouseCurrImage: ./Knob}}]
+    children: [{each: [Down, Knob], name: $(it), rect: {size: [80, 80]}, image: {}}])");
+  const auto down = stick->FindChild("Down")->Get<Image>(), knob = stick->FindChild("Knob")->Get<Image>();
+  RunFrames();
+  EXPECT_FALSE(down->IsEnabled() || knob->IsEnabled());
+  Input::PressPointer(kMouseFinger, {100, 100});
+  RunFrames();
+  Input::MovePointer(kMouseFinger, {400, 100});
+  RunFrames();
+  EXPECT_TRUE(down->IsEnabled() && knob->IsEnabled());
+  EXPECT_NEAR(knob->object()->Position().x - down->object()->Position().x, 200.f, 1e-3f) << "held to its drag size";
+  Input::ReleasePointer(kMouseFinger, {400, 100});
+  RunFrames();
+  EXPECT_FALSE(down->IsEnabled() || knob->IsEnabled());
+}
+
 TEST_F(Paths, RagdollTakesLessForceFartherAway) {
   const auto doll = Spawn(R"(
     components: [{DragdollController: {pelvis: ./Near, head: ./Far}}]
@@ -132,6 +161,29 @@ TEST_F(Paths, ACharacterIsPushedToItsSpeedTurnsThatWayAndFollowsItsBody) {
   DestroyNow(walker->object());
   RunFrames();
   EXPECT_FALSE(body);
+}
+
+TEST_F(Paths, AJoystickWalksTheCharacterTheWayOfTheDrag) {
+  Spawn("{position: [0, -0.5, 0], components: [{BoxCollider: {size: [200, 1, 200]}}]}");
+  WriteContent("data/stick.yaml", "is: VirtualJoyStickSharedData");
+  const auto walker = Spawn(R"(
+    components:
+      - {VirtualJoyStick: {data: stick}}
+      - {ForceBasedCharacterController: {rb: ./Body, speed: 4, enabled: false}}
+      - {DragdollController: {pelvis: ./Body, head: ./Body}}
+      - {JoystickCharacterControl: {input: stick, characterController: ., dragdollController: .}}
+    children: [{name: Body, position: [0, 0.5, 0], components: [BoxCollider, RigidBody]}])");
+  EXPECT_TRUE(walker->Get<ForceBasedCharacterController>()->IsEnabled());
+  EXPECT_FALSE(walker->Get<DragdollController>()->IsEnabled());
+  const Ref<RigidBody> body = walker->Get<DragdollController>()->RootRb();
+  RunSeconds(0.5f);
+  EXPECT_LT(Length(body->Velocity()), 0.1f) << "still without a finger";
+  Input::PressPointer(kMouseFinger, {100, 100});
+  RunFrames();
+  Input::MovePointer(kMouseFinger, {400, 100});
+  RunSeconds(1.f);
+  EXPECT_NEAR(body->Velocity().x, 4.f, 0.2f);
+  EXPECT_NEAR(body->Velocity().z, 0.f, 0.2f);
 }
 
 using Switching = EngineTest;

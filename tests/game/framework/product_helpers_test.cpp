@@ -4,9 +4,11 @@
 #include "game/foundation/foundation_test.h"
 #include "game/framework/helpers/date_time_extensions.h"
 #include "game/framework/helpers/qz_extension_methods.h"
+#include "game/framework/helpers/screen_shot_helper.h"
 #include "game/framework/helpers/shadow_text_pair.h"
 #include "game/framework/helpers/transform_extensions.h"
 #include "game/framework/view/main_camera_find_cache.h"
+#include "game/framework/view/paintable_render_texture.h"
 #include "game/framework/view/ui_optimizer.h"
 
 namespace qz {
@@ -86,6 +88,41 @@ TEST_F(ProductHelpersTest, TheMainCameraIsSearchedForAtMostOnceAFrame) {
   const auto other = Spawn("tag: MainCamera\ncomponents: [Camera]")->Get<Camera>();
   RunFrames();
   EXPECT_EQ(MainCameraFindCache::Get(), other);
+}
+
+TEST_F(ProductHelpersTest, FacingTheCameraTurnsTowardsItOrAwayAndStaysPutOnTopOfIt) {
+  Spawn("tag: MainCamera\nposition: [0, 0, 10]\ncomponents: [Camera]");
+  RunFrames();
+  const auto sign = Spawn("position: [0, 0, 0]\nrotation: [0, 90, 0]\ncomponents: [LookAtCamera]");
+  const auto back = Spawn("position: [0, 0, 0]\ncomponents: [{LookAtCamera: {isFlip: true}}]");
+  const auto inside = Spawn("position: [0, 0, 10]\nrotation: [0, 90, 0]\ncomponents: [LookAtCamera]");
+  RunFrames(2);
+  EXPECT_NEAR(glm::distance(sign->Forward(), Vec3(0, 0, 1)), 0.f, 1e-5f);
+  EXPECT_NEAR(glm::distance(back->Forward(), Vec3(0, 0, -1)), 0.f, 1e-5f);
+  EXPECT_NEAR(glm::distance(inside->Forward(), Vec3(1, 0, 0)), 0.f, 1e-5f);
+}
+
+TEST_F(ProductHelpersTest, APaintableTextureKeepsItsSettingsAndPaintsNothingWithoutAMaterial) {
+  WriteContent("data/test/canvas.yaml", "{is: PaintableRenderTexture, size: [64, 32], m_UpdateMode: Realtime}");
+  const auto paintable = Content::Load<PaintableRenderTexture>("test/canvas");
+  ASSERT_TRUE(paintable->texture());
+  EXPECT_EQ(paintable->updateMode(), PaintableUpdateMode::Realtime);
+  EXPECT_TRUE(paintable->autoClearBeforeUpdate());
+  EXPECT_EQ(paintable->clearColor(), Color(0, 0, 0, 0));
+  paintable->Update();
+  paintable->Initialize();
+  EXPECT_TRUE(PaintableRenderTexture::Create(8, 8)->texture());
+}
+
+TEST_F(ProductHelpersTest, ScreenshotSettingsOnlyWaitToBeRead) {
+  const auto helper = Spawn(R"(
+    components: [{ScreenShotHelper: {screenShotConfigurations: [{width: 1242, height: 2688, destinationFolder: shots}]}}])")
+                          ->Get<ScreenShotHelper>();
+  RunFrames(2);
+  ASSERT_EQ(helper->screenShotConfigurations.size(), 1u);
+  EXPECT_EQ(helper->screenShotConfigurations[0].height, 2688);
+  EXPECT_EQ(helper->captureKeyCode, Key::Backslash);
+  EXPECT_EQ(helper->overcanvasPositionOffset, Vec3(9999.f));
 }
 
 TEST_F(ProductHelpersTest, AnOptimizerSwitchesOnlyWhatWasOnWhenItLooked) {

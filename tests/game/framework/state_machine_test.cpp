@@ -160,6 +160,28 @@ TEST_F(Machines, AStoppedMachineLeavesItsStateListening) {
   EXPECT_EQ(shut->entries, 2);
 }
 
+TEST_F(Machines, AVolumeSendsTheMachineInWhenEnteredAndOutWhenLeft) {
+  const auto ball =
+      Spawn("{tag: Intruder, position: [10, 0, 0], components: [SphereCollider, {RigidBody: {kinematic: true}}]}");
+  const auto machine = Spawn(R"(
+    components: [{StateMachineController: {entryState: $Out}}]
+    children:
+      - name: Zone
+        components: [{SphereCollider: {radius: 2, trigger: true}}, {TriggerEvent: {TagFilter: [Intruder]}}]
+      - name: Out
+        components: [{EnterTrigger: {trigger: $Zone}}, {State: {TriggerTransitions: [{Event: ., NewState: $In}]}}]
+      - name: In
+        components: [{ExitTrigger: {trigger: $Zone}}, {State: {TriggerTransitions: [{Event: ., NewState: $Out}]}}])")
+                           ->Get<StateMachineBehaviour::StateMachineController>();
+  RunFrames(3);
+  EXPECT_EQ(machine->CurrentState()->name(), "Out");
+  for (const auto& [x, state] : {std::pair(0.f, "In"), std::pair(10.f, "Out"), std::pair(0.5f, "In")}) {
+    ball->SetPosition({x, 0, 0});
+    RunFrames(4);
+    EXPECT_EQ(machine->CurrentState()->name(), state) << "with the ball at " << x;
+  }
+}
+
 TEST_F(Machines, GuardPatrolsChasesAnIntruderAndRests) {
   Spawn("{position: [0, -0.5, 0], components: [{BoxCollider: {size: [60, 1, 60]}}]}");
   Spawn("{tag: Intruder, position: [8, 0.5, 3], components: [SphereCollider, {RigidBody: {kinematic: true}}]}");

@@ -145,6 +145,41 @@ TEST_F(TweenedVisibilityTest, AGeneralConfigurationServesBothWays) {
   EXPECT_EQ(animation->object()->LocalScale(), kZero);
 }
 
+TEST_F(TweenedVisibilityTest, ASlideMovesTheChosenPositionFromHiddenToShownAndBack) {
+  Author<AnimationConfigSO>("quick", "{is: AnimationConfigSO, m_AnimationConfig: {m_Duration: 0.2, m_Ease: OutQuad}}");
+  // Under a parent 100 up, so that a local and a world slide end in different places.
+  for (const char* property : {"LocalPosition", "WoldPosition", "AnchoredPosition"}) {
+    SCOPED_TRACE(property);
+    const auto parent = Spawn("canvas: 0\nposition: [0, 100, 0]");
+    const auto panel = Spawn(fmt::format(R"(
+      rect: {{}}
+      components:
+        - TranslateTweeningVisibilityAnimation: {{m_ShowAnimationConfigSO: test/quick, m_HideAnimationConfigSO: test/quick,
+            m_DefaultVisibilityState: Visible, m_PositionProperty: {}, m_OriginalPosition: [0, -500, 0],
+            m_DestinationPosition: [0, 40, 0]}})",
+                                         property),
+                             parent);
+    const auto slide = panel->Get<TranslateTweeningVisibilityAnimation>();
+    const std::string chosen = property;
+    const auto height = [&] {
+      if (chosen == "LocalPosition") return panel->LocalPosition().y;
+      if (chosen == "WoldPosition") return panel->Position().y;
+      return panel->Get<UiRect>()->anchoredPosition().y;
+    };
+    slide->HideImmediately();
+    EXPECT_NEAR(height(), -500.f, 1e-3f);
+    slide->Show();
+    RunSeconds(0.1f);
+    EXPECT_GT(height(), -500.f);
+    EXPECT_LT(height(), 40.f);
+    RunSeconds(0.15f);
+    EXPECT_NEAR(height(), 40.f, 1e-3f);
+    slide->Hide();
+    RunSeconds(0.25f);
+    EXPECT_NEAR(height(), -500.f, 1e-3f);
+  }
+}
+
 TEST_F(VisibilityTest, ActivationShowsAtOnceAndRaisesNothing) {
   const auto panel = Panel(R"(
     components:
