@@ -38,13 +38,14 @@ void ActiveSkillGridView::OnStart() {
   GameEventHandler::AddActionEvent(CharacterUIEventCode::OnTabButtonChange, this,
                                    &ActiveSkillGridView::HandleOnTabButtonChange);
   const int required = m_RequiredTrophiesToUnlockActiveSkillVar->value();
+  // The panel first: its text takes its term only once it is first active, which would undo the number.
+  if (m_LockPanelGO) m_LockPanelGO->SetActive(m_HighestAchievedTrophyVar->value() < static_cast<float>(required));
   if (m_UnlockAtText) {
     std::string text = m_UnlockAtText->text();
     if (const size_t at = text.find("{value}"); at != std::string::npos)
       text.replace(at, 7, fmt::format("{}", required));
     m_UnlockAtText->SetText(text);
   }
-  if (m_LockPanelGO) m_LockPanelGO->SetActive(m_HighestAchievedTrophyVar->value() < static_cast<float>(required));
 }
 
 void ActiveSkillGridView::OnDestroy() {
