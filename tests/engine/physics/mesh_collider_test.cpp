@@ -94,5 +94,55 @@ TEST_F(MeshColliderTest, QueriesSeeOnlyTheOutsideEvenWhenMirrored) {
   }
 }
 
+/// A turntable of many-sided rings with a hub and bolts on top, as a model of the game's looks: far more corners than
+/// a hull keeps.
+std::vector<Vec3> Turntable() {
+  std::vector<Vec3> corners;
+  const auto ring = [&](Vec3 centre, float radius, int sides) {
+    for (int i = 0; i < sides; ++i) {
+      const float angle = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(sides);
+      corners.push_back(centre + Vec3(std::cos(angle), 0.f, std::sin(angle)) * radius);
+    }
+  };
+  ring({0, 0, 0}, 4.f, 40);
+  ring({0, 0.16f, 0}, 3.72f, 40);
+  ring({0, 0.19f, 0}, 3.7f, 40);
+  ring({0, 0.18f, 0}, 0.8f, 24);
+  ring({0, 0.26f, 0}, 0.76f, 24);
+  ring({0, 0.28f, 0}, 0.72f, 24);
+  for (int bolt = 0; bolt < 6; ++bolt) {
+    const float angle = glm::two_pi<float>() * static_cast<float>(bolt) / 6.f;
+    const Vec3 at = Vec3(std::cos(angle), 0.f, std::sin(angle)) * 0.55f;
+    ring(at + Vec3(0, 0.27f, 0), 0.09f, 12);
+    ring(at + Vec3(0, 0.32f, 0), 0.09f, 12);
+  }
+  while (corners.size() % 3 != 0) corners.push_back(corners.back());
+  return corners;
+}
+
+// Floors ride on rays like these: one that slips through drops a robot.
+TEST_F(MeshColliderTest, RaysFindEveryPartOfAManySidedHull) {
+  Give(Put(kZero, ""), Turntable(), true);
+  int missed = 0, sunk = 0, tried = 0;
+  const auto cast = [&](Vec3 from, Vec3 toward) {
+    ++tried;
+    const auto ray = Physics::Raycast(from, toward - from, 3.f);
+    if (!ray) {
+      ++missed;
+    } else if (ray->point.y < 0.1f || ray->normal.y < 0.9f) {
+      ++sunk;  // The deck and the hub lie above 0.16, and slope by a few degrees.
+    }
+  };
+  for (float x = -3.5f; x <= 3.5f; x += 0.05f) {
+    for (float z = -3.5f; z <= 3.5f; z += 0.05f) {
+      if (x * x + z * z > 3.5f * 3.5f) continue;
+      cast({x, 1.5f, z}, {x, 0.f, z});
+      cast({x + 0.7f, 1.5f, z - 0.4f}, {x, 0.f, z});
+    }
+  }
+  EXPECT_EQ(missed, 0) << "of " << tried;
+  EXPECT_EQ(sunk, 0) << "of " << tried;
+}
+
 }  // namespace
 }  // namespace engine

@@ -15,6 +15,8 @@ namespace {
 constexpr float kPadding = 0.015f;
 constexpr size_t kMostCorners = 64;
 constexpr size_t kMostFaceCorners = Polygon::kCapacity / 2;
+/// How far from a face's plane a corner that rounding has moved may lie.
+constexpr float kSamePlane = 1e-4f;
 
 struct Face {
   Vec3 normal;
@@ -56,7 +58,15 @@ std::vector<Face> FacesOf(std::span<const Vec3> points) {
     }
     if (glm::length(area) < 1e-9f) continue;
     const Vec3 normal = glm::normalize(area);
-    auto same = std::ranges::find_if(faces, [&](const Face& face) { return glm::dot(face.normal, normal) > 0.99995f; });
+    // Only the same plane: the faces of a gentle cone also look alike, but joined they make a face that is
+    // neither flat nor convex, whose distances send rays astray.
+    const auto onPlaneOf = [&](const Face& face) {
+      return std::ranges::all_of(corners, [&](Vec3 corner) {
+        return std::abs(glm::dot(corner - face.corners.front(), face.normal)) < kSamePlane;
+      });
+    };
+    auto same = std::ranges::find_if(
+        faces, [&](const Face& face) { return glm::dot(face.normal, normal) > 0.99995f && onPlaneOf(face); });
     if (same == faces.end()) same = faces.insert(same, {normal, {}});
     for (const Vec3& corner : corners) AddOnce(same->corners, corner);
   }
@@ -118,6 +128,33 @@ class HullShape final : public ConvexShape {
   }
 
   const btConvexShape& Bullet() const override { return bullet_; }
+
+ protected:
+  // The stretch of the ray inside every face's plane. Marching by distances is not safe here: where two almost level
+  // faces meet, rounding can turn the way out sideways, and the next step overshoots deep into the hull.
+  bool CastRay(const Sweep& ray, std::optional<SurfaceDistance>& hit) const override {
+    float enter = 0.f, exit = ray.length;
+    Vec3 normal(0.f);
+    for (const Face& face : faces_) {
+      const float height = glm::dot(ray.origin - face.corners.front(), face.normal);
+      const float closing = glm::dot(ray.direction, face.normal);
+      if (std::abs(closing) < 1e-9f) {
+        if (height > 0.f) return true;  // Alongside the face, and outside it.
+        continue;
+      }
+      const float at = -height / closing;
+      if (closing < 0.f && at > enter) {
+        enter = at;
+        normal = face.normal;
+      } else if (closing > 0.f && at < exit) {
+        exit = at;
+      }
+      if (enter > exit) return true;
+    }
+    // From inside, as from a march that starts there, it gets nowhere.
+    hit = SurfaceDistance{normal == Vec3(0.f) ? 0.f : enter, normal};
+    return true;
+  }
 
  private:
   std::vector<Face> faces_;

@@ -24,6 +24,7 @@ float Shape::Thickness() const {
 std::optional<SurfaceDistance> ConvexShape::Cast(const Sweep& sweep) const {
   constexpr int kMostSteps = 32;
   constexpr float kArrived = 1e-4f;
+  if (std::optional<SurfaceDistance> hit; sweep.radius == 0.f && CastRay(sweep, hit)) return hit;
   float travelled = 0.f;
   for (int step = 0; step < kMostSteps; ++step) {
     const SurfaceDistance surface = DistanceTo(sweep.origin + sweep.direction * travelled);

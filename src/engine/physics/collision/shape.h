@@ -96,6 +96,8 @@ class ConvexShape : public Shape {
 
  protected:
   ConvexShape(Kind kind, const Aabb& bounds, float rounding) : Shape(bounds), kind_(kind), rounding_(rounding) {}
+  /// A shape of flat faces may answer a ray exactly, filling `hit`; false leaves it to a march by distances.
+  virtual bool CastRay(const Sweep&, std::optional<SurfaceDistance>& /*hit*/) const { return false; }
 
  private:
   Kind kind_;
