@@ -233,6 +233,29 @@ TEST_P(RidingTest, TheRiderKeepsItsPlace) {
   EXPECT_VEC_NEAR(robot->Position() - platform->Position(), kUp, 0.1f);
 }
 
+TEST_P(RidingTest, ARiderThatDrivesStaysOnTop) {
+  const Ride& ride = GetParam();
+  const auto platform = Put({0, -0.5f, 0}, "{BoxCollider: [12, 1, 12]}");
+  const auto carrier = Put(platform->Position(), "");
+  if (ride.kinematic) platform->Add<RigidBody>()->SetKinematic(true);
+  const auto robot = Robot({0, 0.5f, -2});
+  if (ride.rider != Ride::Loose) robot->object()->SetParent(ride.rider == Ride::UnderCarrier ? carrier : platform);
+  Step(10);
+  int step = 0;
+  float lowest = kInfinity;
+  Step(150, [&] {
+    const Vec3 velocity = step < 100 ? ride.velocity : kZero;
+    Drive(robot, (step++ / 25) % 2 == 0 ? kForward : kBack, 4.f);
+    carrier->SetPosition(platform->Position());
+    const Vec3 next = platform->Position() + velocity * Time::kPhysicsStep;
+    ride.kinematic ? platform->Get<RigidBody>()->MovePosition(next) : platform->SetPosition(next);
+    lowest = std::min(lowest, robot->Position().y - platform->Position().y);
+  });
+  EXPECT_GT(lowest, 0.9f);
+  EXPECT_NEAR(robot->Position().y - platform->Position().y, 1.f, 0.1f);
+  EXPECT_NEAR(robot->Position().x - platform->Position().x, 0.f, 0.2f);
+}
+
 INSTANTIATE_TEST_SUITE_P(Platforms, RidingTest,
                          testing::Values(Ride{"Lift", true, Ride::Loose, {0, 3, 0}},
                                          Ride{"LiftGoingDown", true, Ride::UnderCarrier, {0, -2, 0}},

@@ -179,7 +179,8 @@ TEST_F(TerrainTest, IceTakesTheGripAndDragAndGroundsCompose) {
 }
 
 TEST_F(TerrainTest, ASlidingPlatformCrossesItsTravelPausesAtEachEndAndCarriesARobot) {
-  const Ref<MovingGround> ground = Place<MovingGround>("moving_ground", kZero, "{travel: 6, speed: [1.5, 1.5]}");
+  const Ref<MovingGround> ground =
+      Place<MovingGround>("moving_ground", {0.f, 0.05f, 0.f}, "{travel: 6, speed: [1.5, 1.5]}");
   const Ref<QZRobot> robot = Robot("player", true, {0.f, 0.5f, 0.f}, "PlayerPart");
   StartLevel();
   RunSeconds(1.f);
@@ -195,6 +196,58 @@ TEST_F(TerrainTest, ASlidingPlatformCrossesItsTravelPausesAtEachEndAndCarriesARo
   EXPECT_NEAR(platform->Position().x, end, 0.05f) << "pausing";
   RunSeconds(2.f);
   EXPECT_LT(std::abs(platform->Position().x), 2.f) << "on its way back";
+}
+
+// A robot that steers about on a moving floor is carried as one that stands still, and never sinks into it.
+TEST_F(TerrainTest, ARobotDrivingAboutOnAMovingPlatformRidesOnTop) {
+  for (const auto& [use, at] :
+       {std::pair("moving_ground", Vec3(0.f, 0.05f, 0.f)), std::pair("top_down_ground", Vec3(0.f, 1.5f, 0.f))}) {
+    SCOPED_TRACE(use);
+    const Ref<SceneObject> ground = Spawn(fmt::format("use: stages/terrain/{}\nwith: {{speed: [1.5, 1.5]}}", use));
+    ground->SetPosition(at);
+    const Ref<SceneObject> platform = ground->FindChild("Platform");
+    const Vec3 top = platform->Position();
+    const Ref<QZRobot> robot = Robot("player", true, top + Vec3(0.f, 0.2f, 0.f), "PlayerPart");
+    StartLevel();
+    RunSeconds(1.f);
+    CarPhysics& car = Car(robot);
+    // Where the body rests against the deck, which the drive must keep.
+    const float rest = Body(robot)->Position().y - platform->Position().y;
+    float lowest = kInfinity, furthest = 0.f, travel = 0.f;
+    for (int turn = 0; turn < 24; ++turn) {
+      car.SetInputDir(turn % 2 == 0 ? kForward : kBack);
+      car.SetAccelInput(0.2f);
+      for (int step = 0; step < 20; ++step) {
+        Step();
+        const Vec3 at = Body(robot)->Position();
+        lowest = std::min(lowest, at.y - platform->Position().y - rest);
+        travel = std::max(travel, Distance(platform->Position(), top));
+        furthest = std::max(furthest, Distance(WithY(at, 0.f), WithY(platform->Position(), 0.f)));
+      }
+    }
+    EXPECT_GT(travel, 2.f) << "the platform moved";
+    EXPECT_GT(lowest, -0.05f) << "sank into it";
+    EXPECT_LT(furthest, 2.5f) << "left it";
+    DestroyNow(robot->object());
+    DestroyNow(ground);
+  }
+}
+
+TEST_F(TerrainTest, ARobotDrivesFromTheFloorOntoASlidingDeckSetJustAboveIt) {
+  const Ref<MovingGround> ground = Place<MovingGround>("moving_ground", {0.f, 0.05f, 0.f});
+  const Ref<QZRobot> robot = Robot("player", true, {0.f, 0.f, -5.f}, "PlayerPart");
+  StartLevel();
+  RunSeconds(0.5f);
+  const float rest = Body(robot)->Position().y;
+  CarPhysics& car = Car(robot);
+  car.SetInputDir(kForward);
+  car.SetAccelInput(0.3f);
+  EXPECT_TRUE(RunUntil([&] { return robot->ChassisInstanceTransform()->Parent() == ground->MovingRoot(); }, 3.f));
+  RunSeconds(0.3f);
+  car.ClearInputs();
+  RunSeconds(0.2f);
+  EXPECT_NEAR(Body(robot)->Position().y - rest, 0.05f, 0.02f) << "on the deck";
+  EXPECT_GT(Body(robot)->Position().z, -2.f);
 }
 
 TEST_F(TerrainTest, ALiftThatRunsOnceStopsAtTheTopEvenWhenItMovesFast) {

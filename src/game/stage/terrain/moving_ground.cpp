@@ -99,19 +99,8 @@ void ShuttleGround::OnPhysicsStep() {
   }
   time = next;
   const Vec3 target = movingOriginPoint + (movingDestinationPoint - movingOriginPoint) * std::clamp(p, 0.f, 1.f);
-  CarryRiders(target - rb->Position());
   rb->MovePosition(target);
   if (movingRoot) movingRoot->SetPosition(target);
-}
-
-// Riders' bodies are driven by physics, not by their parent: the platform takes them along by its own step.
-void ShuttleGround::CarryRiders(Vec3 step) {
-  if (!movingRoot) return;
-  for (const Ref<SceneObject>& child : movingRoot->Children()) {
-    if (const Ref<RigidBody> body = child->Get<RigidBody>(); body && !body->IsKinematic()) {
-      body->SetPosition(body->Position() + step);
-    }
-  }
 }
 
 void ShuttleGround::EnterMovingGround(Ref<QZChassis> chassis) {
@@ -168,7 +157,6 @@ Routine TopDownGround::DelayStart() {
 bool TopDownGround::OnArrival(bool atDestination) {
   if (!m_RunOnce || !atDestination) return false;
   m_HasRunOnce = true;
-  CarryRiders(movingDestinationPoint - rb->Position());
   rb->MovePosition(movingDestinationPoint);
   if (movingRoot) movingRoot->SetPosition(movingDestinationPoint);
   return true;

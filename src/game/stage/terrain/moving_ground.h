@@ -53,7 +53,6 @@ class ShuttleGround : public ContactGround, public IDynamicGround {
   /// Called when a step reaches or crosses an end point; true stops the step where it is.
   virtual bool OnArrival(bool atDestination) { return false; }
   virtual bool IgnoresGripped() const { return false; }
-  void CarryRiders(Vec3 step);
   /// Half the pole's length.
   float PoleHalfLength() const;
 
