@@ -38,10 +38,10 @@ ENGINE_DESCRIBE(NavAgent) {
 }
 
 bool NavAgent::SetDestination(Vec3 point) {
-  const char* fault = !IsRunning()                                   ? "is disabled"
-                      : !nav::IsUsable(point)                        ? "was given no finite point"
-                      : !IsOnLink() && !FootingAt(Position(), areas) ? "is off the navigation mesh"
-                                                                     : nullptr;
+  const char* fault = !IsRunning()            ? "is disabled"
+                      : !nav::IsUsable(point) ? "was given no finite point"
+                      : !TakesDestinations()  ? "is off the navigation mesh"
+                                              : nullptr;
   if (fault) {
     LogWarning("The agent {} takes no destination: it {}", object()->Path(), fault);
     return false;
@@ -50,6 +50,8 @@ bool NavAgent::SetDestination(Vec3 point) {
   pending_ = true;
   return true;
 }
+
+bool NavAgent::TakesDestinations() const { return IsRunning() && (IsOnLink() || FootingAt(Position(), areas)); }
 
 void NavAgent::ClearPath() {
   destination_.reset();

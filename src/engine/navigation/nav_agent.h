@@ -22,6 +22,9 @@ class NavAgent : public Component {
   /// Heads for the point of the mesh nearest to `point`; the path is pending until the next step. False, with a
   /// warning, when the agent is disabled or far off the mesh.
   bool SetDestination(Vec3 point);
+  /// Whether `SetDestination` would take a point now: it runs, and stands on the mesh, on a link, or near enough to
+  /// the mesh to find its way back. A blow or a pad can throw a body clear of it for a moment.
+  bool TakesDestinations() const;
   std::optional<Vec3> destination() const { return destination_; }
   /// Forgets the destination, as disabling it does.
   void ClearPath();

@@ -88,6 +88,27 @@ TEST_F(TeamBotTest, TheAgentMovesTheBotAtItsChassisSpeedTimesItsMultiplierAndWai
   }
 }
 
+TEST_F(TeamBotTest, ABotThrownClearOfTheMeshAsksForNoWayUntilItLandsAndThenGoesOn) {
+  profile->maxPatrolPointsPerSession = 0;
+  const auto bot = Bot("s1", 1, {-25, 1, 0});
+  const auto enemy = Bot("s2", 2, {25, 1, 0});
+  RunFrames(2);
+  StartLevel();
+  enemy->StopStateMachine();
+  RunSeconds(1.f);
+  ASSERT_EQ(bot->CurrentState(), State::Seek);
+  // A pad's throw: high above the mesh, where no footing is in reach.
+  const Ref<SceneObject> body = bot->Robot()->ChassisInstanceTransform();
+  body->SetPosition(body->Position() + Vec3{0, 25, 0});
+  RunFrames(1);
+  EXPECT_FALSE(bot->Agent()->TakesDestinations());
+  const float before = Length(bot->GetTargetPoint() - enemy->GetTargetPoint());
+  RunSeconds(5.f);
+  EXPECT_FALSE(WasLogged("takes no destination"));
+  EXPECT_TRUE(bot->Agent()->TakesDestinations());
+  EXPECT_LT(Length(bot->GetTargetPoint() - enemy->GetTargetPoint()), before - 5.f) << "it seeks again once down";
+}
+
 TEST_F(TeamBotTest, AHurtBotDetoursToASpottedPowerupButAWreckLooksForNone) {
   profile->powerupPickupChanceWhenSpotted = 1.f;
   profile->maxPatrolPointsPerSession = 0;

@@ -1,6 +1,8 @@
 #include "game/match/kills/kill_feed.h"
 #include "engine/text/text.h"
+#include "game/economy/currency_manager.h"
 #include "game/home/mode_variable.h"
+#include "game/match/arenas/qz_pvp_arena_so.h"
 #include "game/match/hud/team_kill_stats_display_ui.h"
 #include "game/match/kills/kill_and_death_tracker.h"
 #include "game/match/kills/kill_feed_entry.h"
@@ -171,6 +173,35 @@ children:
   EXPECT_EQ(streaks->StreakOf(player), 0);
   GameEventHandler::Invoke(RobotStatusEventCode::OnModelSpawned, enemy, enemy->ChassisInstanceTransform(), false);
   EXPECT_EQ(streaks->StreakOf(enemy), 0);
+}
+
+TEST_F(KillTest, AKillAfterTheHudHasClosedStillPaysButFliesNoCoins) {
+  WriteContent("data/test/kill_pay.yaml", R"(
+assets:
+  coins: {is: CurrencySO, m_Key: KillPayCoins}
+  wallet: {is: CurrencyDictionarySO, m_InitialValue: {Standard: ./coins}}
+  mode: {is: ModeVariable, m_Key: KillPayMode}
+  arena: {is: QZPvPArenaSO, m_guid: kill-pay, m_ChosenModeVariable: ./mode, m_RewardItems: [CurrencyRewardModule: {currencyType: Standard, amount: 40}]}
+  chosen: {is: PvPArenaVariable, m_InitialValue: ./arena}
+)");
+  Spawn("components: [{CurrencyManager: {currencySODictionary: test/kill_pay/wallet}}]");
+  Content::Load<ModeVariable>("test/kill_pay/mode")->SetValue(Mode::Battle);
+  const Ref<KillingSystem> streaks = Spawn(R"(
+components:
+  - KillingSystem:
+      m_CurrentChosenModeVariable: test/kill_pay/mode
+      m_ChosenArenaVariable: test/kill_pay/chosen
+      m_KillFXConfigs: {FirstBlood: {standardCurrencyPercent: 0.25}, Kill: {standardCurrencyPercent: 0.5},
+                        DoubleKill: {standardCurrencyPercent: 0.5}}
+)")
+                                         ->Get<KillingSystem>();
+  const auto coins = [] { return CurrencyManager::Instance()->GetCurrencySO(CurrencyType::Standard)->value(); };
+  Kill(player, enemy);
+  EXPECT_EQ(coins(), 10.f);             // first blood: a quarter of the arena's 40
+  streaks->object()->SetActive(false);  // the final round is over and the HUD is gone
+  Kill(player, enemy2);
+  EXPECT_EQ(coins(), 30.f);
+  EXPECT_FALSE(WasLogged("cannot start a routine"));
 }
 
 }  // namespace

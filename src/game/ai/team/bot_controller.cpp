@@ -157,6 +157,15 @@ void BotController::ResumeAgent() {
   if (const Ref<NavAgent> a = Agent(); a && a->IsEnabled() && !isAgentSuspended) a->Resume();
 }
 
+bool BotController::IsThrownClear() {
+  const Ref<NavAgent> a = Agent();
+  return a && a->IsEnabled() && !a->TakesDestinations();
+}
+
+void BotController::Steer(Vec3 point) {
+  if (const Ref<NavAgent> a = Agent(); a && a->IsEnabled() && a->TakesDestinations()) a->SetDestination(point);
+}
+
 bool BotController::HasArrived() {
   const Ref<NavAgent> a = Agent();
   if (!a || !a->IsEnabled()) return true;
@@ -440,9 +449,8 @@ Routine BotController::PatrolState() {
   const int previous = currentPatrolIndex;
   currentPatrolIndex = RandomHelper::RandomRange(0, count, [previous](int i) { return i != previous; });
   ResumeAgent();
-  if (const Ref<NavAgent> a = Agent(); a && a->IsEnabled()) {
-    a->SetDestination(Map::PatrolPoints()[currentPatrolIndex]->Position());
-  }
+  while (IsThrownClear()) co_await NextFrame();
+  Steer(Map::PatrolPoints()[currentPatrolIndex]->Position());
   co_await NextFrame();
   while (!HasArrived() && !IsTargetAlive()) co_await NextFrame();
   SetCurrentState(BotState::Idle);
@@ -454,14 +462,15 @@ Routine BotController::SeekState() {
     co_return;
   }
   ResumeAgent();
-  if (const Ref<NavAgent> a = Agent(); a && a->IsEnabled()) a->SetDestination(nearestTarget->GetTargetPoint());
+  while (IsThrownClear() && IsTargetAlive()) co_await NextFrame();
+  if (IsTargetAlive()) Steer(nearestTarget->GetTargetPoint());
   const float interval = RandomHelper::RandomRange(0.3f, 0.6f);
   float sum = 0.f;
   co_await NextFrame();
   while (!HasArrived()) {
     sum += Time::Delta();
     if (sum >= interval && nearestTarget) {
-      if (const Ref<NavAgent> a = Agent(); a && a->IsEnabled()) a->SetDestination(nearestTarget->GetTargetPoint());
+      Steer(nearestTarget->GetTargetPoint());
       sum = 0.f;
     }
     if (!nearestTarget || DistanceToNearestTarget() > attackRange) {
@@ -491,7 +500,7 @@ Routine BotController::AttackState() {
     }
     ResumeAgent();
     const Ref<NavAgent> a = Agent();
-    if (!a || !a->IsEnabled() || !botConfigSO) {
+    if (!a || !a->IsEnabled() || !botConfigSO || IsThrownClear()) {
       co_await NextFrame();
       continue;
     }
@@ -520,7 +529,8 @@ Routine BotController::FleeState() {
   Vec3 cover;
   if (Map::TryFindCoverPoint(*this, cover)) {
     ResumeAgent();
-    if (const Ref<NavAgent> a = Agent(); a && a->IsEnabled()) a->SetDestination(cover);
+    while (IsThrownClear()) co_await NextFrame();
+    Steer(cover);
     co_await NextFrame();
     while (!HasArrived()) co_await NextFrame();
     if (IsLowHealth() && TryPickLowHealthEscape()) co_return;
@@ -534,7 +544,9 @@ Routine BotController::CollectState() {
     co_return;
   }
   ResumeAgent();
-  if (const Ref<NavAgent> a = Agent(); a && a->IsEnabled()) a->SetDestination(pickupPowerup->GetTargetPoint());
+  while (IsThrownClear() && PickupPowerup()) co_await NextFrame();
+  if (!PickupPowerup() || !pickupPowerup->IsAvailable()) co_return;  // The next run goes idle.
+  Steer(pickupPowerup->GetTargetPoint());
   co_await NextFrame();
   while (!HasArrived()) {
     if (!PickupPowerup() || !pickupPowerup->IsAvailable()) co_return;  // The next run goes idle.

@@ -97,6 +97,11 @@ class BotController : public Component {
   void StopAgent();
   void ResumeAgent();
   bool HasArrived();
+  /// While a blow, a pad or a fall holds its body clear of the mesh, the agent takes no destination: the states wait
+  /// for it to land rather than ask for one.
+  bool IsThrownClear();
+  /// Sends the agent to `point`; nothing while it is switched off or thrown clear.
+  void Steer(Vec3 point);
   bool TryPickLowHealthEscape();
   BotState StateAfterArrival() const;
   void Register();

@@ -87,7 +87,8 @@ void KillingSystem::OnKillDeathInfosUpdated(const EventParams& parameters) {
       const int reward = KillReward(*config);
       const Ref<CurrencyManager> wallet = CurrencyManager::Instance();
       if (reward > 0 && wallet) wallet->AcquireWithoutLogEvent(CurrencyType::Standard, static_cast<float>(reward));
-      PlayEarnCoinAnimation(*config, killer, victim);
+      // The HUD closes when the final round ends; a kill landed after that still pays, without the coins' flight.
+      if (object()->IsActive()) PlayEarnCoinAnimation(*config, killer, victim);
     }
   }
   isFirstBlood = true;
