@@ -1,3 +1,5 @@
+#include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/home/home_events.h"
 #include "game/robot/showcase/main_scene_robot.h"
@@ -23,6 +25,23 @@ TEST_F(Showcase, TheStandSwingsFromLeftToRightAndBackAboutItsStartYaw) {
   EXPECT_NEAR(Yaw(stand), 75.f, 2.f);
   RunSeconds(1.f);
   EXPECT_NEAR(Yaw(stand), -15.f, 2.f);
+}
+
+TEST_F(Showcase, ASpinnerTurnsAboutItsOwnAxisEvenWhileTheGameIsPaused) {
+  const auto spinner = Spawn("rotation: [90, 0, 0]\ncomponents: [{AutoRotate: {speed: 60, rotationAxis: [0, 0, 2]}}]");
+  const Vec3 up = spinner->Up();
+  Time::SetScale(0.f);
+  RunSeconds(0.5f);
+  Time::SetScale(1.f);
+  // About its own (tilted) forward axis, which stays where it was.
+  EXPECT_NEAR(glm::distance(spinner->Forward(), Vec3(0, -1, 0)), 0.f, 1e-4f);
+  EXPECT_NEAR(glm::degrees(std::acos(glm::dot(spinner->Up(), up))), 30.f, 2.f);
+}
+
+TEST_F(Showcase, OneFingerAtATimeOnceTheSwitchIsMade) {
+  ASSERT_TRUE(Input::MultiTouchEnabled());
+  Spawn("components: [DisableMultipleTouch]");
+  EXPECT_FALSE(Input::MultiTouchEnabled());
 }
 
 TEST_F(Showcase, AnUpgradeAskedForInAMatchOpensTheBuildScreenOnce) {

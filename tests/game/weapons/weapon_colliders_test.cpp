@@ -2,6 +2,7 @@
 #include "game/robot/robot_fixture.h"
 #include "game/weapons/aiming/auto_aim_part.h"
 #include "game/weapons/aiming/circle_line_renderer.h"
+#include "game/weapons/colliders/beam_colliders.h"
 #include "game/weapons/colliders/continuous_colliders.h"
 #include "game/weapons/colliders/impact_collider.h"
 
@@ -47,6 +48,22 @@ TEST_F(WeaponCollidersTest, AContinuousColliderHitsEveryFifthOfASecondForAllItTo
   EXPECT_GE(hits.size(), 4u);
   EXPECT_LE(hits.size(), 6u);
   for (float force : hits) EXPECT_FLOAT_EQ(force, 0.1f);
+}
+
+TEST_F(WeaponCollidersTest, ATaserInsideARobotZapsItEveryFifthOfASecondWithoutPush) {
+  ASSERT_TRUE(victim());
+  Spawn(R"(
+position: [0, 0.6, 0]
+components:
+  - ConnectedPart
+  - PartBehaviour
+  - RigidBody: {kinematic: true, useGravity: false}
+  - BoxCollider: {size: [0.6, 0.6, 0.6], trigger: true}
+  - TaserCollider: {partBehaviour: .})");
+  RunSeconds(1.f);
+  EXPECT_GE(hits.size(), 4u);
+  EXPECT_LE(hits.size(), 6u);
+  for (float push : hits) EXPECT_EQ(push, 0.f);
 }
 
 TEST_F(WeaponCollidersTest, AnImpactOnTheFloorHurtsNothing) {

@@ -1,0 +1,41 @@
+#include "engine/ui/controls/button.h"
+#include "game/foundation/foundation_test.h"
+#include "game/foundation/variables/ppref_variables.h"
+#include "game/match/hud/disabled_game_object_after_a_period_of_time.h"
+#include "game/match/hud/player_detail_canvas_handle.h"
+
+namespace qz {
+namespace {
+
+using HudHelpersTest = FoundationTest;
+
+TEST_F(HudHelpersTest, ANoticeSwitchesItselfOffAfterItsTimeCountedAfreshEachTimeItShows) {
+  const auto notice = Spawn("components: [{DisabledGameObjectAfterAPeriodOfTime: {disableTime: 0.5}}]");
+  RunSeconds(0.3f);
+  notice->SetActive(false);
+  notice->SetActive(true);
+  RunSeconds(0.3f);
+  EXPECT_TRUE(notice->IsActive()) << "the count starts again when it is shown again";
+  RunSeconds(0.3f);
+  EXPECT_FALSE(notice->IsActive());
+}
+
+TEST_F(HudHelpersTest, TheAvatarButtonWorksOnlyOnceTheFirstFightIsDone) {
+  const auto done = Author<PPrefBoolVariable>("first_fight", "{is: PPrefBoolVariable, m_Key: FirstFightDone}");
+  const auto canvas = Spawn(R"(
+    active: false
+    canvas: 0
+    components: [{PlayerDetailCanvasHandle: {_fTUE_PVP: test/first_fight, _avatarButton: ./Avatar}}]
+    children: [{name: Avatar, rect: {size: 120}, image: {}, components: [Button]}])");
+  const auto avatar = canvas->FindChild("Avatar")->Get<Button>();
+  canvas->SetActive(true);
+  EXPECT_FALSE(avatar->interactable());
+  done->SetValue(true);
+  EXPECT_FALSE(avatar->interactable()) << "it looks again only when it is shown again";
+  canvas->SetActive(false);
+  canvas->SetActive(true);
+  EXPECT_TRUE(avatar->interactable());
+}
+
+}  // namespace
+}  // namespace qz
