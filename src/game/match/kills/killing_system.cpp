@@ -48,7 +48,8 @@ ENGINE_DESCRIBE(KillingSystem) {
 void KillingSystem::OnCreate() {
   if (isFTUE || !m_CurrentChosenModeVariable || m_CurrentChosenModeVariable->value() == Mode::Normal) return;
   active = true;
-  coinContainer = SceneObject::Create("CoinContainer", object());
+  // The coins fly in the world, so they live at the scene's root rather than under the match screen.
+  coinContainer = SceneObject::Create("CoinContainer");
   killingSystemUI = object()->GetInChildren<KillingSystemUI>(Inactive::Include);
   GameEventHandler::AddActionEvent(RobotStatusEventCode::OnModelSpawned, this, &KillingSystem::OnModelSpawned);
   GameEventHandler::AddActionEvent(KillingSystemEvent::OnKillDeathInfosUpdated, this,
@@ -56,6 +57,7 @@ void KillingSystem::OnCreate() {
 }
 
 void KillingSystem::OnDestroy() {
+  if (coinContainer) Destroy(coinContainer);
   GameEventHandler::RemoveActionEvent(RobotStatusEventCode::OnModelSpawned, this);
   GameEventHandler::RemoveActionEvent(KillingSystemEvent::OnKillDeathInfosUpdated, this);
 }
