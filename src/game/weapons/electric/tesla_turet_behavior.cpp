@@ -15,6 +15,7 @@
 #include "game/robot/driving/car_physics.h"
 #include "game/robot/qz_robot.h"
 #include "game/weapons/colliders/qz_collider.h"
+#include "game/weapons/electric/sight_line_strike.h"
 
 namespace qz {
 
@@ -148,18 +149,8 @@ Routine TeslaTuretBehavior::StartBehavior() {
   while (true) {
     // A disarmed robot's turret holds its bolts.
     if (_lightningBehavior && _qzpartAttack && _pointStart && _pointEnd && !IsRobotDisarmed()) {
-      const Vec3 target = AimPoint(*_qzpartAttack);
-      const Vec3 from = _pointStart->Position();
-      if (Length(target - from) > 0.f) _pointStart->SetRotation(LookRotation(target - from));
-      // The sight line runs to this target, so that walls behind it do not block and walls before it do.
-      const float distance = Distance(from, target);
-      const std::optional<CastHit> blocked =
-          distance > 0.f ? Physics::Raycast(from, _pointStart->Forward(), distance, _ignoreMask, Triggers::Ignore)
-                         : std::nullopt;
-      if (!blocked) {
-        _pointEnd->SetPosition(target);
-        if (_audioSourceTurret) _audioSourceTurret->Play();
-        _lightningBehavior->Strike();
+      if (StrikeAlongSightLine(*_pointStart, *_pointEnd, AimPoint(*_qzpartAttack), _ignoreMask, *_lightningBehavior,
+                               _audioSourceTurret.get())) {
         DamageTargetInZone(_qzpartAttack);
       }
     }

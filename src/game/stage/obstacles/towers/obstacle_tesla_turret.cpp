@@ -16,6 +16,7 @@
 #include "game/robot/body/qz_chassis.h"
 #include "game/robot/driving/car_physics.h"
 #include "game/robot/qz_robot.h"
+#include "game/weapons/electric/sight_line_strike.h"
 #include "game/weapons/electric/tesla_turet_behavior.h"
 
 namespace qz {
@@ -173,18 +174,8 @@ Routine ObstacleTeslaTurret::CheckRandomOpponentInZone() {
 Routine ObstacleTeslaTurret::StartBehavior() {
   while (true) {
     if (_lightningBehavior && _opponentAttack && _pointStart && _pointEnd) {
-      const Vec3 target = AimPoint(*_opponentAttack);
-      const Vec3 from = _pointStart->Position();
-      if (Length(target - from) > 0.f) _pointStart->SetRotation(LookRotation(target - from));
-      // The sight line runs to this target: walls behind it do not block, walls before it do.
-      const float distance = Distance(from, target);
-      const std::optional<CastHit> blocked =
-          distance > 0.f ? Physics::Raycast(from, _pointStart->Forward(), distance, _ignoreMask, Triggers::Ignore)
-                         : std::nullopt;
-      if (!blocked) {
-        _pointEnd->SetPosition(target);
-        if (_audioSourceTurret) _audioSourceTurret->Play();
-        _lightningBehavior->Strike();
+      if (StrikeAlongSightLine(*_pointStart, *_pointEnd, AimPoint(*_opponentAttack), _ignoreMask, *_lightningBehavior,
+                               _audioSourceTurret.get())) {
         DamageTargetInZone(_opponentAttack);
       }
     }

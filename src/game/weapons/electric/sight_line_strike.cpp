@@ -1,0 +1,20 @@
+#include "game/weapons/electric/sight_line_strike.h"
+
+#include "engine/audio/sound_source.h"
+#include "engine/effects/lightning_bolt.h"
+
+namespace qz {
+
+bool StrikeAlongSightLine(SceneObject& start, SceneObject& end, Vec3 target, LayerMask blockers, LightningBolt& bolt,
+                          SoundSource* sound) {
+  const Vec3 from = start.Position();
+  if (Length(target - from) > 0.f) start.SetRotation(LookRotation(target - from));
+  const float distance = Distance(from, target);
+  if (distance > 0.f && Physics::Raycast(from, start.Forward(), distance, blockers, Triggers::Ignore)) return false;
+  end.SetPosition(target);
+  if (sound) sound->Play();
+  bolt.Strike();
+  return true;
+}
+
+}  // namespace qz
