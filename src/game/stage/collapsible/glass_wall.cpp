@@ -9,6 +9,7 @@
 #include "game/foundation/events/game_event_handler.h"
 #include "game/robot/body/collision_records.h"
 #include "game/robot/body/qz_part.h"
+#include "game/weapons/colliders/qz_collider.h"
 #include "game/weapons/weapons_events.h"
 
 namespace qz {
@@ -39,15 +40,7 @@ void OnCollisionEnableRB::OnDestroy() {
 // A hit without its description names nothing, so it releases nothing.
 void OnCollisionEnableRB::HandlePartCollide(const EventParams& parameters) {
   if (parameters.size() < 2 || !parameters.Find<QZPart>(0)) return;
-  bool hit = false;
-  if (const auto info = parameters.TryGet<CollisionInfo>(1)) {
-    hit = info->body && info->body->object() == object();
-  } else if (const auto contact = parameters.TryGet<Contact>(1)) {
-    hit = contact->OtherObject() == object();
-  } else if (const Ref<Collider> collider = parameters.Find<Collider>(1)) {
-    hit = collider->object() == object();
-  }
-  if (hit) Release();
+  if (const Ref<SceneObject> hit = QZCollider::HitObject(parameters); hit && hit == object()) Release();
 }
 
 void OnCollisionEnableRB::Release() {

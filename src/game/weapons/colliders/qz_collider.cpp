@@ -18,6 +18,13 @@ void QZCollider::RaisePartCollide(Ref<QZPart> attacker, const CollisionInfo& inf
   GameEventHandler::Invoke(CollisionEventCode::OnPartCollide, attacker, info, force);
 }
 
+Ref<SceneObject> QZCollider::HitObject(const EventParams& parameters) {
+  if (const auto info = parameters.TryGet<CollisionInfo>(1)) return info->body ? info->body->object() : nullptr;
+  if (const auto contact = parameters.TryGet<Contact>(1)) return contact->OtherObject();
+  if (const Ref<Collider> collider = parameters.Find<Collider>(1)) return collider->object();
+  return nullptr;
+}
+
 CollisionInfo QZCollider::TriggerHit(const Collider& other, Vec3 from) {
   return CollisionInfo(other.Body(), Vec3(0.f), other.ClosestPoint(from));
 }

@@ -8,6 +8,7 @@
 
 namespace qz {
 
+class EventParams;
 class PartBehaviour;
 class QZPart;
 
@@ -28,6 +29,9 @@ class QZCollider : public Component {
   static void RaisePartCollide(Ref<QZPart> attacker, const CollisionInfo& info, int force);
   /// A hit of a trigger: the other collider's body, no speed, and its point nearest to `from`.
   static CollisionInfo TriggerHit(const Collider& other, Vec3 from);
+  /// The object that a part-collide message says was hit, whichever way its second slot tells it (the hit's
+  /// description, an engine contact or a collider); none when the slot is missing or of another kind.
+  static Ref<SceneObject> HitObject(const EventParams& parameters);
 
  protected:
   virtual void CollisionEnterBehaviour(const Contact& contact) {}

@@ -13,6 +13,7 @@
 #include "game/robot/driving/car_physics.h"
 #include "game/robot/qz_robot.h"
 #include "game/stage/obstacles/stage_interaction.h"
+#include "game/weapons/colliders/qz_collider.h"
 #include "game/weapons/part_behaviour.h"
 #include "game/weapons/weapons_events.h"
 
@@ -69,15 +70,8 @@ void GasolineBarrel::HandlePartCollide(const EventParams& parameters) {
   if (parameters.empty() || hasExploded) return;
   const Ref<QZPart> attacker = parameters.Find<QZPart>(0);
   if (!attacker) return;
-  bool hit = false;
-  if (const auto info = parameters.TryGet<CollisionInfo>(1)) {
-    hit = info->body && info->body->object() == object();
-  } else if (const auto contact = parameters.TryGet<Contact>(1)) {
-    hit = contact->OtherObject() == object();
-  } else if (const Ref<Collider> collider = parameters.Find<Collider>(1)) {
-    hit = collider->object() == object();
-  }
-  if (hit) ReceiveDamage(*attacker, 0.f);
+  if (const Ref<SceneObject> hit = QZCollider::HitObject(parameters); hit && hit == object())
+    ReceiveDamage(*attacker, 0.f);
 }
 
 void GasolineBarrel::OnContactEnter(const Contact& contact) {

@@ -16,6 +16,7 @@
 #include "game/robot/qz_robot.h"
 #include "game/stage/obstacles/props/hidden_reward.h"
 #include "game/stage/obstacles/stage_interaction.h"
+#include "game/weapons/colliders/qz_collider.h"
 #include "game/weapons/part_behaviour.h"
 #include "game/weapons/weapons_events.h"
 
@@ -74,15 +75,7 @@ void ObstacleBreak::HandlePartCollide(const EventParams& parameters) {
   if (parameters.empty()) return;
   const Ref<QZPart> part = parameters.Find<QZPart>(0);
   if (!part) return;
-  Ref<SceneObject> hit;
-  if (const auto info = parameters.TryGet<CollisionInfo>(1)) {
-    hit = info->body ? info->body->object() : nullptr;
-  } else if (const auto contact = parameters.TryGet<Contact>(1)) {
-    hit = contact->OtherObject();
-  } else if (const Ref<Collider> collider = parameters.Find<Collider>(1)) {
-    hit = collider->object();
-  }
-  if (hit != object()) return;
+  if (QZCollider::HitObject(parameters) != object()) return;
   if (const Ref<IAttackable> attacker = part->object()->Get<IAttackable>()) ReceiveDamage(*attacker, 0.f);
 }
 

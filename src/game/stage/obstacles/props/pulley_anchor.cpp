@@ -9,6 +9,7 @@
 #include "game/robot/body/collision_records.h"
 #include "game/robot/body/qz_part.h"
 #include "game/stage/obstacles/stage_interaction.h"
+#include "game/weapons/colliders/qz_collider.h"
 #include "game/weapons/weapons_events.h"
 
 namespace qz {
@@ -41,15 +42,8 @@ void PulleyAnchor::HandlePartCollide(const EventParams& parameters) {
   if (parameters.empty() || hasBroken) return;
   const Ref<QZPart> attacker = parameters.Find<QZPart>(0);
   if (!attacker) return;
-  bool hit = false;
-  if (const auto info = parameters.TryGet<CollisionInfo>(1)) {
-    hit = info->body && info->body->object() == object();
-  } else if (const auto contact = parameters.TryGet<Contact>(1)) {
-    hit = contact->OtherObject() == object();
-  } else if (const Ref<Collider> collider = parameters.Find<Collider>(1)) {
-    hit = collider->object() == object();
-  }
-  if (hit) ReceiveDamage(*attacker, 0.f);
+  if (const Ref<SceneObject> hit = QZCollider::HitObject(parameters); hit && hit == object())
+    ReceiveDamage(*attacker, 0.f);
 }
 
 void PulleyAnchor::ReceiveDamage(IAttackable& attacker, float) {
