@@ -16,6 +16,7 @@
 #include "game/robot/qz_robot.h"
 #include "game/weapons/colliders/qz_collider.h"
 #include "game/weapons/electric/sight_line_strike.h"
+#include "game/weapons/electric/tesla_glow.h"
 
 namespace qz {
 
@@ -72,16 +73,7 @@ void TeslaTuretBehavior::OnDestroy() {
 void TeslaTuretBehavior::OnCompleteBattle() { _startBehaviorCR.Stop(); }
 
 void TeslaTuretBehavior::SetSphereColor(Color color, float duration) {
-  if (!_lightningSphere) return;
-  if (!sphereMaterial) sphereMaterial = _lightningSphere->OwnMaterial(0);
-  const Ref<Material> material = sphereMaterial;
-  if (duration <= 0.f) {
-    material->SetColor(kEmissionProperty, color);
-    return;
-  }
-  tween::To(
-      this, [material] { return material->GetColor(kEmissionProperty); },
-      [material](Color value) { material->SetColor(kEmissionProperty, value); }, color, duration);
+  TweenTeslaGlow(*this, sphereMaterial, _lightningSphere, color, duration);
 }
 
 void TeslaTuretBehavior::StopStrikes() {

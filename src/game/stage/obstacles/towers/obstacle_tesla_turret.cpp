@@ -17,6 +17,7 @@
 #include "game/robot/driving/car_physics.h"
 #include "game/robot/qz_robot.h"
 #include "game/weapons/electric/sight_line_strike.h"
+#include "game/weapons/electric/tesla_glow.h"
 #include "game/weapons/electric/tesla_turet_behavior.h"
 
 namespace qz {
@@ -93,16 +94,7 @@ void ObstacleTeslaTurret::OnStartLevel() {
 void ObstacleTeslaTurret::OnCompleteBattle() { _startBehaviorCR.Stop(); }
 
 void ObstacleTeslaTurret::SetSphereColor(Color color, float duration) {
-  if (!_lightningSphere) return;
-  if (!sphereMaterial) sphereMaterial = _lightningSphere->OwnMaterial(0);
-  const Ref<Material> material = sphereMaterial;
-  if (duration <= 0.f) {
-    material->SetColor(kEmissionProperty, color);
-    return;
-  }
-  tween::To(
-      this, [material] { return material->GetColor(kEmissionProperty); },
-      [material](Color value) { material->SetColor(kEmissionProperty, value); }, color, duration);
+  TweenTeslaGlow(*this, sphereMaterial, _lightningSphere, color, duration);
 }
 
 void ObstacleTeslaTurret::ScaleRangeCircle(float scale, float duration) {
