@@ -1,3 +1,5 @@
+#include <set>
+
 #include "game/economy/currency_manager.h"
 #include "game/economy/economy_events.h"
 #include "game/foundation/events/game_event_handler.h"
@@ -5,8 +7,10 @@
 #include "game/items/modules/reward_modules.h"
 #include "game/items/parts/qz_chassis_so.h"
 #include "game/items/parts/qz_part_manager_so.h"
+#include "game/items/parts/qz_part_so_importer.h"
 #include "game/items/parts/qz_robot_stats_so.h"
 #include "game/items/requirements.h"
+#include "game/packs/cards/gacha_card.h"
 #include "game/packs/model/gacha_pack.h"
 #include "game/packs/model/gacha_packs_collection.h"
 #include "game/packs/packs_events.h"
@@ -19,6 +23,7 @@ namespace {
 class Catalogue : public EngineTest {
  protected:
   void SetUp() override {
+    WriteContent("data/parts/importer.yaml", "is: QZPartSOImporter");
     WriteContent("data/prize.yaml", R"(
       is: ItemSO
       m_guid: prize
@@ -144,6 +149,23 @@ TEST_F(Catalogue, APackRewardOpensItsOwnDrawEachTime) {
         std::ranges::any_of(collection->PackRngInfos(), [&](const auto& entry) { return entry.pack == packs[0]; }));
     EXPECT_EQ(packs[0]->ResourceLocationProvider()->GetLocation(), ResourceLocation::TrophyRoad);
   }
+}
+
+// The road's random part is any epic part that the foundry or an arena before it brings, never a boss's, and the
+// draw reaches more than one of them.
+TEST_F(Catalogue, ARandomPartRewardDrawsAPartOfItsRarityFoundByItsArena) {
+  const auto random = Content::Load<GachaCard_RandomPart>("packs/random_parts/epic_by_foundry");
+  std::set<std::string> drawn;
+  for (int i = 0; i < 60; ++i) {
+    const Ref<QZPartSO> part = random->PartSO();
+    ASSERT_TRUE(part);
+    EXPECT_EQ(part->GetRarityType(), RarityType::Epic) << part->name();
+    EXPECT_LE(part->foundInArena, 4) << part->name();
+    EXPECT_FALSE(part->isBossPart) << part->name();
+    drawn.insert(part->guid());
+  }
+  EXPECT_GT(drawn.size(), 1u);
+  EXPECT_TRUE(Content::Load<QZPartSOImporter>("parts/importer")) << "the editor's importer still loads";
 }
 
 TEST_F(Catalogue, PacksDropAPartOnceTheBestMedalCountReachesIt) {

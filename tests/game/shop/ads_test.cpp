@@ -3,6 +3,7 @@
 #include "game/economy/currency_manager.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/foundation/variables/ppref_variables.h"
+#include "game/shop/ads/abstract_ads_service.h"
 #include "game/shop/ads/ads_manager.h"
 #include "game/shop/ads/editor_ads_service.h"
 #include "game/shop/ads/rv_button_behavior.h"
@@ -102,6 +103,31 @@ TEST_F(Ads, SimulatedInterstitialWaitsForItsButtonAndAnotherMeanwhileEndsAtOnce)
   service->InterstitialClosed();
   EXPECT_EQ(done, 2);
   EXPECT_EQ(trace, "OnShowAd OnCloseAd ");
+  EXPECT_EQ(Time::Scale(), 1.f);
+}
+
+// A network that this build does not carry answers as the plain service does: never ready, and a request shows
+// nothing and calls nothing back, so the game carries on without the ad.
+TEST_F(Ads, UnbuiltNetworkIsNeverReadyAndAnswersNothing) {
+  Restart();
+  GameEventHandler::OnInvoke().Add(this, [this](EnumValue code, const EventParams&) {
+    if (code.Is<AdvertisingEventCode>()) trace += code.Name() + " ";
+  });
+  const auto root = Spawn(R"(
+    components:
+      - IronSourceAdsService
+      - AdsManager: {mobileAdsService: .:IronSourceAdsService, isRemoveAds: test/ads/remove_ads})");
+  RunFrames(1);
+  const auto ads = AdsManager::Instance();
+  ASSERT_TRUE(ads->adsService() == root->Get<IronSourceAdsService>());
+  EXPECT_FALSE(ads->HasInitialized());
+  EXPECT_FALSE(ads->IsReadyRewarded());
+  EXPECT_FALSE(ads->IsReadyInterstitial());
+  EXPECT_FALSE(ads->IsReadyBanner());
+  AskForVideo();
+  ads->ShowInterstitialAd(AdsLocation::IS_AfterExitingBuildUI, [this] { trace += "continued "; }, {});
+  RunFrames(2);
+  EXPECT_EQ(trace, "");
   EXPECT_EQ(Time::Scale(), 1.f);
 }
 

@@ -21,6 +21,8 @@ assets:
   no_ads: {is: IAPProductSO, itemID: no_ads, productType: NonConsumable, isRemoveAds: true, price: 4.99, originalPrice: 4.99}
   no_ads_pack: {is: IAPProductSO, itemID: no_ads_pack, isRemoveAds: true, price: 9.99, originalPrice: 9.99}
   products: {is: IAPProductSOContainer, list: [./gems, ./no_ads, ./no_ads_pack]}
+  gem_pack: {is: IAPProductSO, itemID: gems_big, price: 4.99, currencyItems: {Premium: {value: 550}, Standard: {value: 900}}}
+  part_pack: {is: IAPProductSO, itemID: parts, price: 2.99, generalItems: {parts/guns/rattler: {value: 12}}}
   remove_ads: {is: PPrefBoolVariable, m_Key: TestRemoveAds})");
     Restart();
     root = Spawn(R"(
@@ -102,6 +104,31 @@ TEST_F(Store, RemoveAdsGrantFollowsTheProductAndNonConsumablesAreBoughtOnce) {
   EXPECT_EQ(Product("no_ads")->PurchasedTime(), 1);
   ExpectError("Can't get product SO");
   GameEventHandler::Invoke(IAPEventCode::OnProcessPurchase, std::string("unknown"), nullptr);
+}
+
+TEST_F(Store, PackButtonShowsWhatItsPackGivesFirst) {
+  struct Case {
+    const char* product;
+    const char* shown;
+  };
+  for (const Case& each : {Case{"gem_pack", "550"}, Case{"part_pack", "12"}, Case{"gems", "-"}}) {
+    const auto pack = Spawn(fmt::format(R"(
+      components:
+        - Button
+        - PackIAP: {{shopProductSO: test/store/{}, button: .:Button, m_RewardValueText: ./Value:Text}}
+      children: [{{name: Value, text: {{text: "-"}}}}])",
+                                        each.product));
+    RunFrames(1);
+    EXPECT_EQ(pack->FindChild("Value")->Get<engine::Text>()->text(), each.shown) << each.product;
+  }
+}
+
+TEST_F(Store, CurrencyProductsAreFoundByName) {
+  const auto products = Content::Load<CurrencyProductSOContainer>("shop/currency_products/all");
+  const auto coins = products->GetProductSO("Exchange_CoinPack");
+  ASSERT_TRUE(coins);
+  EXPECT_EQ(coins->currencyType, CurrencyType::Premium);
+  EXPECT_FALSE(products->GetProductSO("Exchange_GemPack"));
 }
 
 }  // namespace

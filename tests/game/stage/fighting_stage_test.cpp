@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/navigation/nav_link.h"
 #include "engine/render/camera.h"
+#include "engine/render/environment.h"
+#include "engine/render/material.h"
+#include "game/match/arenas/qz_pvp_arena_so.h"
 #include "game/robot/robot_fixture.h"
 #include "game/stage/normal_point.h"
 #include "game/stage/normal_point_pool.h"
 #include "game/stage/qz_fighting_stage.h"
 #include "game/stage/qz_pvp_stage.h"
+#include "game/stage/stage_container_so.h"
 #include "game/stage/stage_theme.h"
 
 namespace qz {
@@ -205,6 +211,37 @@ TEST_F(FightingStageTest, StageRecordMakesAndDestroysItsInstanceAtOnce) {
   RunFrames(1);
   EXPECT_FALSE(instance);
   EXPECT_FALSE(stage.m_StageInstance);
+}
+
+TEST_F(FightingStageTest, StageSkyComesFromACopyOfItsMaterialAndTheLastStartedHolds) {
+  const Ref<Material> night = Content::Load<Material>("stages/skies/neon_roof");
+  const Ref<Material> day = Content::Load<Material>("stages/skies/scrapyard");
+  Spawn("components: [StageBasedSkyBoxModifier: {skyBoxMat: stages/skies/neon_roof}]");
+  RunFrames(1);
+  EXPECT_EQ(Environment::Current().skyTop, night->GetColor("_SkyTop"));
+  EXPECT_EQ(Environment::Current().skyHorizon, night->GetColor("_SkyHorizon"));
+
+  Spawn("components: [StageBasedSkyBoxModifier: {skyBoxMat: stages/skies/scrapyard}]");
+  RunFrames(1);
+  EXPECT_EQ(Environment::Current().skyBottom, day->GetColor("_SkyBottom"));
+  EXPECT_NE(night->GetColor("_SkyTop"), day->GetColor("_SkyTop")) << "the first material is left as it was";
+}
+
+// Every stage that matchmaking can pick is in the list of all stages, and the list holds nothing else.
+TEST_F(FightingStageTest, StageListNamesEveryStageOfTheArenas) {
+  std::set<std::string> listed, played;
+  for (const Ref<QZFightingStage>& stage : Content::Load<StageContainerSO>("stages/stages")->List()) {
+    ASSERT_TRUE(stage);
+    EXPECT_TRUE(listed.insert(stage->object()->name()).second) << stage->object()->name() << " twice";
+  }
+  for (const char* arena : {"scrapyard", "desert", "ice", "foundry", "harbour", "neon_roof"}) {
+    for (const StageContainer& mode : Content::Load<QZPvPArenaSO>(fmt::format("arenas/arenas/{}", arena))->stages()) {
+      for (const auto* list : {&mode.scriptedStageList, &mode.randomStageList}) {
+        for (const QZPvPStage& stage : *list) played.insert(stage.GetStagePrefab()->name());
+      }
+    }
+  }
+  EXPECT_EQ(listed, played);
 }
 
 }  // namespace
