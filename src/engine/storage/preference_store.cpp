@@ -71,6 +71,16 @@ class PreferenceStore::Database {
     return values;
   }
 
+  /// False when the file reads but refuses every write, as one whose header asks for a newer format to write it does.
+  bool AcceptsWrites() {
+    // Only a change to the file shows it; this one is rolled back, also when it fails and the connection closes.
+    const int result = sqlite3_exec(connection_.get(), "BEGIN; CREATE TABLE write_probe (x); ROLLBACK", nullptr,
+                                    nullptr, nullptr);
+    if (result == SQLITE_READONLY) return false;
+    Check(result);
+    return true;
+  }
+
   /// Makes `keys` what they are in `values`. After a failure, closing the database rolls back.
   void Write(const Keys& keys, const Values& values) {
     Run("BEGIN; CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
@@ -145,7 +155,17 @@ void PreferenceStore::Load() {
 bool PreferenceStore::LoadFrom(const fs::path& file) {
   if (!fs::exists(file)) return false;
   try {
-    values_ = Database(file.c_str()).ReadAll();
+    bool writable = false;
+    {
+      Database database(file.c_str());
+      values_ = database.ReadAll();
+      writable = database.AcceptsWrites();
+    }
+    if (!writable) {
+      // Every save would fail for good: the next commit writes what it held into a new file.
+      LogWarning("{} takes no more writes; it is kept as {}", file.string(), SetAside(file).string());
+      changed_ = AllKeys();
+    }
     return true;
   } catch (const Damaged& damage) {
     LogWarning("{} is damaged ({}); it is kept as {}", file.string(), damage.what(), SetAside(file).string());

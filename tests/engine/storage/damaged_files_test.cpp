@@ -96,5 +96,33 @@ TEST_F(DamagedPreferences, AreSetAsideNeverCrash) {
   EXPECT_EQ(std::get<int>(*last.Find("medals")), count - 1);
 }
 
+// One flipped byte in the header can leave the file readable but closed to writing: what it holds is kept, in a new
+// file that takes the saves again.
+TEST_F(DamagedPreferences, AFileClosedToWritingIsReplacedKeepingWhatItHeld) {
+  const fs::path file = dataDir() / "locked.db";
+  {
+    PreferenceStore store(file);
+    store.Set("medals", 120);
+    store.Set("name", std::string("Rustbucket"));
+    store.Commit();
+  }
+  fs::remove(BackupOf(file));
+  std::string bytes = BytesOf(file);
+  ASSERT_GT(bytes.size(), 20u);
+  bytes[18] = 3;  // The format version needed to write it: one newer than any that exists.
+  Overwrite(file, bytes);
+  {
+    PreferenceStore store(file);
+    ASSERT_NE(store.Find("medals"), nullptr);
+    EXPECT_EQ(std::get<int>(*store.Find("medals")), 120);
+    store.Set("medals", 150);
+    store.Commit();
+  }
+  const PreferenceStore again(file);
+  ASSERT_NE(again.Find("medals"), nullptr);
+  EXPECT_EQ(std::get<int>(*again.Find("medals")), 150);
+  EXPECT_EQ(std::get<std::string>(*again.Find("name")), "Rustbucket");
+}
+
 }  // namespace
 }  // namespace engine
