@@ -47,9 +47,9 @@ Lighting Environment::Current() {
   return lighting;
 }
 
-void Environment::SetSkyMaterial(Ref<Material> material) {
+void Environment::SetSkyMaterial(Ref<Material> material, Ref<Scene> scene) {
   PerRun<Environments>().sky = material;
-  PerRun<Environments>().skyScene = Scenes::Active();
+  PerRun<Environments>().skyScene = scene;
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 namespace engine {
 
 class Material;
+class Scene;
 
 /// Sun, ambient light, sky and fog. The defaults are a clear afternoon.
 struct Lighting {
@@ -32,9 +33,9 @@ class Environment : public Component, public Lighting {
  public:
   /// The defaults when none is running.
   static Lighting Current();
-  /// While the active scene lasts, the sky takes the colours "_SkyTop", "_SkyHorizon" and "_SkyBottom" that this
-  /// material has. An empty reference ends that.
-  static void SetSkyMaterial(Ref<Material> material);
+  /// While `scene` lasts, the sky takes the colours "_SkyTop", "_SkyHorizon" and "_SkyBottom" that this material has.
+  /// An empty reference ends that.
+  static void SetSkyMaterial(Ref<Material> material, Ref<Scene> scene);
 
  private:
   ENGINE_TYPE(Environment, Component);

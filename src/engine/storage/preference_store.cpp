@@ -74,8 +74,8 @@ class PreferenceStore::Database {
   /// False when the file reads but refuses every write, as one whose header asks for a newer format to write it does.
   bool AcceptsWrites() {
     // Only a change to the file shows it; this one is rolled back, also when it fails and the connection closes.
-    const int result = sqlite3_exec(connection_.get(), "BEGIN; CREATE TABLE write_probe (x); ROLLBACK", nullptr,
-                                    nullptr, nullptr);
+    const int result =
+        sqlite3_exec(connection_.get(), "BEGIN; CREATE TABLE write_probe (x); ROLLBACK", nullptr, nullptr, nullptr);
     if (result == SQLITE_READONLY) return false;
     Check(result);
     return true;

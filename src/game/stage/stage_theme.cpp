@@ -46,7 +46,8 @@ void StageTheme::OnLevelEnded() {
 }
 
 void StageBasedSkyBoxModifier::OnStart() {
-  if (skyBoxMat) Environment::SetSkyMaterial(CloneAsset(skyBoxMat));
+  // The sky lasts as long as the scene that the stage stands in, whichever scene is active.
+  if (skyBoxMat) Environment::SetSkyMaterial(CloneAsset(skyBoxMat), object()->scene());
 }
 
 }  // namespace qz
