@@ -137,5 +137,34 @@ TEST_F(Pilots, ANewExpressionWaitsForTheLitOnesToGoOutQuicklyButCalmingDownTakes
   for (int shape : {0, 2}) EXPECT_EQ(face->BlendWeight(shape), 0.f);
 }
 
+// The rival's camera stands on the other side of the face from the player's, whose turn it borrows; each must still
+// end up facing the head it films.
+TEST_F(Pilots, EachPilotViewEndsFacingTheHeadItFilms) {
+  WriteContent("templates/faced_pilot.yaml", R"(
+name: FacedPilot
+components:
+  - Animator
+  - CharacterSystem: {m_Animator: ., m_AnimationKeySO: roster/keys, m_Controller: ./Panel, m_HeadCharacter: ./Head,
+                      m_PlayerHeadPointCamera: ./PlayerView, m_OpponentHeadPointCamera: ./OpponentView}
+children:
+  - {name: Panel}
+  - {name: Head, position: [0, 1.5, 0]}
+  - {name: PlayerView, position: [0.35, 1.62, 1.4], rotation: [4, 195, 0]}
+  - {name: OpponentView, position: [-0.6, 1.62, 1.4], rotation: [4, 165, 0]})");
+  for (const bool isPlayer : {true, false}) {
+    const Ref<SceneObject> view = Spawn("components: [Camera, {CharacterInfo: {m_RenderCamera: .}}]");
+    const Ref<CharacterSystem> pilot = Spawn("use: faced_pilot")->Get<CharacterSystem>();
+    pilot->SetIsPlayer(isPlayer);
+    view->Get<CharacterInfo>()->SetCharacterSystem(pilot, nullptr);
+    RunSeconds(0.5f);
+    const Vec3 toHead = Normalized(pilot->HeadCharacter()->Position() - view->Position());
+    EXPECT_GT(Dot(view->Forward(), toHead), 0.999f) << (isPlayer ? "player" : "rival");
+    const Ref<SceneObject> point = isPlayer ? pilot->PlayerHeadPointCamera() : pilot->OpponentHeadPointCamera();
+    EXPECT_LT(Length(view->Position() - point->Position()), 0.01f);
+    DestroyNow(view);
+    DestroyNow(pilot->object());
+  }
+}
+
 }  // namespace
 }  // namespace qz

@@ -1,8 +1,10 @@
 #include "game/match/hud/health_bar.h"
 #include "engine/effects/sprite_renderer.h"
+#include "engine/render/camera.h"
 #include "engine/scene/layers.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
+#include "engine/ui/ui_group.h"
 #include "game/match/hud/damage_text_manager.h"
 #include "game/match/hud/health_bar_spawner.h"
 #include "game/match/hud/qz_match_countdown_text.h"
@@ -138,6 +140,85 @@ TEST_F(HudTest, DamageNumbersShowOnlyForTheLocalPlayersHitsAndReuseTheOldest) {
   EXPECT_EQ(numbers->Pool()[0].text->color(), kWhite);
   RunSeconds(1.1f);
   EXPECT_EQ(shown(), 0);
+}
+
+// Robots side by side in a crowd: each bar is lifted clear of the bars below it, the player's never moves, and bars
+// that stand apart stay on their robots.
+TEST_F(HudTest, BarsOfACrowdStackClearOfEachOtherAndThePlayersStaysPut) {
+  Spawn("tag: MainCamera\nposition: [0, 30, -20]\nrotation: [55, 0, 0]\ncomponents: [Camera]");
+  const Ref<QZRobot> player = Robot("player", true, kZero, "PlayerPart");
+  const Ref<QZRobot> near = Robot("bot", false, {0.6f, 0, -0.4f}, "EnemyPart");
+  const Ref<QZRobot> behind = Robot("bot2", false, {-0.5f, 0, 0.6f}, "EnemyPart");
+  const Ref<QZRobot> apart = Robot("bot3", false, {14, 0, 0}, "EnemyPart");
+  for (const Ref<QZRobot>& robot : {player, near, behind, apart}) Spawned(robot);
+  RunSeconds(1.f);
+  std::vector<Ref<HealthBar>> bars;
+  for (const Ref<QZRobot>& robot : {player, near, behind, apart}) bars.push_back(spawner->BarOf(robot));
+  const auto box = [](const Ref<HealthBar>& bar) {
+    const auto corners = bar->object()->Get<UiRect>()->WorldCorners();
+    return std::pair{Vec2(corners[0]), Vec2(corners[2])};  // bottom left, top right
+  };
+  for (size_t i = 0; i < 3; ++i) {
+    for (size_t j = i + 1; j < 3; ++j) {
+      const auto [a0, a1] = box(bars[i]);
+      const auto [b0, b1] = box(bars[j]);
+      const bool overlap = a0.x < b1.x - 0.5f && b0.x < a1.x - 0.5f && a0.y < b1.y - 0.5f && b0.y < a1.y - 0.5f;
+      EXPECT_FALSE(overlap) << "bars " << i << " and " << j;
+    }
+  }
+  EXPECT_EQ(bars[0]->Lift(), 0.f) << "the player's bar";
+  EXPECT_GT(bars[1]->Lift() + bars[2]->Lift(), 0.f);
+  EXPECT_EQ(bars[3]->Lift(), 0.f) << "a bar that covers none";
+  EXPECT_NEAR(bars[3]->object()->Position().y, bars[3]->TrackedPosition().y, 0.01f);
+
+  // Once the crowd parts, the lifted bars settle back on their robots.
+  near->ChassisInstanceTransform()->SetPosition({-14, 0, 0});
+  behind->ChassisInstanceTransform()->SetPosition({0, 0, 14});
+  RunSeconds(1.f);
+  for (const Ref<HealthBar>& bar : bars) EXPECT_EQ(bar->Lift(), 0.f);
+}
+
+// A number pops in large, fades out at the end of its life, and quick hits stand apart rather than on one point.
+TEST_F(HudTest, DamageNumbersPopFadeAndStandApart) {
+  WriteContent("templates/test/fading_number.yaml", "text: \"\"\ngroup: {}\nchildren: [{image: {}}]\n");
+  Spawn("tag: MainCamera\nposition: [0, 30, -20]\nrotation: [55, 0, 0]\ncomponents: [Camera]");
+  const Ref<DamageTextManager> numbers =
+      Spawn(
+          "canvas: 2\ncomponents: [{DamageTextManager: {textPrefab: test/fading_number, poolAmount: 3, popScale: 1.5, "
+          "fadeFrom: 0.5, textFollowSpeed: 1, spreadSteps: [[0, 0], [-90, 40], [90, 20]]}}]")
+          ->Get<DamageTextManager>();
+  const Ref<QZRobot> player = Robot("player", true, kZero, "PlayerPart");
+  const Ref<QZRobot> enemy = Robot("bot", false, {6, 0, 0}, "EnemyPart");
+  enemy->SetMaxHealth(100000.f);
+  for (int i = 0; i < 3; ++i) Hit(player, enemy);
+  const auto& pool = numbers->Pool();
+  EXPECT_FLOAT_EQ(pool[0].text->object()->LocalScale().x, 1.5f);
+  RunSeconds(0.3f);
+  for (size_t i = 0; i < pool.size(); ++i) {
+    for (size_t j = i + 1; j < pool.size(); ++j) {
+      const Vec3 gap = pool[i].text->object()->Position() - pool[j].text->object()->Position();
+      EXPECT_GT(Length(Vec2(gap)), 20.f * numbers->object()->WorldScale().x) << i << " and " << j;
+    }
+  }
+  EXPECT_FLOAT_EQ(pool[0].text->object()->LocalScale().x, 1.f);
+  EXPECT_FLOAT_EQ(pool[0].text->object()->Get<UiGroup>()->alpha(), 1.f);
+  RunSeconds(0.45f);
+  const float fading = pool[0].text->object()->Get<UiGroup>()->alpha();
+  EXPECT_GT(fading, 0.f);
+  EXPECT_LT(fading, 0.8f);
+}
+
+// The rise is in canvas units: the same share of the screen in a small window as in a large one.
+TEST_F(HudTest, ADamageNumberRisesTheSameShareOfTheScreenAtAnySize) {
+  Spawn("tag: MainCamera\nposition: [0, 30, -20]\nrotation: [55, 0, 0]\ncomponents: [Camera]");
+  const Ref<DamageTextManager> numbers =
+      Spawn("canvas: 2\ncomponents: [{DamageTextManager: {textPrefab: test/number, flyingUpOffset: [0, 100, 0]}}]")
+          ->Get<DamageTextManager>();
+  RunFrames(1);
+  const float scale = numbers->object()->WorldScale().y;
+  const Vec3 start = numbers->GetTextScreenPos(kZero, 0.f);
+  const Vec3 end = numbers->GetTextScreenPos(kZero, 1.f);
+  EXPECT_NEAR(end.y - start.y, 100.f * scale, 0.01f);
 }
 
 TEST(MatchClockText, ShowsMinutesAndSeconds) {

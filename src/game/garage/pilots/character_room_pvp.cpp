@@ -57,7 +57,14 @@ void CharacterInfo::OnFrame() {
   if (const Ref<SceneObject> own = m_CharacterSystem->PlayerHeadPointCamera())
     tween::Rotate(camera, own->Euler(), m_SmoothTimeCamera).Ease(Ease::Linear);
   if (point) tween::Move(camera, point->Position(), m_SmoothTimeCamera).Ease(Ease::Linear);
-  if (const Ref<SceneObject> head = m_CharacterSystem->HeadCharacter()) camera->LookAt(head->Position());
+}
+
+// The turn towards the player's head point runs in the tweens, after the frame; facing the head comes after them, or a
+// rival's camera, which stands at the other side of the face, would look past it.
+void CharacterInfo::OnLateFrame() {
+  if (!m_IsCameraFollowingHead || !m_CharacterSystem) return;
+  if (const Ref<SceneObject> head = m_CharacterSystem->HeadCharacter())
+    m_RenderCamera->object()->LookAt(head->Position());
 }
 
 void CharacterRoomPVP::OnCreate() {

@@ -31,6 +31,7 @@ class CharacterInfo : public Component {
   void OnCreate() override;
   void OnDestroy() override;
   void OnFrame() override;
+  void OnLateFrame() override;
 
  private:
   ENGINE_TYPE(CharacterInfo, Component);

@@ -1,10 +1,10 @@
 #include "game/match/hud/damage_text_manager.h"
 
-#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
+#include "engine/ui/ui_group.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/foundation/helpers/text_helpers.h"
 #include "game/framework/view/main_camera_find_cache.h"
@@ -28,6 +28,9 @@ ENGINE_DESCRIBE(DamageTextManager) {
   REQUIRED(textPrefab);
   FIELD(flyingUpOffset);
   FIELD(flyingUpSpeedCurve);
+  FIELD(spreadSteps);
+  FIELD(popScale);
+  FIELD(fadeFrom);
 }
 
 void DamageTextManager::OnCreate() {
@@ -63,11 +66,12 @@ void DamageTextManager::HandleRobotDamaged(const EventParams& parameters) {
   const Ref<QZRobot> attacker = chassis ? chassis->Robot() : nullptr;
   if (!damaged || !attacker || textPool.empty()) return;
   if (!IsLocal(damaged) && !IsLocal(attacker)) return;
-  DamageTextData& data = textPool[poolIndex++ % textPool.size()];
+  const int shown = poolIndex++;
+  DamageTextData& data = textPool[shown % textPool.size()];
   data.worldPos = damaged->ChassisInstanceTransform() ? damaged->ChassisInstanceTransform()->Position()
                                                       : damaged->object()->Position();
-  // Rapid hits would print over each other; a little sideways scatter keeps each number readable.
-  data.worldPos += Vec3(VisualRandom().Range(-0.6f, 0.6f), 0.f, 0.f);
+  // Rapid hits would print over each other; each number takes the next place to the side.
+  data.spread = spreadSteps.empty() ? kZero : Vec3(spreadSteps[shown % spreadSteps.size()], 0.f);
   data.hideTime = Time::Now() + timePerText;
   data.text->object()->SetActive(false);
   data.text->SetText(ToRoundedText(parameters.GetNumber(1)));
@@ -77,9 +81,22 @@ void DamageTextManager::HandleRobotDamaged(const EventParams& parameters) {
   ShowText(data);
 }
 
+namespace {
+
+// The pop in size and the fade at the end; a number without a group only pops.
+void Present(const DamageTextManager::DamageTextData& data, float life, float popScale, float fadeFrom) {
+  const float pop = Clamp01(life / 0.1f);
+  data.text->object()->SetLocalScale(Vec3(popScale + (1.f - popScale) * pop));
+  if (const Ref<UiGroup> group = data.text->object()->Get<UiGroup>())
+    group->SetAlpha(fadeFrom >= 1.f ? 1.f : 1.f - Clamp01((life - fadeFrom) / (1.f - fadeFrom)));
+}
+
+}  // namespace
+
 void DamageTextManager::ShowText(DamageTextData& data) {
   data.showTime = Time::Now();
-  data.text->object()->SetPosition(GetTextScreenPos(data.worldPos, 0.f));
+  data.text->object()->SetPosition(GetTextScreenPos(data.worldPos, 0.f) + data.spread * object()->WorldScale().x);
+  Present(data, 0.f, popScale, fadeFrom);
   data.text->object()->SetActive(true);
 }
 
@@ -88,7 +105,7 @@ void DamageTextManager::HideText(DamageTextData& data) { data.text->object()->Se
 Vec3 DamageTextManager::GetTextScreenPos(Vec3 worldPos, float life) const {
   const Vec3 screen = mainCam ? mainCam->WorldToScreen(worldPos) : kZero;
   const float rise = flyingUpSpeedCurve.keys().empty() ? life : flyingUpSpeedCurve.Evaluate(life);
-  return screen + flyingUpOffset * Clamp01(rise);
+  return screen + flyingUpOffset * object()->WorldScale().y * Clamp01(rise);
 }
 
 void DamageTextManager::OnLateFrame() {
@@ -103,7 +120,9 @@ void DamageTextManager::OnLateFrame() {
       continue;
     }
     const Vec3 at = data.text->object()->Position();
-    data.text->object()->SetPosition(Lerp(at, GetTextScreenPos(data.worldPos, life), textFollowSpeed));
+    const Vec3 wanted = GetTextScreenPos(data.worldPos, life) + data.spread * object()->WorldScale().x;
+    data.text->object()->SetPosition(Lerp(at, wanted, Clamp01(textFollowSpeed)));
+    Present(data, life, popScale, fadeFrom);
   }
 }
 

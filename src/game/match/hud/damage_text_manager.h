@@ -21,11 +21,13 @@ class DamageTextManager : public Component {
     Vec3 worldPos;
     float hideTime = 0.f;
     float showTime = 0.f;
+    Vec3 spread;  ///< Canvas units from its point, so that numbers of quick hits stand apart.
   };
 
   void ShowText(DamageTextData& data);
   void HideText(DamageTextData& data);
-  /// Where a number shown at `worldPos` stands at `life` (0 to 1) of its time.
+  /// Where a number shown at `worldPos` stands at `life` (0 to 1) of its time, in screen pixels; the rise is in canvas
+  /// units, so it looks the same at any window size.
   Vec3 GetTextScreenPos(Vec3 worldPos, float life) const;
   const std::vector<DamageTextData>& Pool() const { return textPool; }
 
@@ -46,8 +48,11 @@ class DamageTextManager : public Component {
   float textFollowSpeed = 0.5f;  ///< Share of the way to its point covered each frame.
   int poolAmount = 8;            ///< Doubled in team matches.
   Ref<Text> textPrefab;
-  Vec3 flyingUpOffset{0.f, 120.f, 0.f};  ///< Screen pixels a number rises over its life.
+  Vec3 flyingUpOffset{0.f, 120.f, 0.f};  ///< Canvas units a number rises over its life.
   Curve flyingUpSpeedCurve;
+  std::vector<Vec2> spreadSteps{Vec2(0.f)};  ///< Canvas units from the hit, taken in turn by the numbers shown.
+  float popScale = 1.f;  ///< Size a number starts at, shrinking to 1 over the first tenth of its life.
+  float fadeFrom = 1.f;  ///< Share of its life after which a number fades out.
   std::vector<DamageTextData> textPool;
   int poolIndex = 0;
   Ref<Camera> mainCam;

@@ -17,6 +17,7 @@
 namespace qz {
 
 ENGINE_DESCRIBE(HealthBar) {
+  ORDER(-1);  // Follows its robot before the spawner lifts the bars clear of each other.
   FIELD(speed);
   FIELD(filler);
   FIELD(offset);
@@ -108,8 +109,15 @@ void HealthBar::OnLateFrame() {
   if (!mainCam) mainCam = MainCameraFindCache::Get();
   if (!mainCam) return;
   const Vec3 target = mainCam->WorldToScreen(robotTransform->Position() + offset);
-  const Vec3 now = object()->Position();
-  object()->SetPosition(Lerp(now, Vec3(target.x, target.y, now.z), speed));
+  if (!hasTracked) tracked = object()->Position();
+  hasTracked = true;
+  tracked = Lerp(tracked, Vec3(target.x, target.y, tracked.z), speed);
+  object()->SetPosition(tracked + Vec3(0.f, lift, 0.f));
+}
+
+void HealthBar::SetLift(float pixels) {
+  lift = pixels;
+  if (hasTracked) object()->SetPosition(tracked + Vec3(0.f, lift, 0.f));
 }
 
 }  // namespace qz

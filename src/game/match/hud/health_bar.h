@@ -28,6 +28,13 @@ class HealthBar : public Component {
   Color TeamColor() const { return teamColor; }
   /// The ring that lies under the robot once it is set up.
   Ref<SceneObject> Ring() const { return m_CirclePlayer; }
+  /// Whether the bar follows a robot on the screen.
+  bool IsTracking() const { return robotTransform && hasTracked; }
+  /// Where the bar follows its robot, before it is lifted clear of the bars of robots nearer the camera.
+  Vec3 TrackedPosition() const { return tracked; }
+  /// Screen pixels above the tracked point; the spawner sets it after every bar has followed its robot.
+  void SetLift(float pixels);
+  float Lift() const { return lift; }
 
   /// Raised at the end of each setup, for those who decorate the bar.
   Event<> onSetupCompleted;
@@ -60,6 +67,9 @@ class HealthBar : public Component {
   Ref<qz::Competitor> boundCompetitor;  ///< Whose health event this bar listens to; never more than one.
   Ref<HealthBarSpawner> Spawner;
   Color teamColor = kWhite;
+  Vec3 tracked;
+  bool hasTracked = false;
+  float lift = 0.f;
 };
 
 }  // namespace qz

@@ -20,12 +20,16 @@ class HealthBarSpawner : public Component {
  protected:
   void OnCreate() override;
   void OnDestroy() override;
+  void OnLateFrame() override;
 
  private:
   ENGINE_TYPE(HealthBarSpawner, Component);
   void HandleRobotModelSpawned(const EventParams& parameters);
+  /// Lifts each bar that would cover one of a robot nearer the camera to just above it, the player's bar first.
+  void StackBars();
 
   bool isShowFlag = true;
+  float stackingSpeed = 12.f;  ///< Share of the way to its new height a bar covers in a second.
   Ref<HealthBar> healthBarPrefab;
   std::unordered_map<Ref<QZRobot>, Ref<HealthBar>> healthBarBindData;  ///< Looked up only; its order means nothing.
 };
