@@ -71,7 +71,10 @@ TEST_F(ShippedTrophyRoad, MilestonesRiseWithinTheirArenaAndRewardWhatItsPacksCou
       if (!lastRealArena) EXPECT_LT(milestone.requiredAmount, road->ArenaSections()[i + 1].GetRequiredMedals());
       ASSERT_TRUE(milestone.reward);
       for (const auto& [item, amount] : milestone.reward->generalItems) {
-        EXPECT_LE(item.As<QZPartSO>()->foundInArena, static_cast<int>(i) + 1) << item->GetDisplayName();
+        // Cards of a random part draw among the parts that the arena or one before it brings.
+        const Ref<GachaCard_RandomPart> randomPart = item.As<GachaCard_RandomPart>();
+        const int foundIn = randomPart ? randomPart->foundInArena : item.As<QZPartSO>()->foundInArena;
+        EXPECT_LE(foundIn, static_cast<int>(i) + 1) << item->GetDisplayName();
         EXPECT_GT(amount.value, 0.f);
       }
       last = milestone.requiredAmount;
