@@ -263,6 +263,31 @@ TEST_F(TerrainTest, ALiftThatRunsOnceStopsAtTheTopEvenWhenItMovesFast) {
   EXPECT_NEAR(platform->Position().y, 3.f, 0.01f) << "it stays up";
 }
 
+// The foundry's goods lift takes a robot from the floor up to its dock and back down; at the top the robot drives
+// off onto the dock.
+TEST_F(TerrainTest, TheFoundryLiftCarriesARobotUpToItsDockAndBackDown) {
+  const Ref<SceneObject> stage = Spawn("use: stages/duel/foundry_springs");
+  const Ref<TopDownGround> lift = stage->FindChild("Lift")->Get<TopDownGround>();
+  const Ref<SceneObject> deck = lift->object()->FindChild("Platform");
+  const Ref<QZRobot> robot = Robot("player", true, deck->Position() + Vec3(0.f, 0.2f, 0.f), "PlayerPart");
+  StartLevel();
+  RunSeconds(1.f);
+  ASSERT_EQ(robot->ChassisInstanceTransform()->Parent(), lift->MovingRoot()) << "on board";
+  const float rest = Body(robot)->Position().y;
+  EXPECT_TRUE(RunUntil([&] { return Body(robot)->Position().y - rest > 1.45f; }, 4.f)) << "up to the dock";
+  EXPECT_TRUE(RunUntil([&] { return Body(robot)->Position().y - rest < 0.05f; }, 4.f)) << "and back down";
+  EXPECT_TRUE(RunUntil([&] { return deck->Position().y > 1.54f; }, 4.f));
+  // The dock lies north of the lift.
+  CarPhysics& car = Car(robot);
+  car.SetInputDir(kForward);
+  car.SetAccelInput(0.5f);
+  EXPECT_TRUE(RunUntil([&] { return Body(robot)->Position().z > deck->Position().z + 4.f; }, 3.f));
+  car.ClearInputs();
+  EXPECT_TRUE(RunUntil([&] { return deck->Position().y < 0.1f; }, 4.f)) << "the lift goes down";
+  EXPECT_NE(robot->ChassisInstanceTransform()->Parent(), lift->MovingRoot()) << "off the lift";
+  EXPECT_NEAR(Body(robot)->Position().y - rest, 1.45f, 0.1f) << "standing on the dock";
+}
+
 TEST_F(TerrainTest, ARobotThatLeavesTheStageDies) {
   const Ref<StageBoundsGuard> guard = Spawn("components: [StageBoundsGuard]")->Get<StageBoundsGuard>();
   const Ref<QZRobot> inside = Robot("player", true, {18.f, 0.f, 26.f});

@@ -74,8 +74,9 @@ TEST_F(CrusherTest, TheSmasherStrikesARobotBeforeItAgainAfterItsRespawn) {
   }
 }
 
-// The wave lights its rows in turn, 3 s each, and a robot on a row is shocked only in that row's turn.
-TEST_F(CrusherTest, TheFloorWaveLightsItsRowsInTurn) {
+// The wave lights its rows in turn, 3 s each, and a robot on a row is shocked only in that row's turn, again after
+// its respawn.
+TEST_F(CrusherTest, TheFloorWaveLightsItsRowsInTurnAndShocksARobotAgainAfterItsRespawn) {
   const Ref<SceneObject> wave = Spawn("use: stages/hazards/electric_floor_wave");
   const auto live = [&] {
     std::string rows;
@@ -97,6 +98,13 @@ TEST_F(CrusherTest, TheFloorWaveLightsItsRowsInTurn) {
   EXPECT_EQ(live(), "..X");
   RunSeconds(3.f);
   EXPECT_EQ(live(), "X..");
+  // Built afresh, the robot is a new one to the tiles, and shocked again in the middle row's turn.
+  Respawn();
+  Place(victim, Vec3(0.f, 0.3f, 2.f));
+  while (!wave->FindChild("Middle2")->Get<ElectricFloor>()->IsLive()) RunFrames(1);
+  const float reborn = victim->Health();
+  RunSeconds(1.f);
+  EXPECT_LE(victim->Health(), reborn - 25.f) << "five ticks of 6 in a second";
 }
 
 }  // namespace
