@@ -1,6 +1,8 @@
 #include "engine/effects/sprite_renderer.h"
 #include "game/match/arrows/arrow_indicator.h"
 #include "game/match/arrows/arrow_indicator_spawner.h"
+#include "game/robot/body/qz_chassis.h"
+#include "game/robot/driving/car_physics.h"
 #include "game/robot/robot_fixture.h"
 
 namespace qz {
@@ -66,6 +68,25 @@ TEST_F(ArrowTest, ArrowsPointAtOpponentsOnlyLeaveWithDeathsAndComeBackAfterAResp
   Spawned(player);
   RunSeconds(0.5f);
   for (const Ref<ArrowIndicator>& arrow : spawner->Arrows()) EXPECT_TRUE(arrow->IsShown());
+}
+
+// The shipped arrow follows a point low in the chassis; it must still lie above the floor that the robot stands on, or
+// the floor hides it.
+TEST_F(ArrowTest, TheShippedArrowLiesAboveTheFloorOutsideTheRing) {
+  const auto shipped =
+      Spawn("components: [{ArrowIndicatorSpawner: {arrowIndicatorPrefab: match/arrow}}]")->Get<ArrowIndicatorSpawner>();
+  DestroyNow(spawner->object());
+  const Ref<QZRobot> player = Robot("player", true, kZero, "PlayerPart");
+  const Ref<QZRobot> enemy = Robot("bot", false, {0, 0, 80}, "EnemyPart");
+  RunFrames();
+  Spawned(player);
+  Spawned(enemy);
+  RunSeconds(1.f);
+  ASSERT_EQ(shipped->Arrows().size(), 1u);
+  const Ref<SceneObject> picture = shipped->Arrows()[0]->object()->GetInChildren<SpriteRenderer>()->object();
+  const Ref<SceneObject> ground = player->ChassisInstance()->CarPhysics()->object();
+  EXPECT_GT(picture->Position().y, ground->Position().y + 0.3f);
+  EXPECT_GT(Distance(WithY(picture->Position(), 0.f), WithY(ground->Position(), 0.f)), 3.f) << "beyond the ring";
 }
 
 }  // namespace
