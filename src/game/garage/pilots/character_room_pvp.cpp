@@ -56,7 +56,9 @@ void CharacterInfo::OnFrame() {
                                                                : m_CharacterSystem->OpponentHeadPointCamera();
   m_CameraTurn.Kill();
   m_CameraMove.Kill();
-  if (const Ref<SceneObject> own = m_CharacterSystem->PlayerHeadPointCamera())
+  // Facing the head, in the late frame, sets the whole turn; the turn towards the head point is for a pilot with none.
+  const Ref<SceneObject> own = m_CharacterSystem->PlayerHeadPointCamera();
+  if (own && !m_CharacterSystem->HeadCharacter())
     m_CameraTurn = tween::Rotate(camera, own->Euler(), m_SmoothTimeCamera).Ease(Ease::Linear);
   if (point) m_CameraMove = tween::Move(camera, point->Position(), m_SmoothTimeCamera).Ease(Ease::Linear);
 }
