@@ -50,14 +50,15 @@ std::optional<CastHit> CastAt(const Solid& solid, const Sweep& sweep) {
   if (!hit) return std::nullopt;
   if (hit->distance == 0.f) {
     if (sweep.radius == 0.f) return std::nullopt;
-    return CastHit{solid.owner, solid.owner->Body(), kZero, -sweep.direction, 0.f};
+    return CastHit{solid.owner, {}, kZero, -sweep.direction, 0.f};
   }
   const Vec3 normal = pose.rotation * hit->normal;
   const Vec3 point = sweep.origin + sweep.direction * hit->distance - normal * sweep.radius;
-  return CastHit{solid.owner, solid.owner->Body(), point, normal, hit->distance};
+  return CastHit{solid.owner, {}, point, normal, hit->distance};
 }
 
-/// Calls `found(hit)`, which answers how far the search still has to go.
+/// Calls `found(hit)`, which answers how far the search still has to go. The hits have no body yet: finding it costs
+/// a walk up the tree, so only the hits that are kept are given one.
 template <class Found>
 void CastThrough(Sweep sweep, const Filter& filter, const Found& found) {
   const bool usable = IsUsable(sweep.origin) && IsUsable(sweep.direction) && physics::IsUsableSize(sweep.radius);
@@ -139,6 +140,7 @@ std::optional<CastHit> Physics::SphereCast(Vec3 origin, float radius, Vec3 direc
     if (!nearest || Nearer(hit, *nearest)) nearest = hit;
     return nearest->distance;
   });
+  if (nearest) nearest->body = nearest->collider->Body();
   return nearest;
 }
 
@@ -150,6 +152,7 @@ std::vector<CastHit> Physics::SphereCastAll(Vec3 origin, float radius, Vec3 dire
     return kInfinity;
   });
   std::ranges::sort(hits, Nearer);
+  for (CastHit& hit : hits) hit.body = hit.collider->Body();
   return hits;
 }
 

@@ -120,6 +120,34 @@ TEST_F(NavigationTest, ObstaclesSwitchTurnAndMove) {
   EXPECT_NEAR(CastToEdge({10, 0, 10}, kZero).value().distance, std::sqrt(200.f) - 4.2f, 0.5f);
 }
 
+TEST_F(NavigationTest, AnObstacleThatComesBackCutsTheSameHole) {
+  // A wall with a gap at its east end; moved across, the gap is at the west end.
+  const Vec3 west{-4, 1, 0}, east{4, 1, 0};
+  const auto wall = Place(west, "NavObstacle: {size: [32, 2, 1]}");
+  const auto corners = [&] { return Path(kSouth, kNorth).corners; };
+  const auto moveTo = [&](Vec3 position) {
+    wall->SetPosition(position);
+    RunFrames();
+  };
+  const auto viaEast = corners();
+  ASSERT_GT(viaEast.size(), 2u);
+  EXPECT_GT(viaEast[1].x, 12.f);
+  moveTo(east);
+  const auto viaWest = corners();
+  ASSERT_GT(viaWest.size(), 2u);
+  EXPECT_LT(viaWest[1].x, -12.f);
+  for (int round = 0; round < 3; ++round) {
+    moveTo(west);
+    EXPECT_EQ(corners(), viaEast) << round;
+    wall->SetActive(false);
+    EXPECT_EQ(corners().size(), 2u) << round;
+    wall->SetActive(true);
+    EXPECT_EQ(corners(), viaEast) << round;
+    moveTo(east);
+    EXPECT_EQ(corners(), viaWest) << round;
+  }
+}
+
 TEST_F(NavigationTest, ALinkJoinsAPlatformThatCarriesItsMesh) {
   const auto platform = Block({0, -0.5f, 28}, {10, 1, 10}, "NavSurface: {area: DynamicGround}");
   const auto top = [&] { return platform->Position() + kUp; };

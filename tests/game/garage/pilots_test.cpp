@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/render/mesh.h"
+#include "engine/tween/playback.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/garage/pilots/character_room_pvp.h"
 #include "game/garage/pilots/character_so.h"
@@ -161,6 +162,7 @@ children:
     EXPECT_GT(Dot(view->Forward(), toHead), 0.999f) << (isPlayer ? "player" : "rival");
     const Ref<SceneObject> point = isPlayer ? pilot->PlayerHeadPointCamera() : pilot->OpponentHeadPointCamera();
     EXPECT_LT(Length(view->Position() - point->Position()), 0.01f);
+    EXPECT_LE(engine::tween::Playback::OfTarget(view->handle()).size(), 1u) << "each follow replaces the last";
     DestroyNow(view);
     DestroyNow(pilot->object());
   }

@@ -3,6 +3,7 @@
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace engine::nav {
@@ -12,6 +13,14 @@ namespace {
 constexpr int kMostTiles = 1024;
 constexpr int kMostPolygonsInTile = 4096;
 constexpr int kSearchNodes = 4096;
+/// Sets of holes remembered for each tile.
+constexpr size_t kVariantsPerTile = 6;
+
+bool SameHoles(std::span<const Prism> kept, std::span<const Prism* const> holes) {
+  return std::ranges::equal(kept, holes, [](const Prism& a, const Prism* b) {
+    return a.outline == b->outline && a.bounds.center == b->bounds.center && a.bounds.size == b->bounds.size;
+  });
+}
 
 }  // namespace
 
@@ -64,7 +73,18 @@ void TiledMesh::Rebuild(Slot& slot) {
   for (const auto& [id, hole] : holes_) {
     if (slot.tile.Touches(hole)) holes.push_back(&hole);
   }
-  slot.polygons = slot.tile.BuildPolygons(holes);
+  const auto known =
+      std::ranges::find_if(slot.variants, [&](const Variant& each) { return SameHoles(each.holes, holes); });
+  if (known != slot.variants.end()) {
+    std::rotate(slot.variants.begin(), known, known + 1);
+  } else {
+    if (slot.variants.size() == kVariantsPerTile) slot.variants.pop_back();
+    Variant built;
+    for (const Prism* hole : holes) built.holes.push_back(*hole);
+    built.polygons = slot.tile.BuildPolygons(holes);
+    slot.variants.insert(slot.variants.begin(), std::move(built));
+  }
+  slot.polygons = slot.variants.front().polygons;
   if (slot.polygons.empty()) return;
   if (dtStatusFailed(mesh_->addTile(slot.polygons.data(), static_cast<int>(slot.polygons.size()), 0, 0, nullptr))) {
     throw std::runtime_error("a tile could not join its navigation mesh");

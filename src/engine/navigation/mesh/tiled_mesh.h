@@ -27,9 +27,17 @@ class TiledMesh {
   const dtNavMeshQuery& query() const { return *query_; }
 
  private:
+  /// A tile's polygons for one set of holes. Holes that switch on and off, or stand still and are cut again, bring a
+  /// tile back to a set it has had before, and building it costs far more than keeping it.
+  struct Variant {
+    std::vector<Prism> holes;
+    std::vector<unsigned char> polygons;  ///< As built; the path finder writes its links into a copy.
+  };
+
   struct Slot {
     Tile tile;
     std::vector<unsigned char> polygons;  ///< Lent to `mesh_`.
+    std::vector<Variant> variants;        ///< The most recently used first.
     bool isStale = true;
   };
 

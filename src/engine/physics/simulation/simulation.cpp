@@ -67,7 +67,7 @@ void Simulation::Step(std::span<Body* const> bodies, std::span<Solid* const> sol
   for (Solid* solid : solids) {
     if (solid->leaf) PlanPath(*solid);
   }
-  FindPairs(solids);
+  FindPairs();
   FindContacts();
   solver_.Finish(pairs_, manifolds_);
 
@@ -121,19 +121,19 @@ bool Simulation::MayMeet(const Solid& a, const Solid& b) const {
   return !a.body || !b.body || !std::ranges::binary_search(jointed_, InOrder(a.body, b.body));
 }
 
-void Simulation::FindPairs(std::span<Solid* const> solids) {
+void Simulation::FindPairs() {
   pairs_.swap(lastPairs_);
   pairs_.clear();
-  for (Solid* solid : solids) {
-    if (!solid->leaf || !solid->body) continue;
-    const Aabb reach = solid->bounds.Grown(kSkin);
-    tree_.SearchBox(reach, [&](Solid& other) {
-      const bool findsThisPairItself = other.body && other.id <= solid->id;
-      if (findsThisPairItself || !other.bounds.Overlaps(reach) || !MayMeet(*solid, other)) return;
-      const auto [a, b] = solid->id < other.id ? std::pair(solid, &other) : std::pair(&other, solid);
-      pairs_.push_back({static_cast<uint64_t>(a->id) << 32 | static_cast<uint32_t>(b->id), a, b});
-    });
-  }
+  // Each pair is tested from the side of a body: the one with the lower id when both have one.
+  tree_.SearchPairs(kSkin, [&](Solid& one, Solid& other) {
+    if (!one.body && !other.body) return;
+    const bool oneAsks = one.body && (!other.body || one.id < other.id);
+    Solid& asking = oneAsks ? one : other;
+    Solid& asked = oneAsks ? other : one;
+    if (!asked.bounds.Overlaps(asking.bounds.Grown(kSkin)) || !MayMeet(asking, asked)) return;
+    const auto [a, b] = asking.id < asked.id ? std::pair(&asking, &asked) : std::pair(&asked, &asking);
+    pairs_.push_back({static_cast<uint64_t>(a->id) << 32 | static_cast<uint32_t>(b->id), a, b});
+  });
   std::ranges::sort(pairs_, KeyOrder);
 
   const auto nearCount = std::ssize(pairs_);

@@ -33,7 +33,7 @@ class Simulation {
  private:
   void PlanPath(Solid& solid);
   bool MayMeet(const Solid& a, const Solid& b) const;
-  void FindPairs(std::span<Solid* const> solids);
+  void FindPairs();
   void FindContacts();
   void FindTriggerOverlaps();
 

@@ -54,9 +54,13 @@ void CharacterInfo::OnFrame() {
   const Ref<SceneObject> camera = m_RenderCamera->object();
   const Ref<SceneObject> point = m_CharacterSystem->IsPlayer() ? m_CharacterSystem->PlayerHeadPointCamera()
                                                                : m_CharacterSystem->OpponentHeadPointCamera();
-  if (const Ref<SceneObject> own = m_CharacterSystem->PlayerHeadPointCamera())
-    tween::Rotate(camera, own->Euler(), m_SmoothTimeCamera).Ease(Ease::Linear);
-  if (point) tween::Move(camera, point->Position(), m_SmoothTimeCamera).Ease(Ease::Linear);
+  m_CameraTurn.Kill();
+  m_CameraMove.Kill();
+  // Facing the head, in the late frame, sets the whole turn; the turn towards the head point is for a pilot with none.
+  const Ref<SceneObject> own = m_CharacterSystem->PlayerHeadPointCamera();
+  if (own && !m_CharacterSystem->HeadCharacter())
+    m_CameraTurn = tween::Rotate(camera, own->Euler(), m_SmoothTimeCamera).Ease(Ease::Linear);
+  if (point) m_CameraMove = tween::Move(camera, point->Position(), m_SmoothTimeCamera).Ease(Ease::Linear);
 }
 
 // The turn towards the player's head point runs in the tweens, after the frame; facing the head comes after them, or a
