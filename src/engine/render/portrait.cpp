@@ -127,7 +127,7 @@ Bitmap Portrait::Draw(Vec2i pixels) const {
                                         [this](DrawList& casters) { Submit(casters); });
   DrawList list(view);
   Submit(list);
-  gl::Target target(pixels, true);
+  gl::Target target(pixels, gl::Smoothing::Samples);
   target.BindScene();
   ListPainter(list).DrawColor(studio, shadows);
   target.Resolve();

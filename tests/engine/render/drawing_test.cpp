@@ -34,6 +34,18 @@ TEST_F(RenderTest, ConversionsAgreeWithEachOther) {
   }
 }
 
+TEST_F(RenderTest, EdgesAreSmoothedAndFlatAreasKeptExact) {
+  SpawnShape("{box: [4, 4, 1]}", "{color: FFFFFF, unlit: true}")->object()->SetEuler({0.f, 0.f, 12.f});
+  const Bitmap picture = CaptureScreen();
+  int between = 0;
+  for (int y = 40; y < 120; ++y) {
+    for (int x = 0; x < 120; ++x) between += picture.Pixel(x, y).r > 0.15f && picture.Pixel(x, y).r < 0.85f;
+  }
+  EXPECT_GT(between, 40);  // Along both steep sides, about one a row each.
+  EXPECT_EQ(picture.Pixel(60, 80), kWhite);
+  EXPECT_EQ(picture.Pixel(5, 80), kBlack);
+}
+
 TEST_F(RenderTest, AShadowFallsAwayFromTheSunAndNowhereElse) {
   camera->object()->SetPose({0.f, 20.f, 0.f}, FromEuler(90.f, 0.f, 0.f));
   Spawn("components: [{Environment: {sunAngle: [-90, 45]}}]");
@@ -70,12 +82,14 @@ TEST_F(RenderTest, TransparentThingsDrawFarToNearUnlessOrdered) {
 
 TEST_F(RenderTest, EqualMeshesShareACallButKeepTheirOwnColours) {
   camera->shadows = false;
+  DrawFrame();
+  const int framing = LastDrawStats().drawCalls;  // Smoothing the picture's edges.
   const Ref<Mesh> first =
       SpawnShape("{box: 1}, {sphere: 0.3, at: [0, 1, 0], paint: chrome}", "{color: FF0000, glow: 1}");
   std::vector<Ref<Mesh>> copies;
   for (int i = 0; i < 4; ++i) copies.push_back(Instantiate(first, {-3.f + 2.f * i, -3.f, 0.f}, kNoRotation));
   DrawFrame();
-  EXPECT_EQ(LastDrawStats().drawCalls, 1);
+  EXPECT_EQ(LastDrawStats().drawCalls, framing + 1);
 
   copies[0]->Paint("body", kGreen);
   copies[1]->properties.SetColor("_Color", kBlue);

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/gl/edge_filter.h"
 #include "engine/render/gl/state.h"
 
 namespace engine::gl {
@@ -53,7 +54,8 @@ void CopyColor(const Handle& from, Vec2i size, Vec2i corner) {
 
 }  // namespace
 
-Target::Target(Vec2i size, bool smooth) : size_(size), smooth_(smooth), texture_(MakeTexture(GL_RGBA8, size)) {
+Target::Target(Vec2i size, Smoothing smoothing)
+    : size_(size), smoothing_(smoothing), texture_(MakeTexture(GL_RGBA8, size)) {
   const StateScope scope;
   flat_ = MakeFramebuffer(GL_COLOR_ATTACHMENT0, texture_.id());
   Clear(kClear);
@@ -61,9 +63,13 @@ Target::Target(Vec2i size, bool smooth) : size_(size), smooth_(smooth), texture_
 
 void Target::BindScene() {
   if (!scene_) {
-    scene_ = MakeFramebuffer(GL_COLOR_ATTACHMENT0, smooth_ ? 0 : texture_.id());
-    if (smooth_) sceneColor_ = AttachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, size_, kSamples);
-    sceneDepth_ = AttachRenderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size_, smooth_ ? kSamples : 0);
+    const int samples = smoothing_ == Smoothing::Samples ? kSamples : 0;
+    if (smoothing_ == Smoothing::Filter) sceneColor_ = MakeTexture(GL_RGBA8, size_);
+    scene_ = MakeFramebuffer(GL_COLOR_ATTACHMENT0, smoothing_ == Smoothing::None     ? texture_.id()
+                                                   : smoothing_ == Smoothing::Filter ? sceneColor_.id()
+                                                                                     : 0);
+    if (samples > 0) sceneColor_ = AttachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, size_, samples);
+    sceneDepth_ = AttachRenderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size_, samples);
     Clear(kClear);
   }
   BindWhole(scene_, size_);
@@ -71,7 +77,8 @@ void Target::BindScene() {
 
 void Target::Resolve() {
   BindFlat();
-  if (smooth_ && scene_) CopyColor(scene_, size_, {0, 0});
+  if (scene_ && smoothing_ == Smoothing::Samples) CopyColor(scene_, size_, {0, 0});
+  if (scene_ && smoothing_ == Smoothing::Filter) FilterEdges(sceneColor_);
   BindFlat();
 }
 

@@ -5,11 +5,18 @@
 
 namespace engine::gl {
 
+/// How a target's scene buffer smooths the edges of what is drawn.
+enum class Smoothing {
+  None,
+  Samples,  ///< Four samples a pixel: the finest, at twice the cost of a frame on a software driver.
+  Filter,   ///< `FilterEdges` as the scene is resolved.
+};
+
 /// A texture to draw into, behind a scene buffer with depth that is made on first use.
 class Target {
  public:
-  /// Needs GL. A `smooth` scene buffer is multisampled. The texture starts clear.
-  Target(Vec2i size, bool smooth);
+  /// Needs GL. The texture starts clear.
+  Target(Vec2i size, Smoothing smoothing);
 
   Vec2i size() const { return size_; }
 
@@ -26,8 +33,8 @@ class Target {
 
  private:
   Vec2i size_;
-  bool smooth_;
-  Handle texture_, flat_, scene_, sceneColor_, sceneDepth_;
+  Smoothing smoothing_;
+  Handle texture_, flat_, scene_, sceneColor_, sceneDepth_;  ///< `sceneColor_` is a texture when filtered.
 };
 
 /// A square depth texture, for `sampler2DShadow`.

@@ -19,7 +19,7 @@ struct ScreenBuffer {
   ScreenBuffer() { WarmUpShaders(); }
 
   gl::Target& Sized(Vec2i size) {
-    if (!target || target->size() != size) target.emplace(size, true);
+    if (!target || target->size() != size) target.emplace(size, gl::Smoothing::Filter);
     return *target;
   }
 };

@@ -91,10 +91,12 @@ void WarmUpShaders() {
   const gl::DepthTarget depth(2);
   depth.Bind();
   painter.DrawShadowCasters();
-  gl::Target target({2, 2}, true);
-  target.BindScene();
-  painter.DrawColor({}, {}, true);
-  target.Resolve();
+  for (const gl::Smoothing smoothing : {gl::Smoothing::Samples, gl::Smoothing::Filter}) {
+    gl::Target target({2, 2}, smoothing);
+    target.BindScene();
+    painter.DrawColor({}, {}, true);
+    target.Resolve();
+  }
 }
 
 }  // namespace engine

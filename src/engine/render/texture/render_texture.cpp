@@ -37,7 +37,8 @@ void RenderTexture::AfterRead() { size_ = glm::clamp(authoredSize_, 1.f, kLonges
 
 gl::Target& RenderTexture::target() {
   if (!target_) {
-    target_ = std::make_unique<gl::Target>(size_, smooth_ && std::max(size_.x, size_.y) <= kLongestMultisampledSide);
+    const bool multisampled = smooth_ && std::max(size_.x, size_.y) <= kLongestMultisampledSide;
+    target_ = std::make_unique<gl::Target>(size_, multisampled ? gl::Smoothing::Samples : gl::Smoothing::None);
   }
   return *target_;
 }
