@@ -125,6 +125,9 @@ TEST_F(UiDrawingTest, AMaskFollowsTheStraightFillOfItsImage) {
   picture = CaptureScreen();
   EXPECT_TRUE(Shows({0, -50}, kRed));
   EXPECT_TRUE(Shows({0, -150}, kBlack));
+  The<Image>("Panel")->SetFillAmount(0.f);
+  picture = CaptureScreen();
+  EXPECT_TRUE(Shows({0, 150}, kBlack));
 
   // Sideways too, and a round fill leaves the whole rectangle to the children.
   The<Image>("Panel")->SetFill(ImageFill::Left);
