@@ -153,6 +153,7 @@ TEST_F(BattleBetTest, TheEntryIsPaidOrRefusedByTicketsCoinsAndTheTutorialFlag) {
     float coinsAfter, ticketsAfter;
   };
   SpawnScreen();
+  ASSERT_FALSE(Content::Load<BattleRoyaleConfigSO>("bet/config")->IsUseTicket);
   // A match already open refuses every further one, so the main scene stays for each case.
   WriteContent("scenes/PvP.yaml", "children: [{name: Arena}]");
   SceneManager::LoadScene("PvP", SceneMode::Additive, false, false);
