@@ -79,7 +79,7 @@ class Collector {
   }
 
   void Enter(const UiMask& mask, Inherited& state) const {
-    const Rect local = mask.insets.Shrink(mask.rect()->LocalRect());
+    const Rect local = mask.ClipArea();
     UiQuad outline = MakeQuad({local.x, local.y, std::max(local.width, 0.f), std::max(local.height, 0.f)}, {}, {});
     const Mat4 toPlane = layers_[state.layer].ToPlane(mask);
     for (UiVertex& corner : outline) corner.position = MultiplyPoint(toPlane, {corner.position, 0.f});

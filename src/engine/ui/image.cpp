@@ -168,15 +168,30 @@ void Image::AddSprite(UiMesh& mesh, const Rect& area) {
   }
 }
 
-void Image::AddLinearFill(UiMesh& mesh, const Rect& area) {
-  const UiAxis axis = fill_ == ImageFill::Right || fill_ == ImageFill::Left ? kHorizontal : kVertical;
-  Vec2 growth;
-  growth[axis] = fill_ == ImageFill::Right || fill_ == ImageFill::Up ? 1.f : -1.f;
+Image::LinearSpan Image::LinearSpanIn(const Rect& area) const {
+  LinearSpan span;
+  span.axis = fill_ == ImageFill::Right || fill_ == ImageFill::Left ? kHorizontal : kVertical;
+  span.growth[span.axis] = fill_ == ImageFill::Right || fill_ == ImageFill::Up ? 1.f : -1.f;
   const bool fitted = sprite_ && ResolvedMode() == ImageMode::Fit;
-  const float full = (fitted ? SpriteSizeIn(area) : area.Size())[axis];
-  const Vec2 start = area.Center() - growth * full / 2.f;
-  const float length = full * fillAmount_;
+  const float full = (fitted ? SpriteSizeIn(area) : area.Size())[span.axis];
+  span.start = area.Center() - span.growth * full / 2.f;
+  span.length = full * fillAmount_;
+  return span;
+}
 
+Rect Image::FilledArea() const {
+  const Rect area = rect()->LocalRect();
+  if (fill_ == ImageFill::None || fill_ == ImageFill::Clockwise || fill_ == ImageFill::Anticlockwise) return area;
+  const auto [axis, growth, start, length] = LinearSpanIn(area);
+  const Vec2 end = start + growth * length;
+  Vec2 low = area.Min(), high = area.Max();
+  low[axis] = std::min(start[axis], end[axis]);
+  high[axis] = std::max(start[axis], end[axis]);
+  return Rect::FromMinMax(low, high);
+}
+
+void Image::AddLinearFill(UiMesh& mesh, const Rect& area) {
+  const auto [axis, growth, start, length] = LinearSpanIn(area);
   // A shape keeps its round end, until it is too short to have two.
   Rect drawn = area;
   if (!sprite_ && shape_) {

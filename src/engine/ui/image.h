@@ -35,6 +35,10 @@ class Image : public Graphic {
   /// Gives the rectangle the sprite's natural size.
   void UseSpriteSize();
 
+  /// Where a straight fill has reached, in the image's own space; the whole rectangle for a round fill or none. A
+  /// `UiMask` on the same object cuts its children to this.
+  Rect FilledArea() const;
+
  protected:
   /// A sprite that is neither sliced, tiled nor partly filled, and a plain rectangle, are one quad.
   void BuildMesh(UiMesh& mesh) override;
@@ -51,6 +55,13 @@ class Image : public Graphic {
   UiPaint SpritePaint(Rect& uv) const;
   void AddWhole(UiMesh& mesh, const Rect& area);
   void AddSprite(UiMesh& mesh, const Rect& area);
+  /// The straight fill's axis, the way it grows, where it starts and how far it reaches.
+  struct LinearSpan {
+    int axis;
+    Vec2 growth, start;
+    float length;
+  };
+  LinearSpan LinearSpanIn(const Rect& area) const;
   void AddLinearFill(UiMesh& mesh, const Rect& area);
   void AddRadialFill(UiMesh& mesh, const Rect& area);
 

@@ -108,6 +108,38 @@ TEST_F(UiDrawingTest, GroupsFadeMasksCutAndOverridesLift) {
   EXPECT_TRUE(Shows({300, 0}, kRed));
 }
 
+TEST_F(UiDrawingTest, AMaskFollowsTheStraightFillOfItsImage) {
+  // A blue panel 400 high that opens downwards from its top, over a red strip as high as itself.
+  Draw(R"(
+- name: Panel
+  rect: {size: 400}
+  image: {color: [0, 0, 1], fill: Down, fillAmount: 0.25}
+  components: [UiMask]
+  children: [{rect: {size: [200, 400]}, image: {color: [1, 0, 0]}}])");
+  EXPECT_TRUE(Shows({0, 150}, kRed));
+  EXPECT_TRUE(Shows({150, 150}, kBlue));
+  EXPECT_TRUE(Shows({0, 50}, kBlack));
+  EXPECT_TRUE(Shows({150, 50}, kBlack));
+
+  The<Image>("Panel")->SetFillAmount(0.75f);
+  picture = CaptureScreen();
+  EXPECT_TRUE(Shows({0, -50}, kRed));
+  EXPECT_TRUE(Shows({0, -150}, kBlack));
+  The<Image>("Panel")->SetFillAmount(0.f);
+  picture = CaptureScreen();
+  EXPECT_TRUE(Shows({0, 150}, kBlack));
+
+  // Sideways too, and a round fill leaves the whole rectangle to the children.
+  The<Image>("Panel")->SetFill(ImageFill::Left);
+  The<Image>("Panel")->SetFillAmount(0.5f);
+  picture = CaptureScreen();
+  EXPECT_TRUE(Shows({50, 0}, kRed));
+  EXPECT_TRUE(Shows({-50, 0}, kBlack));
+  The<Image>("Panel")->SetFill(ImageFill::Clockwise);
+  picture = CaptureScreen();
+  EXPECT_TRUE(Shows({-50, -150}, kRed));
+}
+
 TEST_F(UiDrawingTest, BatchingMergesNeighboursAndKeepsTheOrderOfOverlaps) {
   Draw(R"(
 - grid: {cellSize: 100, spacing: 20, columns: 7}

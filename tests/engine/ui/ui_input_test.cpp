@@ -3,6 +3,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/image.h"
 #include "engine/ui/ui_group.h"
 #include "ui_test.h"
 
@@ -63,6 +64,19 @@ TEST_F(UiInputTest, ACanvasAddedLiveLiftsAnObjectOverACoverAndOutOfItsMask) {
   EXPECT_EQ(HitAt(masked), "Card");
   DestroyComponentNow(lift);
   EXPECT_EQ(HitAt(), "Cover");
+}
+
+TEST_F(UiInputTest, APanelThatOpensByItsFillIsHitOnlyWhereItHasOpened) {
+  Show(R"(
+- name: Panel
+  rect: {size: 400}
+  image: {fill: Up, fillAmount: 0.5, blocks: false}
+  components: [UiMask]
+  children: [{name: Low, rect: {anchor: bottom, size: 100}, image: {}}, {name: High, rect: {anchor: top, size: 100}, image: {}}])");
+  EXPECT_EQ(HitAt(CenterOf("Low")), "Low");
+  EXPECT_EQ(HitAt(CenterOf("High")), "");
+  The<Image>("Panel")->SetFillAmount(1.f);
+  EXPECT_EQ(HitAt(CenterOf("High")), "High");
 }
 
 TEST_F(UiInputTest, AWorldCanvasIsHitThroughTheMainCamera) {

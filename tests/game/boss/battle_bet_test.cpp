@@ -28,6 +28,8 @@ assets:
   chosen: {is: BattleBetArenaVariable, _highestArenaVar: ./highest, _pvpTournamentSO: ./ladder}
   done: {is: PPrefBoolVariable, m_Key: BattleDone}
   ladder: {is: QZPvPTournamentSO, m_Arenas: [./a0, ./a1, ./a2, ./a3, ./a4]}
+  # Says that battles take no ticket; nothing reads it, and every entry below still takes one.
+  config: {is: BattleRoyaleConfigSO, IsUseTicket: false}
   a0:
     is: QZPvPArenaSO
     m_guid: a0
@@ -151,6 +153,7 @@ TEST_F(BattleBetTest, TheEntryIsPaidOrRefusedByTicketsCoinsAndTheTutorialFlag) {
     float coinsAfter, ticketsAfter;
   };
   SpawnScreen();
+  ASSERT_FALSE(Content::Load<BattleRoyaleConfigSO>("bet/config")->IsUseTicket);
   // A match already open refuses every further one, so the main scene stays for each case.
   WriteContent("scenes/PvP.yaml", "children: [{name: Arena}]");
   SceneManager::LoadScene("PvP", SceneMode::Additive, false, false);

@@ -1,4 +1,6 @@
+#include "engine/ui/ui_rect.h"
 #include "game/economy/currency_manager.h"
+#include "game/foundation/variables/ppref_variables.h"
 #include "game/garage/cards/gear_card_progress.h"
 #include "game/garage/cards/gear_card_widgets.h"
 #include "game/items/modules/upgradable_item_module.h"
@@ -114,6 +116,26 @@ TEST_F(GearCard, TheCountUpAfterAWinRunsToTheCardsOwnedAndAtTheLastLevelOnlyComp
   ASSERT_TRUE(gun->IsMaxUpgradeLevel());
   bar->UpdateViewWithAnimation(gun, 3, [&] { ++completed; }, 0.5f, 0.2f);
   EXPECT_EQ(completed, 2) << "at once";
+}
+
+// No screen places the colour button; its slide is checked here.
+TEST_F(GearCard, TheColourButtonSlidesInOnlyOnceTheUpgradeLessonIsDone) {
+  WriteContent("data/test/upgraded.yaml", "is: PPrefBoolVariable\nm_Key: Upgraded");
+  const auto object = Spawn(R"(
+rect: {at: [0, -2000]}
+components: [{ColorGearButton: {rectTransform: .:UiRect, upgradeFTUE: test/upgraded}}])");
+  const auto button = object->Get<ColorGearButton>();
+  const auto rect = object->Get<UiRect>();
+  button->Show();
+  RunSeconds(0.6f);
+  EXPECT_FLOAT_EQ(rect->anchoredPosition().y, -2000.f) << "the lesson is not done";
+  Content::Load<PPrefBoolVariable>("test/upgraded")->SetValue(true);
+  button->Show();
+  RunSeconds(0.6f);
+  EXPECT_FLOAT_EQ(rect->anchoredPosition().y, 0.f);
+  button->Hide();
+  RunSeconds(0.6f);
+  EXPECT_FLOAT_EQ(rect->anchoredPosition().y, -2000.f);
 }
 
 }  // namespace

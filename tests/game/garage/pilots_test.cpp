@@ -113,6 +113,21 @@ TEST_F(Pilots, AStateSetsItsTriggerOnceAndAFinalStateHidesThePanelAtOnce) {
   EXPECT_EQ(pilot->Controller()->LocalScale(), Vec3(0.f));
 }
 
+// The shipped pilot: its end-of-match states carry their moods, and a behaviour without one tells of nothing.
+TEST_F(Pilots, TheStatesOfAMatchsEndTellOfTheirMoodsAsTheyBegin) {
+  const auto object = Spawn("use: pilots/pilot");
+  const Ref<EmotionBehaviorBase> quiet = object->Add<EmotionBehaviorBase>();
+  quiet->state = "Victory";
+  std::vector<CharacterEmotions> told;
+  for (const Ref<EmotionBehaviorBase>& behaviour : object->GetAll<EmotionBehaviorBase>()) {
+    behaviour->OnStartEmotions.Add(
+        object.get(), [&told](const EmotionBehaviorInfo& info) { told.push_back(info.characterEmotions); });
+  }
+  object->Get<CharacterSystem>()->SetCurrentState(CharacterState::Victory);
+  RunSeconds(0.5f);
+  EXPECT_EQ(told, std::vector{CharacterEmotions::Surprise});
+}
+
 // The shipped face: anger, sadness, happiness, surprise and blink are shapes 0 to 4; expressions take 0.25 s.
 TEST_F(Pilots, ANewExpressionWaitsForTheLitOnesToGoOutQuicklyButCalmingDownTakesItsTime) {
   const Ref<Mesh> face = Spawn("use: pilots/ace")->FindChild("Figure")->Get<Mesh>();

@@ -1,6 +1,8 @@
 #include "engine/ui/controls/button.h"
 #include "game/foundation/events/game_event_handler.h"
+#include "game/foundation/variables/basic_variables.h"
 #include "game/foundation/variables/ppref_variables.h"
+#include "game/home/change_name_popup.h"
 #include "game/home/widgets/auto_shiny_effect.h"
 #include "game/home/widgets/more_button.h"
 #include "game/tutorial/tutorial_events.h"
@@ -88,6 +90,18 @@ children: [{name: Hand, active: false}]
   more->SetActive(true);
   EXPECT_FALSE(button->interactable());
   EXPECT_FALSE(hand->IsActiveSelf());
+}
+
+// The name popup holds its data and nothing more: medals past its mark leave its panel as authored.
+TEST_F(SmallWidgets, TheNamePopupReactsToNothing) {
+  WriteContent("data/test/best.yaml", "is: FloatVariable");
+  const auto popup = Spawn(R"(
+components: [{ChangeNamePopup: {_visibility: ./Panel, _highestAchievedMedal: test/best}}]
+children: [{name: Panel, active: false}])");
+  Content::Load<FloatVariable>("test/best")->SetValue(ChangeNamePopup::SHOW_MEDAL * 2.f);
+  RunSeconds(0.5f);
+  EXPECT_EQ(ChangeNamePopup::SHOW_MEDAL, 60);
+  EXPECT_FALSE(popup->FindChild("Panel")->IsActiveSelf());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "game/home/mode_variable.h"
 #include "game/match/mode.h"
 #include "game/match/watch/pvp_check_bot_immobilized.h"
+#include "game/match/watch/pvp_double_tap_reminder.h"
 #include "game/robot/robot_fixture.h"
 
 namespace qz {
@@ -103,6 +104,37 @@ TEST_F(WatchdogTest, APauseWhileThePlayerIsStuckIsReportedOnceWithTheStageName) 
   EXPECT_EQ(reports[0].TryGet<std::string>(0).value_or(""), "IceRink");
   EXPECT_EQ(reports[0].TryGet<std::string>(1).value_or(""), "Fighting");
   EXPECT_EQ(reports[0].TryGet<std::string>(2).value_or(""), "UpsideDown");
+}
+
+TEST_F(WatchdogTest, TheDoubleTapReminderShowsAtTheStartGoesByItselfAndTheButtonTogglesIt) {
+  const auto spawn = [this] {
+    return Spawn(R"(
+components:
+  - PvPDoubleTapReminder: {panelAnim: ./Panel:VORoviVector3, showingDuration: 2}
+children:
+  - name: Panel
+    scale: 0
+    components: [{VORoviVector3: {duration: 0.2, from: 0, to: 1, EventAnimationCallBack: [SceneObject.SetLocalScale]}}]
+)")
+        ->Get<PvPDoubleTapReminder>();
+  };
+  const auto left = spawn();
+  const auto panel = left->object()->FindChild("Panel");
+  RunSeconds(0.5f);
+  EXPECT_TRUE(left->IsShowing());
+  EXPECT_EQ(panel->LocalScale(), Vec3(1.f));
+  RunSeconds(2.f);
+  EXPECT_FALSE(left->IsShowing());
+  EXPECT_EQ(panel->LocalScale(), Vec3(0.f));
+
+  // The button sends it away and brings it back; then it stays, for the timer no longer runs.
+  const auto toggled = spawn();
+  RunSeconds(0.5f);
+  toggled->OnButtonClick();
+  EXPECT_FALSE(toggled->IsShowing());
+  toggled->OnButtonClick();
+  RunSeconds(3.f);
+  EXPECT_TRUE(toggled->IsShowing());
 }
 
 }  // namespace

@@ -7,6 +7,9 @@ namespace qz {
 ENGINE_DESCRIBE(DragDeltaScaler) {
   REQUIRED(_viewport);
   FIELD(_multiplier);
+  FIELD(_onBeginDragEvents);
+  FIELD(_onDragEvents);
+  FIELD(_onDragEndEvents);
 }
 
 void DragDeltaScaler::OnBeginDrag(const PointerEvent& event) {

@@ -16,9 +16,10 @@ class DragDeltaScaler : public Component, public DragHandler {
   void OnDrag(const PointerEvent& event) override;
   void OnEndDrag(const PointerEvent& event) override { _onDragEndEvents.Raise(event); }
 
-  Event<PointerEvent> _onBeginDragEvents;
-  Event<PointerEvent> _onDragEvents;
-  Event<PointerEvent> _onDragEndEvents;
+  // What hears the drag, wired in content: the carousel's own drag handlers.
+  ActionList<PointerEvent> _onBeginDragEvents;
+  ActionList<PointerEvent> _onDragEvents;
+  ActionList<PointerEvent> _onDragEndEvents;
 
  private:
   ENGINE_TYPE(DragDeltaScaler, Component);

@@ -37,11 +37,15 @@ class ActionBaseStateMachineBehavior : public AnimatorBehaviour {
   ENGINE_TYPE(ActionBaseStateMachineBehavior, AnimatorBehaviour);
 };
 
-/// Put on an animator state that shows one emotion.
+/// Put on an animator state that shows one emotion. With `None` it tells of nothing.
 class EmotionBehaviorBase : public AnimatorBehaviour {
  public:
-  void OnStateEnter(const AnimatorStateInfo& info) override { OnStartEmotions.Raise({characterEmotions, info}); }
-  void OnStateExit(const AnimatorStateInfo& info) override { OnExitEmotions.Raise({characterEmotions, info}); }
+  void OnStateEnter(const AnimatorStateInfo& info) override {
+    if (characterEmotions != CharacterEmotions::None) OnStartEmotions.Raise({characterEmotions, info});
+  }
+  void OnStateExit(const AnimatorStateInfo& info) override {
+    if (characterEmotions != CharacterEmotions::None) OnExitEmotions.Raise({characterEmotions, info});
+  }
 
   CharacterEmotions characterEmotions = CharacterEmotions::None;
   Event<EmotionBehaviorInfo> OnStartEmotions;

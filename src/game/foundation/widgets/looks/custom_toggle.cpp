@@ -18,6 +18,7 @@ ENGINE_DESCRIBE(CustomToggle) {
 ENGINE_DESCRIBE(AutoSpinAround) {
   FIELD(rotateDirection);
   FIELD(speed);
+  ACTION(SetSpeed);
 }
 
 ENGINE_DESCRIBE(CanvasSortOrderUpdater) { FIELD(SortOrder); }

@@ -29,6 +29,10 @@ class CustomToggle : public Component {
 
 /// Turns its object steadily about its own axes.
 class AutoSpinAround : public Component {
+ public:
+  /// A negative speed turns the other way.
+  void SetSpeed(float value) { speed = value; }
+
  private:
   ENGINE_TYPE(AutoSpinAround, Component);
   void OnFrame() override;
