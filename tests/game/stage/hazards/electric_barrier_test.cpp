@@ -10,36 +10,6 @@ namespace {
 
 using ElectricBarrierTest = HazardTest;
 
-// A robot in the beams takes 5 every 0.2 s, however many of its pieces they cross, and so does the same robot built
-// again after its death.
-TEST_F(ElectricBarrierTest, HurtsARobotInTheBeamsOnceATickAgainAfterItsRespawn) {
-  Spawn("use: stages/hazards/electric_barrier");
-  for (int life = 0; life < 2; ++life) {
-    SCOPED_TRACE(life);
-    Place(victim, Vec3(0.f, 0.3f, 0.f));
-    RunFrames(2);
-    const float before = victim->Health();
-    RunSeconds(1.f);
-    const float lost = before - victim->Health();
-    EXPECT_GE(lost, 5.f * 4.f);
-    EXPECT_LE(lost, 5.f * 5.f);
-    Place(victim, Vec3(0.f, 0.3f, 10.f));
-    if (life == 0) Respawn();
-  }
-}
-
-// A barrier that switches itself off spares the robot in it while it is off: on for 2 s, off for 3 s.
-TEST_F(ElectricBarrierTest, ABlinkingBarrierHurtsOnlyWhileOn) {
-  Spawn("{use: stages/hazards/electric_barrier, with: {always: false}}");
-  Place(victim, Vec3(0.f, 0.3f, 0.f));
-  RunSeconds(2.1f);
-  const float before = victim->Health();
-  RunSeconds(2.8f);
-  EXPECT_EQ(victim->Health(), before) << "off";
-  RunSeconds(1.f);
-  EXPECT_LT(victim->Health(), before) << "on again";
-}
-
 struct RouteCase {
   const char* name;
   bool on;

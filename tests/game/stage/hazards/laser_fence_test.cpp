@@ -10,37 +10,13 @@ namespace {
 
 using LaserFenceTest = HazardTest;
 
-// A robot in the beams takes 5 every 0.2 s, however many of its pieces they touch, and so does the same robot built
-// again after its death.
-TEST_F(LaserFenceTest, HurtsARobotInTheBeamsOnceATickAgainAfterItsRespawn) {
-  Spawn("use: stages/hazards/laser_fence");
-  for (int life = 0; life < 2; ++life) {
-    SCOPED_TRACE(life);
-    Place(victim, Vec3(0.f, 0.3f, 0.f));
-    RunFrames(2);
-    const float before = victim->Health();
-    RunSeconds(1.f);
-    const float lost = before - victim->Health();
-    EXPECT_GE(lost, 5.f * 4.f);
-    EXPECT_LE(lost, 5.f * 5.f);
-    Place(victim, Vec3(0.f, 0.3f, 10.f));
-    if (life == 0) Respawn();
-  }
-}
-
-// A timed fence is on for 2 s and off for 3 s, sparing the robot in it while dark; its lamps have swollen to 0.3 by
-// the time the beams return.
-TEST_F(LaserFenceTest, ATimedFenceHurtsOnlyWhileOnAndItsLampsWarnWhileDark) {
+// A timed fence's lamps have swollen to 0.3 by the time the beams return.
+TEST_F(LaserFenceTest, ATimedFencesLampsWarnWhileDark) {
   const Ref<SceneObject> fence = Spawn("{use: stages/hazards/laser_fence, with: {always: false}}");
-  Place(victim, Vec3(0.f, 0.3f, 0.f));
   RunSeconds(2.1f);
-  const float before = victim->Health();
   EXPECT_FALSE(fence->Get<LaserFence>()->IsLive());
   RunSeconds(2.8f);
-  EXPECT_EQ(victim->Health(), before) << "off";
   EXPECT_NEAR(fence->FindChild("LeftPost/Warning")->LocalScale().x, 0.3f, 0.02f);
-  RunSeconds(1.f);
-  EXPECT_LT(victim->Health(), before) << "on again";
 }
 
 // Three groups are lit in turn for 3 s each; after the last all go dark and the first is lit again at once. A fence

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "engine/effects/line_renderer.h"
+#include "engine/effects/particle_effect.h"
 #include "game/robot/body/qz_part.h"
 #include "game/robot/qz_robot.h"
 #include "game/stage/terrain/utility_props.h"
@@ -43,6 +44,25 @@ std::vector<std::pair<Ref<QZPart>, CastHit>> PartsAlong(const Ref<SceneObject>& 
 std::optional<CastHit> CastFrom(const Ref<SceneObject>& from, float maxDistance, LayerMask layers) {
   return Physics::SphereCast(from->Position() + from->Up() * kRayPointOffset, kRadius, from->Up(), maxDistance, layers,
                              Triggers::Ignore);
+}
+
+void HitEffects::Show(size_t index, size_t count, const CastHit& hit, const Ref<SceneObject>& right, float maxDistance,
+                      LayerMask layers) const {
+  if (index == 0 && nearEffect) {
+    nearEffect->object()->SetPosition(hit.point + hit.normal * lift);
+    nearEffect->Play();
+  }
+  if (index + 1 == count && farEffect) {
+    if (const auto back = CastFrom(right, maxDistance, layers)) {
+      farEffect->object()->SetPosition(back->point + back->normal * lift);
+      farEffect->Play();
+    }
+  }
+}
+
+void HitEffects::Stop() const {
+  if (nearEffect) nearEffect->Stop();
+  if (farEffect) farEffect->Stop();
 }
 
 void Lay(LineRenderer& line, Vec3 leftLocal, Vec3 rightLocal, int segments, float amplitude, float frequency) {

@@ -9,7 +9,8 @@
 
 namespace engine {
 class LineRenderer;
-}
+class ParticleEffect;
+}  // namespace engine
 
 namespace qz {
 
@@ -37,6 +38,19 @@ std::vector<std::pair<Ref<QZPart>, CastHit>> PartsAlong(const Ref<SceneObject>& 
 
 /// What a cast from `from` along its up axis meets within `maxDistance`: where the far hit effect goes.
 std::optional<CastHit> CastFrom(const Ref<SceneObject>& from, float maxDistance, LayerMask layers);
+
+/// A beam's two hit effects, lifted `lift` off what they mark.
+struct HitEffects {
+  Ref<ParticleEffect> nearEffect;
+  Ref<ParticleEffect> farEffect;
+  float lift;
+
+  /// For the `index`th of `count` parts the beam hurt: the near effect plays on the first, and on the last the far one
+  /// plays where a cast from `right` lands.
+  void Show(size_t index, size_t count, const CastHit& hit, const Ref<SceneObject>& right, float maxDistance,
+            LayerMask layers) const;
+  void Stop() const;
+};
 
 /// Draws the beam between the ray points as a line in the beam object's space, with a wave that runs along it; the
 /// first two points and the last stay on the straight line.

@@ -62,8 +62,7 @@ void ElectricBarrier::OnEnable() {
 void ElectricBarrier::OnDisable() {
   ShowLines(false);
   if (navMeshObstacle) navMeshObstacle->SetEnabled(false);
-  if (leftLaserExplosionHit) leftLaserExplosionHit->Stop();
-  if (rightLaserExplosionHit) rightLaserExplosionHit->Stop();
+  Hits().Stop();
 }
 
 void ElectricBarrier::ShowLines(bool shown) {
@@ -110,8 +109,7 @@ void ElectricBarrier::OnFrame() {
     anyTarget |= HitAlong(laser);
   }
   if (!anyTarget) {
-    if (leftLaserExplosionHit) leftLaserExplosionHit->Stop();
-    if (rightLaserExplosionHit) rightLaserExplosionHit->Stop();
+    Hits().Stop();
   }
   for (LaserElectric& laser : lasers) {
     if (laser.laserModel && laser.laserModel->ChildCount() >= 2) LayLine(laser);
@@ -127,16 +125,7 @@ bool ElectricBarrier::HitAlong(LaserElectric& laser) {
     if (!robot || !lastTimeCauseDamageDict.TryHit(robot, causeDamageEverySecs)) continue;
     part->ReceiveDamage(*this, 0.f);
     if (robot->Health() <= 0.f) MarkDead(part);
-    if (i == 0 && leftLaserExplosionHit) {
-      leftLaserExplosionHit->object()->SetPosition(hit.point + hit.normal * explosionHitOffset);
-      leftLaserExplosionHit->Play();
-    }
-    if (i + 1 == targets.size() && rightLaserExplosionHit) {
-      if (const auto back = beam::CastFrom(laser.RightRayPoint(), laser.maxRayDistance, allLayersIgnoreMyself)) {
-        rightLaserExplosionHit->object()->SetPosition(back->point + back->normal * explosionHitOffset);
-        rightLaserExplosionHit->Play();
-      }
-    }
+    Hits().Show(i, targets.size(), hit, laser.RightRayPoint(), laser.maxRayDistance, allLayersIgnoreMyself);
   }
   return !targets.empty();
 }

@@ -49,6 +49,7 @@ class ElectricBarrier : public Component, public IAttackable {
   Routine Cycle();
   /// Hurts what the beam passes through; true when anything was found in it.
   bool HitAlong(LaserElectric& laser);
+  beam::HitEffects Hits() const { return {leftLaserExplosionHit, rightLaserExplosionHit, explosionHitOffset}; }
   void LayLine(LaserElectric& laser);
   void MarkDead(const Ref<QZPart>& part);
   void ShowLines(bool shown);

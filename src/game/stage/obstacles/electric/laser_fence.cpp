@@ -99,8 +99,7 @@ void LaserFence::SwitchOff() {
   }
   if (navMeshObstacle) navMeshObstacle->SetEnabled(false);
   if (const Ref<SoundSource> hum = object()->Get<SoundSource>()) hum->Stop();
-  if (leftLaserExplosionHit) leftLaserExplosionHit->Stop();
-  if (rightLaserExplosionHit) rightLaserExplosionHit->Stop();
+  Hits().Stop();
 }
 
 // The routine belongs to the object, so it goes on while the component is off. The warning lamps swell through the
@@ -134,8 +133,7 @@ void LaserFence::OnFrame() {
     LayLine(laser);
   }
   if (!anyTarget) {
-    if (leftLaserExplosionHit) leftLaserExplosionHit->Stop();
-    if (rightLaserExplosionHit) rightLaserExplosionHit->Stop();
+    Hits().Stop();
   }
 }
 
@@ -145,16 +143,7 @@ bool LaserFence::HitAlong(LaserFenceLaser& laser) {
     const auto& [part, hit] = targets[i];
     if (!IsAbleToCauseDamage(part)) continue;
     CauseDamage(part);
-    if (i == 0 && leftLaserExplosionHit) {
-      leftLaserExplosionHit->object()->SetPosition(hit.point + hit.normal * explosionHitOffset);
-      leftLaserExplosionHit->Play();
-    }
-    if (i + 1 == targets.size() && rightLaserExplosionHit) {
-      if (const auto back = beam::CastFrom(laser.RightRayPoint(), laser.maxRayDistance, allLayersIgnoreMyself)) {
-        rightLaserExplosionHit->object()->SetPosition(back->point + back->normal * explosionHitOffset);
-        rightLaserExplosionHit->Play();
-      }
-    }
+    Hits().Show(i, targets.size(), hit, laser.RightRayPoint(), laser.maxRayDistance, allLayersIgnoreMyself);
   }
   return !targets.empty();
 }

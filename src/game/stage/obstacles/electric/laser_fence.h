@@ -65,6 +65,7 @@ class LaserFence : public Component, public IAttackable {
   void SwitchOff();
   /// Hurts what the beam touches; true when it touched any robot part.
   bool HitAlong(LaserFenceLaser& laser);
+  beam::HitEffects Hits() const { return {leftLaserExplosionHit, rightLaserExplosionHit, explosionHitOffset}; }
   void LayLine(LaserFenceLaser& laser);
 
   float explosionHitOffset = 0.5f;  ///< Lift of the hit effects off the surface.
