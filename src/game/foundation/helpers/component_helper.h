@@ -53,4 +53,13 @@ struct ComponentHelper {
   }
 };
 
+/// Shows or hides the object, or a component's object; an empty reference is passed over.
+inline void SetActive(const Ref<SceneObject>& object, bool active) {
+  if (object) object->SetActive(active);
+}
+template <class T>
+void SetActive(const Ref<T>& component, bool active) {
+  if (component) component->object()->SetActive(active);
+}
+
 }  // namespace qz

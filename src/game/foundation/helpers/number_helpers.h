@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+#include <concepts>
 #include <span>
 
 #include "engine/core/date_time.h"
@@ -14,6 +16,12 @@ namespace ExtensionMethods {
 int RoundToInt(float value, int maxValue = std::numeric_limits<int>::max());
 
 }  // namespace ExtensionMethods
+
+/// To the nearest whole number, halves to the even one.
+template <std::floating_point T>
+T RoundHalfEven(T value) {
+  return std::nearbyint(value);
+}
 
 /// Maps the range `from1` to `to1` onto `from2` to `to2`, without clamping.
 constexpr float Remap(float value, float from1, float to1, float from2, float to2) {

@@ -5,6 +5,7 @@
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/ui_rect.h"
+#include "game/foundation/helpers/number_helpers.h"
 
 namespace qz {
 
@@ -21,9 +22,6 @@ ENGINE_DESCRIBE(CentralSnapScrollView) {
 }
 
 namespace {
-
-/// To the nearest whole number, halves to the even one.
-double RoundHalfEven(double value) { return std::nearbyint(value); }
 
 int Wrap(int value, int count) { return ((value % count) + count) % count; }
 

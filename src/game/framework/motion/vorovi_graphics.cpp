@@ -25,4 +25,11 @@ void VORoviTextCount::SetAnimationCallBack() {
   VORovi::SetAnimationCallBack();
 }
 
+void CountTo(const Ref<VORoviTextCount>& text, float from, float to) {
+  if (!text) return;
+  text->SetFrom(from);
+  text->SetTo(to);
+  text->Play();
+}
+
 }  // namespace qz

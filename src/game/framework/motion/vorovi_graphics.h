@@ -32,4 +32,7 @@ class VORoviTextCount : public VORovi<float> {
   std::string format = "{value}";  ///< Each "{value}" becomes the number.
 };
 
+/// Counts the text from one number to another; an empty reference is passed over.
+void CountTo(const Ref<VORoviTextCount>& text, float from, float to);
+
 }  // namespace qz

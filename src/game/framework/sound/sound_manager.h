@@ -96,4 +96,10 @@ class SoundManager : public Singleton<SoundManager> {
   std::pair<EnumValue, Ref<SoundClip>> m_CurrentPlayingBGM;
 };
 
+/// A one-shot on the shared effect source, where the game has its sound manager; without one (tools, some tests) it is
+/// silent.
+inline void PlaySound(EnumValue key) {
+  if (const Ref<SoundManager> sounds = SoundManager::Instance()) sounds->PlaySFX(key);
+}
+
 }  // namespace qz

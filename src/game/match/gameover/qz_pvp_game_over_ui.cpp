@@ -14,6 +14,8 @@
 #include "game/economy/currency_manager.h"
 #include "game/economy/currency_so.h"
 #include "game/foundation/events/game_event_handler.h"
+#include "game/foundation/helpers/component_helper.h"
+#include "game/foundation/helpers/number_helpers.h"
 #include "game/foundation/helpers/text_helpers.h"
 #include "game/foundation/variables/basic_variables.h"
 #include "game/foundation/variables/ppref_variables.h"
@@ -121,25 +123,6 @@ ENGINE_DESCRIBE(QZPvPGameOverUI) {
 
 namespace {
 
-/// Coins are booked in whole numbers, halves going to the even neighbour.
-float RoundHalfEven(float value) { return std::nearbyint(value); }
-
-void CountTo(const Ref<VORoviTextCount>& text, float from, float to) {
-  if (!text) return;
-  text->SetFrom(from);
-  text->SetTo(to);
-  text->Play();
-}
-
-void SetActive(const Ref<SceneObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
-template <class T>
-void SetActive(const Ref<T>& component, bool active) {
-  if (component) component->object()->SetActive(active);
-}
-
 std::shared_ptr<QZPvPMatch> MatchIn(const EventParams& parameters) {
   if (const auto exact = parameters.TryGet<std::shared_ptr<QZPvPMatch>>(0)) return *exact;
   if (const auto any = parameters.TryGet<std::shared_ptr<PvPMatch>>(0))
@@ -150,10 +133,6 @@ std::shared_ptr<QZPvPMatch> MatchIn(const EventParams& parameters) {
 std::shared_ptr<QZPvPMatch> CurrentMatchOfPlayer() {
   const Ref<QZPvPMatchManager> manager = ObjectFindCache<QZPvPMatchManager>::Get();
   return manager ? std::dynamic_pointer_cast<QZPvPMatch>(manager->GetCurrentMatchOfPlayer()) : nullptr;
-}
-
-void Play(EnumValue sound) {
-  if (const Ref<SoundManager> sounds = SoundManager::Instance()) sounds->PlaySFX(sound, 1.f);
 }
 
 }  // namespace
@@ -214,7 +193,7 @@ void QZPvPGameOverUI::OnFinalRoundCompleted(const EventParams& parameters) {
       shake->ShakeCameraIgnoreCondition(
           EventParams::Of(robots[0]->ChassisInstance(), robots[1]->ChassisInstance(), 5.f, true));
   }
-  Play(m_IsVictory ? EnumValue(QZSFX::UIWinGuitar) : EnumValue(QZSFX::UILoseGuitar));
+  PlaySound(m_IsVictory ? EnumValue(QZSFX::UIWinGuitar) : EnumValue(QZSFX::UILoseGuitar));
   switch (match->mode()) {
     case Mode::Boss:
       ShowResultHeader();
@@ -287,10 +266,10 @@ void QZPvPGameOverUI::ShowHeader() {
 Routine QZPvPGameOverUI::PlayHeaderSounds(bool victory) {
   co_await Seconds(0.5f);
   if (victory) {
-    Play(QZSFX::UIWinner);
-    Play(QZSFX::UIWinFlameThrower);
+    PlaySound(QZSFX::UIWinner);
+    PlaySound(QZSFX::UIWinFlameThrower);
   } else {
-    Play(QZSFX::UIYouLose);
+    PlaySound(QZSFX::UIYouLose);
   }
 }
 
@@ -305,49 +284,6 @@ void QZPvPGameOverUI::StartBoard() {
   }
   const auto data = m_Match ? m_Match->qzEndgameData() : nullptr;
   Show(m_ArenaSO, m_IsVictory, offer, false, this, data && data->isTimesUp());
-}
-
-// --- Prize factors ----------------------------------------------------------------------------------------------
-
-float QZPvPGameOverUI::GetRewardMultiplier(Mode mode, CurrencyType currencyType, int rank) {
-  if (mode == Mode::Normal) return 1.f;
-  switch (rank) {
-    case 1:
-      return 2.f;
-    case 2:
-      return 1.f;
-    case 3:
-      return currencyType == CurrencyType::Medal ? 0.f : 0.5f;
-    default:
-      return 0.f;
-  }
-}
-
-float QZPvPGameOverUI::GetLoseTrophyMultiplier(Mode mode, int rank) {
-  if (mode == Mode::Normal) return 1.f;
-  switch (rank) {
-    case 4:
-      return 0.5f;
-    case 5:
-    case 6:
-      return 1.f;
-    default:
-      return 0.f;
-  }
-}
-
-Ref<GachaPack> QZPvPGameOverUI::GetRandomGachaPack(const Ref<PvPArenaSO>& arena) {
-  if (m_PackChosen) return m_CachedGachaPack;
-  const Ref<QZPvPArenaSO> qzArena = arena.As<QZPvPArenaSO>();
-  if (!qzArena) return nullptr;
-  m_PackChosen = true;
-  if (const Ref<QZScriptedGachaPacks> scripted = qzArena->ScriptedGachaBoxes(); scripted && scripted->isRemainPack()) {
-    m_CachedGachaPack = scripted->currentManualGachaPack();
-  } else if (const auto module = qzArena->GetReward<RandomGachaPackRewardModule>();
-             module && module->gachaPackCollection()) {
-    m_CachedGachaPack = module->gachaPackCollection()->GetRandom();
-  }
-  return m_CachedGachaPack;
 }
 
 // --- Show --------------------------------------------------------------------------------------------------------
@@ -593,31 +529,6 @@ void QZPvPGameOverUI::OnOpenNowClicked() {
   if (scriptedGachaPacks && scriptedGachaPacks->isRemainPack()) scriptedGachaPacks->Next();
 }
 
-// --- The player's choices ------------------------------------------------------------------------------------------
-
-void QZPvPGameOverUI::OnContinueBtnClicked() {
-  if (m_Continued) return;  // Coins are booked once, whatever the taps.
-  m_Continued = true;
-  m_ContinueButton->SetInteractable(false);
-  if (multiplyRVButton) multiplyRVButton->SetInteractable(false);
-  const Ref<CurrencyManager> wallet = CurrencyManager::Instance();
-  if (m_IsFTUE) {
-    if (const Ref<PackDockManager> dock = PackDockManager::Instance(); dock && FTUE_GachaPack)
-      dock->TryToAddPack(FTUE_GachaPack);
-    if (m_IsVictory && wallet && m_ArenaSO)
-      if (const auto coins = m_ArenaSO->CurrencyReward(CurrencyType::Standard))
-        wallet->Acquire(CurrencyType::Standard, RoundHalfEven(static_cast<float>(coins->amount)), MatchLocation(),
-                        "A1");
-  } else if (m_IsVictory && !m_IsMultiplyMoney) {
-    if (m_IsShowMultiplyRewards)
-      if (const Ref<PPrefIntVariable> promoted = m_MultiplierRewardsDataSO->promotedSetCountVar())
-        promoted->SetValue(promoted->value() + 1);
-    const float coins = RoundHalfEven(m_moneyEndMatch);
-    if (wallet && coins > 0.f) wallet->Acquire(CurrencyType::Standard, coins, MatchLocation(), ArenaItemId());
-  }
-  Finish();
-}
-
 void QZPvPGameOverUI::Finish() {
   const std::shared_ptr<QZPvPMatch> match = CurrentMatchOfPlayer();
   if (const Ref<QZPvPMatchManager> manager = ObjectFindCache<QZPvPMatchManager>::Get(); manager && match)
@@ -626,102 +537,7 @@ void QZPvPGameOverUI::Finish() {
   if (!m_IsFTUE)
     if (const Ref<QZPvPStateGameController> loop = ObjectFindCache<QZPvPStateGameController>::Get()) loop->LeaveGame();
   m_UIVisibilityController->Hide();
-  Play(GeneralSFX::UIExitButton);
-}
-
-void QZPvPGameOverUI::OnMultiplyRVStartWatchAds() {
-  SetActive(multiplyRVButton, false);
-  if (multiplyRewardArc) multiplyRewardArc->StopRun();
-}
-
-Color QZPvPGameOverUI::MultiplierColor(float multiplier) const {
-  const auto& zones =
-      multiplyRewardArc ? multiplyRewardArc->GetSegmentInfos() : std::vector<MultiplyRewardArc::SegmentInfo>{};
-  if (!zones.empty() && multiplier <= zones[0].multiplier) return multiplierTextColorEasy;
-  if (zones.size() > 1 && multiplier <= zones[1].multiplier) return multiplierTextColorMedium;
-  return multiplierTextColorHard;
-}
-
-void QZPvPGameOverUI::ShowMultiplier(float factor, Color color) {
-  for (const Ref<Text>& text : multiplyRewardTxtList) {
-    if (!text) continue;
-    text->SetText(fmt::format("x{}", factor));
-    text->SetColor(color);
-  }
-}
-
-void QZPvPGameOverUI::OnChangeMultiplier(float value) {
-  ShowMultiplier(multiplyRewardArc ? multiplyRewardArc->MultiplierResult() : value, MultiplierColor(value));
-  if (m_MultiplierRewardsText) {
-    m_MultiplierRewardsText->object()->SetActive(true);
-    m_MultiplierRewardsText->SetText(fmt::format("x{}", value));
-  }
-  if (m_MultiplierText) m_MultiplierText->SetText(fmt::format("X{} Rewards", value));
-}
-
-void QZPvPGameOverUI::OnMultiplyRVRewardGranted(const RewardGrantedEventData&) {
-  if (m_IsMultiplyMoney || m_Continued || !multiplyRewardArc) return;
-  if (m_CanvasGroupVisibilityMultiply) m_CanvasGroupVisibilityMultiply->Hide();
-  if (m_CanvasGroupVisibilitySkipAddGroup) m_CanvasGroupVisibilitySkipAddGroup->Hide();
-  m_IsMultiplyMoney = true;
-  const float factor = multiplyRewardArc->MultiplierResult();
-  if (m_WinPrizeText) CountTo(m_WinPrizeText, m_WinPrizeText->To(), RoundHalfEven(m_WinPrizeText->To() * factor));
-  if (m_LosePrizePlus) CountTo(m_LosePrizePlus, m_LosePrizePlus->To(), m_LosePrizePlus->To() * factor);
-  ShowMultiplier(factor, MultiplierColor(factor));
-  SetActive(multiplyRVButton, false);
-  if (multiplyRewardAnimSequence) multiplyRewardAnimSequence->Play();
-  if (const Ref<LayoutItem> item = m_ContinueButton->object()->Get<LayoutItem>()) item->SetFlexible(kHorizontal, 1.f);
-  if (m_ContinueButtonText)
-    m_ContinueButtonText->SetText(LocalizationHelper::TranslateTerm(LocalizationTerm::Text_Continue));
-  Start(PlayMultiplierSound());
-  const std::string kind = multiplyRewardArc->IsPromoted() ? "Promoted" : "Normal";
-  const Mode chosen = _currentChosenModeVariable->value();
-  const std::string where = chosen == Mode::Normal ? "SinglePvP" : chosen == Mode::Battle ? "BattlePvP" : "None";
-  GameEventHandler::Invoke(MonetizationEventCode::MultiplierRewards, kind, where, chosen);
-  if (const Ref<CurrencyManager> wallet = CurrencyManager::Instance()) {
-    const float base = RoundHalfEven(m_moneyEndMatch);
-    const float extra = RoundHalfEven(RoundHalfEven(m_moneyEndMatch * factor) - m_moneyEndMatch);
-    if (base > 0.f) wallet->Acquire(CurrencyType::Standard, base, MatchLocation(), ArenaItemId());
-    if (extra > 0.f) wallet->Acquire(CurrencyType::Standard, extra, ResourceLocation::RV, "Multiplier" + kind);
-  }
-}
-
-Routine QZPvPGameOverUI::PlayMultiplierSound() {
-  co_await Seconds(0.25f);
-  Play(SFX::Multiplier);
-}
-
-void QZPvPGameOverUI::OnBattleEnterFeeGetBackRVRewardGranted(const RewardGrantedEventData&) {
-  const Ref<QZPvPArenaSO> arena = m_ArenaSO.As<QZPvPArenaSO>();
-  if (!arena) return;
-  const auto fee = arena->CurrencyEntryFee(CurrencyType::Standard);
-  if (!fee) return;
-  const Ref<QZPvPArenaSO> bet = m_BattleBetArenaVariable ? m_BattleBetArenaVariable->value() : nullptr;
-  GameEventHandler::Invoke(MonetizationEventCode::GetBack, (bet ? bet->index() : 0) + 1, std::string("GameOverUI"));
-  if (m_GetBackResourceProvider.GetLocation() == ResourceLocation::None ||
-      m_GetBackResourceProvider.GetItemId().empty())
-    LogWarning("GetBack ResourceProvider Is Null");
-  const Ref<CurrencyManager> wallet = CurrencyManager::Instance();
-  if (!wallet) return;
-  const float amount = fee->requiredAmountOfCurrency;
-  wallet->Acquire(CurrencyType::Standard, amount, m_GetBackResourceProvider.GetLocation(),
-                  m_GetBackResourceProvider.GetItemId());
-  const Vec3 from = m_BattleEntryFeeGetBackButton ? m_BattleEntryFeeGetBackButton->object()->Position() : Vec3(0.f);
-  const Vec3 to = m_LosePrizeText ? m_LosePrizeText->object()->Position() : from;
-  auto running = std::make_shared<float>(0.f);
-  wallet->PlayAcquireAnimation(
-      CurrencyType::Standard, amount, from, to,
-      [this] {
-        SetActive(m_BattleEntryFeeGetBackGroup, false);
-        SetActive(m_ContinueButton, true);
-      },
-      {},
-      [this, running](float part) {
-        SetActive(m_LosePrizeText, false);
-        SetActive(m_LosePrizePlus, true);
-        CountTo(m_LosePrizePlus, *running, *running + part);
-        *running += part;
-      });
+  PlaySound(GeneralSFX::UIExitButton);
 }
 
 }  // namespace qz

@@ -53,9 +53,6 @@ std::string WithSeconds(std::string text, int seconds) {
   return text;
 }
 
-void PlaySound(QZSFX sound) {
-  if (const auto manager = SoundManager::Instance()) manager->PlaySFX(sound);
-}
 }  // namespace
 
 bool QZPvPPreparingBattleModeMatchUI::IsActiveMode() const { return chosenModeVariable->value() != Mode::Normal; }

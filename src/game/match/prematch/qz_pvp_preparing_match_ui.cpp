@@ -8,6 +8,7 @@
 #include "engine/ui/texture_image.h"
 #include "game/analytics/analytics_events.h"
 #include "game/foundation/events/game_event_handler.h"
+#include "game/foundation/helpers/component_helper.h"
 #include "game/foundation/helpers/text_helpers.h"
 #include "game/framework/scenes/object_find_cache.h"
 #include "game/framework/sound/sound_manager.h"
@@ -77,19 +78,6 @@ std::string WithSeconds(std::string text, int seconds) {
   static constexpr std::string_view kKey = "{second}";
   if (const auto at = text.find(kKey); at != std::string::npos) text.replace(at, kKey.size(), std::to_string(seconds));
   return text;
-}
-
-void PlaySound(QZSFX sound) {
-  if (const auto manager = SoundManager::Instance()) manager->PlaySFX(sound);
-}
-
-void SetActive(const Ref<SceneObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
-
-template <class T>
-void SetActive(const Ref<T>& component, bool active) {
-  if (component) component->object()->SetActive(active);
 }
 
 void ScaleNow(const Ref<SceneObject>& object, float scale) {

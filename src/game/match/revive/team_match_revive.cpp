@@ -84,8 +84,4 @@ Routine TeamMatchRevive::ShowRespawnCountdown(Ref<QZRobot> robot) {
   PlaySound(SFX::Respawn);
 }
 
-void TeamMatchRevive::PlaySound(SFX sound) {
-  if (SoundManager::Instance()) SoundManager::Instance()->PlaySFX(sound);
-}
-
 }  // namespace qz

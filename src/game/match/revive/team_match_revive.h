@@ -30,7 +30,6 @@ class TeamMatchRevive : public Component {
   Routine ShowRespawnCountdown(Ref<QZRobot> robot);
   void Revive(Ref<QZRobot> robot);
   void SetText(const std::string& text);
-  static void PlaySound(SFX sound);
 
   Ref<ReviveSystem> m_ReviveSystem;
   Ref<CanvasGroupVisibility> m_RevivePanelCanvasGroup;

@@ -84,9 +84,6 @@ bool IsApproximatelyZero(float value) {
   return std::abs(value) < std::max(0.000001f * std::abs(value), std::numeric_limits<float>::min() * 8.f);
 }
 
-void PlaySound(SFX sound) {
-  if (const Ref<SoundManager> manager = SoundManager::Instance()) manager->PlaySFX(sound, 1.f);
-}
 }  // namespace
 
 // State tracker

@@ -28,10 +28,6 @@ constexpr float kBurstSeconds = 2.f;     ///< How long the burst's effect needs.
 
 Vec3 UnitOrZero(Vec3 v) { return Length(v) < 1e-5f ? kZero : v / Length(v); }
 
-void Play(SFX key) {
-  if (const Ref<SoundManager> sounds = SoundManager::Instance()) sounds->PlaySFX(key, 1.f);
-}
-
 Ref<SceneObject> CarOf(const QZRobot& robot) {
   const Ref<QZChassis> chassis = robot.ChassisInstance();
   const Ref<CarPhysics> car = chassis ? chassis->CarPhysics() : nullptr;
@@ -215,7 +211,7 @@ void BatDroneBehavior::FireLaser(Ref<QZRobot> target) {
   if (!car) return;
   const Vec3 toward = car->Position() - object()->Position();
   if (Length(toward) > 1e-5f) object()->SetRotation(LookRotation(toward));
-  Play(SFX::BlackKnight2_DroneLaserShot);
+  PlaySound(SFX::BlackKnight2_DroneLaserShot);
   Ref<LazerBeamBehavior> bolt;
   for (const Ref<LazerBeamBehavior>& pooled : m_LazerBeamPools) {
     if (pooled && !pooled->IsActive()) {
@@ -245,7 +241,7 @@ void BatDroneBehavior::OnTriggerEnter(Ref<Collider> other) {
 
 void BatDroneBehavior::Explode() {
   if (m_HasExplosion) return;
-  Play(SFX::BlackKnight2_DroneExplode);
+  PlaySound(SFX::BlackKnight2_DroneExplode);
   m_HasExplosion = true;
   for (const Ref<Renderer>& model : m_Models) {
     if (model) model->SetEnabled(false);

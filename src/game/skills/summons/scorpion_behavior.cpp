@@ -30,10 +30,6 @@ Ref<QZChassis> ChassisOf(const SceneObject& object) {
   return part ? part->RobotChassis() : nullptr;
 }
 
-void Play(SFX key) {
-  if (const Ref<SoundManager> sounds = SoundManager::Instance()) sounds->PlaySFX(key, 1.f);
-}
-
 }  // namespace
 
 ENGINE_DESCRIBE(ScorpionBehavior) {
@@ -202,7 +198,7 @@ Routine ScorpionBehavior::AttackTarget() {
 }
 
 void ScorpionBehavior::Warn() {
-  Play(SFX::BombBotTicking);
+  PlaySound(SFX::BombBotTicking);
   if (m_WarningLight) tween::PunchScale(m_WarningLight, Vec3(0.8f), 0.5f, 6, 1.f).Loops(4);
 }
 
@@ -250,7 +246,7 @@ void ScorpionBehavior::Explode() {
   m_IsExplode = true;
   DisableBehavior();
   if (m_ExplosionVFX) m_ExplosionVFX->Play();
-  if (QZSoundUtility::IsOnSound()) Play(SFX::Landmine);
+  if (QZSoundUtility::IsOnSound()) PlaySound(SFX::Landmine);
   // Each enemy robot in reach is hurt once, however many of its colliders the blast meets.
   std::vector<Ref<QZRobot>> hurt;
   for (const Ref<Collider>& collider : Physics::OverlapSphere(object()->Position(), m_ZoneExplode)) {

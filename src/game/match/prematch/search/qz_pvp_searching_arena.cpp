@@ -38,9 +38,6 @@ constexpr float kShownSeconds = 1.f;
 // The roulette stops five cells before its end, so that cells still show below the chosen one.
 constexpr int kSelectedFromEnd = 5;
 
-void PlaySound(GeneralSFX sound) {
-  if (const auto manager = SoundManager::Instance()) manager->PlaySFX(sound);
-}
 }  // namespace
 
 void QZPvPSearchingArena::OnCreate() {
