@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/core/describe.h"
+#include "engine/core/reflection/describe.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scene_object.h"
 

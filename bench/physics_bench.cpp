@@ -1,7 +1,7 @@
 #include <bit>
 
 #include "benchmark.h"
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/instantiate.h"

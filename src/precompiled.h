@@ -27,8 +27,8 @@
 
 #include "engine/content/action_list.h"
 #include "engine/content/content.h"
-#include "engine/core/describe.h"
 #include "engine/core/guard.h"
+#include "engine/core/reflection/describe.h"
 #include "engine/core/run_state.h"
 #include "engine/core/time.h"
 #include "engine/scene/instantiate.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 
 namespace engine {
 

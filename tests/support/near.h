@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/math.h"
+#include "engine/core/math/math.h"
 
 namespace engine {
 

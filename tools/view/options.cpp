@@ -1,6 +1,6 @@
 #include "view/options.h"
 
-#include "engine/core/codec.h"
+#include "engine/core/reflection/codec.h"
 #include "engine/core/strings.h"
 
 namespace view {

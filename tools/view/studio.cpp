@@ -2,7 +2,7 @@
 
 #include "engine/content/content.h"
 #include "engine/content/content_context.h"
-#include "engine/core/describe.h"
+#include "engine/core/reflection/describe.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/environment.h"

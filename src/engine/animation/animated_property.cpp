@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "engine/core/box.h"
+#include "engine/core/reflection/box.h"
 #include "engine/core/strings.h"
 #include "engine/scene/component.h"
 

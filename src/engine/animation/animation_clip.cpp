@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/describe.h"
+#include "engine/core/reflection/describe.h"
 #include "engine/core/strings.h"
 #include "engine/scene/component.h"
 

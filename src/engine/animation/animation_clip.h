@@ -5,8 +5,8 @@
 
 #include "engine/animation/animated_property.h"
 #include "engine/content/asset.h"
-#include "engine/core/box.h"
-#include "engine/core/ease.h"
+#include "engine/core/math/ease.h"
+#include "engine/core/reflection/box.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/animation/animator.h"
 
-#include "engine/core/describe.h"
 #include "engine/core/guard.h"
+#include "engine/core/reflection/describe.h"
 #include "engine/core/time.h"
 #include "engine/scene/late_order.h"
 

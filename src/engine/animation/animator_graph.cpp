@@ -1,6 +1,6 @@
 #include "engine/animation/animator_graph.h"
 
-#include "engine/core/describe.h"
+#include "engine/core/reflection/describe.h"
 #include "engine/core/strings.h"
 
 namespace engine {

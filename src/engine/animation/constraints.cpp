@@ -1,6 +1,6 @@
 #include "engine/animation/constraints.h"
 
-#include "engine/core/describe.h"
+#include "engine/core/reflection/describe.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/smoothed_poses.h"
 #include "engine/scene/late_order.h"

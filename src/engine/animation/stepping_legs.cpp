@@ -1,6 +1,6 @@
 #include "engine/animation/stepping_legs.h"
 
-#include "engine/core/describe.h"
+#include "engine/core/reflection/describe.h"
 #include "engine/core/time.h"
 #include "engine/physics/smoothed_poses.h"
 #include "engine/scene/late_order.h"

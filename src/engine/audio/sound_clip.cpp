@@ -4,7 +4,7 @@
 #include "engine/audio/synth/synthesiser.h"
 #include "engine/audio/wav.h"
 #include "engine/content/content.h"
-#include "engine/core/describe.h"
+#include "engine/core/reflection/describe.h"
 
 namespace engine {
 

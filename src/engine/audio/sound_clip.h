@@ -4,7 +4,7 @@
 
 #include "engine/audio/samples.h"
 #include "engine/content/asset.h"
-#include "engine/core/data_node.h"
+#include "engine/core/reflection/data_node.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include "engine/audio/sound_device.h"
 #include "engine/audio/sound_listener.h"
-#include "engine/core/describe.h"
+#include "engine/core/reflection/describe.h"
 #include "engine/core/run_state.h"
 
 namespace engine {

@@ -6,7 +6,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/audio/sound_clip.h"
 #include "engine/audio/voice.h"
-#include "engine/core/enum.h"
+#include "engine/core/reflection/enum.h"
 #include "engine/scene/component.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <deque>
 
 #include "engine/camera/virtual_camera.h"
-#include "engine/core/describe.h"
+#include "engine/core/reflection/describe.h"
 #include "engine/core/time.h"
 #include "engine/physics/smoothed_poses.h"
 #include "engine/render/camera.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/camera/camera_pose.h"
-#include "engine/core/curve.h"
+#include "engine/core/math/curve.h"
 #include "engine/scene/component.h"
 
 namespace engine {

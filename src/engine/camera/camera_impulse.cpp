@@ -1,7 +1,7 @@
 #include "engine/camera/camera_impulse.h"
 
-#include "engine/core/curve.h"
-#include "engine/core/describe.h"
+#include "engine/core/math/curve.h"
+#include "engine/core/reflection/describe.h"
 #include "engine/core/run_state.h"
 #include "engine/core/time.h"
 

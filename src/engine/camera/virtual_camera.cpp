@@ -3,8 +3,8 @@
 #include <deque>
 
 #include "engine/camera/camera_impulse.h"
-#include "engine/core/describe.h"
-#include "engine/core/noise.h"
+#include "engine/core/math/noise.h"
+#include "engine/core/reflection/describe.h"
 #include "engine/core/run_state.h"
 #include "engine/core/time.h"
 #include "engine/physics/smoothed_poses.h"

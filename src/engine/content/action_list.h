@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/core/box.h"
-#include "engine/core/codec.h"
-#include "engine/core/event.h"
+#include "engine/core/objects/event.h"
+#include "engine/core/reflection/box.h"
+#include "engine/core/reflection/codec.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/ref.h"
+#include "engine/core/objects/ref.h"
 
 namespace engine {
 

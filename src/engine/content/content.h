@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/content/asset.h"
-#include "engine/core/codec.h"
+#include "engine/core/reflection/codec.h"
 #include "engine/scene/scene.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/codec.h"
+#include "engine/core/reflection/codec.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {

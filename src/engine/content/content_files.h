@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/data_node.h"
+#include "engine/core/reflection/data_node.h"
 
 namespace engine {
 

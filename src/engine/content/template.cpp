@@ -5,7 +5,7 @@
 #include "engine/content/asset_library.h"
 #include "engine/content/content_context.h"
 #include "engine/content/template_parameters.h"
-#include "engine/core/describe.h"
+#include "engine/core/reflection/describe.h"
 #include "engine/core/strings.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/world.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/codec.h"
+#include "engine/core/reflection/codec.h"
 #include "engine/core/strings.h"
 
 namespace engine {

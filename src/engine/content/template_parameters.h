@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/data_node.h"
+#include "engine/core/reflection/data_node.h"
 
 namespace engine {
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/core/codec.h"
-#include "engine/core/enum.h"
+#include "engine/core/reflection/codec.h"
+#include "engine/core/reflection/enum.h"
 
 namespace engine {
 

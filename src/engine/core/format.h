@@ -11,7 +11,7 @@
 #include <variant>
 
 #include "engine/core/date_time.h"
-#include "engine/core/enum.h"
+#include "engine/core/reflection/enum.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/describe.h"
+#include "engine/core/reflection/describe.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/effects/effect_renderer.h"
 
-#include "engine/core/describe.h"
+#include "engine/core/reflection/describe.h"
 #include "engine/core/run_state.h"
 #include "engine/scene/late_order.h"
 

@@ -1,7 +1,7 @@
 #include "engine/effects/emitter_shape.h"
 
-#include "engine/core/describe.h"
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
+#include "engine/core/reflection/describe.h"
 #include "engine/render/mesh.h"
 
 namespace engine {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/core/enum.h"
-#include "engine/core/math.h"
-#include "engine/core/ref.h"
+#include "engine/core/math/math.h"
+#include "engine/core/objects/ref.h"
+#include "engine/core/reflection/enum.h"
 
 namespace engine {
 

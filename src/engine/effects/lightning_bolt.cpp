@@ -1,7 +1,7 @@
 #include "engine/effects/lightning_bolt.h"
 
-#include "engine/core/describe.h"
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
+#include "engine/core/reflection/describe.h"
 #include "engine/core/time.h"
 #include "engine/effects/ribbon.h"
 

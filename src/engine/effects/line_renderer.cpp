@@ -1,6 +1,6 @@
 #include "engine/effects/line_renderer.h"
 
-#include "engine/core/describe.h"
+#include "engine/core/reflection/describe.h"
 
 namespace engine {
 

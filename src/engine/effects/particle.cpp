@@ -1,6 +1,6 @@
 #include "engine/effects/particle.h"
 
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 
 namespace engine {
 

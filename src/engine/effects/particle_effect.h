@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/curve.h"
+#include "engine/core/math/curve.h"
 #include "engine/effects/effect_renderer.h"
 #include "engine/effects/emitter_shape.h"
 #include "engine/effects/particle.h"

@@ -1,6 +1,6 @@
 #include "engine/effects/trail_renderer.h"
 
-#include "engine/core/describe.h"
+#include "engine/core/reflection/describe.h"
 #include "engine/core/time.h"
 
 namespace engine {

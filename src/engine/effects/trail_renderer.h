@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "engine/core/curve.h"
+#include "engine/core/math/curve.h"
 #include "engine/effects/effect_renderer.h"
 #include "engine/effects/line_renderer.h"
 

@@ -1,6 +1,6 @@
 #include "engine/effects/ui_particles.h"
 
-#include "engine/core/describe.h"
+#include "engine/core/reflection/describe.h"
 #include "engine/effects/particle_effect.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/texture/texture.h"

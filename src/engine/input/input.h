@@ -3,7 +3,7 @@
 #include <span>
 #include <string>
 
-#include "engine/core/math.h"
+#include "engine/core/math/math.h"
 #include "engine/input/key.h"
 
 namespace engine {

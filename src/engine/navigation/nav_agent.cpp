@@ -1,7 +1,7 @@
 #include "engine/navigation/nav_agent.h"
 
-#include "engine/core/describe.h"
 #include "engine/core/log.h"
+#include "engine/core/reflection/describe.h"
 #include "engine/core/time.h"
 #include "engine/navigation/route_planner.h"
 #include "engine/physics/rigid_body.h"

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/content/content.h"
-#include "engine/core/describe.h"
+#include "engine/core/reflection/describe.h"
 #include "engine/core/run_state.h"
 #include "engine/core/strings.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/content/asset.h"
-#include "engine/core/codec.h"
+#include "engine/core/reflection/codec.h"
 
 namespace engine {
 

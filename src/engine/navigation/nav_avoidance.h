@@ -2,8 +2,8 @@
 
 #include <span>
 
-#include "engine/core/enum.h"
-#include "engine/core/math.h"
+#include "engine/core/math/math.h"
+#include "engine/core/reflection/enum.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/navigation/nav_link.h"
 
-#include "engine/core/describe.h"
+#include "engine/core/reflection/describe.h"
 #include "engine/navigation/nav_world.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/navigation/nav_modifier.h"
 
-#include "engine/core/describe.h"
+#include "engine/core/reflection/describe.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/navigation/nav_surface.h"
 
-#include "engine/core/describe.h"
 #include "engine/core/log.h"
+#include "engine/core/reflection/describe.h"
 #include "engine/navigation/nav_modifier.h"
 #include "engine/navigation/nav_obstacle.h"
 #include "engine/navigation/nav_world.h"

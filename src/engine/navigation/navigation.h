@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/math.h"
+#include "engine/core/math/math.h"
 #include "engine/navigation/nav_area.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/describe.h"
+#include "engine/core/reflection/describe.h"
 #include "engine/physics/binding/checks.h"
 #include "engine/physics/binding/scene_link.h"
 #include "engine/physics/collision/separation.h"

@@ -3,8 +3,8 @@
 #include <array>
 #include <limits>
 
-#include "engine/core/math.h"
-#include "engine/core/object.h"
+#include "engine/core/math/math.h"
+#include "engine/core/objects/object.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/physics/mesh_collider.h"
 
-#include "engine/core/describe.h"
+#include "engine/core/reflection/describe.h"
 #include "engine/physics/collision/shape.h"
 #include "engine/render/mesh.h"
 

@@ -1,5 +1,5 @@
 #include "engine/content/asset.h"
-#include "engine/core/describe.h"
+#include "engine/core/reflection/describe.h"
 #include "engine/physics/collision/pose.h"
 #include "engine/physics/physics.h"
 

@@ -1,6 +1,6 @@
 #include "engine/physics/primitive_colliders.h"
 
-#include "engine/core/describe.h"
+#include "engine/core/reflection/describe.h"
 #include "engine/physics/binding/checks.h"
 #include "engine/physics/collision/shape.h"
 

@@ -1,6 +1,6 @@
 #include "engine/physics/rigid_body.h"
 
-#include "engine/core/describe.h"
+#include "engine/core/reflection/describe.h"
 #include "engine/core/time.h"
 #include "engine/physics/binding/checks.h"
 #include "engine/physics/binding/scene_link.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/math.h"
+#include "engine/core/math/math.h"
 
 union SDL_Event;
 

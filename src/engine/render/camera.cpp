@@ -1,6 +1,6 @@
 #include "engine/render/camera.h"
 
-#include "engine/core/describe.h"
+#include "engine/core/reflection/describe.h"
 #include "engine/core/run_state.h"
 #include "engine/render/environment.h"
 #include "engine/render/gl/context.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/event.h"
+#include "engine/core/objects/event.h"
 #include "engine/render/view.h"
 #include "engine/scene/component.h"
 

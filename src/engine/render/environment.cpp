@@ -1,6 +1,6 @@
 #include "engine/render/environment.h"
 
-#include "engine/core/describe.h"
+#include "engine/core/reflection/describe.h"
 #include "engine/core/run_state.h"
 #include "engine/render/material.h"
 #include "engine/scene/scene.h"

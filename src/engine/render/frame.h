@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "engine/core/event.h"
+#include "engine/core/objects/event.h"
 #include "engine/render/texture/bitmap.h"
 
 namespace engine {

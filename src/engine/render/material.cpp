@@ -1,6 +1,6 @@
 #include "engine/render/material.h"
 
-#include "engine/core/describe.h"
+#include "engine/core/reflection/describe.h"
 #include "engine/render/texture/texture.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/codec.h"
+#include "engine/core/reflection/codec.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/render/renderer.h"
 
-#include "engine/core/describe.h"
+#include "engine/core/reflection/describe.h"
 #include "engine/core/run_state.h"
 #include "engine/render/pipeline/stage.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/event.h"
+#include "engine/core/objects/event.h"
 
 namespace engine {
 

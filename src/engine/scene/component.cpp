@@ -1,7 +1,7 @@
 #include "engine/scene/component.h"
 
-#include "engine/core/describe.h"
 #include "engine/core/log.h"
+#include "engine/core/reflection/describe.h"
 #include "engine/scene/world.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/core/routine.h"
+#include "engine/core/objects/routine.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {

@@ -2,9 +2,9 @@
 
 #include <deque>
 
-#include "engine/core/codec.h"
 #include "engine/core/guard.h"
 #include "engine/core/phases.h"
+#include "engine/core/reflection/codec.h"
 #include "engine/core/run_state.h"
 #include "engine/scene/world.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/codec.h"
+#include "engine/core/reflection/codec.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/event.h"
+#include "engine/core/objects/event.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {

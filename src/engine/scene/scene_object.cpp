@@ -1,7 +1,7 @@
 #include "engine/scene/scene_object.h"
 
-#include "engine/core/describe.h"
 #include "engine/core/log.h"
+#include "engine/core/reflection/describe.h"
 #include "engine/core/run_state.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/pose_writes.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/math.h"
-#include "engine/core/ref.h"
+#include "engine/core/math/math.h"
+#include "engine/core/objects/ref.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/scene/world.h"
 
-#include "engine/core/codec.h"
 #include "engine/core/guard.h"
+#include "engine/core/reflection/codec.h"
 #include "engine/core/run_state.h"
 
 namespace engine {

@@ -1,9 +1,9 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/core/reflection/type_info.h"
 #include "engine/core/run_state.h"
 #include "engine/core/time.h"
-#include "engine/core/type_info.h"
 #include "engine/scene/world.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/text/text.h"
 
-#include "engine/core/describe.h"
+#include "engine/core/reflection/describe.h"
 #include "engine/core/run_state.h"
 #include "engine/text/markup.h"
 #include "engine/text/shaping/text_layout.h"

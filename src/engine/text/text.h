@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/event.h"
+#include "engine/core/objects/event.h"
 #include "engine/ui/graphic.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "engine/core/describe.h"
+#include "engine/core/reflection/describe.h"
 #include "engine/core/run_state.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"

@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "engine/content/content.h"
-#include "engine/core/describe.h"
+#include "engine/core/reflection/describe.h"
 #include "engine/render/texture/sprite.h"
 #include "engine/text/shaping/text_layout.h"
 #include "engine/text/shaping/typeface.h"

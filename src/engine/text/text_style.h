@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/content/asset.h"
-#include "engine/core/math.h"
+#include "engine/core/math/math.h"
 #include "engine/core/ordered_map.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 #include "engine/tween/tween.h"
 
 namespace engine::tween {

@@ -3,11 +3,11 @@
 #include <functional>
 #include <memory>
 
-#include "engine/core/curve.h"
-#include "engine/core/ease.h"
-#include "engine/core/event.h"
-#include "engine/core/ref.h"
-#include "engine/core/routine.h"
+#include "engine/core/math/curve.h"
+#include "engine/core/math/ease.h"
+#include "engine/core/objects/event.h"
+#include "engine/core/objects/ref.h"
+#include "engine/core/objects/routine.h"
 
 namespace engine {
 

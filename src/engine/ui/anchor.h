@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/codec.h"
+#include "engine/core/reflection/codec.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/ui/canvas.h"
 
-#include "engine/core/describe.h"
+#include "engine/core/reflection/describe.h"
 #include "engine/core/run_state.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"

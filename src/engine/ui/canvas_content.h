@@ -3,8 +3,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/core/math.h"
-#include "engine/core/ref.h"
+#include "engine/core/math/math.h"
+#include "engine/core/objects/ref.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/ui/graphic.h"
 
-#include "engine/core/describe.h"
+#include "engine/core/reflection/describe.h"
 #include "engine/core/time.h"
 #include "engine/ui/ui_material.h"
 

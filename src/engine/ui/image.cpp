@@ -1,6 +1,6 @@
 #include "engine/ui/image.h"
 
-#include "engine/core/describe.h"
+#include "engine/core/reflection/describe.h"
 #include "engine/render/texture/sprite.h"
 #include "engine/ui/ui_material.h"
 

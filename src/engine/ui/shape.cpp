@@ -1,6 +1,6 @@
 #include "engine/ui/shape.h"
 
-#include "engine/core/describe.h"
+#include "engine/core/reflection/describe.h"
 #include "engine/ui/anchor.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 #include "engine/ui/drawing/ui_mesh.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/ui/shine_effect.h"
 
-#include "engine/core/describe.h"
+#include "engine/core/reflection/describe.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/ui/texture_image.h"
 
-#include "engine/core/describe.h"
+#include "engine/core/reflection/describe.h"
 #include "engine/render/texture/texture.h"
 
 namespace engine {

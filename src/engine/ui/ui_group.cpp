@@ -1,6 +1,6 @@
 #include "engine/ui/ui_group.h"
 
-#include "engine/core/describe.h"
+#include "engine/core/reflection/describe.h"
 #include "engine/core/run_state.h"
 
 namespace engine {

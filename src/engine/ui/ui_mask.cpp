@@ -1,6 +1,6 @@
 #include "engine/ui/ui_mask.h"
 
-#include "engine/core/describe.h"
+#include "engine/core/reflection/describe.h"
 #include "engine/ui/image.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/ui/ui_material.h"
 
-#include "engine/core/describe.h"
+#include "engine/core/reflection/describe.h"
 
 namespace engine {
 

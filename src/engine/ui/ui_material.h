@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/content/asset.h"
-#include "engine/core/enum.h"
-#include "engine/core/math.h"
+#include "engine/core/math/math.h"
+#include "engine/core/reflection/enum.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/ui/ui_rect.h"
 
-#include "engine/core/describe.h"
+#include "engine/core/reflection/describe.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout/layout.h"
 #include "engine/ui/ui_element.h"

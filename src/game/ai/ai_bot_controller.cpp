@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 #include "game/ai/qz_ai_profile.h"
 #include "game/ai/states/ai_bot_state.h"
 #include "game/foundation/events/game_event_handler.h"

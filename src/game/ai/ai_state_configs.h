@@ -2,7 +2,7 @@
 
 // The settings of the computer driver's states and transitions. Each of those names its record `Config`; they stand
 // here so that a profile does not depend on the driver. Times are seconds.
-#include "engine/core/curve.h"
+#include "engine/core/math/curve.h"
 #include "game/foundation/ranges/range_value.h"
 
 namespace qz {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 #include "engine/physics/collider.h"
 #include "game/boosters/booster.h"
 

@@ -1,7 +1,7 @@
 #include "game/boosters/coin_reward_pvp.h"
 
 #include "engine/animation/constraints.h"
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 #include "engine/physics/primitive_colliders.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/math.h"
+#include "engine/core/math/math.h"
 #include "engine/scene/layers.h"
 
 namespace qz {

@@ -1,6 +1,6 @@
 #include "game/items/item_manager_so.h"
 
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 #include "engine/text/locale/localization.h"
 #include "game/economy/currency_manager.h"
 #include "game/foundation/events/game_event_handler.h"

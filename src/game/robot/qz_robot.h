@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/core/curve.h"
+#include "engine/core/math/curve.h"
 #include "game/boosters/booster_type.h"
 #include "game/items/part_types.h"
 #include "game/robot/body/qz_part.h"

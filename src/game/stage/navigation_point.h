@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/math.h"
+#include "engine/core/math/math.h"
 #include "game/stage/point_type.h"
 
 namespace qz {

@@ -1,6 +1,6 @@
 #include "game/weapons/part_behaviour.h"
 
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 #include "engine/physics/rigid_body.h"
 #include "game/robot/body/qz_chassis.h"
 #include "game/robot/qz_robot.h"

@@ -2,7 +2,7 @@
 
 #include "engine/camera/virtual_camera.h"
 #include "engine/content/content.h"
-#include "engine/core/describe.h"
+#include "engine/core/reflection/describe.h"
 #include "engine/core/time.h"
 #include "engine/ui/image.h"
 #include "support/engine_test.h"

@@ -1,7 +1,7 @@
 #include "engine/content/content.h"
 
 #include "engine/content/action_list.h"
-#include "engine/core/describe.h"
+#include "engine/core/reflection/describe.h"
 #include "engine/core/run_state.h"
 #include "engine/scene/instantiate.h"
 #include "support/engine_test.h"

@@ -1,4 +1,4 @@
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 #include "engine/physics/joints.h"
 #include "engine/physics/physics_test.h"
 #include "engine/physics/smoothed_poses.h"

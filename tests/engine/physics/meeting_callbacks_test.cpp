@@ -1,4 +1,4 @@
-#include "engine/core/describe.h"
+#include "engine/core/reflection/describe.h"
 #include "engine/physics/physics_test.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "engine/core/describe.h"
+#include "engine/core/reflection/describe.h"
 #include "engine/render/depth_pass.h"
 #include "engine/render/gl/program.h"
 #include "engine/render/texture/render_texture.h"

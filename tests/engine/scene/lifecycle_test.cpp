@@ -1,5 +1,5 @@
 #include "engine/content/content.h"
-#include "engine/core/describe.h"
+#include "engine/core/reflection/describe.h"
 #include "engine/core/time.h"
 #include "engine/scene/instantiate.h"
 #include "support/engine_test.h"

@@ -1,6 +1,6 @@
 // Stored files that arrive damaged in any way are read with an error or a fallback, never a crash.
 
-#include "engine/core/describe.h"
+#include "engine/core/reflection/describe.h"
 #include "engine/storage/preference_store.h"
 #include "engine/storage/save_file.h"
 #include "storage_test.h"

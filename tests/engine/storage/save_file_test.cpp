@@ -1,6 +1,6 @@
 #include "engine/storage/save_file.h"
 
-#include "engine/core/describe.h"
+#include "engine/core/reflection/describe.h"
 #include "engine/storage/cipher.h"
 #include "engine/storage/data_folder.h"
 #include "storage_test.h"

@@ -1,6 +1,6 @@
 #include "engine/text/text.h"
 
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 #include "engine/render/frame.h"
 #include "engine/scene/instantiate.h"
 #include "engine/ui/layout/layout.h"

@@ -1,4 +1,4 @@
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 #include "game/ai/duel_bot_fixture.h"
 #include "game/ai/states/looking_for_target_state.h"
 #include "game/boosters/booster.h"

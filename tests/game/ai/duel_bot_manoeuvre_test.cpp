@@ -1,6 +1,6 @@
 #include <fmt/format.h>
 
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 #include "game/ai/duel_bot_fixture.h"
 #include "game/items/modules/presentation_modules.h"
 #include "game/items/parts/qz_part_so.h"

@@ -1,6 +1,6 @@
 #include <map>
 
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 #include "game/ai/duel_bot_fixture.h"
 
 namespace qz {

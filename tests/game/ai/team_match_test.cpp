@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 
 #include "game/ai/team_bot_fixture.h"
 

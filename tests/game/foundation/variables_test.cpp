@@ -1,4 +1,4 @@
-#include "engine/core/curve.h"
+#include "engine/core/math/curve.h"
 #include "game/foundation/foundation_test.h"
 #include "game/foundation/variables/basic_variables.h"
 #include "game/foundation/variables/dictionary_variable.h"

@@ -1,5 +1,5 @@
 #include "engine/animation/constraints.h"
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 #include "engine/render/screen.h"
 #include "game/framework/helpers/list_ext.h"
 #include "game/framework/helpers/qz_extension_methods.h"

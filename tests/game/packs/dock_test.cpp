@@ -1,5 +1,5 @@
 #include "engine/core/date_time.h"
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/controls/button.h"
 #include "game/foundation/events/game_event_handler.h"

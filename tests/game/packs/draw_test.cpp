@@ -1,4 +1,4 @@
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 #include "game/items/parts/qz_part_so.h"
 #include "game/packs/cards/duplicate_gacha_cards_group.h"
 #include "game/packs/generator/gacha_card_generator.h"

@@ -1,4 +1,4 @@
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 #include "engine/text/text.h"
 #include "game/match/revive/revive_system.h"
 #include "game/match/revive/team_match_revive.h"

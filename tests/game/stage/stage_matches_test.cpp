@@ -2,7 +2,7 @@
 #include <ostream>
 #include <string>
 
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 #include "engine/physics/primitive_colliders.h"
 #include "game/ai/ai_bot_controller.h"
 #include "game/ai/qz_ai_profile.h"

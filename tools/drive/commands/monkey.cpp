@@ -1,7 +1,7 @@
 #include "drive/command.h"
 #include "drive/finger.h"
 #include "drive/screen_view.h"
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 #include "engine/input/input.h"
 #include "engine/text/text_field.h"
 

@@ -2,7 +2,7 @@
 #include <charconv>
 
 #include "drive/command.h"
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 #include "engine/core/strings.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/preferences.h"

@@ -7,7 +7,7 @@
 
 #include "engine/audio/synth/dsp.h"
 #include "engine/audio/synth/pattern.h"
-#include "engine/core/codec.h"
+#include "engine/core/reflection/codec.h"
 #include "engine/core/strings.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/core/math.h"
+#include "engine/core/math/math.h"
 #include "engine/navigation/nav_area.h"
 
 /// The mesh under a navigation surface. Everything here is in that surface's own space.

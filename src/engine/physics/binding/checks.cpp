@@ -1,7 +1,7 @@
 #include "engine/physics/binding/checks.h"
 
-#include "engine/core/data_node.h"
 #include "engine/core/log.h"
+#include "engine/core/reflection/data_node.h"
 
 namespace engine::physics {
 

@@ -2,7 +2,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/core/math.h"
+#include "engine/core/math/math.h"
 
 namespace engine::physics {
 

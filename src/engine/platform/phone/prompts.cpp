@@ -1,7 +1,7 @@
 #include "engine/platform/phone/prompts.h"
 
 #include "engine/content/content.h"
-#include "engine/core/describe.h"
+#include "engine/core/reflection/describe.h"
 #include "engine/scene/instantiate.h"
 
 namespace engine {

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "engine/core/enum.h"
-#include "engine/core/event.h"
+#include "engine/core/objects/event.h"
+#include "engine/core/reflection/enum.h"
 
 namespace engine {
 

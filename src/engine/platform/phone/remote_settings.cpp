@@ -3,9 +3,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "engine/core/codec.h"
 #include "engine/core/log.h"
-#include "engine/core/routine.h"
+#include "engine/core/objects/routine.h"
+#include "engine/core/reflection/codec.h"
 #include "engine/scene/application.h"
 
 namespace engine {

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/data_node.h"
-#include "engine/core/event.h"
+#include "engine/core/objects/event.h"
+#include "engine/core/reflection/data_node.h"
 
 namespace engine {
 

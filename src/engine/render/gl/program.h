@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/math.h"
+#include "engine/core/math/math.h"
 #include "engine/render/gl/handle.h"
 
 namespace engine::gl {

@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-#include "engine/core/describe.h"
+#include "engine/core/reflection/describe.h"
 #include "engine/render/model/forms.h"
 #include "engine/render/model/model_builder.h"
 #include "engine/render/model/model_reader.h"

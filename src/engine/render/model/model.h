@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/data_node.h"
+#include "engine/core/reflection/data_node.h"
 #include "engine/render/material.h"
 #include "engine/render/model/mesh_data.h"
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "engine/core/math.h"
+#include "engine/core/math/math.h"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/ref.h"
+#include "engine/core/objects/ref.h"
 #include "engine/render/model/mesh_data.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/ref.h"
+#include "engine/core/objects/ref.h"
 #include "engine/render/view.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/render/texture/render_texture.h"
 
-#include "engine/core/describe.h"
+#include "engine/core/reflection/describe.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gl/context.h"
 #include "engine/render/gl/state.h"

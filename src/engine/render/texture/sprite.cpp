@@ -3,7 +3,7 @@
 #include <bit>
 #include <fstream>
 
-#include "engine/core/describe.h"
+#include "engine/core/reflection/describe.h"
 #include "engine/core/run_state.h"
 #include "engine/render/model/model.h"
 #include "engine/render/portrait.h"

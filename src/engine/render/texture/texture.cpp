@@ -4,8 +4,8 @@
 
 #include <map>
 
-#include "engine/core/describe.h"
 #include "engine/core/guard.h"
+#include "engine/core/reflection/describe.h"
 #include "engine/core/run_state.h"
 #include "engine/render/gl/target.h"
 #include "engine/render/texture/picture_header.h"

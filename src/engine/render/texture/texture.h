@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/content/asset.h"
-#include "engine/core/enum.h"
+#include "engine/core/reflection/enum.h"
 #include "engine/render/gl/handle.h"
 #include "engine/render/texture/bitmap.h"
 

@@ -2,7 +2,7 @@
 
 #include <GLES3/gl3.h>
 
-#include "engine/core/describe.h"
+#include "engine/core/reflection/describe.h"
 
 namespace engine {
 

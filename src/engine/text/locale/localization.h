@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/codec.h"
-#include "engine/core/event.h"
+#include "engine/core/objects/event.h"
 #include "engine/core/ordered_map.h"
+#include "engine/core/reflection/codec.h"
 
 namespace engine {
 

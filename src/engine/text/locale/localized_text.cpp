@@ -1,6 +1,6 @@
 #include "engine/text/locale/localized_text.h"
 
-#include "engine/core/describe.h"
+#include "engine/core/reflection/describe.h"
 #include "engine/text/text.h"
 
 namespace engine {

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <map>
 
-#include "engine/core/math.h"
-#include "engine/core/ref.h"
+#include "engine/core/math/math.h"
+#include "engine/core/objects/ref.h"
 
 namespace engine {
 

@@ -1,6 +1,6 @@
 #include "engine/ui/controls/carousel.h"
 
-#include "engine/core/describe.h"
+#include "engine/core/reflection/describe.h"
 #include "engine/scene/instantiate.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/ui/controls/control.h"
 
-#include "engine/core/describe.h"
+#include "engine/core/reflection/describe.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/ui_group.h"
 

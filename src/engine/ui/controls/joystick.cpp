@@ -1,6 +1,6 @@
 #include "engine/ui/controls/joystick.h"
 
-#include "engine/core/describe.h"
+#include "engine/core/reflection/describe.h"
 #include "engine/input/input.h"
 #include "engine/ui/ui_group.h"
 #include "engine/ui/ui_input.h"

@@ -1,6 +1,6 @@
 #include "engine/ui/controls/scroll_view.h"
 
-#include "engine/core/describe.h"
+#include "engine/core/reflection/describe.h"
 #include "engine/core/time.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/layout/layout.h"

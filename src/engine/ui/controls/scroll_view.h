@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/content/action_list.h"
-#include "engine/core/enum.h"
+#include "engine/core/reflection/enum.h"
 #include "engine/ui/pointer_event.h"
 #include "engine/ui/ui_element.h"
 

@@ -1,6 +1,6 @@
 #include "engine/ui/controls/slider.h"
 
-#include "engine/core/describe.h"
+#include "engine/core/reflection/describe.h"
 #include "engine/ui/image.h"
 
 namespace engine {

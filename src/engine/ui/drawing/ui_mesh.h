@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/core/ref.h"
+#include "engine/core/objects/ref.h"
 #include "engine/ui/drawing/ui_quad.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/core/math.h"
+#include "engine/core/math/math.h"
 
 namespace engine {
 

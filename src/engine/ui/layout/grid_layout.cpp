@@ -1,6 +1,6 @@
 #include "engine/ui/layout/grid_layout.h"
 
-#include "engine/core/describe.h"
+#include "engine/core/reflection/describe.h"
 
 namespace engine {
 

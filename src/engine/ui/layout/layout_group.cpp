@@ -1,6 +1,6 @@
 #include "engine/ui/layout/layout_group.h"
 
-#include "engine/core/describe.h"
+#include "engine/core/reflection/describe.h"
 #include "engine/ui/layout/layout_item.h"
 
 namespace engine {

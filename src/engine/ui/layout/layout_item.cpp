@@ -1,6 +1,6 @@
 #include "engine/ui/layout/layout_item.h"
 
-#include "engine/core/describe.h"
+#include "engine/core/reflection/describe.h"
 
 namespace engine {
 

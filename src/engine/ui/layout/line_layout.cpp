@@ -1,6 +1,6 @@
 #include "engine/ui/layout/line_layout.h"
 
-#include "engine/core/describe.h"
+#include "engine/core/reflection/describe.h"
 #include "engine/ui/layout/layout.h"
 #include "engine/ui/layout/layout_item.h"
 #include "engine/ui/layout/size_fitter.h"

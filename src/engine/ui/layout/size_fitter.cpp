@@ -1,6 +1,6 @@
 #include "engine/ui/layout/size_fitter.h"
 
-#include "engine/core/describe.h"
+#include "engine/core/reflection/describe.h"
 #include "engine/ui/layout/layout.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "engine/ui/motion/pop_in.h"
 
-#include "engine/core/describe.h"
-#include "engine/core/ease.h"
+#include "engine/core/math/ease.h"
+#include "engine/core/reflection/describe.h"
 #include "engine/core/time.h"
 #include "engine/ui/ui_group.h"
 

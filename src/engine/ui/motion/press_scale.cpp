@@ -1,6 +1,6 @@
 #include "engine/ui/motion/press_scale.h"
 
-#include "engine/core/describe.h"
+#include "engine/core/reflection/describe.h"
 #include "engine/core/time.h"
 #include "engine/ui/controls/control.h"
 

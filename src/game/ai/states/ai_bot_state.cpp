@@ -1,6 +1,6 @@
 #include "game/ai/states/ai_bot_state.h"
 
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 #include "game/ai/ai_bot_controller.h"
 #include "game/robot/qz_robot.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 #include "game/ai/ai_bot_controller.h"
 #include "game/ai/qz_ai_profile.h"
 #include "game/ai/states/attacking_target_state.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 #include "engine/physics/physics.h"
 #include "game/ai/ai_bot_controller.h"
 #include "game/ai/qz_ai_profile.h"

@@ -1,6 +1,6 @@
 #include "game/ai/states/upside_down_state.h"
 
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 #include "game/ai/ai_bot_controller.h"
 #include "game/ai/qz_ai_profile.h"
 #include "game/robot/driving/car_physics.h"

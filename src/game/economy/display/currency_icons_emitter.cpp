@@ -1,6 +1,6 @@
 #include "game/economy/display/currency_icons_emitter.h"
 
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 #include "engine/core/time.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 
 namespace qz {
 

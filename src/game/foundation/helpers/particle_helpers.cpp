@@ -1,6 +1,6 @@
 #include "game/foundation/helpers/particle_helpers.h"
 
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 
 namespace qz {
 

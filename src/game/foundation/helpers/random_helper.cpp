@@ -1,6 +1,6 @@
 #include "game/foundation/helpers/random_helper.h"
 
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 #include "game/foundation/ranges/range_variable.h"
 
 namespace qz {

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/enum.h"
+#include "engine/core/reflection/enum.h"
 
 namespace qz {
 

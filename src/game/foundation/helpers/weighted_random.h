@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 #include "game/foundation/prelude.h"
 
 namespace qz {

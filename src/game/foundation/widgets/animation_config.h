@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "engine/core/curve.h"
-#include "engine/core/ease.h"
+#include "engine/core/math/curve.h"
+#include "engine/core/math/ease.h"
 #include "engine/tween/tween_handle.h"
 #include "game/foundation/prelude.h"
 

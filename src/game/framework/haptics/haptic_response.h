@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "engine/core/curve.h"
+#include "engine/core/math/curve.h"
 #include "game/framework/haptics/haptic_manager.h"
 
 namespace qz {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 #include "game/foundation/prelude.h"
 
 namespace qz::ListExt {

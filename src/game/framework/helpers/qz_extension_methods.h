@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/date_time.h"
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 #include "game/foundation/prelude.h"
 #include "game/foundation/ranges/range_value.h"
 #include "game/foundation/timers/time_based_reward_so.h"

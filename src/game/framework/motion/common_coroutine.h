@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/core/curve.h"
+#include "engine/core/math/curve.h"
 #include "game/foundation/prelude.h"
 
 namespace qz {

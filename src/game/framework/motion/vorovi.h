@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "engine/core/curve.h"
+#include "engine/core/math/curve.h"
 #include "engine/tween/tween_handle.h"
 #include "game/foundation/prelude.h"
 

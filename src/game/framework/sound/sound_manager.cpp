@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 #include "engine/tween/tween.h"
 #include "game/framework/sound/scene_sound_library.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/event.h"
+#include "engine/core/objects/event.h"
 
 namespace qz {
 

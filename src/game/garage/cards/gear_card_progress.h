@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/object.h"
+#include "engine/core/objects/object.h"
 
 namespace qz {
 

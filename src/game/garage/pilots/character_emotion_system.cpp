@@ -1,6 +1,6 @@
 #include "game/garage/pilots/character_emotion_system.h"
 
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture/render_texture.h"

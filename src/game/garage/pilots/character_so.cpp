@@ -1,6 +1,6 @@
 #include "game/garage/pilots/character_so.h"
 
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 #include "engine/render/texture/sprite.h"
 #include "game/home/mode_variable.h"
 

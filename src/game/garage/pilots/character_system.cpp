@@ -1,6 +1,6 @@
 #include "game/garage/pilots/character_system.h"
 
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 #include "engine/render/mesh.h"
 #include "engine/tween/tween.h"
 #include "game/framework/motion/common_coroutine.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 #include "engine/render/texture/sprite.h"
 #include "game/packs/model/gacha_pack.h"
 

@@ -1,6 +1,6 @@
 #include "game/match/board/battle_royale_leaderboard_row.h"
 
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 #include "engine/render/texture/sprite.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"

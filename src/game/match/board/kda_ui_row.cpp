@@ -1,6 +1,6 @@
 #include "game/match/board/kda_ui_row.h"
 
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
 #include "game/foundation/helpers/text_helpers.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 #include "engine/core/time.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/text/text.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <unordered_map>
 
-#include "engine/core/curve.h"
+#include "engine/core/math/curve.h"
 #include "engine/core/ordered_map.h"
 #include "game/foundation/events/event_params.h"
 #include "game/foundation/prelude.h"

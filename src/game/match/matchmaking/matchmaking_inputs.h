@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/enum.h"
+#include "engine/core/reflection/enum.h"
 #include "game/foundation/prelude.h"
 #include "game/foundation/ranges/range_value.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/curve.h"
+#include "engine/core/math/curve.h"
 #include "game/foundation/events/event_params.h"
 #include "game/foundation/prelude.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/enum.h"
+#include "engine/core/reflection/enum.h"
 #include "game/foundation/prelude.h"
 
 namespace qz {

@@ -1,5 +1,5 @@
 #include "game/match/revive/simple_revive_robot_strategy.h"
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 #include "game/items/parts/part_slots.h"
 
 #include "game/robot/body/qz_chassis.h"

@@ -1,5 +1,5 @@
 #include "game/packs/cards/gacha_card.h"
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 
 #include "engine/core/format.h"
 #include "game/economy/currency_manager.h"

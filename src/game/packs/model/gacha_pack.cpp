@@ -1,5 +1,5 @@
 #include "game/packs/model/gacha_pack.h"
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 
 #include "engine/render/texture/sprite.h"
 #include "game/items/parts/qz_part_manager_so.h"

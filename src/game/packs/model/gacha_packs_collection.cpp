@@ -1,5 +1,5 @@
 #include "game/packs/model/gacha_packs_collection.h"
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 
 namespace qz {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 #include "game/packs/model/gacha_pack.h"
 
 namespace qz {

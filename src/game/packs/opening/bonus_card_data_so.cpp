@@ -1,6 +1,6 @@
 #include "game/packs/opening/bonus_card_data_so.h"
 
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 
 namespace qz {
 

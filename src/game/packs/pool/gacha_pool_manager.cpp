@@ -1,5 +1,5 @@
 #include "game/packs/pool/gacha_pool_manager.h"
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 
 #include "game/economy/currency_manager.h"
 #include "game/foundation/variables/basic_variables.h"

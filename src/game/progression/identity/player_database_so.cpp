@@ -1,6 +1,6 @@
 #include "game/progression/identity/player_database_so.h"
 
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 #include "game/foundation/helpers/random_helper.h"
 #include "game/foundation/variables/ppref_variables.h"
 #include "game/items/item_manager_so.h"

@@ -2,7 +2,7 @@
 
 #include "engine/camera/camera_director.h"
 #include "engine/camera/virtual_camera.h"
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 #include "engine/effects/particle_effect.h"
 #include "engine/physics/mesh_collider.h"
 #include "engine/physics/rigid_body.h"

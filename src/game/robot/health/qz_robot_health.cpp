@@ -1,5 +1,5 @@
 // The robot's damage intake, death and healing.
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 #include "engine/effects/particle_effect.h"
 #include "engine/physics/rigid_body.h"
 #include "game/foundation/events/game_event_handler.h"

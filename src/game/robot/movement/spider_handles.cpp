@@ -1,7 +1,7 @@
 #include "game/robot/movement/spider_handles.h"
 
 #include "engine/animation/stepping_legs.h"
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "game/robot/body/qz_chassis.h"

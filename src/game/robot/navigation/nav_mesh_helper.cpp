@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 #include "engine/navigation/navigation.h"
 #include "game/robot/driving/car_physics.h"
 

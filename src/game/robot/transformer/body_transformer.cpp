@@ -4,7 +4,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/stepping_legs.h"
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 #include "engine/physics/primitive_colliders.h"
 #include "engine/physics/rigid_body.h"
 #include "game/foundation/events/game_event_handler.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/ref.h"
+#include "engine/core/objects/ref.h"
 
 namespace engine {
 class RigidBody;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/noise.h"
-#include "engine/core/random.h"
+#include "engine/core/math/noise.h"
+#include "engine/core/math/random.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/renderer.h"

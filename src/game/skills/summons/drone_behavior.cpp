@@ -1,7 +1,7 @@
 #include "game/skills/summons/drone_behavior.h"
 
-#include "engine/core/noise.h"
-#include "engine/core/random.h"
+#include "engine/core/math/noise.h"
+#include "engine/core/math/random.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/renderer.h"
 #include "game/analytics/analytics_events.h"

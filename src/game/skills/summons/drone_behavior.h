@@ -5,7 +5,7 @@
 #include <set>
 #include <vector>
 
-#include "engine/core/curve.h"
+#include "engine/core/math/curve.h"
 #include "game/foundation/prelude.h"
 #include "game/robot/body/damage_interfaces.h"
 

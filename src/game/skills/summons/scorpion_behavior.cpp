@@ -4,7 +4,7 @@
 #include <set>
 
 #include "engine/animation/stepping_legs.h"
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/contact.h"
 #include "engine/physics/physics.h"

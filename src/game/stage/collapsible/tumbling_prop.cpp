@@ -1,6 +1,6 @@
 #include "game/stage/collapsible/tumbling_prop.h"
 
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/tween/tween.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/render/surface.h"

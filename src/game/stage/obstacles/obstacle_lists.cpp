@@ -1,6 +1,6 @@
 #include "game/stage/obstacles/obstacle_lists.h"
 
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 #include "game/home/mode_variable.h"
 #include "game/match/mode.h"
 

@@ -1,6 +1,6 @@
 #include "game/stage/obstacles/obstacle_spawner.h"
 
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 #include "engine/scene/instantiate.h"
 
 namespace qz {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/ease.h"
+#include "engine/core/math/ease.h"
 #include "game/foundation/prelude.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <numbers>
 
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 #include "engine/physics/physics.h"
 #include "engine/tween/tween.h"
 #include "game/ai/ai_bot_controller.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/sound_source.h"
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 #include "engine/physics/primitive_colliders.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh.h"

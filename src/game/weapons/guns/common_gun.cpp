@@ -1,7 +1,7 @@
 #include "game/weapons/guns/common_gun.h"
 
 #include "engine/core/log.h"
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 #include "game/framework/motion/vorovi.h"
 #include "game/robot/aiming/aim_controller.h"
 #include "game/weapons/projectiles/bullet_base.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/curve.h"
+#include "engine/core/math/curve.h"
 #include "game/weapons/colliders/impact_collider.h"
 #include "game/weapons/harpoon/harpoon_bullet_state.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/curve.h"
-#include "engine/core/ease.h"
+#include "engine/core/math/curve.h"
+#include "engine/core/math/ease.h"
 #include "game/foundation/prelude.h"
 #include "game/foundation/ranges/range_value.h"
 

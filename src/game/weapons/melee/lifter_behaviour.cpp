@@ -1,6 +1,6 @@
 #include "game/weapons/melee/lifter_behaviour.h"
 
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 #include "engine/physics/joints.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh.h"

@@ -1,6 +1,6 @@
 #include "game/weapons/rockets/homing_position_generator.h"
 
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 #include "engine/physics/primitive_colliders.h"
 #include "engine/physics/rigid_body.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/curve.h"
+#include "engine/core/math/curve.h"
 #include "engine/effects/particle_effect.h"
 #include "game/weapons/axis.h"
 #include "game/weapons/colliders/qz_collider.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/routine.h"
+#include "engine/core/objects/routine.h"
 #include "game/foundation/events/event_params.h"
 #include "game/foundation/prelude.h"
 

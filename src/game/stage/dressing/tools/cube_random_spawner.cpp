@@ -1,6 +1,6 @@
 #include "game/stage/dressing/tools/cube_random_spawner.h"
 
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 
 namespace qz {
 

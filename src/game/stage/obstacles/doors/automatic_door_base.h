@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/enum.h"
+#include "engine/core/reflection/enum.h"
 #include "engine/tween/tween_handle.h"
 #include "game/foundation/prelude.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 #include "engine/effects/particle_effect.h"
 #include "engine/physics/primitive_colliders.h"
 #include "engine/physics/rigid_body.h"

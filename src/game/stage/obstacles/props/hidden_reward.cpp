@@ -1,6 +1,6 @@
 #include "game/stage/obstacles/props/hidden_reward.h"
 
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 #include "engine/scene/instantiate.h"
 #include "game/boosters/coin_reward_pvp.h"
 #include "game/boosters/physics_handler.h"

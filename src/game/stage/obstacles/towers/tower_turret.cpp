@@ -1,6 +1,6 @@
 #include "game/stage/obstacles/towers/tower_turret.h"
 
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 #include "engine/effects/particle_effect.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/instantiate.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/enum.h"
+#include "engine/core/reflection/enum.h"
 #include "engine/physics/rigid_body.h"
 #include "game/weapons/part_behaviour.h"
 

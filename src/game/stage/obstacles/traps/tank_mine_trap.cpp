@@ -1,6 +1,6 @@
 #include "game/stage/obstacles/traps/tank_mine_trap.h"
 
-#include "engine/core/random.h"
+#include "engine/core/math/random.h"
 #include "engine/effects/particle_effect.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
