@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/objects/event.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/graphics/graphic.h"
 
 namespace engine {
 

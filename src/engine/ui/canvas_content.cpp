@@ -1,7 +1,7 @@
 #include "engine/ui/canvas_content.h"
 
 #include "engine/ui/canvas.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/graphics/graphic.h"
 #include "engine/ui/ui_group.h"
 #include "engine/ui/ui_mask.h"
 

@@ -1,7 +1,7 @@
 #include "engine/ui/ui_mask.h"
 
 #include "engine/core/reflection/describe.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 #include "engine/physics/primitive_colliders.h"
 #include "engine/render/camera.h"
 #include "engine/text/text.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "game/boosters/booster_manager.h"
 #include "game/boosters/booster_vfx.h"
 #include "game/robot/body/qz_chassis.h"

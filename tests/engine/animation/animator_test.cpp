@@ -4,7 +4,7 @@
 #include "engine/content/content.h"
 #include "engine/core/reflection/describe.h"
 #include "engine/core/time.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "support/engine_test.h"
 
 namespace engine {

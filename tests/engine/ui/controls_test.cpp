@@ -4,7 +4,7 @@
 #include "engine/ui/controls/joystick.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/controls/toggle.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "ui_test.h"
 
 namespace engine {

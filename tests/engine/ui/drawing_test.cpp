@@ -1,9 +1,9 @@
 #include "engine/content/content.h"
 #include "engine/render/frame.h"
 #include "engine/render/texture/sprite.h"
-#include "engine/ui/image.h"
-#include "engine/ui/shine_effect.h"
-#include "engine/ui/texture_image.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/shine_effect.h"
+#include "engine/ui/graphics/texture_image.h"
 #include "ui_test.h"
 
 namespace engine {

@@ -1,7 +1,7 @@
 #include "engine/core/time.h"
 #include "engine/text/text.h"
 #include "engine/ui/controls/button.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/ui_rect.h"
 #include "game/economy/currency_manager.h"
 #include "game/economy/display/currency_ui.h"

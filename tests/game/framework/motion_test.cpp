@@ -1,5 +1,5 @@
 #include "engine/text/text.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/ui_rect.h"
 #include "game/foundation/foundation_test.h"
 #include "game/framework/motion/common_coroutine.h"

@@ -2,7 +2,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "game/framework/movement/force_based_character_controller.h"
 #include "game/framework/movement/virtual_joy_stick.h"
 #include "game/framework/paths/bezier.h"

@@ -1,5 +1,5 @@
 #include "engine/core/log.h"
-#include "engine/ui/texture_image.h"
+#include "engine/ui/graphics/texture_image.h"
 #include "engine/ui/ui_group.h"
 #include "game/garage/pilots/character_emotion_system.h"
 #include "game/garage/pilots/character_model_robot.h"

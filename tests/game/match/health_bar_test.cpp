@@ -3,7 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/layers.h"
 #include "engine/text/text.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/ui_group.h"
 #include "game/match/hud/damage_text_manager.h"
 #include "game/match/hud/health_bar_spawner.h"

@@ -6,7 +6,7 @@
 
 #include "engine/platform/phone/phone.h"
 #include "engine/text/text_field.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "game/foundation/variables/ppref_variables.h"
 #include "game/items/item_manager_so.h"
 #include "game/progression/identity/anonymous_bot_generator_so.h"

@@ -1,7 +1,7 @@
 #include "engine/ui/controls/control.h"
 
 #include "engine/core/reflection/describe.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/graphics/graphic.h"
 #include "engine/ui/ui_group.h"
 
 namespace engine {

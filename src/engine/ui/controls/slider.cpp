@@ -1,7 +1,7 @@
 #include "engine/ui/controls/slider.h"
 
 #include "engine/core/reflection/describe.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 
 namespace engine {
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/guard.h"
 #include "engine/core/time.h"
-#include "engine/ui/graphic.h"
-#include "engine/ui/shine_effect.h"
+#include "engine/ui/graphics/graphic.h"
+#include "engine/ui/graphics/shine_effect.h"
 
 namespace engine {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/render/gl/program.h"
 #include "engine/render/gl/vertex_stream.h"
 #include "engine/ui/drawing/ui_batcher.h"
-#include "engine/ui/ui_material.h"
+#include "engine/ui/graphics/ui_material.h"
 
 namespace engine {
 

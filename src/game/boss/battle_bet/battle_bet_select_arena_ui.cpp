@@ -5,7 +5,7 @@
 #include "engine/text/locale/localization.h"
 #include "engine/text/text.h"
 #include "engine/ui/controls/button.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "game/boss/boss_events.h"
 #include "game/economy/currency_manager.h"
 #include "game/economy/resource_location.h"

@@ -3,7 +3,7 @@
 #include "engine/core/math/random.h"
 #include "engine/core/time.h"
 #include "engine/tween/tween.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/ui_rect.h"
 #include "game/economy/currency_so.h"
 #include "game/economy/display/currency_emitter_config_so.h"

@@ -3,7 +3,7 @@
 #include "engine/text/text.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/controls/button.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "game/economy/currency_so.h"
 #include "game/foundation/helpers/number_helpers.h"
 #include "game/foundation/helpers/text_helpers.h"

@@ -5,7 +5,7 @@
 #include "engine/text/locale/localized_text.h"
 #include "engine/text/text.h"
 #include "engine/ui/controls/button.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/ui_rect.h"
 #include "game/economy/currency_manager.h"
 #include "game/economy/shop/shop_product_so.h"

@@ -5,7 +5,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/ui_rect.h"
 #include "game/foundation/prelude.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/input/input.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "game/framework/movement/force_based_character_controller.h"
 
 namespace qz {

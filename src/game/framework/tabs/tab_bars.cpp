@@ -1,7 +1,7 @@
 #include "game/framework/tabs/tab_bars.h"
 
 #include "engine/ui/controls/button.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/ui_rect.h"
 
 namespace qz {

@@ -3,7 +3,7 @@
 #include "engine/render/texture/sprite.h"
 #include "engine/text/text.h"
 #include "engine/tween/tween.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/foundation/helpers/text_helpers.h"
 #include "game/foundation/variables/ppref_variables.h"

@@ -1,7 +1,7 @@
 #include "game/garage/cards/gear_button_config_so.h"
 
 #include "engine/render/texture/sprite.h"
-#include "engine/ui/ui_material.h"
+#include "engine/ui/graphics/ui_material.h"
 #include "game/foundation/variables/ppref_variables.h"
 #include "game/items/item_variables.h"
 #include "game/items/parts/qz_part_manager_so.h"

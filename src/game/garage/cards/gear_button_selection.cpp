@@ -8,7 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/layout/layout_item.h"
 #include "engine/ui/ui_group.h"
 #include "engine/ui/ui_rect.h"

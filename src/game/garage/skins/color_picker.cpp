@@ -2,7 +2,7 @@
 
 #include "engine/render/texture/sprite.h"
 #include "engine/ui/controls/button.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "game/items/parts/qz_part_so.h"
 #include "game/items/skins/skin_modules.h"
 #include "game/items/skins/skin_so.h"

@@ -8,7 +8,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/layout/layout.h"
 #include "engine/ui/ui_rect.h"
 #include "game/analytics/analytics_events.h"

@@ -4,7 +4,7 @@
 #include "engine/text/text.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/controls/button.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/layout/layout_item.h"
 #include "engine/ui/ui_rect.h"
 #include "game/framework/motion/vorovi.h"

@@ -1,6 +1,6 @@
 #include "game/home/dock/selection_responses.h"
 
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "game/framework/haptics/haptic_manager.h"
 #include "game/framework/visibility/tweening_visibility_animation.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/render/texture/sprite.h"
 #include "engine/ui/controls/button.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "game/foundation/variables/ppref_variables.h"
 #include "game/framework/loading/loading_screen_ui.h"
 #include "game/home/dock/docker_controller.h"

@@ -3,7 +3,7 @@
 #include "engine/text/locale/localization.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/controls/button.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "game/analytics/analytics_events.h"
 #include "game/analytics/analytics_support.h"
 #include "game/boss/boss_events.h"

@@ -1,7 +1,7 @@
 #include "game/home/widgets/auto_shiny_effect.h"
 
 #include "engine/tween/tween.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/graphics/graphic.h"
 
 namespace qz {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/tween/tween_handle.h"
-#include "engine/ui/shine_effect.h"
+#include "engine/ui/graphics/shine_effect.h"
 #include "game/foundation/prelude.h"
 
 namespace engine {

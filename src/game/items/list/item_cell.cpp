@@ -1,7 +1,7 @@
 #include "game/items/list/item_cell.h"
 
 #include "engine/ui/controls/button.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "game/items/item_manager_so.h"
 #include "game/items/list/selection_response.h"
 

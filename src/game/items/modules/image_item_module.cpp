@@ -1,7 +1,7 @@
 #include "game/items/modules/image_item_module.h"
 
 #include "engine/render/texture/sprite.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 
 namespace qz {
 

@@ -3,7 +3,7 @@
 #include "engine/core/math/random.h"
 #include "engine/render/texture/sprite.h"
 #include "engine/text/text.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "game/foundation/helpers/text_helpers.h"
 #include "game/framework/visibility/vorovi_visibility.h"
 #include "game/items/modules/reward_modules.h"

@@ -2,7 +2,7 @@
 
 #include "engine/text/text.h"
 #include "engine/ui/controls/button.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "game/analytics/analytics_events.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/foundation/helpers/text_helpers.h"

@@ -6,7 +6,7 @@
 #include "engine/render/texture/sprite.h"
 #include "engine/text/text.h"
 #include "engine/ui/controls/button.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/layout/layout_item.h"
 #include "engine/ui/ui_group.h"
 #include "game/analytics/analytics_events.h"

@@ -3,7 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/text/text.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/ui_group.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/foundation/helpers/text_helpers.h"

@@ -4,7 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/layers.h"
 #include "engine/text/text.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/layout/layout_group.h"
 #include "game/foundation/helpers/number_helpers.h"
 #include "game/framework/view/main_camera_find_cache.h"

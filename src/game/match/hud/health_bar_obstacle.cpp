@@ -3,7 +3,7 @@
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tween.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/ui_group.h"
 #include "game/framework/view/main_camera_find_cache.h"
 

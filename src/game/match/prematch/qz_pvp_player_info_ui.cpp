@@ -1,7 +1,7 @@
 #include "game/match/prematch/qz_pvp_player_info_ui.h"
 
 #include "engine/text/text.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/items/item_so.h"
 #include "game/items/item_variables.h"

@@ -4,7 +4,7 @@
 #include "engine/text/locale/localization.h"
 #include "engine/text/text.h"
 #include "engine/tween/tween.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "game/economy/currency_manager.h"
 #include "game/items/requirements.h"
 

@@ -6,7 +6,7 @@
 #include "engine/text/text.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/controls/button.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/layout/grid_layout.h"
 #include "engine/ui/ui_rect.h"
 #include "game/analytics/analytics_events.h"

@@ -1,7 +1,7 @@
 #include "game/progression/trophy_road/open_trophy_road_button.h"
 
 #include "engine/text/text.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/foundation/helpers/text_helpers.h"
 #include "game/foundation/widgets/text/value_text_ui.h"

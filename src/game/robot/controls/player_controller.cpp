@@ -2,7 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/ui/controls/joystick.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/framework/scenes/object_find_cache.h"
 #include "game/framework/view/main_camera_find_cache.h"

@@ -3,7 +3,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/text/text.h"
 #include "engine/ui/controls/button.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "game/analytics/analytics_events.h"
 #include "game/analytics/analytics_support.h"
 #include "game/economy/resource_location_provider.h"

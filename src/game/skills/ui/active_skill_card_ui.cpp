@@ -4,7 +4,7 @@
 
 #include "engine/text/text.h"
 #include "engine/ui/controls/button.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "game/items/item_manager_so.h"
 #include "game/items/item_so.h"
 #include "game/skills/active_skill_caster.h"

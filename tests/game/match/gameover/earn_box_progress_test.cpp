@@ -1,4 +1,4 @@
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/match/gameover/qz_pvp_earn_box_progress_ui.h"
 #include "game/match/gameover/qz_pvp_game_over_pack_info_ui.h"

@@ -2,7 +2,7 @@
 
 #include "engine/render/texture/sprite.h"
 #include "engine/storage/preferences.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/ui_group.h"
 #include "engine/ui/ui_rect.h"
 #include "game/foundation/events/game_event_handler.h"

@@ -3,7 +3,7 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/renderer.h"
 #include "engine/text/text.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "game/analytics/analytics_events.h"
 #include "game/boosters/booster.h"
 #include "game/boosters/coin_reward_pvp.h"

@@ -2,7 +2,7 @@
 
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "game/stage/hazards/hazard_fixture.h"
 #include "game/stage/obstacles/traps/spike_trap.h"
 #include "game/stage/obstacles/traps/tank_mine_trap.h"

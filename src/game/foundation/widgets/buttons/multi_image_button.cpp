@@ -1,6 +1,6 @@
 #include "game/foundation/widgets/buttons/multi_image_button.h"
 
-#include "engine/ui/graphic.h"
+#include "engine/ui/graphics/graphic.h"
 
 namespace qz {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/text/text.h"
-#include "engine/ui/graphic.h"
-#include "engine/ui/ui_material.h"
+#include "engine/ui/graphics/graphic.h"
+#include "engine/ui/graphics/ui_material.h"
 
 namespace qz {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "game/foundation/prelude.h"
 
 namespace qz {

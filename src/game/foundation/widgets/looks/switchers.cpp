@@ -1,7 +1,7 @@
 #include "game/foundation/widgets/looks/switchers.h"
 
 #include "engine/render/texture/sprite.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 
 namespace qz {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 
 namespace qz {
 

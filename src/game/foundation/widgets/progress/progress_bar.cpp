@@ -1,6 +1,6 @@
 #include "game/foundation/widgets/progress/progress_bar.h"
 
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/ui_rect.h"
 
 namespace qz {

@@ -2,7 +2,7 @@
 
 #include "engine/render/texture/sprite.h"
 #include "engine/tween/tween.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 
 namespace qz {
 

@@ -1,6 +1,6 @@
 #include "game/progression/identity/widgets/national_flag_ui.h"
 
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "game/foundation/variables/ppref_variables.h"
 #include "game/progression/identity/national_flag_manager_so.h"
 

@@ -1,6 +1,6 @@
 #include "game/progression/identity/widgets/player_avatar_ui.h"
 
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/items/item_manager_so.h"
 

@@ -1,7 +1,7 @@
 #include "game/progression/identity/widgets/player_info_ui.h"
 
 #include "engine/text/text.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "game/progression/identity/player_info.h"
 
 namespace qz {

@@ -8,7 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/tween/tween.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 #include "game/framework/sound/sound_manager.h"
 #include "game/framework/sound_ids.h"
 #include "game/framework/view/main_camera_find_cache.h"

@@ -1,4 +1,4 @@
-#include "engine/ui/shine_effect.h"
+#include "engine/ui/graphics/shine_effect.h"
 
 #include "engine/core/reflection/describe.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/reflection/enum.h"
-#include "engine/ui/graphic.h"
-#include "engine/ui/shape.h"
+#include "engine/ui/graphics/graphic.h"
+#include "engine/ui/graphics/shape.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
-#include "engine/ui/image.h"
+#include "engine/ui/graphics/image.h"
 
 #include "engine/core/reflection/describe.h"
 #include "engine/render/texture/sprite.h"
-#include "engine/ui/ui_material.h"
+#include "engine/ui/graphics/ui_material.h"
 
 namespace engine {
 

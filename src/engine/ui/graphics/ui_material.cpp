@@ -1,4 +1,4 @@
-#include "engine/ui/ui_material.h"
+#include "engine/ui/graphics/ui_material.h"
 
 #include "engine/core/reflection/describe.h"
 

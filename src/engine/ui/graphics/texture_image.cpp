@@ -1,4 +1,4 @@
-#include "engine/ui/texture_image.h"
+#include "engine/ui/graphics/texture_image.h"
 
 #include "engine/core/reflection/describe.h"
 #include "engine/render/texture/texture.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "engine/ui/ui_material.h"
+#include "engine/ui/graphics/ui_material.h"
 
 namespace engine {
 

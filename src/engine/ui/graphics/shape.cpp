@@ -1,4 +1,4 @@
-#include "engine/ui/shape.h"
+#include "engine/ui/graphics/shape.h"
 
 #include "engine/core/reflection/describe.h"
 #include "engine/ui/anchor.h"

@@ -1,8 +1,8 @@
-#include "engine/ui/graphic.h"
+#include "engine/ui/graphics/graphic.h"
 
 #include "engine/core/reflection/describe.h"
 #include "engine/core/time.h"
-#include "engine/ui/ui_material.h"
+#include "engine/ui/graphics/ui_material.h"
 
 namespace engine {
 
