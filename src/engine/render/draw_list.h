@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/render/surface.h"
+#include "engine/render/materials/surface.h"
 #include "engine/render/view.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include "engine/core/reflection/describe.h"
 #include "engine/core/run_state.h"
-#include "engine/render/material.h"
+#include "engine/render/materials/material.h"
 #include "engine/scene/scene.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/surface.h"
+#include "engine/render/materials/surface.h"
 #include "engine/render/texture/bitmap.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "engine/render/material.h"
+#include "engine/render/materials/material.h"
 #include "game/ai/ai_bot_controller.h"
 #include "game/analytics/analytics_support.h"
 #include "game/robot/local_player.h"

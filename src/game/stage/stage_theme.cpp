@@ -2,7 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
-#include "engine/render/material.h"
+#include "engine/render/materials/material.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/framework/view/main_camera_find_cache.h"
 #include "game/match/match_events.h"

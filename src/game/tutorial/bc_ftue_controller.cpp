@@ -3,7 +3,7 @@
 #include "engine/camera/virtual_camera.h"
 #include "engine/effects/line_renderer.h"
 #include "engine/effects/particle_effect.h"
-#include "engine/render/material.h"
+#include "engine/render/materials/material.h"
 #include "engine/tween/tween.h"
 #include "game/ai/ai_bot_controller.h"
 #include "game/ai/team/bot_controller.h"

@@ -1,4 +1,4 @@
-#include "engine/render/material.h"
+#include "engine/render/materials/material.h"
 #include "engine/render/mesh.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/framework/framework_events.h"

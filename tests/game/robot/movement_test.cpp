@@ -2,7 +2,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/joints.h"
 #include "engine/physics/primitive_colliders.h"
-#include "engine/render/material.h"
+#include "engine/render/materials/material.h"
 #include "game/robot/controls/double_tap_to_reverse.h"
 #include "game/robot/movement/spider_handles.h"
 #include "game/robot/movement/wheel_tank_handle.h"

@@ -1,8 +1,8 @@
 #include <cmath>
 
-#include "engine/render/material.h"
+#include "engine/render/materials/material.h"
+#include "engine/render/materials/surface.h"
 #include "engine/render/renderer.h"
-#include "engine/render/surface.h"
 #include "game/skills/shield/energy_shield.h"
 #include "game/skills/shield/hex_coords.h"
 #include "game/skills/shield/hex_wave_generator.h"

@@ -5,7 +5,7 @@
 #include "engine/navigation/nav_link.h"
 #include "engine/render/camera.h"
 #include "engine/render/environment.h"
-#include "engine/render/material.h"
+#include "engine/render/materials/material.h"
 #include "game/match/arenas/qz_pvp_arena_so.h"
 #include "game/robot/robot_fixture.h"
 #include "game/stage/normal_point.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/reflection/data_node.h"
-#include "engine/render/material.h"
+#include "engine/render/materials/material.h"
 #include "engine/render/model/mesh_data.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/surface.h"
+#include "engine/render/materials/surface.h"
 
 namespace engine {
 

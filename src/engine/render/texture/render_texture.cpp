@@ -5,7 +5,7 @@
 #include "engine/render/gl/context.h"
 #include "engine/render/gl/state.h"
 #include "engine/render/gl/target.h"
-#include "engine/render/material.h"
+#include "engine/render/materials/material.h"
 #include "engine/render/pipeline/list_painter.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/render/property_block.h"
+#include "engine/render/materials/property_block.h"
 #include "game/foundation/prelude.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
-#include "engine/render/property_block.h"
+#include "engine/render/materials/property_block.h"
 #include "engine/render/texture/texture_array.h"
 #include "game/foundation/rendering/material_property_setter.h"
 

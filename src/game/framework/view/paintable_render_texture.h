@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/material.h"
+#include "engine/render/materials/material.h"
 #include "engine/render/texture/render_texture.h"
 #include "game/foundation/prelude.h"
 

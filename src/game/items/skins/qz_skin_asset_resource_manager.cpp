@@ -1,6 +1,6 @@
 #include "game/items/skins/qz_skin_asset_resource_manager.h"
 
-#include "engine/render/material.h"
+#include "engine/render/materials/material.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/framework/framework_events.h"
 #include "game/framework/loading/addressable_asset_manager.h"

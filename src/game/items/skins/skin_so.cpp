@@ -1,6 +1,6 @@
 #include "game/items/skins/skin_so.h"
 
-#include "engine/render/material.h"
+#include "engine/render/materials/material.h"
 #include "game/framework/loading/addressable_asset_manager.h"
 #include "game/items/parts/qz_part_so.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/render/material.h"
+#include "engine/render/materials/material.h"
 #include "engine/render/texture/sprite.h"
 #include "game/home/mode_variable.h"
 #include "game/items/parts/qz_chassis_so.h"

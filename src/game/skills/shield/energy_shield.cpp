@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/render/material.h"
+#include "engine/render/materials/material.h"
+#include "engine/render/materials/surface.h"
 #include "engine/render/mesh.h"
-#include "engine/render/surface.h"
 #include "engine/tween/tween.h"
 #include "game/skills/shield/hex_coords.h"
 

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "engine/core/math/random.h"
-#include "engine/render/material.h"
+#include "engine/render/materials/material.h"
+#include "engine/render/materials/surface.h"
 #include "engine/render/renderer.h"
-#include "engine/render/surface.h"
 
 namespace qz {
 

@@ -5,7 +5,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
-#include "engine/render/material.h"
+#include "engine/render/materials/material.h"
 #include "engine/render/mesh.h"
 #include "game/framework/view/main_camera_find_cache.h"
 #include "game/progression/identity/personal_info.h"

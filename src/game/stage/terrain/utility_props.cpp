@@ -7,7 +7,7 @@
 #include "engine/core/math/random.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/render/material.h"
+#include "engine/render/materials/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/model/model.h"
 #include "game/framework/sound/sound_manager.h"

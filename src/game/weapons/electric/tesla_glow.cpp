@@ -1,7 +1,7 @@
 #include "game/weapons/electric/tesla_glow.h"
 
+#include "engine/render/materials/surface.h"
 #include "engine/render/mesh.h"
-#include "engine/render/surface.h"
 #include "engine/tween/tween.h"
 
 namespace qz {

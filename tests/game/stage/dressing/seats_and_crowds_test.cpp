@@ -1,8 +1,8 @@
 #include <cmath>
 
-#include "engine/render/material.h"
+#include "engine/render/materials/material.h"
+#include "engine/render/materials/surface.h"
 #include "engine/render/mesh.h"
-#include "engine/render/surface.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/match/match_events.h"
 #include "game/robot/robot_fixture.h"

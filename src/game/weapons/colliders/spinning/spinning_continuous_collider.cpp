@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/physics/rigid_body.h"
-#include "engine/render/material.h"
+#include "engine/render/materials/material.h"
 #include "engine/render/mesh.h"
 #include "game/analytics/analytics_events.h"
 #include "game/foundation/callbacks/lifecycle_callbacks.h"

@@ -1,4 +1,4 @@
-#include "engine/render/material.h"
+#include "engine/render/materials/material.h"
 
 #include "engine/core/reflection/describe.h"
 #include "engine/render/texture/texture.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/reflection/enum.h"
-#include "engine/render/property_block.h"
+#include "engine/render/materials/property_block.h"
 
 namespace engine {
 

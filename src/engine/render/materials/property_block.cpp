@@ -1,4 +1,4 @@
-#include "engine/render/property_block.h"
+#include "engine/render/materials/property_block.h"
 
 #include "engine/render/texture/texture.h"
 

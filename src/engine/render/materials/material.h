@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/content/asset.h"
-#include "engine/render/surface.h"
+#include "engine/render/materials/surface.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/surface.h"
+#include "engine/render/materials/surface.h"
 
 namespace engine {
 
