@@ -5,7 +5,7 @@
 #include "game/economy/currency_manager.h"
 #include "game/economy/shop/shop_product_so.h"
 #include "game/foundation/events/game_event_handler.h"
-#include "game/foundation/helpers/text_helpers.h"
+#include "game/foundation/helpers/ui/text_helpers.h"
 #include "game/shop/shop_events.h"
 
 namespace qz {

@@ -6,7 +6,7 @@
 #include "engine/ui/graphics/image.h"
 #include "game/economy/currency_so.h"
 #include "game/foundation/helpers/number_helpers.h"
-#include "game/foundation/helpers/text_helpers.h"
+#include "game/foundation/helpers/ui/text_helpers.h"
 
 namespace qz {
 

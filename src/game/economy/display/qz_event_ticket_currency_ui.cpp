@@ -6,7 +6,7 @@
 #include "game/economy/currency_so.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/foundation/helpers/number_helpers.h"
-#include "game/foundation/helpers/text_helpers.h"
+#include "game/foundation/helpers/ui/text_helpers.h"
 #include "game/foundation/timers/time_based_reward_so.h"
 #include "game/foundation/variables/basic_variables.h"
 #include "game/home/home_events.h"

@@ -8,7 +8,7 @@
 #include "game/economy/shop/shop_product_so.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/foundation/helpers/number_helpers.h"
-#include "game/foundation/helpers/text_helpers.h"
+#include "game/foundation/helpers/ui/text_helpers.h"
 #include "game/framework/localization_helper.h"
 #include "game/framework/localization_term.h"
 

@@ -9,7 +9,7 @@
 #include "engine/ui/ui_rect.h"
 #include "game/economy/currency_manager.h"
 #include "game/economy/shop/shop_product_so.h"
-#include "game/foundation/helpers/text_helpers.h"
+#include "game/foundation/helpers/ui/text_helpers.h"
 #include "game/foundation/variables/ppref_variables.h"
 #include "game/items/item_so.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/text/text.h"
-#include "game/foundation/helpers/text_helpers.h"
+#include "game/foundation/helpers/ui/text_helpers.h"
 
 namespace qz {
 

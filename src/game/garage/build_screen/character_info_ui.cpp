@@ -5,7 +5,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/graphics/image.h"
 #include "game/foundation/events/game_event_handler.h"
-#include "game/foundation/helpers/text_helpers.h"
+#include "game/foundation/helpers/ui/text_helpers.h"
 #include "game/foundation/variables/ppref_variables.h"
 #include "game/framework/visibility/canvas_group_visibility.h"
 #include "game/garage/garage_events.h"

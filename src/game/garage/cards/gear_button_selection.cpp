@@ -15,7 +15,7 @@
 #include "game/analytics/analytics_events.h"
 #include "game/boss/boss_events.h"
 #include "game/foundation/events/game_event_handler.h"
-#include "game/foundation/helpers/component_helper.h"
+#include "game/foundation/helpers/scene/component_helper.h"
 #include "game/foundation/variables/ppref_variables.h"
 #include "game/framework/localization_helper.h"
 #include "game/framework/localization_term.h"

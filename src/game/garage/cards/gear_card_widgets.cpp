@@ -8,7 +8,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/ui_rect.h"
-#include "game/foundation/helpers/text_helpers.h"
+#include "game/foundation/helpers/ui/text_helpers.h"
 #include "game/foundation/variables/ppref_variables.h"
 #include "game/foundation/widgets/looks/greying.h"
 #include "game/garage/cards/gear_button.h"

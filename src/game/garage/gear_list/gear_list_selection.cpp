@@ -6,7 +6,7 @@
 #include "engine/ui/ui_group.h"
 #include "engine/ui/ui_rect.h"
 #include "game/foundation/events/game_event_handler.h"
-#include "game/foundation/helpers/scroll_focus.h"
+#include "game/foundation/helpers/ui/scroll_focus.h"
 #include "game/framework/sound/sound_manager.h"
 #include "game/garage/cards/gear_button.h"
 #include "game/garage/garage_events.h"

@@ -14,7 +14,7 @@
 #include "game/analytics/analytics_events.h"
 #include "game/economy/currency_manager.h"
 #include "game/foundation/events/game_event_handler.h"
-#include "game/foundation/helpers/text_helpers.h"
+#include "game/foundation/helpers/ui/text_helpers.h"
 #include "game/foundation/variables/basic_variables.h"
 #include "game/foundation/variables/ppref_variables.h"
 #include "game/framework/loading/async_task.h"

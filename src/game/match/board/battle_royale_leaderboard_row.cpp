@@ -4,7 +4,7 @@
 #include "engine/render/texture/sprite.h"
 #include "engine/text/text.h"
 #include "engine/ui/graphics/image.h"
-#include "game/foundation/helpers/text_helpers.h"
+#include "game/foundation/helpers/ui/text_helpers.h"
 #include "game/framework/visibility/vorovi_visibility.h"
 #include "game/items/modules/reward_modules.h"
 #include "game/match/arenas/qz_pvp_arena_so.h"

@@ -3,7 +3,7 @@
 #include "engine/core/math/random.h"
 #include "engine/text/text.h"
 #include "engine/ui/graphics/image.h"
-#include "game/foundation/helpers/text_helpers.h"
+#include "game/foundation/helpers/ui/text_helpers.h"
 #include "game/progression/identity/personal_info.h"
 #include "game/robot/qz_robot.h"
 

@@ -5,7 +5,7 @@
 #include "engine/ui/graphics/image.h"
 #include "game/analytics/analytics_events.h"
 #include "game/foundation/events/game_event_handler.h"
-#include "game/foundation/helpers/text_helpers.h"
+#include "game/foundation/helpers/ui/text_helpers.h"
 #include "game/framework/motion/vorovi.h"
 #include "game/framework/visibility/canvas_group_visibility.h"
 #include "game/packs/dock/pack_dock_open_by_gem_button.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/ui_group.h"
 #include "game/foundation/events/game_event_handler.h"
-#include "game/foundation/helpers/text_helpers.h"
+#include "game/foundation/helpers/ui/text_helpers.h"
 #include "game/framework/view/main_camera_find_cache.h"
 #include "game/home/mode_variable.h"
 #include "game/match/mode.h"

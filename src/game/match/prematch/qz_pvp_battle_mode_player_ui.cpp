@@ -3,7 +3,7 @@
 #include "engine/render/texture/render_texture.h"
 #include "engine/text/text.h"
 #include "engine/ui/graphics/texture_image.h"
-#include "game/foundation/helpers/text_helpers.h"
+#include "game/foundation/helpers/ui/text_helpers.h"
 #include "game/foundation/widgets/looks/switchers.h"
 #include "game/items/parts/qz_robot_stats_so.h"
 #include "game/match/prematch/qz_pvp_player_name_ui.h"

@@ -5,7 +5,7 @@
 #include "engine/tween/tween.h"
 #include "game/economy/currency_manager.h"
 #include "game/foundation/events/game_event_handler.h"
-#include "game/foundation/helpers/text_helpers.h"
+#include "game/foundation/helpers/ui/text_helpers.h"
 #include "game/framework/scenes/object_find_cache.h"
 #include "game/framework/sound/sound_manager.h"
 #include "game/framework/sound_ids.h"

@@ -3,7 +3,7 @@
 #include "engine/render/texture/sprite.h"
 #include "engine/text/text.h"
 #include "engine/ui/graphics/image.h"
-#include "game/foundation/helpers/text_helpers.h"
+#include "game/foundation/helpers/ui/text_helpers.h"
 #include "game/match/prematch/qz_stat_icon_mapping_so.h"
 
 namespace qz {

@@ -3,7 +3,7 @@
 #include "engine/text/text.h"
 #include "engine/ui/ui_rect.h"
 #include "game/foundation/events/game_event_handler.h"
-#include "game/foundation/helpers/text_helpers.h"
+#include "game/foundation/helpers/ui/text_helpers.h"
 #include "game/items/parts/qz_robot_stats_so.h"
 #include "game/match/match_events.h"
 #include "game/match/matchmaking/rps_calculator_so.h"

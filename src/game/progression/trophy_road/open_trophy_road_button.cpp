@@ -3,7 +3,7 @@
 #include "engine/text/text.h"
 #include "engine/ui/graphics/image.h"
 #include "game/foundation/events/game_event_handler.h"
-#include "game/foundation/helpers/text_helpers.h"
+#include "game/foundation/helpers/ui/text_helpers.h"
 #include "game/foundation/widgets/text/value_text_ui.h"
 #include "game/progression/progression_events.h"
 #include "game/progression/trophy_road/trophy_road_so.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/foundation/helpers/transform_helper.h"
+#include "game/foundation/helpers/scene/transform_helper.h"
 
 namespace qz {
 

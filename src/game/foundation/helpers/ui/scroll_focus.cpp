@@ -1,4 +1,4 @@
-#include "game/foundation/helpers/scroll_focus.h"
+#include "game/foundation/helpers/ui/scroll_focus.h"
 
 #include "engine/ui/controls/scroll_view.h"
 

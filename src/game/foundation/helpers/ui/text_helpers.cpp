@@ -1,4 +1,4 @@
-#include "game/foundation/helpers/text_helpers.h"
+#include "game/foundation/helpers/ui/text_helpers.h"
 
 #include <cctype>
 

@@ -1,4 +1,4 @@
-#include "game/foundation/helpers/rect_transform_data.h"
+#include "game/foundation/helpers/ui/rect_transform_data.h"
 
 #include "engine/ui/ui_rect.h"
 

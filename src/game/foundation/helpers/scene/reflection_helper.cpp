@@ -1,4 +1,4 @@
-#include "game/foundation/helpers/reflection_helper.h"
+#include "game/foundation/helpers/scene/reflection_helper.h"
 
 namespace qz {
 

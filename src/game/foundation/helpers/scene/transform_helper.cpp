@@ -1,6 +1,6 @@
-#include "game/foundation/helpers/transform_helper.h"
+#include "game/foundation/helpers/scene/transform_helper.h"
 
-#include "game/foundation/helpers/rect_transform_data.h"
+#include "game/foundation/helpers/ui/rect_transform_data.h"
 
 namespace qz {
 

@@ -1,4 +1,4 @@
-#include "game/foundation/helpers/pointer_helpers.h"
+#include "game/foundation/helpers/ui/pointer_helpers.h"
 
 #include "engine/input/input.h"
 #include "engine/render/camera.h"

@@ -1,4 +1,4 @@
-#include "game/foundation/helpers/tween_helpers.h"
+#include "game/foundation/helpers/ui/tween_helpers.h"
 
 #include "engine/core/format.h"
 #include "engine/text/text.h"

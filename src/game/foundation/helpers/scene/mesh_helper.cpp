@@ -1,4 +1,4 @@
-#include "game/foundation/helpers/mesh_helper.h"
+#include "game/foundation/helpers/scene/mesh_helper.h"
 
 #include "engine/render/mesh.h"
 #include "engine/render/model/model.h"

@@ -1,4 +1,4 @@
-#include "game/foundation/helpers/particle_helpers.h"
+#include "game/foundation/helpers/scene/particle_helpers.h"
 
 #include "engine/core/math/random.h"
 
