@@ -12,7 +12,7 @@
 #include "game/framework/visibility/canvas_group_visibility.h"
 #include "game/match/arenas/qz_pvp_arena_so.h"
 #include "game/match/match_events.h"
-#include "game/match/prematch/qz_pvp_player_name_ui.h"
+#include "game/match/prematch/cards/qz_pvp_player_name_ui.h"
 #include "game/match/record/qz_pvp_match.h"
 #include "game/match/record/qz_pvp_match_manager.h"
 #include "game/progression/identity/player_info.h"

@@ -1,4 +1,4 @@
-#include "game/match/prematch/rps_bar_ui.h"
+#include "game/match/prematch/cards/rps_bar_ui.h"
 
 #include "engine/text/text.h"
 #include "engine/ui/ui_rect.h"

@@ -1,4 +1,4 @@
-#include "game/match/prematch/qz_pvp_battle_mode_player_ui.h"
+#include "game/match/prematch/cards/qz_pvp_battle_mode_player_ui.h"
 
 #include "engine/render/texture/render_texture.h"
 #include "engine/text/text.h"
@@ -6,7 +6,7 @@
 #include "game/foundation/helpers/ui/text_helpers.h"
 #include "game/foundation/widgets/looks/switchers.h"
 #include "game/items/parts/qz_robot_stats_so.h"
-#include "game/match/prematch/qz_pvp_player_name_ui.h"
+#include "game/match/prematch/cards/qz_pvp_player_name_ui.h"
 #include "game/progression/identity/player_info.h"
 
 namespace qz {

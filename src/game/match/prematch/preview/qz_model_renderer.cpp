@@ -1,4 +1,4 @@
-#include "game/match/prematch/qz_model_renderer.h"
+#include "game/match/prematch/preview/qz_model_renderer.h"
 
 #include "engine/render/camera.h"
 #include "game/robot/body/qz_chassis.h"

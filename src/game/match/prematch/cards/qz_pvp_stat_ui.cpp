@@ -1,10 +1,10 @@
-#include "game/match/prematch/qz_pvp_stat_ui.h"
+#include "game/match/prematch/cards/qz_pvp_stat_ui.h"
 
 #include "engine/render/texture/sprite.h"
 #include "engine/text/text.h"
 #include "engine/ui/graphics/image.h"
 #include "game/foundation/helpers/ui/text_helpers.h"
-#include "game/match/prematch/qz_stat_icon_mapping_so.h"
+#include "game/match/prematch/cards/qz_stat_icon_mapping_so.h"
 
 namespace qz {
 

@@ -1,4 +1,4 @@
-#include "game/match/prematch/qz_model_renderer_spawner.h"
+#include "game/match/prematch/preview/qz_model_renderer_spawner.h"
 
 #include "engine/render/camera.h"
 #include "engine/render/texture/render_texture.h"
@@ -9,7 +9,7 @@
 #include "game/garage/pilots/character_so.h"
 #include "game/garage/pilots/character_system.h"
 #include "game/items/modules/presentation_modules.h"
-#include "game/match/prematch/qz_model_renderer.h"
+#include "game/match/prematch/preview/qz_model_renderer.h"
 #include "game/progression/identity/player_info.h"
 #include "game/robot/body/qz_chassis.h"
 

@@ -1,4 +1,4 @@
-#include "game/match/prematch/qz_stat_icon_mapping_so.h"
+#include "game/match/prematch/cards/qz_stat_icon_mapping_so.h"
 
 #include "engine/render/texture/sprite.h"
 

@@ -1,4 +1,4 @@
-#include "game/match/prematch/qz_pvp_player_info_ui.h"
+#include "game/match/prematch/cards/qz_pvp_player_info_ui.h"
 
 #include "engine/text/text.h"
 #include "engine/ui/graphics/image.h"

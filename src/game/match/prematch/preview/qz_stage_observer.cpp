@@ -1,4 +1,4 @@
-#include "game/match/prematch/qz_stage_observer.h"
+#include "game/match/prematch/preview/qz_stage_observer.h"
 
 #include "engine/animation/animator.h"
 #include "engine/camera/camera_director.h"
