@@ -1,13 +1,13 @@
-#include "game/match/hud/health_bar.h"
+#include "game/match/hud/health/health_bar.h"
 #include "engine/effects/sprite_renderer.h"
 #include "engine/render/camera.h"
 #include "engine/scene/layers.h"
 #include "engine/text/text.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/ui_group.h"
-#include "game/match/hud/damage_text_manager.h"
-#include "game/match/hud/health_bar_spawner.h"
-#include "game/match/hud/qz_match_countdown_text.h"
+#include "game/match/hud/clock/qz_match_countdown_text.h"
+#include "game/match/hud/health/damage_text_manager.h"
+#include "game/match/hud/health/health_bar_spawner.h"
 #include "game/robot/robot_fixture.h"
 
 namespace qz {
@@ -232,7 +232,7 @@ TEST(MatchClockText, ShowsMinutesAndSeconds) {
 }  // namespace qz
 
 #include "engine/ui/ui_group.h"
-#include "game/match/hud/health_bar_obstacle.h"
+#include "game/match/hud/health/health_bar_obstacle.h"
 
 namespace qz {
 namespace {

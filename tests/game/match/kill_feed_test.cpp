@@ -3,7 +3,7 @@
 #include "game/economy/currency_manager.h"
 #include "game/home/mode_variable.h"
 #include "game/match/arenas/qz_pvp_arena_so.h"
-#include "game/match/hud/team_kill_stats_display_ui.h"
+#include "game/match/hud/scores/team_kill_stats_display_ui.h"
 #include "game/match/kills/kill_and_death_tracker.h"
 #include "game/match/kills/kill_feed_entry.h"
 #include "game/match/kills/killing_system.h"

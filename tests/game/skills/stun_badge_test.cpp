@@ -1,4 +1,4 @@
-#include "game/match/hud/health_bar.h"
+#include "game/match/hud/health/health_bar.h"
 #include "game/robot/robot_fixture.h"
 #include "game/skills/effects/combat_effect_controller.h"
 #include "game/skills/effects/combat_effect_status_ui.h"

@@ -6,7 +6,7 @@
 #include "game/foundation/events/game_event_handler.h"
 #include "game/framework/scenes/object_find_cache.h"
 #include "game/framework/view/main_camera_find_cache.h"
-#include "game/match/hud/health_bar_spawner.h"
+#include "game/match/hud/health/health_bar_spawner.h"
 #include "game/match/match_events.h"
 #include "game/robot/body/qz_chassis.h"
 #include "game/robot/controls/player_controller.h"

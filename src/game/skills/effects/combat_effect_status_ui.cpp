@@ -2,7 +2,7 @@
 
 #include "engine/tween/tween.h"
 #include "game/foundation/widgets/progress/progress_bar.h"
-#include "game/match/hud/health_bar.h"
+#include "game/match/hud/health/health_bar.h"
 #include "game/robot/qz_robot.h"
 #include "game/skills/effects/combat_effect_controller.h"
 

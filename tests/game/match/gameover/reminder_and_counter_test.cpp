@@ -3,7 +3,7 @@
 #include "game/foundation/events/game_event_handler.h"
 #include "game/foundation/variables/ppref_variables.h"
 #include "game/match/gameover/qz_pvp_upgrade_reminder_ui.h"
-#include "game/match/hud/qz_pvp_alive_dead_state_ui.h"
+#include "game/match/hud/scores/qz_pvp_alive_dead_state_ui.h"
 #include "game/match/match_events.h"
 #include "game/match/record/qz_pvp_match.h"
 #include "game/match/record/qz_pvp_match_manager.h"

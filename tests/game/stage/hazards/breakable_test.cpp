@@ -9,7 +9,7 @@
 #include "game/boosters/coin_reward_pvp.h"
 #include "game/economy/currency_manager.h"
 #include "game/foundation/events/game_event_handler.h"
-#include "game/match/hud/health_bar_obstacle.h"
+#include "game/match/hud/health/health_bar_obstacle.h"
 #include "game/robot/body/collision_records.h"
 #include "game/stage/hazards/hazard_fixture.h"
 #include "game/stage/obstacles/props/hidden_reward.h"

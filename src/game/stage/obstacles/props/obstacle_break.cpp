@@ -8,7 +8,7 @@
 #include "game/framework/haptics/haptic_manager.h"
 #include "game/framework/sound/sound_manager.h"
 #include "game/framework/sound_ids.h"
-#include "game/match/hud/health_bar_obstacle.h"
+#include "game/match/hud/health/health_bar_obstacle.h"
 #include "game/robot/body/collision_records.h"
 #include "game/robot/body/qz_chassis.h"
 #include "game/robot/body/qz_part.h"

@@ -1,4 +1,4 @@
-#include "game/match/hud/health_bar.h"
+#include "game/match/hud/health/health_bar.h"
 
 #include "engine/effects/sprite_renderer.h"
 #include "engine/render/camera.h"
@@ -8,7 +8,7 @@
 #include "engine/ui/layout/layout_group.h"
 #include "game/foundation/helpers/number_helpers.h"
 #include "game/framework/view/main_camera_find_cache.h"
-#include "game/match/hud/health_bar_spawner.h"
+#include "game/match/hud/health/health_bar_spawner.h"
 #include "game/progression/identity/personal_info.h"
 #include "game/robot/body/qz_chassis.h"
 #include "game/robot/driving/car_physics.h"

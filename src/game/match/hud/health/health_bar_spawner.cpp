@@ -1,11 +1,11 @@
-#include "game/match/hud/health_bar_spawner.h"
+#include "game/match/hud/health/health_bar_spawner.h"
 
 #include <algorithm>
 
 #include "engine/core/time.h"
 #include "engine/ui/ui_rect.h"
 #include "game/foundation/events/game_event_handler.h"
-#include "game/match/hud/health_bar.h"
+#include "game/match/hud/health/health_bar.h"
 #include "game/progression/identity/personal_info.h"
 #include "game/robot/qz_robot.h"
 #include "game/robot/robot_events.h"

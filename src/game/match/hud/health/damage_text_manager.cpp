@@ -1,4 +1,4 @@
-#include "game/match/hud/damage_text_manager.h"
+#include "game/match/hud/health/damage_text_manager.h"
 
 #include "engine/core/time.h"
 #include "engine/render/camera.h"

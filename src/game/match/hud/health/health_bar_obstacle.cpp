@@ -1,4 +1,4 @@
-#include "game/match/hud/health_bar_obstacle.h"
+#include "game/match/hud/health/health_bar_obstacle.h"
 
 #include "engine/core/time.h"
 #include "engine/render/camera.h"

@@ -1,4 +1,4 @@
-#include "game/match/hud/qz_match_countdown_text.h"
+#include "game/match/hud/clock/qz_match_countdown_text.h"
 
 #include "engine/text/text.h"
 #include "game/foundation/events/game_event_handler.h"

@@ -1,4 +1,4 @@
-#include "game/match/hud/team_kill_stats_display_ui.h"
+#include "game/match/hud/scores/team_kill_stats_display_ui.h"
 
 #include "engine/text/text.h"
 #include "game/foundation/events/game_event_handler.h"

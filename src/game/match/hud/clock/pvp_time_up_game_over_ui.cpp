@@ -1,4 +1,4 @@
-#include "game/match/hud/pvp_time_up_game_over_ui.h"
+#include "game/match/hud/clock/pvp_time_up_game_over_ui.h"
 
 #include "engine/text/text.h"
 #include "engine/tween/tween.h"

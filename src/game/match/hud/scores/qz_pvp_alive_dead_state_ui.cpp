@@ -1,4 +1,4 @@
-#include "game/match/hud/qz_pvp_alive_dead_state_ui.h"
+#include "game/match/hud/scores/qz_pvp_alive_dead_state_ui.h"
 
 #include "engine/text/text.h"
 #include "game/foundation/events/game_event_handler.h"
