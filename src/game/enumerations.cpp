@@ -41,7 +41,7 @@
 #include "game/shop/unread_types.h"
 #include "game/skills/skills_events.h"
 #include "game/stage/hidden_reward_type.h"
-#include "game/stage/point_type.h"
+#include "game/stage/navigation/point_type.h"
 #include "game/tutorial/tutorial_events.h"
 #include "game/weapons/axis.h"
 #include "game/weapons/electric_state.h"

@@ -3,7 +3,7 @@
 #include "engine/navigation/navigation.h"
 #include "game/ai/radar_detector.h"
 #include "game/framework/state_machine/state_machine.h"
-#include "game/stage/navigation_point.h"
+#include "game/stage/navigation/navigation_point.h"
 
 namespace qz {
 

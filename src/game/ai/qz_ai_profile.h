@@ -3,7 +3,7 @@
 #include "game/ai/ai_state_configs.h"
 #include "game/ai/difficulty_type.h"
 #include "game/ai/team/bot_config_so.h"
-#include "game/stage/point_type.h"
+#include "game/stage/navigation/point_type.h"
 
 namespace qz {
 

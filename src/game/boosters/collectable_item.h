@@ -3,7 +3,7 @@
 #include <list>
 
 #include "game/foundation/prelude.h"
-#include "game/stage/navigation_point.h"
+#include "game/stage/navigation/navigation_point.h"
 
 namespace qz {
 

@@ -10,7 +10,7 @@
 #include "game/robot/health/competitor.h"
 #include "game/robot/health/player_kda.h"
 #include "game/skills/effects/combat_entity.h"
-#include "game/stage/navigation_point.h"
+#include "game/stage/navigation/navigation_point.h"
 
 namespace engine {
 class ParticleEffect;

@@ -5,8 +5,8 @@
 #include "engine/physics/collider.h"
 #include "engine/render/texture/sprite.h"
 #include "game/robot/qz_robot.h"
-#include "game/stage/normal_point.h"
-#include "game/stage/normal_point_pool.h"
+#include "game/stage/navigation/normal_point.h"
+#include "game/stage/navigation/normal_point_pool.h"
 
 namespace qz {
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "game/foundation/singleton.h"
-#include "game/stage/navigation_point.h"
+#include "game/stage/navigation/navigation_point.h"
 
 namespace engine {
 class Collider;

@@ -6,7 +6,7 @@
 #include "game/match/record/qz_pvp_match.h"
 #include "game/match/record/qz_pvp_match_manager.h"
 #include "game/robot/driving/car_physics.h"
-#include "game/stage/normal_point.h"
+#include "game/stage/navigation/normal_point.h"
 
 namespace qz {
 namespace {

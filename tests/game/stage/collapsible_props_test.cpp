@@ -7,7 +7,7 @@
 #include "game/stage/collapsible/collapsible_object.h"
 #include "game/stage/collapsible/glass_wall.h"
 #include "game/stage/collapsible/tumbling_prop.h"
-#include "game/stage/high_ground.h"
+#include "game/stage/navigation/high_ground.h"
 #include "game/stage/obstacles/props/obstacle_break.h"
 #include "game/stage/obstacles/props/pulley_anchor.h"
 

@@ -5,7 +5,7 @@
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics_test.h"  // IWYU pragma: keep
 #include "game/boosters/booster.h"
-#include "game/stage/normal_point.h"
+#include "game/stage/navigation/normal_point.h"
 #include "game/stage/qz_fighting_stage.h"
 
 namespace qz {

@@ -10,8 +10,8 @@
 #include "game/robot/driving/car_physics.h"
 #include "game/robot/navigation/nav_mesh_helper.h"
 #include "game/robot/qz_robot.h"
-#include "game/stage/normal_point.h"
-#include "game/stage/normal_point_pool.h"
+#include "game/stage/navigation/normal_point.h"
+#include "game/stage/navigation/normal_point_pool.h"
 #include "game/stage/qz_fighting_stage.h"
 
 namespace qz {

@@ -4,7 +4,7 @@
 
 #include "game/foundation/prelude.h"
 #include "game/robot/health/competitor.h"
-#include "game/stage/navigation_point.h"
+#include "game/stage/navigation/navigation_point.h"
 
 namespace engine {
 class NavAgent;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/foundation/singleton.h"
-#include "game/stage/navigation_point.h"
+#include "game/stage/navigation/navigation_point.h"
 
 namespace qz {
 

@@ -5,7 +5,7 @@
 
 #include "game/foundation/prelude.h"
 #include "game/robot/body/damage_interfaces.h"
-#include "game/stage/navigation_point.h"
+#include "game/stage/navigation/navigation_point.h"
 
 namespace engine {
 class Material;

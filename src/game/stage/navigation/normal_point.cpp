@@ -1,4 +1,4 @@
-#include "game/stage/normal_point.h"
+#include "game/stage/navigation/normal_point.h"
 
 #include "game/robot/qz_robot.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/math/math.h"
-#include "game/stage/point_type.h"
+#include "game/stage/navigation/point_type.h"
 
 namespace qz {
 

@@ -1,4 +1,4 @@
-#include "game/stage/nav_mesh_link_point_locker.h"
+#include "game/stage/navigation/nav_mesh_link_point_locker.h"
 
 #include "engine/navigation/nav_link.h"
 

@@ -1,4 +1,4 @@
-#include "game/stage/high_ground.h"
+#include "game/stage/navigation/high_ground.h"
 
 #include <algorithm>
 

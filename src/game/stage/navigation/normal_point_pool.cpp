@@ -1,8 +1,8 @@
-#include "game/stage/normal_point_pool.h"
+#include "game/stage/navigation/normal_point_pool.h"
 
 #include <algorithm>
 
-#include "game/stage/normal_point.h"
+#include "game/stage/navigation/normal_point.h"
 
 namespace qz {
 
