@@ -4,7 +4,7 @@
 #include "game/framework/boot/game_data_so.h"
 #include "game/items/item_variables.h"
 #include "game/items/parts/qz_chassis_so.h"
-#include "game/items/parts/robot_stats_calculator.h"
+#include "game/items/parts/stats/robot_stats_calculator.h"
 
 namespace qz {
 

@@ -14,7 +14,7 @@
 #include "game/items/item_variables.h"
 #include "game/items/modules/presentation_modules.h"
 #include "game/items/parts/qz_chassis_so.h"
-#include "game/items/parts/qz_robot_stats_so.h"
+#include "game/items/parts/stats/qz_robot_stats_so.h"
 #include "game/match/level/qz_level_controller.h"
 #include "game/match/revive/revive_system.h"
 #include "game/progression/identity/player_info.h"

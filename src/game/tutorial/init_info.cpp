@@ -1,7 +1,7 @@
 #include "game/tutorial/init_info.h"
 
 #include "game/ai/qz_ai_profile.h"
-#include "game/items/parts/qz_robot_stats_so.h"
+#include "game/items/parts/stats/qz_robot_stats_so.h"
 #include "game/progression/identity/ai_bot_info.h"
 #include "game/progression/identity/player_database_so.h"
 #include "game/progression/identity/player_info.h"

@@ -8,7 +8,7 @@
 #include "game/items/parts/qz_chassis_so.h"
 #include "game/items/parts/qz_part_manager_so.h"
 #include "game/items/parts/qz_part_so_importer.h"
-#include "game/items/parts/qz_robot_stats_so.h"
+#include "game/items/parts/stats/qz_robot_stats_so.h"
 #include "game/items/requirements.h"
 #include "game/packs/cards/gacha_card.h"
 #include "game/packs/model/gacha_pack.h"

@@ -9,7 +9,7 @@
 #include "game/items/parts/part_modules.h"
 #include "game/items/parts/qz_chassis_so.h"
 #include "game/items/parts/qz_part_manager_so.h"
-#include "game/items/parts/qz_robot_stats_so.h"
+#include "game/items/parts/stats/qz_robot_stats_so.h"
 #include "game/items/requirements.h"
 #include "game/items/skins/skin_modules.h"
 #include "game/items/skins/skin_so.h"

@@ -5,7 +5,7 @@
 #include "game/framework/loading/addressable_asset_manager.h"
 #include "game/items/item_variables.h"
 #include "game/items/parts/qz_chassis_so.h"
-#include "game/items/parts/qz_robot_stats_so.h"
+#include "game/items/parts/stats/qz_robot_stats_so.h"
 #include "game/match/match_events.h"
 #include "game/progression/identity/player_info.h"
 #include "game/progression/test_personal_info.h"

@@ -5,7 +5,7 @@
 #include "engine/core/math/random.h"
 #include "game/ai/ai_bot_controller.h"
 #include "game/ai/qz_ai_profile.h"
-#include "game/items/parts/qz_robot_stats_so.h"
+#include "game/items/parts/stats/qz_robot_stats_so.h"
 #include "game/robot/body/qz_chassis.h"
 #include "game/robot/driving/car_physics.h"
 #include "game/robot/qz_robot.h"

@@ -12,7 +12,7 @@
 #include "game/items/items_events.h"
 #include "game/items/parts/qz_chassis_so.h"
 #include "game/items/parts/qz_part_manager_so.h"
-#include "game/items/parts/robot_stats_calculator.h"
+#include "game/items/parts/stats/robot_stats_calculator.h"
 #include "game/robot/body/info_body_bot.h"
 #include "game/robot/body/qz_chassis.h"
 #include "game/robot/qz_robot.h"

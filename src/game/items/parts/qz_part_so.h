@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/items/item_so.h"
-#include "game/items/parts/part_stats.h"
-#include "game/items/parts/robot_stats_calculator.h"
+#include "game/items/parts/stats/part_stats.h"
+#include "game/items/parts/stats/robot_stats_calculator.h"
 
 namespace qz {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/items/parts/part_stats.h"
+#include "game/items/parts/stats/part_stats.h"
 
 namespace qz {
 

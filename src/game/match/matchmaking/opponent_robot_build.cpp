@@ -9,7 +9,7 @@
 #include "game/home/mode_variable.h"
 #include "game/items/item_variables.h"
 #include "game/items/parts/qz_chassis_so.h"
-#include "game/items/parts/qz_robot_stats_so.h"
+#include "game/items/parts/stats/qz_robot_stats_so.h"
 #include "game/match/arenas/qz_pvp_arena_so.h"
 #include "game/match/matchmaking/manual_part_stats.h"
 #include "game/match/matchmaking/qz_pvp_match_making_so.h"

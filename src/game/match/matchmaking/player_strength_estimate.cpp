@@ -4,7 +4,7 @@
 
 #include "game/items/parts/qz_chassis_so.h"
 #include "game/items/parts/qz_part_manager_so.h"
-#include "game/items/parts/robot_stats_calculator.h"
+#include "game/items/parts/stats/robot_stats_calculator.h"
 #include "game/match/arenas/qz_pvp_arena_so.h"
 #include "game/match/matchmaking/qz_pvp_match_making_so.h"
 

@@ -1,7 +1,7 @@
 #include "game/progression/identity/player_info.h"
 
 #include "game/ai/qz_ai_profile.h"
-#include "game/items/parts/qz_robot_stats_so.h"
+#include "game/items/parts/stats/qz_robot_stats_so.h"
 
 namespace qz {
 

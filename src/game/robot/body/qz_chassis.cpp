@@ -5,7 +5,7 @@
 #include "game/foundation/events/game_event_handler.h"
 #include "game/framework/sound/sound_manager.h"
 #include "game/items/parts/qz_chassis_so.h"
-#include "game/items/parts/qz_robot_stats_so.h"
+#include "game/items/parts/stats/qz_robot_stats_so.h"
 #include "game/robot/body/qz_anti_sliding_box.h"
 #include "game/robot/driving/car_physics.h"
 #include "game/robot/health/qz_robot_status_vfx.h"

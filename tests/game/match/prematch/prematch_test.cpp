@@ -8,7 +8,7 @@
 #include "game/garage/pilots/character_so.h"
 #include "game/garage/pilots/character_system.h"
 #include "game/home/mode_variable.h"
-#include "game/items/parts/qz_robot_stats_so.h"
+#include "game/items/parts/stats/qz_robot_stats_so.h"
 #include "game/match/arenas/qz_pvp_arena_so.h"
 #include "game/match/match_events.h"
 #include "game/match/match_fixture.h"

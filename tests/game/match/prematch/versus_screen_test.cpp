@@ -6,7 +6,7 @@
 #include "game/home/mode_variable.h"
 #include "game/items/item_so.h"
 #include "game/items/item_variables.h"
-#include "game/items/parts/qz_robot_stats_so.h"
+#include "game/items/parts/stats/qz_robot_stats_so.h"
 #include "game/match/arenas/qz_pvp_arena_so.h"
 #include "game/match/match_events.h"
 #include "game/match/prematch/cards/qz_pvp_player_info_ui.h"

@@ -2,7 +2,7 @@
 
 #include "engine/scene/layers.h"
 #include "game/ai/team/map.h"
-#include "game/items/parts/qz_robot_stats_so.h"
+#include "game/items/parts/stats/qz_robot_stats_so.h"
 #include "game/match/arenas/qz_pvp_arena_so.h"
 #include "game/match/match_events.h"
 #include "game/match/match_fixture.h"

@@ -5,7 +5,7 @@
 #include "engine/ui/graphics/texture_image.h"
 #include "game/foundation/helpers/ui/text_helpers.h"
 #include "game/foundation/widgets/looks/switchers.h"
-#include "game/items/parts/qz_robot_stats_so.h"
+#include "game/items/parts/stats/qz_robot_stats_so.h"
 #include "game/match/prematch/cards/qz_pvp_player_name_ui.h"
 #include "game/progression/identity/player_info.h"
 

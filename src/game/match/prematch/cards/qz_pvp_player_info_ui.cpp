@@ -5,7 +5,7 @@
 #include "game/foundation/events/game_event_handler.h"
 #include "game/items/item_so.h"
 #include "game/items/item_variables.h"
-#include "game/items/parts/qz_robot_stats_so.h"
+#include "game/items/parts/stats/qz_robot_stats_so.h"
 #include "game/match/match_events.h"
 
 namespace qz {

@@ -4,7 +4,7 @@
 #include "engine/ui/ui_rect.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/foundation/helpers/ui/text_helpers.h"
-#include "game/items/parts/qz_robot_stats_so.h"
+#include "game/items/parts/stats/qz_robot_stats_so.h"
 #include "game/match/match_events.h"
 #include "game/match/matchmaking/rps_calculator_so.h"
 #include "game/match/record/qz_pvp_match.h"

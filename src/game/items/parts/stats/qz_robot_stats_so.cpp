@@ -1,4 +1,4 @@
-#include "game/items/parts/qz_robot_stats_so.h"
+#include "game/items/parts/stats/qz_robot_stats_so.h"
 
 #include "game/foundation/events/game_event_handler.h"
 #include "game/garage/garage_events.h"

@@ -2,7 +2,7 @@
 
 #include "game/foundation/variables/variable_references.h"
 #include "game/items/item_variables.h"
-#include "game/items/parts/part_stats.h"
+#include "game/items/parts/stats/part_stats.h"
 
 namespace qz {
 

@@ -1,6 +1,6 @@
-#include "game/items/parts/part_stats.h"
+#include "game/items/parts/stats/part_stats.h"
 
-#include "game/items/parts/robot_stats_calculator.h"
+#include "game/items/parts/stats/robot_stats_calculator.h"
 
 namespace qz {
 

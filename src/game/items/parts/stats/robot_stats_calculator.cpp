@@ -1,4 +1,4 @@
-#include "game/items/parts/robot_stats_calculator.h"
+#include "game/items/parts/stats/robot_stats_calculator.h"
 
 #include "game/items/parts/qz_chassis_so.h"
 
