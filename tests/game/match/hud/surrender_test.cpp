@@ -1,7 +1,7 @@
 #include "engine/ui/controls/button.h"
 #include "game/framework/messages/message_manager.h"
 #include "game/match/hud/pvp_surrender_button.h"
-#include "match_fixture.h"
+#include "game/match/match_fixture.h"
 
 namespace qz {
 namespace {
