@@ -59,7 +59,7 @@ std::shared_ptr<CurrencyManager::Emission> CurrencyManager::CreateEmission(Curre
     const GeneralSFX sound =
         type == CurrencyType::Standard ? GeneralSFX::UIFillUpStandardCurrency : GeneralSFX::UIFillUpPremiumCurrency;
     emission->OnEachMoveComplete([sound] {
-      if (const auto sounds = SoundManager::Instance()) sounds->PlaySFX(sound, 1.f);
+      PlaySound(sound);
       if (const auto haptics = HapticManager::Instance()) haptics->PlayFlashHaptic(HapticTypes::HeavyImpact);
     });
   }

@@ -28,9 +28,9 @@ constexpr float kMostDashSeconds = 1.5f;
 
 Vec3 SafeNormalized(Vec3 v) { return Length(v) > 1e-5f ? v / Length(v) : kZero; }
 
-void PlaySound(SFX key) {
+void PlayInFight(SFX key) {
   if (!QZSoundUtility::IsOnSound()) return;
-  if (const Ref<SoundManager> sounds = SoundManager::Instance()) sounds->PlaySFX(key, 1.f);
+  PlaySound(key);
 }
 
 }  // namespace
@@ -234,7 +234,7 @@ void ActiveSkillDashCaster::BeginDash(Ref<QZRobot> target) {
     m_TriggerCallback->onTriggerStay.RemoveAll(this);
     m_TriggerCallback->onTriggerStay.Add(this, &ActiveSkillDashCaster::HandleDashHitObject);
   }
-  PlaySound(SFX::BlitzDash);
+  PlayInFight(SFX::BlitzDash);
 }
 
 void ActiveSkillDashCaster::EndDash(Ref<QZRobot> target) {
@@ -301,7 +301,7 @@ void ActiveSkillDashCaster::HandleDashHitObject(Ref<Collider> collider) {
       Start(RestoreDrag(body, kRamDrag));
     }
   }
-  PlaySound(SFX::BlitzDashImpact);
+  PlayInFight(SFX::BlitzDashImpact);
 }
 
 Routine ActiveSkillDashCaster::RestoreDrag(Ref<RigidBody> body, float factor) {

@@ -57,7 +57,7 @@ Routine ActiveSkillElectricShockwaveCaster::ReleaseElectricShockwave_CR() {
     m_ElectricShockwaveParticle->Play();
   }
   if (QZSoundUtility::IsOnSound()) {
-    if (const Ref<SoundManager> sounds = SoundManager::Instance()) sounds->PlaySFX(SFX::VoltBurst, 1.f);
+    PlaySound(SFX::VoltBurst);
   }
   co_await Seconds(0.1f);
   const Ref<ICombatEntity> source(m_Robot.get());

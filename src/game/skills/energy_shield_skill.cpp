@@ -34,14 +34,6 @@ ENGINE_DESCRIBE(ActiveSkillEnergyShieldSO) {
 
 ENGINE_DESCRIBE(ActiveSkillEnergyShieldCaster) {}
 
-namespace {
-
-void PlaySound(SFX key) {
-  if (const Ref<SoundManager> sounds = SoundManager::Instance()) sounds->PlaySFX(key, 1.f);
-}
-
-}  // namespace
-
 bool ActiveSkillEnergyShieldSO::TryGetOverrideShieldConfig(const Ref<QZChassisSO>& chassis,
                                                            ShieldConfig& config) const {
   const ShieldConfig* found = chassis ? m_OverrideShieldConfigDictionary.Find(chassis) : nullptr;

@@ -107,7 +107,7 @@ void ActiveSkillScorpionBotsCaster::PerformSkill() {
     scorpion->object()->SetLocalScale(Vec3(0.01f));
     m_Scorpions.push_back(scorpion);
   }
-  if (const Ref<SoundManager> sounds = SoundManager::Instance()) sounds->PlaySFX(SFX::BombBotAppear, 1.f);
+  PlaySound(SFX::BombBotAppear);
   Start(DeployScorpions());
 }
 

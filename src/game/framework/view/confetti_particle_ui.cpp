@@ -19,7 +19,7 @@ void ConfettiParticleUI::PlayFX() {
 
 void ConfettiParticleUI::Burst() {
   confettiFX->Play();
-  if (const Ref<SoundManager> sound = SoundManager::Instance()) sound->PlaySFX(GeneralSFX::Confetti, 1.f);
+  PlaySound(GeneralSFX::Confetti);
 }
 
 }  // namespace qz

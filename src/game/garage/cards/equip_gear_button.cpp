@@ -131,7 +131,7 @@ void EquipGearButton::OnButtonClick() {
     GameEventHandler::Invoke(FTUEEventCode::OnFinishEquipFTUE);
     GameEventHandler::Invoke(LogFTUEEventCode::EndEquip_1);
     GameEventHandler::Invoke(FTUEEventCode::OnShowEnergyFTUE, 0);
-    if (const auto sound = SoundManager::Instance()) sound->PlaySFX(QZSFX::UIEquipAndUse, 1.f);
+    PlaySound(QZSFX::UIEquipAndUse);
   }
   onClicked.Raise();
 }

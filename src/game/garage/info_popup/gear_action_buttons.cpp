@@ -40,9 +40,7 @@ ENGINE_DESCRIBE(SwapGearButton) {
 
 namespace {
 
-void PlayUpgradeSound() {
-  if (const auto sound = SoundManager::Instance()) sound->PlaySFX(QZSFX::UIUpgrade, 1.f);
-}
+void PlayUpgradeSound() { PlaySound(QZSFX::UIUpgrade); }
 
 }  // namespace
 

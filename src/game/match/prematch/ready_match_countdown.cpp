@@ -48,7 +48,7 @@ std::string ReadyMatchCountdown::GetString(int textIndex) {
 Routine ReadyMatchCountdown::CR_CountdownLevel(bool isIgnoreTimeScale, bool raiseEventLevelStart,
                                                std::function<void()> callback) {
   if (!turnOffSFX) {
-    if (const auto sound = SoundManager::Instance()) sound->PlaySFX(QZSFX::UIReadySetFight);
+    PlaySound(QZSFX::UIReadySetFight);
   }
   Start(CR_CountdownToFightSound(isIgnoreTimeScale));
   for (int index = 3; index >= 1; --index) {

@@ -61,7 +61,7 @@ void CameraShake::HandleBotReceiveForce(const EventParams& params) {
 void CameraShake::ShakeCamera(const EventParams& params) {
   if (!isAbleToShakeCam || shakeCameraRoutine.IsRunning()) return;
   shakeCameraRoutine = Start(Shake(1.f, true));
-  if (const Ref<SoundManager> sound = SoundManager::Instance()) sound->PlaySFX(SFX::CrowdCheer, 1.f);
+  PlaySound(SFX::CrowdCheer);
   GameEventHandler::Invoke(QZPvPEventCode::OnShakeCamera, params);
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 void PlayInFight(SFX key) {
   if (!QZSoundUtility::IsOnSound()) return;
-  if (const Ref<SoundManager> sounds = SoundManager::Instance()) sounds->PlaySFX(key, 1.f);
+  PlaySound(key);
 }
 
 }  // namespace

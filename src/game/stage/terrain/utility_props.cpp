@@ -46,9 +46,7 @@ ENGINE_DESCRIBE(BlockItem) {}
 
 namespace {
 
-void PlayPadSound() {
-  if (const Ref<SoundManager> sound = SoundManager::Instance()) sound->PlaySFX(GeneralSFX::UIDropBox, 1.f);
-}
+void PlayPadSound() { PlaySound(GeneralSFX::UIDropBox); }
 
 }  // namespace
 

@@ -55,7 +55,7 @@ void LaserExplosion::Explode(Ref<RuzazorezuLazerMissile> missile, Vec3 point, Re
   object()->SetPosition(point);
   if (explosionVFX) explosionVFX->Restart();
   if (IsSoundEnabled()) {
-    if (const Ref<SoundManager> sound = SoundManager::Instance()) sound->PlaySFX(SFX::TFM_LaserGunExplosion, 1.f);
+    PlaySound(SFX::TFM_LaserGunExplosion);
   }
   HandleDealDamage(missile, point, directHitCollider);
 }

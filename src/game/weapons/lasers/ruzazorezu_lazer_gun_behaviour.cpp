@@ -89,7 +89,7 @@ Routine RuzazorezuLazerGunBehaviour::Fire_CR(bool isOneShot) {
   while (true) {
     if (!IsEnabled()) co_await Until([this] { return IsEnabled(); });
     if (IsSoundEnabled()) {
-      if (const Ref<SoundManager> sound = SoundManager::Instance()) sound->PlaySFX(SFX::TFM_LaserGunCharge, 1.f);
+      PlaySound(SFX::TFM_LaserGunCharge);
     }
     if (chargingSmallEnergyVFX) {
       const Ref<SceneObject> orb = chargingSmallEnergyVFX->object();
@@ -131,7 +131,7 @@ Routine RuzazorezuLazerGunBehaviour::LauchMissile_CR() {
   }
   PlayRecoilAnim();
   if (IsSoundEnabled()) {
-    if (const Ref<SoundManager> sound = SoundManager::Instance()) sound->PlaySFX(SFX::TFM_LaserGunShot, 1.f);
+    PlaySound(SFX::TFM_LaserGunShot);
     if (robot && IsLocalPlayer(*robot)) {
       if (const Ref<HapticManager> haptics = HapticManager::Instance()) {
         haptics->PlayFlashHaptic(HapticTypes::HeavyImpact);

@@ -98,7 +98,7 @@ void RocketArtilleryBehaviour::Fire(int index) {
   });
   PlayRecoilAnim();
   if (IsSoundEnabled()) {
-    if (const Ref<SoundManager> sound = SoundManager::Instance()) sound->PlaySFX(SFX::TFM_MissleShot, 1.f);
+    PlaySound(SFX::TFM_MissleShot);
     if (robot && IsLocalPlayer(*robot)) {
       if (const Ref<HapticManager> haptics = HapticManager::Instance()) {
         haptics->PlayFlashHaptic(HapticTypes::MediumImpact);
@@ -109,7 +109,7 @@ void RocketArtilleryBehaviour::Fire(int index) {
 
 void RocketArtilleryBehaviour::OnObjectHit(Ref<IDamagable> damagable) {
   if (IsSoundEnabled()) {
-    if (const Ref<SoundManager> sound = SoundManager::Instance()) sound->PlaySFX(SFX::TFM_MissleExplosion, 1.f);
+    PlaySound(SFX::TFM_MissleExplosion);
   }
   if (damagable && qzPart) damagable->ReceiveDamage(*qzPart, 0.f);
 }

@@ -92,7 +92,7 @@ Routine QZPvPLookingForOpponentUI::DelayOnOpponentFounded(EventParams parameters
   m_PlayerInfoTransform->SetPersonalInfo(player ? player->personalInfo : nullptr);
   if (m_SearchingForOpponentText) m_SearchingForOpponentText->object()->SetActive(false);
   timerRoutine.Stop();
-  if (const auto sound = SoundManager::Instance()) sound->PlaySFX(QZSFX::UIOpponentAppear);
+  PlaySound(QZSFX::UIOpponentAppear);
   const auto rival = opponent ? opponent->value() : nullptr;
   m_OpponentInfoTransform->SetPersonalInfo(rival ? rival->personalInfo : nullptr);
   _isSearchingOpponent = false;

@@ -91,7 +91,7 @@ void ObstacleBreak::BreakObject(IAttackable* attacker) {
   auto* part = dynamic_cast<QZPart*>(attacker);
   if (part) ReportStageInteraction(Ref<QZPart>(part), "BreakableObject");
   m_IsHasBreak = true;
-  if (const Ref<SoundManager> sound = SoundManager::Instance()) sound->PlaySFX(SFX::WoodenboxBreak, 1.f);
+  PlaySound(SFX::WoodenboxBreak);
   const auto* weapon = dynamic_cast<PartBehaviour*>(attacker);
   if (IsOnLocalRobot(part) || (weapon && IsOnLocalRobot(weapon->QzPart().get()))) {
     if (const Ref<HapticManager> haptics = HapticManager::Instance()) {
