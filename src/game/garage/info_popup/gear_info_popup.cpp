@@ -10,6 +10,7 @@
 #include "game/analytics/analytics_events.h"
 #include "game/boss/boss_events.h"
 #include "game/foundation/events/game_event_handler.h"
+#include "game/foundation/helpers/scene/component_helper.h"
 #include "game/foundation/variables/ppref_variables.h"
 #include "game/framework/scenes/object_find_cache.h"
 #include "game/framework/visibility/canvas_group_visibility.h"
@@ -85,20 +86,10 @@ ENGINE_DESCRIBE(GearInfoPopup) {
 
 namespace {
 
-template <class T>
-void Show(const Ref<T>& component, bool shown) {
-  if (component) component->object()->SetActive(shown);
-}
-void Show(const Ref<SceneObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 void Interactable(const Ref<EquipGearButton>& equip, bool interactable) {
   if (!equip || !equip->EquipButton()) return;
   equip->EquipButton()->SetInteractable(interactable);
   equip->object()->GetOrAdd<UiGroup>()->SetAlpha(interactable ? 1.f : 0.55f);
-}
-void ShowEquip(const Ref<EquipGearButton>& equip, bool shown) {
-  if (equip) equip->object()->SetActive(shown);
 }
 
 }  // namespace
@@ -214,16 +205,16 @@ void GearInfoPopup::GetPartSO(const EventParams& params) {
   if (!IsDone(upgradeFTUE)) listensToOpen = false;
   if (IsBossChassis()) {
     if (hpStatUI) hpStatUI->SetStat(_hpTotalSpecial);
-    Show(hpStatUI, _hpTotalSpecial > 0);
+    SetActive(hpStatUI, _hpTotalSpecial > 0);
     if (atkStatUI) atkStatUI->SetStat(_atkTotalSpecial);
-    Show(atkStatUI, _atkTotalSpecial > 0);
+    SetActive(atkStatUI, _atkTotalSpecial > 0);
   }
   // The shooter mode's upgrade lesson: the upgrade is the only way on.
   if (m_BCFTUESO && m_BCFTUESO->FTUEOpenBuildUI && m_BCFTUESO->FTUEOpenBuildUI->value() &&
       !IsDone(m_BCFTUESO->FTUEOpenInfoPopup) && partSO == m_BCFTUESO->WeaponUpgradeFTUEPPref) {
     upgradeLessonRunning = true;
     Interactable(EquipSlot_2_ButtonDefault, false);
-    Show(m_FTUEHandle_1, true);
+    SetActive(m_FTUEHandle_1, true);
     GameEventHandler::Invoke(BCFTUEBlockAction::Block, object(), BCFTUEBubbleText::None);
     if (upgradeGearButton) {
       upgradeGearButton->OnCompletedUpgrade = [self = Ref<GearInfoPopup>(this)] {
@@ -242,7 +233,7 @@ void GearInfoPopup::EndUpgradeLesson() {
   upgradeLessonRunning = false;
   if (upgradeGearButton) upgradeGearButton->OnCompletedUpgrade = [] {};
   Interactable(EquipSlot_2_ButtonDefault, true);
-  Show(m_FTUEHandle_1, false);
+  SetActive(m_FTUEHandle_1, false);
   if (m_BCFTUESO && m_BCFTUESO->FTUEOpenInfoPopup) m_BCFTUESO->FTUEOpenInfoPopup->SetValue(true);
   GameEventHandler::Invoke(BCFTUEBlockAction::Unblock, object());
   for (const auto& button : {closeBtn, openEquipSlotBtn})
@@ -268,28 +259,28 @@ void GearInfoPopup::UpdateData() {
     energyStatUI->SetStat(power);
     energyStatUI->SetUpgradable(false);
   }
-  Show(energyStatUI, power > 0);
+  SetActive(energyStatUI, power > 0);
   for (const Ref<Text>& name : gearNames)
     if (name) name->SetText(partSO->GetDisplayName());
   const float resistance = partSO->GetResistance().value;
   if (resistanceStatUI) resistanceStatUI->SetStat(fmt::format("{} %", resistance * 100.f));
-  Show(resistanceStatUI, resistance > 0);
+  SetActive(resistanceStatUI, resistance > 0);
   const float turning = partSO->GetTurning().value;
   if (agilityStatUI) agilityStatUI->SetStat(fmt::format("{}", turning));
-  Show(agilityStatUI, turning > 0);
+  SetActive(agilityStatUI, turning > 0);
   float speed = 0;
   if (const auto wheel = partSO.As<QZWheelSO>()) speed = wheel->speed;
   if (const auto chassis = partSO.As<QZChassisSO>()) speed = chassis->GetSpeed();
   if (speedStatUI) speedStatUI->SetStat(fmt::format("{:.2f}", speed));
-  Show(speedStatUI, speed > 0);
+  SetActive(speedStatUI, speed > 0);
   const auto gun = partSO->GetModelTemplate<GunBase>();
   if (gun) {
     if (rangeStatUI) rangeStatUI->SetStat(fmt::format("{}", gun->aimRange));
     if (reloadStatUI) reloadStatUI->SetStat(fmt::format("{:.2f}", gun->reload));
   }
-  Show(rangeStatUI, static_cast<bool>(gun));
-  Show(reloadStatUI, static_cast<bool>(gun));
-  for (const auto& [rarity, label] : rarityLabels) Show(label, rarity == partSO->GetRarityType());
+  SetActive(rangeStatUI, static_cast<bool>(gun));
+  SetActive(reloadStatUI, static_cast<bool>(gun));
+  for (const auto& [rarity, label] : rarityLabels) SetActive(label, rarity == partSO->GetRarityType());
   if (gearButton) gearButton->SetPartSO(partSO);
   if (upgradeGearButton) upgradeGearButton->SetPartSO(partSO);
   if (hasNoSlot) {
@@ -302,14 +293,14 @@ void GearInfoPopup::UpdateData() {
   UpdateUpgradeData();
   if (const auto chassis = partSO.As<QZChassisSO>(); chassis && chassis->IsSpecial) {
     const bool claimed = chassis->IsClaimedRV();
-    Show(claimRVButton, !claimed);
-    Show(btnHolderEquip, claimed);
-    Show(swapButton, claimed);
-    Show(btnHolderUpgrade, false);
+    SetActive(claimRVButton, !claimed);
+    SetActive(btnHolderEquip, claimed);
+    SetActive(swapButton, claimed);
+    SetActive(btnHolderUpgrade, false);
   } else {
-    Show(claimRVButton, false);
-    Show(btnHolderEquip, true);
-    Show(btnHolderUpgrade, true);
+    SetActive(claimRVButton, false);
+    SetActive(btnHolderEquip, true);
+    SetActive(btnHolderUpgrade, true);
   }
   HandleEquipButton();
   if (skinListView) skinListView->SetPartSO(partSO);
@@ -340,7 +331,7 @@ void GearInfoPopup::UpdateStatsData() {
   const int level = partSO->GetCurrentUpgradeLevel();
   const auto row = [&](const Ref<GearStatUI>& ui, float current, float next) {
     if (!ui) return;
-    Show(ui, current > 0 || next > 0);
+    SetActive(ui, current > 0 || next > 0);
     ui->SetUpgradable(upgradable);
     if (upgradable) {
       ui->SetStat(current, next);
@@ -357,10 +348,10 @@ void GearInfoPopup::UpdateUpgradeData() {
   UpdateCardsData();
   const auto upgrade = upgradeGearButton ? upgradeGearButton->object()->Get<Button>() : nullptr;
   if (partSO->IsMaxUpgradeLevel()) {
-    Show(getCardsButton, false);
-    Show(maxLevel, true);
-    Show(requirementText, false);
-    Show(upgradeGearButton, true);
+    SetActive(getCardsButton, false);
+    SetActive(maxLevel, true);
+    SetActive(requirementText, false);
+    SetActive(upgradeGearButton, true);
     if (upgrade) upgrade->SetInteractable(false);
     if (upgradeGearButton) upgradeGearButton->object()->GetOrAdd<UiGroup>()->SetAlpha(0.55f);
     return;
@@ -368,8 +359,8 @@ void GearInfoPopup::UpdateUpgradeData() {
   if (const auto coins = partSO->TryGetCurrentUpgradeRequirement<Requirement_Currency>(); coins && upgradeCost) {
     upgradeCost->SetText(fmt::format("{}{}", moneyIcon, coins->requiredAmountOfCurrency));
   }
-  Show(maxLevel, false);
-  Show(requirementText, true);
+  SetActive(maxLevel, false);
+  SetActive(requirementText, true);
   if (upgrade) upgrade->SetInteractable(true);
   if (upgradeGearButton) upgradeGearButton->object()->GetOrAdd<UiGroup>()->SetAlpha(1.f);
 }
@@ -377,8 +368,8 @@ void GearInfoPopup::UpdateUpgradeData() {
 void GearInfoPopup::UpdateCardsData() {
   if (!partSO) return;
   const bool enough = partSO->IsEnoughCardToUpgrade() || partSO->IsMaxUpgradeLevel();
-  Show(getCardsButton, !enough);
-  Show(upgradeGearButton, enough);
+  SetActive(getCardsButton, !enough);
+  SetActive(upgradeGearButton, enough);
   UpdateStatsData();
 }
 
@@ -394,11 +385,11 @@ void GearInfoPopup::SetDefaultButton() {
   for (const auto& equip : {EquipSlot_1_ButtonDefault, EquipSlot_2_ButtonDefault}) Interactable(equip, true);
   for (const auto& equip :
        {EquipSlot_1_ButtonDefault, EquipSlot_2_ButtonDefault, EquipSlot_1_Button, EquipSlot_2_Button}) {
-    ShowEquip(equip, false);
+    SetActive(equip, false);
   }
-  Show(swapButton, false);
-  Show(equipSlotHolder, false);
-  Show(equipPanel, false);
+  SetActive(swapButton, false);
+  SetActive(equipSlotHolder, false);
+  SetActive(equipPanel, false);
 }
 
 void GearInfoPopup::SetEquipButtonText(const std::string& content) {
@@ -417,28 +408,28 @@ void GearInfoPopup::HandleEquipButton() {
   if (IsChassis()) {
     const bool boss = IsBossChassis();
     SetEquipButtonText(equipped ? (boss ? used_Text : equippedSlot_Text) : (boss ? use_Text : equipSlot_Text));
-    ShowEquip(EquipSlot_1_ButtonDefault, true);
+    SetActive(EquipSlot_1_ButtonDefault, true);
     Interactable(EquipSlot_1_ButtonDefault, !equipped);
     return;
   }
   if (isDisableEquip) {
-    ShowEquip(EquipSlot_1_ButtonDefault, true);
+    SetActive(EquipSlot_1_ButtonDefault, true);
     Interactable(EquipSlot_1_ButtonDefault, false);
     SetEquipButtonText(noSlot_Text);
     return;
   }
-  Show(equipSlotHolder, !equipped && isMoreThanOneSlot);
+  SetActive(equipSlotHolder, !equipped && isMoreThanOneSlot);
   if (equipped) {
-    ShowEquip(EquipSlot_1_ButtonDefault, slotIndex == 0);
-    ShowEquip(EquipSlot_2_ButtonDefault, slotIndex == 1);
+    SetActive(EquipSlot_1_ButtonDefault, slotIndex == 0);
+    SetActive(EquipSlot_2_ButtonDefault, slotIndex == 1);
     SetEquipButtonText(unEquippedSlot_Text);
     return;
   }
   if (isMoreThanOneSlot) {
-    ShowEquip(EquipSlot_1_Button, true);
-    ShowEquip(EquipSlot_2_Button, true);
+    SetActive(EquipSlot_1_Button, true);
+    SetActive(EquipSlot_2_Button, true);
   } else {
-    ShowEquip(slotIndex == 0 ? EquipSlot_1_ButtonDefault : EquipSlot_2_ButtonDefault, true);
+    SetActive(slotIndex == 0 ? EquipSlot_1_ButtonDefault : EquipSlot_2_ButtonDefault, true);
   }
   if (equipListSlotText) equipListSlotText->SetText(equipSlot_Text);
   SetEquipButtonText(equipSlot_Text);
@@ -451,8 +442,8 @@ void GearInfoPopup::OpenEquipSlot() {
   if (!isSelectEquipSlot) {
     isSelectEquipSlot = true;
     panel->object()->SetActive(true);
-    ShowEquip(EquipSlot_1_Button, true);
-    ShowEquip(EquipSlot_2_Button, true);
+    SetActive(EquipSlot_1_Button, true);
+    SetActive(EquipSlot_2_Button, true);
     tween::MoveAnchoredY(panel, equipSlotAndchorPosYOn, 0.25f);
     tween::To(
         panel->object(), [panel] { return panel->sizeDelta(); }, [panel](Vec2 s) { panel->SetSizeDelta(s); },
@@ -490,24 +481,24 @@ void GearInfoPopup::OnGearCardEquip() {
   }
   if (partSO->IsEquipped) {
     if (equipPanel) equipPanel->object()->SetActive(false);
-    Show(equipSlotHolder, false);
-    ShowEquip(EquipSlot_1_Button, false);
-    ShowEquip(EquipSlot_2_Button, false);
-    ShowEquip(EquipSlot_1_ButtonDefault, slotIndex == 0);
-    ShowEquip(EquipSlot_2_ButtonDefault, slotIndex == 1);
+    SetActive(equipSlotHolder, false);
+    SetActive(EquipSlot_1_Button, false);
+    SetActive(EquipSlot_2_Button, false);
+    SetActive(EquipSlot_1_ButtonDefault, slotIndex == 0);
+    SetActive(EquipSlot_2_ButtonDefault, slotIndex == 1);
     SetEquipButtonText(unEquippedSlot_Text);
     return;
   }
-  Show(equipSlotHolder, isMoreThanOneSlot);
+  SetActive(equipSlotHolder, isMoreThanOneSlot);
   if (isMoreThanOneSlot) {
     if (openEquipSlotBtn) openEquipSlotBtn->SetInteractable(true);
-    Show(equipPanel, false);
-    ShowEquip(EquipSlot_1_Button, true);
-    ShowEquip(EquipSlot_2_Button, true);
-    ShowEquip(EquipSlot_1_ButtonDefault, false);
-    ShowEquip(EquipSlot_2_ButtonDefault, false);
+    SetActive(equipPanel, false);
+    SetActive(EquipSlot_1_Button, true);
+    SetActive(EquipSlot_2_Button, true);
+    SetActive(EquipSlot_1_ButtonDefault, false);
+    SetActive(EquipSlot_2_ButtonDefault, false);
   } else {
-    ShowEquip(slotIndex == 0 ? EquipSlot_1_ButtonDefault : EquipSlot_2_ButtonDefault, true);
+    SetActive(slotIndex == 0 ? EquipSlot_1_ButtonDefault : EquipSlot_2_ButtonDefault, true);
   }
   SetEquipButtonText(equipSlot_Text);
 }
@@ -559,8 +550,8 @@ void GearInfoPopup::OnClickClaimBossBtn() { GameEventHandler::Invoke(BossFightEv
 
 void GearInfoPopup::OnClaimBossComplete() {
   if (!isShowing) return;
-  Show(btnHolderEquip, true);
-  Show(claimRVButton, false);
+  SetActive(btnHolderEquip, true);
+  SetActive(claimRVButton, false);
   UpdateData();
 }
 

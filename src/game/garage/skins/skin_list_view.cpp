@@ -14,6 +14,7 @@
 #include "game/analytics/analytics_events.h"
 #include "game/economy/currency_manager.h"
 #include "game/foundation/events/game_event_handler.h"
+#include "game/foundation/helpers/scene/component_helper.h"
 #include "game/foundation/helpers/ui/text_helpers.h"
 #include "game/foundation/variables/basic_variables.h"
 #include "game/foundation/variables/ppref_variables.h"
@@ -74,10 +75,6 @@ ENGINE_DESCRIBE(SkinLocker) {
 namespace {
 
 Ref<SkinItemModule> SkinsOf(const Ref<QZPartSO>& part) { return part ? part->GetModule<SkinItemModule>() : nullptr; }
-
-void Show(const Ref<SceneObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 }  // namespace
 
@@ -219,7 +216,7 @@ void SkinCell::Initialize(Ref<ItemSO> skin, Ref<ItemManagerSO> manager) {
   if (!skin) return;
   Base::Initialize(skin, manager);
   m_SkinListView = object()->GetInParents<SkinListView>();
-  Show(m_LoadingProgressBar, false);
+  SetActive(m_LoadingProgressBar, false);
   SetActiveButonGroup(false, 0.f);
   UpdateView();
 }
@@ -236,8 +233,8 @@ void SkinCell::UpdateView() {
   if (m_ThumbnailImageWithLabel) m_ThumbnailImageWithLabel->object()->SetActive(!owned);
   const bool priced = !owned && skin->IsPricedItem();
   const bool byVideo = !owned && !priced && skin->IsRVItem();
-  Show(m_RequiredGemLabel, priced);
-  Show(m_RequiredRVLabel, byVideo);
+  SetActive(m_RequiredGemLabel, priced);
+  SetActive(m_RequiredRVLabel, byVideo);
   if (priced) {
     const std::string price = ToRoundedText(skin->GetPrice());
     for (const auto& text : {m_RequiredGemText, m_RequiredGemShadowText})
@@ -264,10 +261,10 @@ void SkinCell::Select(bool isForceSelect) {
   const auto task = skin->GetOrLoadSkinResources();
   if (!task || task->isCompleted()) return;
   loading = true;
-  Show(m_LoadingProgressBar, true);
+  SetActive(m_LoadingProgressBar, true);
   task->AddCompleted(this, [this] {
     loading = false;
-    Show(m_LoadingProgressBar, false);
+    SetActive(m_LoadingProgressBar, false);
   });
 }
 
@@ -344,13 +341,13 @@ void SkinButtonGroupSelectionResponse::Deselect() {
 
 void SkinOutlineSelectionResponse::Select(bool) {
   const bool owned = m_SkinCell && m_SkinCell->Skin() && m_SkinCell->Skin()->IsUnlocked();
-  Show(m_Outline, owned);
-  Show(m_OutlineWithLabel, !owned);
+  SetActive(m_Outline, owned);
+  SetActive(m_OutlineWithLabel, !owned);
 }
 
 void SkinOutlineSelectionResponse::Deselect() {
-  Show(m_Outline, false);
-  Show(m_OutlineWithLabel, false);
+  SetActive(m_Outline, false);
+  SetActive(m_OutlineWithLabel, false);
 }
 
 // The setter and the lock.
@@ -373,9 +370,9 @@ bool SkinLocker::isMetUnlockCondition() const {
 
 void SkinLocker::OnCreate() {
   if (isMetUnlockCondition()) {
-    Show(lockLayer, false);
+    SetActive(lockLayer, false);
   } else {
-    Show(lockLayer, true);
+    SetActive(lockLayer, true);
     if (const auto wallet = CurrencyManager::Instance()) {
       wallet->GetCurrencySO(CurrencyType::Medal)->onValueChanged.Add(this, &SkinLocker::OnMedalsChanged);
       listening = true;
@@ -399,7 +396,7 @@ void SkinLocker::OnDestroy() {
 
 void SkinLocker::OnMedalsChanged() {
   if (!isMetUnlockCondition()) return;
-  Show(lockLayer, false);
+  SetActive(lockLayer, false);
   if (const auto wallet = CurrencyManager::Instance())
     wallet->GetCurrencySO(CurrencyType::Medal)->onValueChanged.RemoveAll(this);
   listening = false;

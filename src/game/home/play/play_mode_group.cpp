@@ -8,6 +8,7 @@
 #include "game/analytics/analytics_support.h"
 #include "game/boss/boss_events.h"
 #include "game/foundation/events/game_event_handler.h"
+#include "game/foundation/helpers/scene/component_helper.h"
 #include "game/foundation/variables/basic_variables.h"
 #include "game/foundation/variables/ppref_variables.h"
 #include "game/framework/sound/sound_manager.h"
@@ -76,9 +77,6 @@ bool IsOn(const Ref<PPrefBoolVariable>& flag) { return flag && flag->value(); }
 void SetOn(const Ref<PPrefBoolVariable>& flag) {
   if (flag) flag->SetValue(true);
 }
-void ShowObject(const Ref<SceneObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
 
 }  // namespace
 
@@ -107,12 +105,12 @@ void PlayModeGroup::OnStart() {
   if (m_BCFTUESO) {
     const Ref<SceneObject> play = battleBtn ? battleBtn->object() : nullptr;
     if (!IsOn(m_BCFTUESO->FTUEStartFirstMatch)) {
-      ShowObject(handFTUEPlay, true);
+      SetActive(handFTUEPlay, true);
       GameEventHandler::Invoke(BCFTUEBlockAction::Block, play, BCFTUEBubbleText::StartFirstMatch);
       GameEventHandler::Invoke(BCLogFTUEEventCode::StartFirstMatch);
     }
     if (IsOn(m_BCFTUESO->FTUEOpenInfoPopup) && !IsOn(m_BCFTUESO->FTUEStart2ndMatch)) {
-      ShowObject(handFTUEPlay, true);
+      SetActive(handFTUEPlay, true);
       GameEventHandler::Invoke(BCFTUEBlockAction::Block, play, BCFTUEBubbleText::Start2ndMatch);
       GameEventHandler::Invoke(BCLogFTUEEventCode::Start2ndMatch);
     }
@@ -186,7 +184,7 @@ void PlayModeGroup::ReportPlayScreen() {
 void PlayModeGroup::ChooseSingleMode() {
   if (isConditionSingleFTUE()) {
     SetOn(pprefBoolFTUE_PVP);
-    ShowObject(handchoosenModeFTUE, false);
+    SetActive(handchoosenModeFTUE, false);
     GameEventHandler::Invoke(LogFTUEEventCode::EndPlaySingle);
     GameEventHandler::Invoke(FTUEEventCode::OnDuelModeFTUE);
   }
@@ -197,7 +195,7 @@ void PlayModeGroup::ChooseSingleMode() {
 void PlayModeGroup::ChooseBossMode() {
   if (isConditionBossFTUE()) {
     SetOn(pPrefBoolFTUEBattleBoss);
-    ShowObject(handchoosenModeFTUE, false);
+    SetActive(handchoosenModeFTUE, false);
     GameEventHandler::Invoke(LogFTUEEventCode::EndEnterBossUI);
     GameEventHandler::Invoke(LogFTUEEventCode::StartPlayBossFight);
     GameEventHandler::Invoke(FTUEEventCode::OnBossModeFTUE);
@@ -207,7 +205,7 @@ void PlayModeGroup::ChooseBossMode() {
 
 void PlayModeGroup::ChooseBattleMode() {
   if (isConditionBattleRoyalFTUE()) {
-    ShowObject(handchoosenModeFTUE, false);
+    SetActive(handchoosenModeFTUE, false);
     GameEventHandler::Invoke(LogFTUEEventCode::EndPlayBattle);
     GameEventHandler::Invoke(FTUEEventCode::OnRoyalModeSelectArena);
   }
@@ -243,10 +241,10 @@ void PlayModeGroup::OnBattle() {
 
 void PlayModeGroup::ShowModeUI() {
   isShowingModeUI = true;
-  ShowObject(handFTUEPlay, false);
-  ShowObject(handchoosenModeFTUE, false);
+  SetActive(handFTUEPlay, false);
+  SetActive(handchoosenModeFTUE, false);
   const auto hint = [&](EnumValue code, Mode mode) {
-    ShowObject(handFTUEPlay, false);
+    SetActive(handFTUEPlay, false);
     GameEventHandler::Invoke(FTUEEventCode::OnPlayBattleButton);
     GameEventHandler::Invoke(code, ModeButtonObject(mode));
   };
@@ -276,8 +274,8 @@ void PlayModeGroup::Show() {
 void PlayModeGroup::UpdateView() {
   const Mode mode = currentChosenModeVariable->value();
   if (imageMode) imageMode->SetSprite(currentChosenModeVariable->CurrentSpriteMode());
-  ShowObject(singleModeObject, mode == Mode::Normal);
-  ShowObject(battleModeObject, mode == Mode::Battle);
+  SetActive(singleModeObject, mode == Mode::Normal);
+  SetActive(battleModeObject, mode == Mode::Battle);
 }
 
 void PlayModeGroup::ScaleEffectButton(const Ref<SceneObject>& button) {
@@ -295,7 +293,7 @@ void PlayModeGroup::CreateNoticeTextFade(const std::string& text) {
 
 void PlayModeGroup::OnClickButtonMain() {
   if (m_BCFTUESO && IsOn(m_BCFTUESO->FTUEOpenInfoPopup) && !IsOn(m_BCFTUESO->FTUEStart2ndMatch)) {
-    ShowObject(handFTUEPlay, true);
+    SetActive(handFTUEPlay, true);
     GameEventHandler::Invoke(BCFTUEBlockAction::Block, battleBtn ? battleBtn->object() : nullptr,
                              BCFTUEBubbleText::Start2ndMatch);
   }
@@ -306,12 +304,12 @@ void PlayModeGroup::OnClickButtonMain() {
 
 void PlayModeGroup::OnMedalsChanged() {
   if (isConditionBossFTUE()) {
-    ShowObject(handFTUEPlay, true);
+    SetActive(handFTUEPlay, true);
     GameEventHandler::Invoke(LogFTUEEventCode::StartEnterBossUI);
     GameEventHandler::Invoke(FTUEEventCode::OnPlayBattleButton, battleBtn ? battleBtn->object() : nullptr);
   }
   if (isConditionBattleRoyalFTUE()) {
-    ShowObject(handFTUEPlay, true);
+    SetActive(handFTUEPlay, true);
     GameEventHandler::Invoke(LogFTUEEventCode::StartPlayBattle);
     GameEventHandler::Invoke(FTUEEventCode::OnPlayBattleButton, battleBtn ? battleBtn->object() : nullptr);
   }
@@ -327,7 +325,7 @@ Routine PlayModeGroup::OnUpdateStartFTUE() {
   co_await Seconds(0.f);
   if (!ftueRunning_ || isCallOneTimeSingleFTUE) co_return;
   isCallOneTimeSingleFTUE = true;
-  ShowObject(handFTUEPlay, true);
+  SetActive(handFTUEPlay, true);
   GameEventHandler::Invoke(LogFTUEEventCode::StartPlaySingle);
 }
 

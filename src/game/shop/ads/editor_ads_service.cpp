@@ -2,6 +2,7 @@
 
 #include "engine/ui/controls/button.h"
 #include "game/foundation/events/game_event_handler.h"
+#include "game/foundation/helpers/scene/component_helper.h"
 #include "game/shop/shop_events.h"
 
 namespace qz {
@@ -26,10 +27,6 @@ void Call(const AdCallback& callback) {
   if (callback) callback();
 }
 
-void SetShown(Ref<SceneObject> panel, bool shown) {
-  if (panel) panel->SetActive(shown);
-}
-
 }  // namespace
 
 void EditorAdsService::OnCreate() {
@@ -37,9 +34,9 @@ void EditorAdsService::OnCreate() {
   if (rewardedAdSuccessBtn) rewardedAdSuccessBtn->onClick.Add(this, &EditorAdsService::RewardedSucceeded);
   if (rewardedFailBtn) rewardedFailBtn->onClick.Add(this, &EditorAdsService::RewardedFailed);
   if (interstitialAdOkayBtn) interstitialAdOkayBtn->onClick.Add(this, &EditorAdsService::InterstitialClosed);
-  SetShown(rewardedAdContainer, false);
-  SetShown(interstitialAdContainer, false);
-  SetShown(bannerAdsContainer, false);
+  SetActive(rewardedAdContainer, false);
+  SetActive(interstitialAdContainer, false);
+  SetActive(bannerAdsContainer, false);
 }
 
 void EditorAdsService::ShowRewardedAd(AdsLocation location, AdCallback onCompleted, AdCallback onFailed,
@@ -60,7 +57,7 @@ Routine EditorAdsService::Rewarded(AdsLocation location, AdCallback onCompleted,
   GameEventHandler::Invoke(AdvertisingEventCode::OnShowAd, AdsType::Rewarded, location, parameters);
   rewarded_ = {true, location, std::move(onCompleted), std::move(onFailed), std::move(parameters)};
   if (isSimulateAdsBehaviour) {
-    SetShown(rewardedAdContainer, true);
+    SetActive(rewardedAdContainer, true);
   } else {
     co_await NextFrame();
     EndRewarded(true);
@@ -71,7 +68,7 @@ void EditorAdsService::EndRewarded(bool success) {
   if (!rewarded_.active) return;
   Pending ended = std::move(rewarded_);
   rewarded_ = {};
-  SetShown(rewardedAdContainer, false);
+  SetActive(rewardedAdContainer, false);
   Call(success ? ended.onCompleted : ended.onFailed);
   GameEventHandler::Invoke(AdvertisingEventCode::OnCloseAd, AdsType::Rewarded, ended.location, success,
                            ended.parameters);
@@ -92,11 +89,11 @@ Routine EditorAdsService::Interstitial(AdsLocation location, AdCallback onComple
   GameEventHandler::Invoke(AdvertisingEventCode::OnShowAd, AdsType::Interstitial, location);
   if (isSimulateAdsBehaviour) {
     interstitial_ = {true, location, std::move(onCompleted), {}, std::move(parameters)};
-    SetShown(interstitialAdContainer, true);
+    SetActive(interstitialAdContainer, true);
     co_return;
   }
   co_await NextFrame();
-  SetShown(interstitialAdContainer, false);
+  SetActive(interstitialAdContainer, false);
   Call(onCompleted);
   GameEventHandler::Invoke(AdvertisingEventCode::OnCloseAd, AdsType::Interstitial, location, false);
 }
@@ -105,12 +102,12 @@ void EditorAdsService::InterstitialClosed() {
   if (!interstitial_.active) return;
   Pending ended = std::move(interstitial_);
   interstitial_ = {};
-  SetShown(interstitialAdContainer, false);
+  SetActive(interstitialAdContainer, false);
   Call(ended.onCompleted);
   GameEventHandler::Invoke(AdvertisingEventCode::OnCloseAd, AdsType::Interstitial, ended.location, true);
 }
 
-void EditorAdsService::ShowBanner() { SetShown(bannerAdsContainer, isSimulateAdsBehaviour); }
-void EditorAdsService::HideBanner() { SetShown(bannerAdsContainer, false); }
+void EditorAdsService::ShowBanner() { SetActive(bannerAdsContainer, isSimulateAdsBehaviour); }
+void EditorAdsService::HideBanner() { SetActive(bannerAdsContainer, false); }
 
 }  // namespace qz
