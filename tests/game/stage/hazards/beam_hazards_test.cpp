@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/navigation/navigation.h"
 #include "game/stage/hazards/hazard_fixture.h"
+#include "game/stage/obstacles/electric/electric_barrier.h"
+#include "game/stage/obstacles/electric/laser_fence.h"
 
 namespace qz {
 namespace {
@@ -45,6 +48,51 @@ TEST_P(BeamHazardTest, ATimedOneHurtsOnlyWhileOn) {
 
 INSTANTIATE_TEST_SUITE_P(Beams, BeamHazardTest, testing::Values("laser_fence", "electric_barrier"),
                          [](const auto& info) { return std::string(info.param); });
+
+struct RouteCase {
+  const char* name;
+  const char* hazard;
+  void (*switchOff)(SceneObject& hazard);  ///< Empty while the beams are on.
+};
+
+class BeamRouteTest : public HazardTest, public testing::WithParamInterface<RouteCase> {};
+
+// Drivers plan their way on the navigation mesh: while the beams are on, the way from one side to the other goes
+// round the posts; while they are off, straight through.
+TEST_P(BeamRouteTest, DriversGoRoundTheBeamsOnlyWhileTheyAreOn) {
+  Spawn(R"(
+name: Stage
+components: [NavSurface]
+children:
+  - {name: Ground, layer: Ground, position: [0, -0.5, 0], components: [{BoxCollider: [30, 1, 30]}]}
+)");
+  const Ref<SceneObject> hazard = Spawn(fmt::format("use: stages/hazards/{}", GetParam().hazard));
+  const bool on = GetParam().switchOff == nullptr;
+  if (!on) GetParam().switchOff(*hazard);
+  RunFrames(2);
+  NavPath path;
+  ASSERT_TRUE(navigation::FindPath(Vec3(0.f, 0.f, -5.f), Vec3(0.f, 0.f, 5.f), path));
+  ASSERT_TRUE(path.IsComplete());
+  bool crossesBeams = false;
+  for (size_t i = 1; i < path.corners.size(); ++i) {
+    const Vec3 a = path.corners[i - 1], b = path.corners[i];
+    if ((a.z < 0.f) == (b.z < 0.f)) continue;
+    const float x = a.x + (b.x - a.x) * (0.f - a.z) / (b.z - a.z);
+    crossesBeams |= std::abs(x) < 3.f;
+  }
+  EXPECT_EQ(crossesBeams, !on);
+  EXPECT_EQ(path.Length() > 11.f, on);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Beams, BeamRouteTest,
+    testing::Values(RouteCase{"FenceOn", "laser_fence", nullptr},
+                    RouteCase{"FenceOffByItsController", "laser_fence",
+                              [](SceneObject& fence) { fence.Get<LaserFence>()->OffController(); }},
+                    RouteCase{"BarrierOn", "electric_barrier", nullptr},
+                    RouteCase{"BarrierOff", "electric_barrier",
+                              [](SceneObject& barrier) { barrier.Get<ElectricBarrier>()->SetEnabled(false); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace qz

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "engine/navigation/navigation.h"
 #include "engine/physics/rigid_body.h"
 #include "game/stage/hazards/hazard_fixture.h"
 #include "game/stage/obstacles/electric/laser_fence.h"
@@ -65,35 +64,6 @@ TEST_F(LaserFenceTest, AOnePostBeamStopsAtAStopper) {
   RunFrames(2);
   EXPECT_NEAR(right->Position().x, 2.6f, 0.01f);
 }
-
-struct RouteCase {
-  const char* name;
-  bool on;
-  bool detour;
-};
-
-class FenceRouteTest : public HazardTest, public testing::WithParamInterface<RouteCase> {};
-
-// While the beams show, the way from one side to the other goes round the posts; while dark, straight through.
-TEST_P(FenceRouteTest, DriversGoRoundTheBeamsOnlyWhileTheyShow) {
-  Spawn(R"(
-name: Stage
-components: [NavSurface]
-children:
-  - {name: Ground, layer: Ground, position: [0, -0.5, 0], components: [{BoxCollider: [30, 1, 30]}]}
-)");
-  const Ref<LaserFence> fence = Spawn("use: stages/hazards/laser_fence")->Get<LaserFence>();
-  if (!GetParam().on) fence->OffController();
-  RunFrames(2);
-  NavPath path;
-  ASSERT_TRUE(navigation::FindPath(Vec3(0.f, 0.f, -5.f), Vec3(0.f, 0.f, 5.f), path));
-  ASSERT_TRUE(path.IsComplete());
-  EXPECT_EQ(path.Length() > 11.f, GetParam().detour);
-}
-
-INSTANTIATE_TEST_SUITE_P(Fence, FenceRouteTest,
-                         testing::Values(RouteCase{"On", true, true}, RouteCase{"Off", false, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace qz
