@@ -16,10 +16,16 @@ ENGINE_DESCRIBE(ImpactCollider) {
 ENGINE_DESCRIBE(BladeStormImpactCollider) {}
 
 void ImpactCollider::CollisionEnterBehaviour(const Contact& contact) {
-  if (!contact.collider || contact.collider->object()->tag() == "Ground" || !partBehaviour) return;
-  if (!contact.body || !contact.body->object()->Get<IDamagable>()) return;
-  QueryResult query;
-  if (!partBehaviour->IsAbleToDealDamage(contact, query)) return;
+  if (QueryResult query; IsStrike(contact, query)) Strike(contact, query);
+}
+
+bool ImpactCollider::IsStrike(const Contact& contact, QueryResult& query) {
+  if (!contact.collider || contact.collider->object()->tag() == "Ground" || !partBehaviour) return false;
+  if (!contact.body || !contact.body->object()->Get<IDamagable>()) return false;
+  return partBehaviour->IsAbleToDealDamage(contact, query);
+}
+
+void ImpactCollider::Strike(const Contact& contact, const QueryResult& query) {
   const Ref<QZPart> attacker = AttackerPart();
   if (!attacker) return;
   attacker->SetDamageMultiplier(query.damageMultiplier);

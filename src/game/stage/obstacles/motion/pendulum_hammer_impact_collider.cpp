@@ -2,11 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/effects/particle_effect.h"
 #include "engine/physics/rigid_body.h"
-#include "game/framework/sound/sound_manager.h"
-#include "game/framework/sound_ids.h"
-#include "game/match/qz_sound_utility.h"
 #include "game/robot/body/qz_chassis.h"
 #include "game/robot/qz_robot.h"
 #include "game/weapons/part_behaviour.h"
@@ -20,10 +16,8 @@ bool PendulumHammerImpactCollider::IsBlocked(const Ref<QZRobot>& robot) const {
 }
 
 void PendulumHammerImpactCollider::CollisionEnterBehaviour(const Contact& contact) {
-  if (!contact.collider || contact.collider->object()->tag() == "Ground" || !partBehaviour) return;
-  if (!contact.body || !contact.body->object()->Get<IDamagable>()) return;
   QueryResult query;
-  if (!partBehaviour->IsAbleToDealDamage(contact, query)) return;
+  if (!IsStrike(contact, query)) return;
   const Ref<QZPart> victim = contact.body->object()->Get<QZPart>();
   const Ref<QZChassis> chassis = victim ? victim->RobotChassis() : nullptr;
   if (!chassis || chassis->IsGripped()) return;
@@ -33,17 +27,7 @@ void PendulumHammerImpactCollider::CollisionEnterBehaviour(const Contact& contac
   if (IsBlocked(robot)) return;
   m_BlockedRobots.push_back(robot);
   Start(Unblock(robot));
-  const Ref<QZPart> attacker = AttackerPart();
-  if (!attacker) return;
-  attacker->SetDamageMultiplier(query.damageMultiplier);
-  if (impactVFX) {
-    impactVFX->object()->SetPosition(contact.point);
-    impactVFX->Play();
-  }
-  if (const Ref<SoundManager> sound = SoundManager::Instance()) {
-    sound->PlaySFX(SFX::BladeHit, QZSoundUtility::IsOnSound() ? 1.f : 0.f);
-  }
-  RaisePartCollide(attacker, contact, collisionForce, ApplyCollisionForceCallback());
+  Strike(contact, query);
 }
 
 Routine PendulumHammerImpactCollider::Unblock(Ref<QZRobot> robot) {
