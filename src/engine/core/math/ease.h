@@ -4,21 +4,24 @@
 
 namespace engine {
 
+/// The named eases, listed once so that an enumeration that adds members of its own around them keeps in step.
 // clang-format off
-ENGINE_ENUM(Ease,
-            Linear,
-            InSine, OutSine, InOutSine,
-            InQuad, OutQuad, InOutQuad,
-            InCubic, OutCubic, InOutCubic,
-            InQuart, OutQuart, InOutQuart,
-            InQuint, OutQuint, InOutQuint,
-            InExpo, OutExpo, InOutExpo,
-            InCirc, OutCirc, InOutCirc,
-            InElastic, OutElastic, InOutElastic,
-            InBack, OutBack, InOutBack,
-            InBounce, OutBounce, InOutBounce,
-            InFlash, OutFlash, InOutFlash, Flash);
+#define ENGINE_EASE_MEMBERS                   \
+  Linear,                                     \
+  InSine, OutSine, InOutSine,                 \
+  InQuad, OutQuad, InOutQuad,                 \
+  InCubic, OutCubic, InOutCubic,              \
+  InQuart, OutQuart, InOutQuart,              \
+  InQuint, OutQuint, InOutQuint,              \
+  InExpo, OutExpo, InOutExpo,                 \
+  InCirc, OutCirc, InOutCirc,                 \
+  InElastic, OutElastic, InOutElastic,        \
+  InBack, OutBack, InOutBack,                 \
+  InBounce, OutBounce, InOutBounce,           \
+  InFlash, OutFlash, InOutFlash, Flash
 // clang-format on
+
+ENGINE_ENUM(Ease, ENGINE_EASE_MEMBERS);
 
 /// Makes a back ease overshoot by a tenth.
 inline constexpr float kDefaultOvershoot = 1.70158f;

@@ -9,25 +9,9 @@
 
 namespace qz {
 
-// clang-format off
 /// The ease of an interface tween: one of the named eases, none (the tween keeps its own), or `CustomCurve`, which
 /// eases by the config's curve. The named members follow `Ease` one place on.
-ENGINE_ENUM(AnimationEase,
-            Unset,
-            Linear,
-            InSine, OutSine, InOutSine,
-            InQuad, OutQuad, InOutQuad,
-            InCubic, OutCubic, InOutCubic,
-            InQuart, OutQuart, InOutQuart,
-            InQuint, OutQuint, InOutQuint,
-            InExpo, OutExpo, InOutExpo,
-            InCirc, OutCirc, InOutCirc,
-            InElastic, OutElastic, InOutElastic,
-            InBack, OutBack, InOutBack,
-            InBounce, OutBounce, InOutBounce,
-            InFlash, OutFlash, InOutFlash, Flash,
-            CustomCurve);
-// clang-format on
+ENGINE_ENUM(AnimationEase, Unset, ENGINE_EASE_MEMBERS, CustomCurve);
 
 /// How an interface tween moves: its ease, its length and, for a custom ease, its curve.
 struct AnimationConfig {
