@@ -10,7 +10,34 @@
 #include "game/robot/qz_robot.h"
 #include "game/stage/terrain/utility_props.h"
 
-namespace qz::beam {
+namespace qz {
+
+ENGINE_DESCRIBE(BeamRays) { FIELD(laserModel); }
+
+Ref<LineRenderer> BeamRays::LaserLineRenderer() const { return laserModel->Get<LineRenderer>(); }
+
+void BeamRays::ShowLine(bool shown) const {
+  if (!laserModel) return;
+  if (const Ref<LineRenderer> line = LaserLineRenderer()) line->SetEnabled(shown);
+}
+
+void BeamRays::Prepare(int segments, float amplitude, float frequency) {
+  maxRayDistance = beam::ReachBetween(LeftRayPoint(), RightRayPoint());
+  if (const Ref<LineRenderer> line = LaserLineRenderer()) {
+    line->SetEnabled(true);
+    line->points.assign(segments + 1, kZero);
+  }
+  originalRightRayPointPos = RightRayPoint()->LocalPosition();
+  LayLine(segments, amplitude, frequency);
+}
+
+void BeamRays::LayLine(int segments, float amplitude, float frequency) const {
+  if (const Ref<LineRenderer> line = LaserLineRenderer()) {
+    beam::Lay(*line, LeftRayPoint()->LocalPosition(), RightRayPoint()->LocalPosition(), segments, amplitude, frequency);
+  }
+}
+
+namespace beam {
 
 float ReachBetween(const Ref<SceneObject>& left, const Ref<SceneObject>& right) {
   return Distance(left->Position(), right->Position()) - 2.f * kRayPointOffset;
@@ -79,9 +106,7 @@ void Lay(LineRenderer& line, Vec3 leftLocal, Vec3 rightLocal, int segments, floa
   }
 }
 
-}  // namespace qz::beam
-
-namespace qz {
+}  // namespace beam
 
 bool RobotHitClock::IsDue(const Ref<QZRobot>& robot, float interval) const {
   const auto found = std::ranges::find_if(last_, [&](const auto& entry) { return entry.first == robot; });

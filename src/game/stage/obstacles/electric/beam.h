@@ -58,6 +58,26 @@ void Lay(LineRenderer& line, Vec3 leftLocal, Vec3 rightLocal, int segments, floa
 
 }  // namespace beam
 
+/// One beam between two ray points: its model's first child is the left ray point, its second the right one, and the
+/// model carries the line that draws it.
+struct BeamRays {
+  Ref<SceneObject> laserModel;
+  float maxRayDistance = 0.f;  ///< Between the ray points less both insets, fixed when the beam is prepared.
+  Vec3 originalRightRayPointPos{0.f};
+
+  Ref<SceneObject> LeftRayPoint() const { return laserModel->Child(0); }
+  Ref<SceneObject> RightRayPoint() const { return laserModel->Child(1); }
+  Ref<LineRenderer> LaserLineRenderer() const;
+  bool IsLaidOut() const { return laserModel && laserModel->ChildCount() >= 2; }
+  void ShowLine(bool shown) const;
+  /// Fixes the reach and where the far end rests, switches the line on with room for `segments`, and lays it.
+  void Prepare(int segments, float amplitude, float frequency);
+  /// Draws the line between the ray points as they stand now (`beam::Lay`).
+  void LayLine(int segments, float amplitude, float frequency) const;
+
+  ENGINE_RECORD(BeamRays);
+};
+
 /// When each robot was last hit by one hazard, kept by the live robot: a robot built again after its death is hit
 /// afresh, and gone ones are dropped.
 class RobotHitClock {

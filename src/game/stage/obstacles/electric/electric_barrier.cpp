@@ -2,7 +2,6 @@
 
 #include "game/stage/obstacles/electric/death_crackle.h"
 
-#include "engine/effects/line_renderer.h"
 #include "engine/effects/particle_effect.h"
 #include "engine/navigation/nav_obstacle.h"
 #include "engine/tween/tween.h"
@@ -11,7 +10,7 @@
 
 namespace qz {
 
-ENGINE_DESCRIBE(LaserElectric) { FIELD(laserModel); }
+ENGINE_DESCRIBE(LaserElectric) {}
 
 ENGINE_DESCRIBE(ElectricBarrier) {
   FIELD(explosionHitOffset);
@@ -34,19 +33,10 @@ ENGINE_DESCRIBE(ElectricBarrier) {
   FIELD(_electricLazerBeams);
 }
 
-Ref<LineRenderer> LaserElectric::LaserLineRenderer() const { return laserModel->Get<LineRenderer>(); }
-
 void ElectricBarrier::OnCreate() {
   allLayersIgnoreMyself = ~LayerMask::Of(object()->layer());
   for (LaserElectric& laser : lasers) {
-    if (!laser.laserModel || laser.laserModel->ChildCount() < 2) continue;
-    laser.maxRayDistance = beam::ReachBetween(laser.LeftRayPoint(), laser.RightRayPoint());
-    if (const Ref<LineRenderer> line = laser.LaserLineRenderer()) {
-      line->SetEnabled(true);
-      line->points.assign(segmentLength + 1, kZero);
-    }
-    laser.originalRightRayPointPos = laser.RightRayPoint()->LocalPosition();
-    LayLine(laser);
+    if (laser.IsLaidOut()) laser.Prepare(segmentLength, amplitude, frequency);
   }
 }
 
@@ -66,10 +56,7 @@ void ElectricBarrier::OnDisable() {
 }
 
 void ElectricBarrier::ShowLines(bool shown) {
-  for (const LaserElectric& laser : lasers) {
-    if (!laser.laserModel) continue;
-    if (const Ref<LineRenderer> line = laser.LaserLineRenderer()) line->SetEnabled(shown);
-  }
+  for (const LaserElectric& laser : lasers) laser.ShowLine(shown);
 }
 
 // The routine belongs to the object, so it goes on while the component is off.
@@ -96,7 +83,7 @@ void ElectricBarrier::OnFrame() {
   bool anyTarget = false;
   for (size_t i = 0; i < lasers.size(); ++i) {
     LaserElectric& laser = lasers[i];
-    if (!laser.laserModel || laser.laserModel->ChildCount() < 2) continue;
+    if (!laser.IsLaidOut()) continue;
     if (isOnePillar) {
       beam::FollowStopper(laser.LeftRayPoint(), laser.RightRayPoint(), laser.originalRightRayPointPos,
                           laser.maxRayDistance, allLayersIgnoreMyself);
@@ -111,8 +98,8 @@ void ElectricBarrier::OnFrame() {
   if (!anyTarget) {
     Hits().Stop();
   }
-  for (LaserElectric& laser : lasers) {
-    if (laser.laserModel && laser.laserModel->ChildCount() >= 2) LayLine(laser);
+  for (const LaserElectric& laser : lasers) {
+    if (laser.IsLaidOut()) laser.LayLine(segmentLength, amplitude, frequency);
   }
 }
 
@@ -133,13 +120,6 @@ bool ElectricBarrier::HitAlong(LaserElectric& laser) {
 // A robot the beam killed crackles where it lies, once.
 void ElectricBarrier::MarkDead(const Ref<QZPart>& part) {
   CrackleOverDeadRobot(part, _electricVFX, object(), _saveObjectDead);
-}
-
-void ElectricBarrier::LayLine(LaserElectric& laser) {
-  if (const Ref<LineRenderer> line = laser.LaserLineRenderer()) {
-    beam::Lay(*line, laser.LeftRayPoint()->LocalPosition(), laser.RightRayPoint()->LocalPosition(), segmentLength,
-              amplitude, frequency);
-  }
 }
 
 }  // namespace qz

@@ -8,7 +8,6 @@
 #include "game/stage/obstacles/electric/beam.h"
 
 namespace engine {
-class LineRenderer;
 class NavObstacle;
 class ParticleEffect;
 }  // namespace engine
@@ -18,17 +17,9 @@ namespace qz {
 class QZPart;
 class ElectricBarrier;
 
-/// One crackling beam of a barrier, between the two ray points that are the first two children of its model.
-struct LaserElectric {
-  Ref<SceneObject> laserModel;
-  float maxRayDistance = 0.f;
-  Vec3 originalRightRayPointPos{0.f};
-
-  Ref<SceneObject> LeftRayPoint() const { return laserModel->Child(0); }
-  Ref<SceneObject> RightRayPoint() const { return laserModel->Child(1); }
-  Ref<LineRenderer> LaserLineRenderer() const;
-
-  ENGINE_RECORD(LaserElectric);
+/// One crackling beam of a barrier.
+struct LaserElectric : BeamRays {
+  ENGINE_RECORD(LaserElectric, BeamRays);
 };
 
 /// Beams between two pillars, or from one pillar to whatever stops them, that hurt each robot they pass through at
@@ -50,7 +41,6 @@ class ElectricBarrier : public Component, public IAttackable {
   /// Hurts what the beam passes through; true when anything was found in it.
   bool HitAlong(LaserElectric& laser);
   beam::HitEffects Hits() const { return {leftLaserExplosionHit, rightLaserExplosionHit, explosionHitOffset}; }
-  void LayLine(LaserElectric& laser);
   void MarkDead(const Ref<QZPart>& part);
   void ShowLines(bool shown);
 

@@ -1,7 +1,6 @@
 #include "game/stage/obstacles/electric/laser_fence.h"
 
 #include "engine/audio/sound_source.h"
-#include "engine/effects/line_renderer.h"
 #include "engine/effects/particle_effect.h"
 #include "engine/navigation/nav_obstacle.h"
 #include "engine/tween/tween.h"
@@ -11,10 +10,7 @@
 
 namespace qz {
 
-ENGINE_DESCRIBE(LaserFenceLaser) {
-  FIELD(normalizedHeight);
-  FIELD(laserModel);
-}
+ENGINE_DESCRIBE(LaserFenceLaser) { FIELD(normalizedHeight); }
 
 ENGINE_DESCRIBE(LaserFence) {
   FIELD(explosionHitOffset);
@@ -38,8 +34,6 @@ ENGINE_DESCRIBE(LaserFence) {
   ACTION(OffController);
 }
 
-Ref<LineRenderer> LaserFenceLaser::LaserLineRenderer() const { return laserModel->Get<LineRenderer>(); }
-
 void LaserFenceLaser::SetLaserPos(float halfWidth, float height) {
   if (!IsLaidOut()) return;
   laserModel->SetLocalPosition(Vec3(0.f, height, 0.f));
@@ -54,14 +48,7 @@ void LaserFenceLaser::SetLaserPos(float halfWidth, float height) {
 void LaserFence::OnCreate() {
   allLayersIgnoreMyself = ~LayerMask::Of(object()->layer());
   for (LaserFenceLaser& laser : lasers) {
-    if (!laser.IsLaidOut()) continue;
-    laser.maxRayDistance = beam::ReachBetween(laser.LeftRayPoint(), laser.RightRayPoint());
-    if (const Ref<LineRenderer> line = laser.LaserLineRenderer()) {
-      line->SetEnabled(true);
-      line->points.assign(segmentLength + 1, kZero);
-    }
-    laser.originalRightRayPointPos = laser.RightRayPoint()->LocalPosition();
-    LayLine(laser);
+    if (laser.IsLaidOut()) laser.Prepare(segmentLength, amplitude, frequency);
   }
   _isOnController = true;
 }
@@ -84,19 +71,13 @@ void LaserFence::OffController() {
 }
 
 void LaserFence::SwitchOn() {
-  for (const LaserFenceLaser& laser : lasers) {
-    if (!laser.laserModel) continue;
-    if (const Ref<LineRenderer> line = laser.LaserLineRenderer()) line->SetEnabled(true);
-  }
+  for (const LaserFenceLaser& laser : lasers) laser.ShowLine(true);
   if (navMeshObstacle) navMeshObstacle->SetEnabled(true);
   if (const Ref<SoundSource> hum = object()->Get<SoundSource>(); hum && !hum->IsPlaying()) hum->Play();
 }
 
 void LaserFence::SwitchOff() {
-  for (const LaserFenceLaser& laser : lasers) {
-    if (!laser.laserModel) continue;
-    if (const Ref<LineRenderer> line = laser.LaserLineRenderer()) line->SetEnabled(false);
-  }
+  for (const LaserFenceLaser& laser : lasers) laser.ShowLine(false);
   if (navMeshObstacle) navMeshObstacle->SetEnabled(false);
   if (const Ref<SoundSource> hum = object()->Get<SoundSource>()) hum->Stop();
   Hits().Stop();
@@ -130,7 +111,7 @@ void LaserFence::OnFrame() {
                           laser.maxRayDistance, allLayersIgnoreMyself);
     }
     anyTarget |= HitAlong(laser);
-    LayLine(laser);
+    laser.LayLine(segmentLength, amplitude, frequency);
   }
   if (!anyTarget) {
     Hits().Stop();
@@ -163,13 +144,6 @@ bool LaserFence::IsAbleToCauseDamage(const Ref<QZPart>& part) const {
 void LaserFence::CauseDamage(const Ref<QZPart>& part) {
   lastTimeCauseDamageDict.Stamp(RobotOf(part));
   part->ReceiveDamage(*this, 0.f);
-}
-
-void LaserFence::LayLine(LaserFenceLaser& laser) {
-  if (const Ref<LineRenderer> line = laser.LaserLineRenderer()) {
-    beam::Lay(*line, laser.LeftRayPoint()->LocalPosition(), laser.RightRayPoint()->LocalPosition(), segmentLength,
-              amplitude, frequency);
-  }
 }
 
 ENGINE_DESCRIBE(LazerGroup) { FIELD(LaserFences); }

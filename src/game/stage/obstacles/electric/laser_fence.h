@@ -8,7 +8,6 @@
 #include "game/stage/obstacles/electric/beam.h"
 
 namespace engine {
-class LineRenderer;
 class NavObstacle;
 class ParticleEffect;
 }  // namespace engine
@@ -18,22 +17,14 @@ namespace qz {
 class QZPart;
 class LaserFence;
 
-/// One beam of a fence: its model's first child is the left ray point, its second the right one, and the model
-/// carries the line that draws it.
-struct LaserFenceLaser {
+/// One beam of a fence.
+struct LaserFenceLaser : BeamRays {
   float normalizedHeight = 0.5f;  ///< Where an author lays the beam between the fence's lowest and highest.
-  Ref<SceneObject> laserModel;
-  float maxRayDistance = 0.f;  ///< Between the ray points less both insets, fixed when the fence is made.
-  Vec3 originalRightRayPointPos{0.f};
 
-  Ref<SceneObject> LeftRayPoint() const { return laserModel->Child(0); }
-  Ref<SceneObject> RightRayPoint() const { return laserModel->Child(1); }
-  Ref<LineRenderer> LaserLineRenderer() const;
-  bool IsLaidOut() const { return laserModel && laserModel->ChildCount() >= 2; }
   /// Lays the beam `height` up the fence with its ray points `width` either side of the middle.
   void SetLaserPos(float width, float height);
 
-  ENGINE_RECORD(LaserFenceLaser);
+  ENGINE_RECORD(LaserFenceLaser, BeamRays);
 };
 
 /// Laser beams between two poles that hurt each robot they touch at most once in `causeDamageEverySecs`. A timed fence
@@ -66,7 +57,6 @@ class LaserFence : public Component, public IAttackable {
   /// Hurts what the beam touches; true when it touched any robot part.
   bool HitAlong(LaserFenceLaser& laser);
   beam::HitEffects Hits() const { return {leftLaserExplosionHit, rightLaserExplosionHit, explosionHitOffset}; }
-  void LayLine(LaserFenceLaser& laser);
 
   float explosionHitOffset = 0.5f;  ///< Lift of the hit effects off the surface.
   int segmentLength = 10;           ///< Segments of each drawn beam.
