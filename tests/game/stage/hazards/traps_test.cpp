@@ -3,7 +3,9 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/ui/graphics/image.h"
+#include "game/robot/body/qz_part.h"
 #include "game/stage/hazards/hazard_fixture.h"
+#include "game/stage/obstacles/traps/explosion_hits.h"
 #include "game/stage/obstacles/traps/spike_trap.h"
 #include "game/stage/obstacles/traps/tank_mine_trap.h"
 #include "game/stage/obstacles/traps/time_bomb.h"
@@ -101,6 +103,39 @@ TEST_F(TrapsTest, ABumpedBombBlowsUpLaterAndSetsOffAMine) {
   RunSeconds(3.f);
   EXPECT_FALSE(bomb) << "gone with its holder";
   EXPECT_FALSE(mine) << "set off by the bomb";
+}
+
+// What one blast reaches under each kind's rules: the robot once, by one of its parts; a part on no robot, and another
+// mine, as the rules say; never the blast's own object; and nothing a second time.
+TEST_F(TrapsTest, ABlastReachesEachThingOnceAsItsRulesSay) {
+  const Ref<SceneObject> self = Spawn("components: [{BoxCollider: [0.5, 0.5, 0.5]}, TankMineTrap]");
+  const Ref<SceneObject> loose = Spawn("{position: [-1, 0, 0], components: [QZPart, {BoxCollider: [0.5, 0.5, 0.5]}]}");
+  const Ref<SceneObject> mine = Spawn("{use: stages/hazards/land_mine, position: [0, 0, -1.5]}");
+  Place(victim, Vec3(1.5f, 0.3f, 0.f));
+  RunFrames(2);
+  struct Case {
+    const char* blast;
+    BlastRules rules;
+    bool reachesLoosePart, reachesMine;
+  };
+  for (const auto& [blast, rules, reachesLoosePart, reachesMine] :
+       {Case{"mine", {}, true, false}, Case{"bomb", {.spareExplosives = false}, true, true},
+        Case{"barrel", {.loosePartsAreOthers = false}, false, false}}) {
+    SCOPED_TRACE(blast);
+    ExplosionHits hits;
+    const BlastReach reach = hits.Sweep(*self, kZero, 3.f, rules);
+    ASSERT_EQ(reach.robotParts.size(), 1u);
+    EXPECT_EQ(reach.robotParts[0]->RobotChassis(), victim->ChassisInstance());
+    const auto reached = [&](const Ref<SceneObject>& object) {
+      return std::ranges::any_of(reach.others,
+                                 [&](const Ref<IDamagable>& other) { return other == object->Get<IDamagable>(); });
+    };
+    EXPECT_EQ(reached(loose), reachesLoosePart);
+    EXPECT_EQ(reached(mine), reachesMine);
+    EXPECT_FALSE(reached(self));
+    const BlastReach again = hits.Sweep(*self, kZero, 3.f, rules);
+    EXPECT_TRUE(again.robotParts.empty() && again.others.empty()) << "each thing once a blast";
+  }
 }
 
 // Lava destroys a robot that drives into it.

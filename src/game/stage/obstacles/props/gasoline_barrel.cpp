@@ -118,19 +118,15 @@ void GasolineBarrel::Explode() {
     _explosionEffect->object()->SetRotation(kNoRotation);
     _explosionEffect->Play();
   }
-  for (const Ref<Collider>& each : Physics::OverlapSphere(at, m_ZoneExplode)) {
-    if (!each) continue;
-    const Ref<SceneObject> hit = each->object();
-    if (const Ref<QZPart> part = hit->Get<QZPart>()) {
-      const Ref<QZChassis> chassis = part->RobotChassis();
-      if (!chassis || !m_Hits.FirstChassis(chassis)) continue;
-      chassis->ReceiveDamage(*this, 0.f);
-      PushRobot(chassis);
-      continue;
-    }
-    const Ref<IDamagable> damagable = hit->Get<IDamagable>();
-    if (!damagable || hit->Get<IExplodable>() || !m_Hits.FirstOther(damagable)) continue;
-    damagable->ReceiveDamage(*this, _damage);
+  const BlastReach reach = m_Hits.Sweep(*object(), at, m_ZoneExplode, {.loosePartsAreOthers = false});
+  for (const Ref<QZPart>& part : reach.robotParts) {
+    const Ref<QZChassis> chassis = part->RobotChassis();
+    if (!chassis) continue;
+    chassis->ReceiveDamage(*this, 0.f);
+    PushRobot(chassis);
+  }
+  for (const Ref<IDamagable>& other : reach.others) {
+    if (other) other->ReceiveDamage(*this, _damage);
   }
   for (const Ref<RigidBody>& splinter : _splinters) {
     if (!splinter) continue;

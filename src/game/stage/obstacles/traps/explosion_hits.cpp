@@ -3,9 +3,12 @@
 #include <algorithm>
 
 #include "engine/effects/particle_effect.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "game/robot/body/qz_chassis.h"
 #include "game/robot/body/qz_part.h"
+#include "game/stage/obstacles/explodable.h"
 
 namespace qz {
 
@@ -21,6 +24,26 @@ bool ExplosionHits::FirstOther(const Ref<IDamagable>& each) {
   if (std::ranges::find(others, each) != others.end()) return false;
   others.push_back(each);
   return true;
+}
+
+BlastReach ExplosionHits::Sweep(const SceneObject& self, Vec3 at, float radius, BlastRules rules) {
+  BlastReach reach;
+  for (const Ref<Collider>& each : Physics::OverlapSphere(at, radius)) {
+    if (!each) continue;
+    const Ref<SceneObject> hit = each->object();
+    if (hit.get() == &self) continue;
+    if (const Ref<QZPart> part = hit->Get<QZPart>()) {
+      if (const Ref<QZChassis> robot = part->RobotChassis()) {
+        if (FirstChassis(robot)) reach.robotParts.push_back(part);
+        continue;
+      }
+      if (!rules.loosePartsAreOthers) continue;
+    }
+    const Ref<IDamagable> damagable = hit->Get<IDamagable>();
+    if (!damagable || (rules.spareExplosives && hit->Get<IExplodable>()) || !FirstOther(damagable)) continue;
+    reach.others.push_back(damagable);
+  }
+  return reach;
 }
 
 float EffectSeconds(const Ref<ParticleEffect>& effect) {

@@ -14,6 +14,18 @@ class IDamagable;
 class QZChassis;
 class QZPart;
 
+/// Where blasts differ in what they reach.
+struct BlastRules {
+  bool spareExplosives = true;      ///< Other explosives are left alone rather than hurt (and so set off).
+  bool loosePartsAreOthers = true;  ///< A part on no robot counts as any other damageable thing, or else is passed by.
+};
+
+/// What one sweep of a blast reached, in the order the overlap found it.
+struct BlastReach {
+  std::vector<Ref<QZPart>> robotParts;  ///< For each robot, the first of its parts found.
+  std::vector<Ref<IDamagable>> others;
+};
+
 /// Who one blast has already hurt: each robot and each other damageable thing at most once, however many of its
 /// colliders lie in reach. Kept by the live object, so a robot built again is a new one.
 struct ExplosionHits {
@@ -23,6 +35,9 @@ struct ExplosionHits {
   /// True the first time `each` is met.
   bool FirstChassis(const Ref<QZChassis>& each);
   bool FirstOther(const Ref<IDamagable>& each);
+  /// Everything within `radius` of `at` that this blast has not hurt yet, on all layers, and never `self`; what it
+  /// returns counts as hurt from now on.
+  BlastReach Sweep(const SceneObject& self, Vec3 at, float radius, BlastRules rules);
 };
 
 /// Seconds until a burst of `effect` has played out; 0 without one.

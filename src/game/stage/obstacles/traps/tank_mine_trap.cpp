@@ -3,7 +3,6 @@
 #include "engine/core/math/random.h"
 #include "engine/effects/particle_effect.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
 #include "game/framework/sound/sound_manager.h"
 #include "game/framework/sound_ids.h"
@@ -68,21 +67,17 @@ void TankMineTrap::Explode() {
   }
   if (QZSoundUtility::IsOnSound() && SoundManager::Instance()) SoundManager::Instance()->PlaySFX(SFX::Landmine, 1.f);
   const Vec3 at = object()->Position();
-  for (const Ref<Collider>& each : Physics::OverlapSphere(at, m_ZoneExplode)) {
-    if (!each) continue;
-    const Ref<SceneObject> hit = each->object();
-    if (const Ref<QZPart> part = hit->Get<QZPart>(); part && part->RobotChassis()) {
-      const Ref<QZChassis> chassis = part->RobotChassis();
-      if (!m_Hits.FirstChassis(chassis)) continue;
-      chassis->ReceiveDamage(*this, 0.f);
-      // Only a robot that the blast leaves standing is thrown.
-      const Ref<QZRobot> robot = chassis->Robot();
-      if (robot && robot->Health() > _damage) ThrowPart(part, at, _force);
-      continue;
-    }
-    const Ref<IDamagable> damagable = hit->Get<IDamagable>();
-    if (!damagable || hit->Get<IExplodable>() || !m_Hits.FirstOther(damagable)) continue;
-    damagable->ReceiveDamage(*this, _damage);
+  const BlastReach reach = m_Hits.Sweep(*object(), at, m_ZoneExplode, {});
+  for (const Ref<QZPart>& part : reach.robotParts) {
+    const Ref<QZChassis> chassis = part->RobotChassis();
+    if (!chassis) continue;
+    chassis->ReceiveDamage(*this, 0.f);
+    // Only a robot that the blast leaves standing is thrown.
+    const Ref<QZRobot> robot = chassis->Robot();
+    if (robot && robot->Health() > _damage) ThrowPart(part, at, _force);
+  }
+  for (const Ref<IDamagable>& other : reach.others) {
+    if (other) other->ReceiveDamage(*this, _damage);
   }
   Destroy(object(), EffectSeconds(_explosionEffect));
 }

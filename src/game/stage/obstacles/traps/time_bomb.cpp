@@ -3,7 +3,6 @@
 #include "engine/animation/constraints.h"
 #include "engine/effects/particle_effect.h"
 #include "engine/physics/collider.h"
-#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -99,19 +98,16 @@ void TimeBomb::Blast() {
     m_ExplosionEffect->object()->SetActive(true);
     m_ExplosionEffect->Play();
   }
-  for (const Ref<Collider>& each : Physics::OverlapSphere(at, m_ZoneExplode)) {
-    if (!each) continue;
-    const Ref<SceneObject> hit = each->object();
-    if (const Ref<QZPart> part = hit->Get<QZPart>(); part && part->RobotChassis()) {
-      const Ref<QZChassis> chassis = part->RobotChassis();
-      if (!m_Hits.FirstChassis(chassis)) continue;
-      chassis->ReceiveDamage(*this, 0.f);
-      ThrowPart(part, at, m_Force);
-      continue;
-    }
-    const Ref<IDamagable> damagable = hit->Get<IDamagable>();
-    if (!damagable || hit == object() || !m_Hits.FirstOther(damagable)) continue;
-    damagable->ReceiveDamage(*this, m_Damage);
+  // Other mines and bombs in reach are hurt, and so go off in turn.
+  const BlastReach reach = m_Hits.Sweep(*object(), at, m_ZoneExplode, {.spareExplosives = false});
+  for (const Ref<QZPart>& part : reach.robotParts) {
+    const Ref<QZChassis> chassis = part->RobotChassis();
+    if (!chassis) continue;
+    chassis->ReceiveDamage(*this, 0.f);
+    ThrowPart(part, at, m_Force);
+  }
+  for (const Ref<IDamagable>& other : reach.others) {
+    if (other) other->ReceiveDamage(*this, m_Damage);
   }
   if (const Ref<SoundManager> sound = SoundManager::Instance()) sound->PlayLoopSFX(SFX::NukeExplosion, 0.5f, false);
   Destroy(holder ? holder : object(), EffectSeconds(m_ExplosionEffect));
