@@ -2,6 +2,8 @@
 
 #include "engine/audio/sound_source.h"
 #include "engine/effects/lightning_bolt.h"
+#include "engine/effects/particle_effect.h"
+#include "engine/scene/instantiate.h"
 
 namespace qz {
 
@@ -15,6 +17,15 @@ bool StrikeAlongSightLine(SceneObject& start, SceneObject& end, Vec3 target, Lay
   if (sound) sound->Play();
   bolt.Strike();
   return true;
+}
+
+void PlayStrikeSparks(const Ref<SceneObject>& prefab, const Ref<SceneObject>& holder, Vec3 at) {
+  constexpr float kSparksLife = 1.5f;
+  if (!prefab) return;
+  const Ref<SceneObject> sparks = Instantiate(prefab, holder);
+  sparks->SetPosition(at);
+  if (const Ref<ParticleEffect> particles = sparks->Get<ParticleEffect>()) particles->Play();
+  Destroy(sparks, kSparksLife);
 }
 
 }  // namespace qz

@@ -16,4 +16,8 @@ namespace qz {
 bool StrikeAlongSightLine(SceneObject& start, SceneObject& end, Vec3 target, LayerMask blockers, LightningBolt& bolt,
                           SoundSource* sound);
 
+/// The sparks where a bolt struck: a copy of `prefab` (none: nothing) under `holder`, placed at `at`, played, and
+/// gone again once they have died down.
+void PlayStrikeSparks(const Ref<SceneObject>& prefab, const Ref<SceneObject>& holder, Vec3 at);
+
 }  // namespace qz

@@ -44,7 +44,6 @@ ENGINE_DESCRIBE(TeslaTuretBehavior) {
 namespace {
 constexpr float kPickInterval = 0.3f;
 constexpr float kSphereDimming = 0.25f;
-constexpr float kHitEffectLife = 1.5f;
 const Color kDark{0.f, 0.f, 0.f, 1.f};
 }  // namespace
 
@@ -159,12 +158,7 @@ void TeslaTuretBehavior::DamageTargetInZone(Ref<QZPart> part) {
   if (!body || !part->object()->Get<IDamagable>()) return;
   const Vec3 point = collider ? collider->ClosestPoint(object()->Position()) : part->object()->Position();
   if (qzPart) QZCollider::RaisePartCollide(qzPart, CollisionInfo(body, kZero, point), 0);
-  if (_vfxColliderPrefab) {
-    const Ref<SceneObject> effect = Instantiate(_vfxColliderPrefab, object());
-    effect->SetPosition(part->object()->Position());
-    if (const Ref<ParticleEffect> particles = effect->Get<ParticleEffect>()) particles->Play();
-    Destroy(effect, kHitEffectLife);
-  }
+  PlayStrikeSparks(_vfxColliderPrefab, object(), part->object()->Position());
 }
 
 Ref<QZPart> TeslaTuretBehavior::GetQZPart(const Collider& collider) { return collider.object()->Get<QZPart>(); }

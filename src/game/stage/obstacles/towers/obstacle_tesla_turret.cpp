@@ -8,7 +8,6 @@
 #include "engine/physics/primitive_colliders.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh.h"
-#include "engine/scene/instantiate.h"
 #include "engine/tween/tween.h"
 #include "game/foundation/callbacks/contact_callbacks.h"
 #include "game/foundation/events/game_event_handler.h"
@@ -50,7 +49,6 @@ ENGINE_DESCRIBE(ObstacleTeslaTurret) {
 namespace {
 constexpr float kPickInterval = 0.3f;
 constexpr float kQuickTween = 0.25f;
-constexpr float kHitEffectLife = 1.5f;
 const Color kDark{0.f, 0.f, 0.f, 1.f};
 
 Ref<CarPhysics> CarOf(const Collider& collider) {
@@ -183,12 +181,7 @@ void ObstacleTeslaTurret::DamageTargetInZone(Ref<CarPhysics> car) {
   const Ref<QZRobot> robot = chassis ? chassis->Robot() : nullptr;
   if (!robot || robot->Health() <= 0.f) return;
   part->ReceiveDamage(*this, 0.f);
-  if (_vfxColliderPrefab) {
-    const Ref<SceneObject> effect = Instantiate(_vfxColliderPrefab, object());
-    effect->SetPosition(car->object()->Position());
-    if (const Ref<ParticleEffect> particles = effect->Get<ParticleEffect>()) particles->Play();
-    Destroy(effect, kHitEffectLife);
-  }
+  PlayStrikeSparks(_vfxColliderPrefab, object(), car->object()->Position());
 }
 
 void ObstacleTeslaTurret::OnTriggerEnterCallback(Ref<Collider> other) {
