@@ -27,4 +27,11 @@ bool WeaponClock::Stop(float percent, const Ref<QZPart>& part) {
   return true;
 }
 
+Routine WeaponClock::Wait(float time) const {
+  for (float elapsed = 0.f; elapsed < time;) {
+    co_await NextFrame();
+    elapsed += Time::Delta() * Scale();
+  }
+}
+
 }  // namespace qz

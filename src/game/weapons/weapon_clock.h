@@ -25,6 +25,9 @@ struct WeaponClock {
   void Start(float percent, const Ref<QZPart>& part, const std::vector<std::vector<Ref<engine::Mesh>>*>& meshes);
   /// Ends one; the last one also ends the glow, and answers true.
   bool Stop(float percent, const Ref<QZPart>& part);
+  /// A wait of `time` on this clock: each frame is counted after it has passed, at the scale of that moment, so a
+  /// boost shortens what is left of it. Start it only from the component that holds the clock.
+  Routine Wait(float time) const;
 
   float recorded = 1.f;
   FireRateBoost boost;

@@ -77,12 +77,7 @@ Routine ObstaclePuncherBehavior::DOPunch_CR() {
   while (puncherJoint) co_await Punch();
 }
 
-Routine PuncherBehaviour::CustomWaitForSeconds(float time) {
-  for (float elapsed = 0.f; elapsed < time;) {
-    co_await NextFrame();
-    elapsed += Time::Delta() * clock.Scale();
-  }
-}
+Routine PuncherBehaviour::CustomWaitForSeconds(float time) { return clock.Wait(time); }
 
 bool PuncherBehaviour::IsAbleToDealDamage(const Contact&, QueryResult& result) {
   result = QueryResult::Default();

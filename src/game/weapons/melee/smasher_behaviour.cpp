@@ -70,12 +70,7 @@ Routine SmasherBehaviour::StartBehaviour_CR() {
   }
 }
 
-Routine SmasherBehaviour::CustomWaitForSeconds(float time) {
-  for (float elapsed = 0.f; elapsed < time;) {
-    co_await NextFrame();
-    elapsed += Time::Delta() * clock.Scale();
-  }
-}
+Routine SmasherBehaviour::CustomWaitForSeconds(float time) { return clock.Wait(time); }
 
 bool SmasherBehaviour::IsAbleToDealDamage(const Contact& contact, QueryResult& result) {
   result = QueryResult::Default();
