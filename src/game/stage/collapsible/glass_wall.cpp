@@ -39,8 +39,7 @@ void OnCollisionEnableRB::OnDestroy() {
 
 // A hit without its description names nothing, so it releases nothing.
 void OnCollisionEnableRB::HandlePartCollide(const EventParams& parameters) {
-  if (parameters.size() < 2 || !parameters.Find<QZPart>(0)) return;
-  if (const Ref<SceneObject> hit = QZCollider::HitObject(parameters); hit && hit == object()) Release();
+  if (QZCollider::PartStriking(parameters, *object())) Release();
 }
 
 void OnCollisionEnableRB::Release() {

@@ -25,6 +25,14 @@ Ref<SceneObject> QZCollider::HitObject(const EventParams& parameters) {
   return nullptr;
 }
 
+Ref<QZPart> QZCollider::PartStriking(const EventParams& parameters, const SceneObject& target) {
+  if (parameters.empty()) return nullptr;
+  const Ref<QZPart> attacker = parameters.Find<QZPart>(0);
+  if (!attacker) return nullptr;
+  const Ref<SceneObject> hit = HitObject(parameters);
+  return hit && hit.get() == &target ? attacker : nullptr;
+}
+
 CollisionInfo QZCollider::TriggerHit(const Collider& other, Vec3 from) {
   return CollisionInfo(other.Body(), Vec3(0.f), other.ClosestPoint(from));
 }

@@ -32,6 +32,9 @@ class QZCollider : public Component {
   /// The object that a part-collide message says was hit, whichever way its second slot tells it (the hit's
   /// description, an engine contact or a collider); none when the slot is missing or of another kind.
   static Ref<SceneObject> HitObject(const EventParams& parameters);
+  /// The attacking part of a part-collide message whose hit is `target`; none for a message about anything else, or
+  /// one without its attacker or its hit.
+  static Ref<QZPart> PartStriking(const EventParams& parameters, const SceneObject& target);
 
  protected:
   virtual void CollisionEnterBehaviour(const Contact& contact) {}

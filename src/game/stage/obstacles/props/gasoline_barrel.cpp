@@ -67,11 +67,8 @@ void GasolineBarrel::OnFrame() {
 }
 
 void GasolineBarrel::HandlePartCollide(const EventParams& parameters) {
-  if (parameters.empty() || hasExploded) return;
-  const Ref<QZPart> attacker = parameters.Find<QZPart>(0);
-  if (!attacker) return;
-  if (const Ref<SceneObject> hit = QZCollider::HitObject(parameters); hit && hit == object())
-    ReceiveDamage(*attacker, 0.f);
+  if (hasExploded) return;
+  if (const Ref<QZPart> attacker = QZCollider::PartStriking(parameters, *object())) ReceiveDamage(*attacker, 0.f);
 }
 
 void GasolineBarrel::OnContactEnter(const Contact& contact) {

@@ -72,10 +72,8 @@ void ObstacleBreak::OnDestroy() {
 
 // A message without its hit, or with an attacker that is no part, is not meant for a prop.
 void ObstacleBreak::HandlePartCollide(const EventParams& parameters) {
-  if (parameters.empty()) return;
-  const Ref<QZPart> part = parameters.Find<QZPart>(0);
+  const Ref<QZPart> part = QZCollider::PartStriking(parameters, *object());
   if (!part) return;
-  if (QZCollider::HitObject(parameters) != object()) return;
   if (const Ref<IAttackable> attacker = part->object()->Get<IAttackable>()) ReceiveDamage(*attacker, 0.f);
 }
 

@@ -39,11 +39,8 @@ void PulleyAnchor::OnDestroy() {
 }
 
 void PulleyAnchor::HandlePartCollide(const EventParams& parameters) {
-  if (parameters.empty() || hasBroken) return;
-  const Ref<QZPart> attacker = parameters.Find<QZPart>(0);
-  if (!attacker) return;
-  if (const Ref<SceneObject> hit = QZCollider::HitObject(parameters); hit && hit == object())
-    ReceiveDamage(*attacker, 0.f);
+  if (hasBroken) return;
+  if (const Ref<QZPart> attacker = QZCollider::PartStriking(parameters, *object())) ReceiveDamage(*attacker, 0.f);
 }
 
 void PulleyAnchor::ReceiveDamage(IAttackable& attacker, float) {
