@@ -25,11 +25,11 @@ void GameManager::AutoInstantiate_Resources() {
 }
 
 void QZGameManager::AutoInstantiate_Resources() {
-  QZRemoteConfigManager::onRemoteConfigReady().Add(&PerRun<Spawned>().owner, &QZGameManager::OnRemoteConfigReady);
+  QZRemoteConfigManager::onRemoteConfigReady().Add(&PerRun<Waiting>().owner, &QZGameManager::OnRemoteConfigReady);
 }
 
 void QZGameManager::OnRemoteConfigReady() {
-  QZRemoteConfigManager::onRemoteConfigReady().RemoveAll(&PerRun<Spawned>().owner);
+  QZRemoteConfigManager::onRemoteConfigReady().RemoveAll(&PerRun<Waiting>().owner);
   Spawn(QZGameManagerName);
   NotifyEventSpawnCompleted();
 }

@@ -5,69 +5,59 @@
 
 namespace qz {
 
-/// The keep-alive object that carries the services every scene relies on. Start-up makes it from the template
-/// "GameManager" before the first scene loads.
-class GameManager : public Singleton<GameManager> {
+/// The signal that a keep-alive manager has been made from its template. A handler added once the manager exists also
+/// runs at once.
+template <class Manager>
+class SpawnSignal {
  public:
-  static constexpr std::string_view k_GameManagerName = "GameManager";
-
-  /// A handler added once the manager exists also runs at once.
   template <class Owner, class F>
   static void AddSpawnCompleted(Owner* owner, F handler) {
-    AddSpawnHandler(PerRun<Spawned>().onSpawnCompleted, isSpawned(), owner, handler);
-  }
-  template <class Method>
-  static void RemoveSpawnCompleted(const Object* owner, Method handler) {
-    PerRun<Spawned>().onSpawnCompleted.Remove(owner, handler);
-  }
-  static bool isSpawned() { return static_cast<bool>(Instance()); }
-  static void NotifyEventSpawnCompleted() { PerRun<Spawned>().onSpawnCompleted.Raise(); }
-
-  /// Makes the object from the template, names it and tells the handlers.
-  static void AutoInstantiate_Resources();
-
-  template <class Owner, class F>
-  static void AddSpawnHandler(Event<>& event, bool spawned, Owner* owner, F handler) {
-    event.Add(owner, handler);
-    if (!spawned) return;
+    PerRun<Handlers>().onSpawnCompleted.Add(owner, handler);
+    if (!isSpawned()) return;
     if constexpr (std::is_member_function_pointer_v<F>) {
       (owner->*handler)();
     } else {
       handler();
     }
   }
+  template <class Method>
+  static void RemoveSpawnCompleted(const Object* owner, Method handler) {
+    PerRun<Handlers>().onSpawnCompleted.Remove(owner, handler);
+  }
+  static bool isSpawned() { return static_cast<bool>(Manager::Instance()); }
+  static void NotifyEventSpawnCompleted() { PerRun<Handlers>().onSpawnCompleted.Raise(); }
 
  private:
-  ENGINE_TYPE(GameManager, Singleton<GameManager>);
-  struct Spawned {
+  struct Handlers {
     Event<> onSpawnCompleted;
   };
 };
 
+/// The keep-alive object that carries the services every scene relies on. Start-up makes it from the template
+/// "GameManager" before the first scene loads.
+class GameManager : public Singleton<GameManager>, public SpawnSignal<GameManager> {
+ public:
+  static constexpr std::string_view k_GameManagerName = "GameManager";
+
+  /// Makes the object from the template, names it and tells the handlers.
+  static void AutoInstantiate_Resources();
+
+ private:
+  ENGINE_TYPE(GameManager, Singleton<GameManager>);
+};
+
 /// The product's keep-alive object, made from the template "QZGameManager" once the remote configuration is ready.
 /// It keeps the screen awake while the game runs.
-class QZGameManager : public Singleton<QZGameManager> {
+class QZGameManager : public Singleton<QZGameManager>, public SpawnSignal<QZGameManager> {
  public:
   static constexpr std::string_view QZGameManagerName = "QZGameManager";
-
-  template <class Owner, class F>
-  static void AddSpawnCompleted(Owner* owner, F handler) {
-    GameManager::AddSpawnHandler(PerRun<Spawned>().onSpawnCompleted, isSpawned(), owner, handler);
-  }
-  template <class Method>
-  static void RemoveSpawnCompleted(const Object* owner, Method handler) {
-    PerRun<Spawned>().onSpawnCompleted.Remove(owner, handler);
-  }
-  static bool isSpawned() { return static_cast<bool>(Instance()); }
-  static void NotifyEventSpawnCompleted() { PerRun<Spawned>().onSpawnCompleted.Raise(); }
 
   /// Waits for the remote configuration, then makes the object from the template once.
   static void AutoInstantiate_Resources();
 
  private:
   ENGINE_TYPE(QZGameManager, Singleton<QZGameManager>);
-  struct Spawned {
-    Event<> onSpawnCompleted;
+  struct Waiting {
     Object owner;  ///< Of the wait for the remote configuration.
   };
 
