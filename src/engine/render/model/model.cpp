@@ -5,7 +5,7 @@
 #include "engine/core/reflection/describe.h"
 #include "engine/render/model/forms.h"
 #include "engine/render/model/model_builder.h"
-#include "engine/render/model/model_reader.h"
+#include "engine/render/model/readers/model_reader.h"
 #include "engine/render/view.h"
 
 namespace engine {

@@ -1,4 +1,4 @@
-#include "engine/render/model/shape_fields.h"
+#include "engine/render/model/readers/shape_fields.h"
 
 #include "engine/core/strings.h"
 

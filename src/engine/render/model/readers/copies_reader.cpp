@@ -1,6 +1,6 @@
-#include "engine/render/model/copies_reader.h"
+#include "engine/render/model/readers/copies_reader.h"
 
-#include "engine/render/model/shape_fields.h"
+#include "engine/render/model/readers/shape_fields.h"
 #include "engine/render/scatter.h"
 
 namespace engine {

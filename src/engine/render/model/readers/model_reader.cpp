@@ -1,11 +1,11 @@
-#include "engine/render/model/model_reader.h"
+#include "engine/render/model/readers/model_reader.h"
 
 #include "engine/content/content.h"
 #include "engine/core/run_state.h"
 #include "engine/core/strings.h"
-#include "engine/render/model/copies_reader.h"
-#include "engine/render/model/shape_fields.h"
-#include "engine/render/model/solid_reader.h"
+#include "engine/render/model/readers/copies_reader.h"
+#include "engine/render/model/readers/shape_fields.h"
+#include "engine/render/model/readers/solid_reader.h"
 
 namespace engine {
 namespace {

@@ -1,8 +1,8 @@
-#include "engine/render/model/solid_reader.h"
+#include "engine/render/model/readers/solid_reader.h"
 
 #include "engine/render/model/forms.h"
+#include "engine/render/model/readers/shape_fields.h"
 #include "engine/render/model/shape.h"
-#include "engine/render/model/shape_fields.h"
 
 namespace engine {
 namespace {
