@@ -1,7 +1,7 @@
 #include "game/tutorial/bc_ftue_controller.h"
 
 #include "engine/camera/virtual_camera.h"
-#include "engine/effects/line_renderer.h"
+#include "engine/effects/lines/line_renderer.h"
 #include "engine/effects/particle_effect.h"
 #include "engine/render/materials/material.h"
 #include "engine/tween/tween.h"

@@ -1,5 +1,5 @@
 #include "engine/camera/virtual_camera.h"
-#include "engine/effects/line_renderer.h"
+#include "engine/effects/lines/line_renderer.h"
 #include "game/analytics/analytics_events.h"
 #include "game/foundation/variables/ppref_variables.h"
 #include "game/robot/robot_fixture.h"

@@ -1,4 +1,4 @@
-#include "engine/effects/line_renderer.h"
+#include "engine/effects/lines/line_renderer.h"
 #include "game/robot/robot_fixture.h"
 #include "game/weapons/aiming/auto_aim_part.h"
 #include "game/weapons/aiming/circle_line_renderer.h"

@@ -1,6 +1,6 @@
 #include "game/framework/paths/poly_path.h"
 
-#include "engine/effects/line_renderer.h"
+#include "engine/effects/lines/line_renderer.h"
 
 namespace qz {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/effects/line_renderer.h"
+#include "engine/effects/lines/line_renderer.h"
 #include "game/foundation/prelude.h"
 
 namespace qz {

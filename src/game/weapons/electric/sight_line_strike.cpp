@@ -1,7 +1,7 @@
 #include "game/weapons/electric/sight_line_strike.h"
 
 #include "engine/audio/sound_source.h"
-#include "engine/effects/lightning_bolt.h"
+#include "engine/effects/lines/lightning_bolt.h"
 #include "engine/effects/particle_effect.h"
 #include "engine/scene/instantiate.h"
 

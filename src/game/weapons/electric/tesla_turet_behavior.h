@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/effects/lightning_bolt.h"
+#include "engine/effects/lines/lightning_bolt.h"
 #include "engine/effects/particle_effect.h"
 #include "engine/physics/physics.h"
 #include "game/weapons/electric_state.h"

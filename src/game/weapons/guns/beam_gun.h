@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/effects/line_renderer.h"
+#include "engine/effects/lines/line_renderer.h"
 #include "engine/effects/particle_effect.h"
 #include "game/weapons/guns/gun_base.h"
 

@@ -1,6 +1,6 @@
 #include "game/weapons/guns/gun_base.h"
 
-#include "engine/effects/line_renderer.h"
+#include "engine/effects/lines/line_renderer.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/framework/sound/sound_manager.h"
 #include "game/match/match_events.h"

@@ -1,6 +1,6 @@
 #include "game/weapons/harpoon/harpoon_bullet_collider.h"
 
-#include "engine/effects/line_renderer.h"
+#include "engine/effects/lines/line_renderer.h"
 #include "engine/physics/rigid_body.h"
 #include "game/framework/sound/sound_manager.h"
 #include "game/framework/sound_ids.h"

@@ -1,4 +1,4 @@
-#include "engine/effects/line_renderer.h"
+#include "engine/effects/lines/line_renderer.h"
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/effects/line_renderer.h"
+#include "engine/effects/lines/line_renderer.h"
 #include "engine/physics/primitive_colliders.h"
 #include "engine/physics/rigid_body.h"
 #include "game/boosters/booster.h"

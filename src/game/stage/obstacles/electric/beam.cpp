@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/effects/line_renderer.h"
+#include "engine/effects/lines/line_renderer.h"
 #include "engine/effects/particle_effect.h"
 #include "game/robot/body/qz_part.h"
 #include "game/robot/qz_robot.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/effects/line_renderer.h"
+#include "engine/effects/lines/line_renderer.h"
 #include "engine/physics/rigid_body.h"
 #include "game/stage/obstacles/props/pulley_anchor.h"
 

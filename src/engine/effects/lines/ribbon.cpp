@@ -1,4 +1,4 @@
-#include "engine/effects/ribbon.h"
+#include "engine/effects/lines/ribbon.h"
 
 namespace engine {
 namespace {

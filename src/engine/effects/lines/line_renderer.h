@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/effects/effect_renderer.h"
-#include "engine/effects/ribbon.h"
+#include "engine/effects/lines/ribbon.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
-#include "engine/effects/lightning_bolt.h"
+#include "engine/effects/lines/lightning_bolt.h"
 
 #include "engine/core/math/random.h"
 #include "engine/core/reflection/describe.h"
 #include "engine/core/time.h"
-#include "engine/effects/ribbon.h"
+#include "engine/effects/lines/ribbon.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/effects/line_renderer.h"
+#include "engine/effects/lines/line_renderer.h"
 
 #include "engine/core/reflection/describe.h"
 

@@ -1,4 +1,4 @@
-#include "engine/effects/trail_renderer.h"
+#include "engine/effects/lines/trail_renderer.h"
 
 #include "engine/core/reflection/describe.h"
 #include "engine/core/time.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/math/curve.h"
 #include "engine/effects/effect_renderer.h"
-#include "engine/effects/line_renderer.h"
+#include "engine/effects/lines/line_renderer.h"
 
 namespace engine {
 
