@@ -2,8 +2,8 @@
 
 #include "game/ai/qz_ai_profile.h"
 #include "game/items/parts/stats/qz_robot_stats_so.h"
-#include "game/progression/identity/ai_bot_info.h"
-#include "game/progression/identity/player_database_so.h"
+#include "game/progression/identity/bots/ai_bot_info.h"
+#include "game/progression/identity/bots/player_database_so.h"
 #include "game/progression/identity/player_info.h"
 #include "support/engine_test.h"
 

@@ -1,8 +1,8 @@
 #include "game/match/hud/local_player_info_setter.h"
 
 #include "game/items/parts/stats/qz_robot_stats_so.h"
+#include "game/progression/identity/bots/player_database_so.h"
 #include "game/progression/identity/local_player_personal_info.h"
-#include "game/progression/identity/player_database_so.h"
 #include "game/progression/identity/player_info.h"
 
 namespace qz {

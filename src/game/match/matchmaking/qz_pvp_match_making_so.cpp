@@ -17,7 +17,7 @@
 #include "game/match/match_events.h"
 #include "game/match/matchmaking/manual_part_stats.h"
 #include "game/match/record/qz_pvp_match.h"
-#include "game/progression/identity/player_database_so.h"
+#include "game/progression/identity/bots/player_database_so.h"
 #include "game/progression/trophy_road/arena_variables.h"
 #include "game/robot/qz_robot.h"
 #include "game/skills/active_skill_caster.h"

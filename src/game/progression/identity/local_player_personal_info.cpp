@@ -3,7 +3,7 @@
 #include "engine/render/texture/sprite.h"
 #include "game/foundation/variables/ppref_variables.h"
 #include "game/items/item_manager_so.h"
-#include "game/progression/identity/national_flag_manager_so.h"
+#include "game/progression/identity/country/national_flag_manager_so.h"
 
 namespace qz {
 

@@ -2,7 +2,7 @@
 
 #include "engine/ui/graphics/image.h"
 #include "game/foundation/variables/ppref_variables.h"
-#include "game/progression/identity/national_flag_manager_so.h"
+#include "game/progression/identity/country/national_flag_manager_so.h"
 
 namespace qz {
 

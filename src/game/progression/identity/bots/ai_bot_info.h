@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/ai/difficulty_type.h"
-#include "game/progression/identity/country_info.h"
+#include "game/progression/identity/country/country_info.h"
 #include "game/progression/identity/personal_info.h"
 
 namespace qz {

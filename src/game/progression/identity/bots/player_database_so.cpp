@@ -1,12 +1,12 @@
-#include "game/progression/identity/player_database_so.h"
+#include "game/progression/identity/bots/player_database_so.h"
 
 #include "engine/core/math/random.h"
 #include "game/foundation/helpers/random_helper.h"
 #include "game/foundation/variables/ppref_variables.h"
 #include "game/items/item_manager_so.h"
-#include "game/progression/identity/anonymous_bot_generator_so.h"
+#include "game/progression/identity/bots/anonymous_bot_generator_so.h"
+#include "game/progression/identity/country/national_flag_manager_so.h"
 #include "game/progression/identity/local_player_personal_info.h"
-#include "game/progression/identity/national_flag_manager_so.h"
 
 namespace qz {
 

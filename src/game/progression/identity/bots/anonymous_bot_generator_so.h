@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/progression/identity/ai_bot_info.h"
+#include "game/progression/identity/bots/ai_bot_info.h"
 
 namespace qz {
 

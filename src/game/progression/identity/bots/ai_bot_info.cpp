@@ -1,4 +1,4 @@
-#include "game/progression/identity/ai_bot_info.h"
+#include "game/progression/identity/bots/ai_bot_info.h"
 
 #include "engine/render/texture/sprite.h"
 

@@ -1,4 +1,4 @@
-#include "game/progression/identity/country_info.h"
+#include "game/progression/identity/country/country_info.h"
 
 #include "engine/render/texture/sprite.h"
 

@@ -1,4 +1,4 @@
-#include "game/progression/identity/national_flag_manager_so.h"
+#include "game/progression/identity/country/national_flag_manager_so.h"
 
 #include "engine/core/build_settings.h"
 #include "engine/platform/phone/network.h"

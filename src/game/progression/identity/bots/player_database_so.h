@@ -2,7 +2,7 @@
 
 #include "game/foundation/saving/saved_data_so.h"
 #include "game/foundation/variables/list_variable.h"
-#include "game/progression/identity/ai_bot_info.h"
+#include "game/progression/identity/bots/ai_bot_info.h"
 
 namespace qz {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/foundation/collections/serialized_dictionary.h"
-#include "game/progression/identity/country_info.h"
+#include "game/progression/identity/country/country_info.h"
 
 namespace qz {
 
