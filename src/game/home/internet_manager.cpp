@@ -6,7 +6,7 @@
 #include "engine/ui/ui_group.h"
 #include "game/framework/loading/loading_screen_ui.h"
 #include "game/framework/scenes/scene_manager.h"
-#include "game/framework/visibility/canvas_group_visibility.h"
+#include "game/framework/visibility/animations/canvas_group_visibility.h"
 
 namespace qz {
 namespace {

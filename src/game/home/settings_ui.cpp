@@ -7,7 +7,7 @@
 #include "game/foundation/events/game_event_handler.h"
 #include "game/foundation/variables/ppref_variables.h"
 #include "game/framework/boot/remote_config_manager.h"
-#include "game/framework/visibility/canvas_group_visibility.h"
+#include "game/framework/visibility/animations/canvas_group_visibility.h"
 #include "game/home/home_events.h"
 #include "game/tutorial/tutorial_events.h"
 

@@ -12,7 +12,7 @@
 #include "game/foundation/variables/ppref_variables.h"
 #include "game/framework/loading/loading_screen_ui.h"
 #include "game/framework/scenes/scene_manager.h"
-#include "game/framework/visibility/canvas_group_visibility.h"
+#include "game/framework/visibility/animations/canvas_group_visibility.h"
 #include "game/robot/aiming/aim_controller.h"
 #include "game/robot/body/qz_chassis.h"
 #include "game/robot/driving/car_physics.h"

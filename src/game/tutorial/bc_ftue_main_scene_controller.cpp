@@ -5,7 +5,7 @@
 #include "engine/scene/instantiate.h"
 #include "engine/ui/canvas.h"
 #include "game/foundation/events/game_event_handler.h"
-#include "game/framework/visibility/canvas_group_visibility.h"
+#include "game/framework/visibility/animations/canvas_group_visibility.h"
 #include "game/home/shell/main_screen_ui.h"
 
 namespace qz {

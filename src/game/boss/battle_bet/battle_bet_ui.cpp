@@ -11,7 +11,7 @@
 #include "game/boss/boss_events.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/foundation/variables/ppref_variables.h"
-#include "game/framework/visibility/canvas_group_visibility.h"
+#include "game/framework/visibility/animations/canvas_group_visibility.h"
 #include "game/home/play/match_scene_switch.h"
 #include "game/match/arenas/pvp_tournament_so.h"
 #include "game/match/arenas/qz_pvp_arena_so.h"

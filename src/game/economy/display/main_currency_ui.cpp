@@ -2,7 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/ui/ui_rect.h"
-#include "game/framework/visibility/canvas_group_visibility.h"
+#include "game/framework/visibility/animations/canvas_group_visibility.h"
 
 namespace qz {
 

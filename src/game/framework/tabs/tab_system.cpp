@@ -4,7 +4,7 @@
 #include "engine/ui/controls/button.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/framework/framework_events.h"
-#include "game/framework/visibility/canvas_group_visibility.h"
+#include "game/framework/visibility/animations/canvas_group_visibility.h"
 
 namespace qz {
 

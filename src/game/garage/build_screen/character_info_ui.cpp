@@ -7,7 +7,7 @@
 #include "game/foundation/events/game_event_handler.h"
 #include "game/foundation/helpers/ui/text_helpers.h"
 #include "game/foundation/variables/ppref_variables.h"
-#include "game/framework/visibility/canvas_group_visibility.h"
+#include "game/framework/visibility/animations/canvas_group_visibility.h"
 #include "game/garage/garage_events.h"
 #include "game/items/item_variables.h"
 #include "game/items/parts/qz_chassis_so.h"

@@ -13,7 +13,7 @@
 #include "game/foundation/helpers/scene/component_helper.h"
 #include "game/foundation/variables/ppref_variables.h"
 #include "game/framework/scenes/object_find_cache.h"
-#include "game/framework/visibility/canvas_group_visibility.h"
+#include "game/framework/visibility/animations/canvas_group_visibility.h"
 #include "game/garage/cards/gear_button.h"
 #include "game/garage/cards/gear_card_widgets.h"
 #include "game/garage/garage_events.h"

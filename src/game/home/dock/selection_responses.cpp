@@ -2,7 +2,7 @@
 
 #include "engine/ui/graphics/image.h"
 #include "game/framework/haptics/haptic_manager.h"
-#include "game/framework/visibility/tweening_visibility_animation.h"
+#include "game/framework/visibility/animations/tweening_visibility_animation.h"
 
 namespace qz {
 

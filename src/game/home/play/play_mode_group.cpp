@@ -12,7 +12,7 @@
 #include "game/foundation/variables/basic_variables.h"
 #include "game/foundation/variables/ppref_variables.h"
 #include "game/framework/sound/sound_manager.h"
-#include "game/framework/visibility/canvas_group_visibility.h"
+#include "game/framework/visibility/animations/canvas_group_visibility.h"
 #include "game/home/home_events.h"
 #include "game/home/mode_variable.h"
 #include "game/home/play/match_scene_switch.h"

@@ -2,7 +2,7 @@
 
 #include "engine/ui/ui_group.h"
 #include "game/economy/display/main_currency_ui.h"
-#include "game/framework/visibility/canvas_group_visibility.h"
+#include "game/framework/visibility/animations/canvas_group_visibility.h"
 
 namespace qz {
 

@@ -2,7 +2,7 @@
 
 #include "game/boss/boss_events.h"
 #include "game/foundation/events/game_event_handler.h"
-#include "game/framework/visibility/canvas_group_visibility.h"
+#include "game/framework/visibility/animations/canvas_group_visibility.h"
 #include "game/garage/garage_events.h"
 #include "game/home/home_events.h"
 #include "game/match/match_events.h"

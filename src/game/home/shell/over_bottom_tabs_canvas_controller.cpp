@@ -1,7 +1,7 @@
 #include "game/home/shell/over_bottom_tabs_canvas_controller.h"
 
 #include "engine/ui/ui_group.h"
-#include "game/framework/visibility/canvas_group_visibility.h"
+#include "game/framework/visibility/animations/canvas_group_visibility.h"
 #include "game/home/play/play_mode_group.h"
 
 namespace qz {

@@ -5,7 +5,7 @@
 #include "engine/text/text.h"
 #include "engine/ui/graphics/image.h"
 #include "game/foundation/helpers/ui/text_helpers.h"
-#include "game/framework/visibility/vorovi_visibility.h"
+#include "game/framework/visibility/animations/vorovi_visibility.h"
 #include "game/items/modules/reward_modules.h"
 #include "game/match/arenas/qz_pvp_arena_so.h"
 #include "game/match/board/battle_royale_leaderboard_data_so.h"

@@ -10,7 +10,7 @@
 #include "game/foundation/variables/ppref_variables.h"
 #include "game/foundation/widgets/buttons/multi_image_button.h"
 #include "game/framework/motion/vorovi.h"
-#include "game/framework/visibility/canvas_group_visibility.h"
+#include "game/framework/visibility/animations/canvas_group_visibility.h"
 #include "game/match/gameover/qz_pvp_game_over_pack_info_ui.h"
 #include "game/packs/dock/pack_dock_manager.h"
 #include "game/packs/dock/pack_dock_open_by_gem_button.h"

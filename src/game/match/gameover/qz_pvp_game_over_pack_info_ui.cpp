@@ -7,7 +7,7 @@
 #include "game/foundation/events/game_event_handler.h"
 #include "game/foundation/helpers/ui/text_helpers.h"
 #include "game/framework/motion/vorovi.h"
-#include "game/framework/visibility/canvas_group_visibility.h"
+#include "game/framework/visibility/animations/canvas_group_visibility.h"
 #include "game/packs/dock/pack_dock_open_by_gem_button.h"
 #include "game/packs/model/gacha_pack.h"
 #include "game/packs/model/pack_extension_methods.h"

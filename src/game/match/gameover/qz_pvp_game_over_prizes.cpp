@@ -14,7 +14,7 @@
 #include "game/framework/motion/vorovi_graphics.h"
 #include "game/framework/sound/sound_manager.h"
 #include "game/framework/sound_ids.h"
-#include "game/framework/visibility/canvas_group_visibility.h"
+#include "game/framework/visibility/animations/canvas_group_visibility.h"
 #include "game/home/mode_variable.h"
 #include "game/items/modules/reward_modules.h"
 #include "game/items/requirements.h"

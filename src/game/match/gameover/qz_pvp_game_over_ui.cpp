@@ -25,7 +25,7 @@
 #include "game/framework/scenes/object_find_cache.h"
 #include "game/framework/sound/sound_manager.h"
 #include "game/framework/sound_ids.h"
-#include "game/framework/visibility/canvas_group_visibility.h"
+#include "game/framework/visibility/animations/canvas_group_visibility.h"
 #include "game/garage/pilots/character_room_pvp.h"
 #include "game/home/mode_variable.h"
 #include "game/items/modules/reward_modules.h"

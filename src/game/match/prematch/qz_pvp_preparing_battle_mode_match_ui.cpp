@@ -9,7 +9,7 @@
 #include "game/framework/scenes/object_find_cache.h"
 #include "game/framework/sound/sound_manager.h"
 #include "game/framework/sound_ids.h"
-#include "game/framework/visibility/canvas_group_visibility.h"
+#include "game/framework/visibility/animations/canvas_group_visibility.h"
 #include "game/match/arenas/qz_pvp_arena_so.h"
 #include "game/match/match_events.h"
 #include "game/match/matchmaking/qz_pvp_match_making_so.h"

@@ -7,7 +7,7 @@
 #include "game/ai/team/bot_controller.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/framework/sound/sound_manager.h"
-#include "game/framework/visibility/canvas_group_visibility.h"
+#include "game/framework/visibility/animations/canvas_group_visibility.h"
 #include "game/match/match_events.h"
 #include "game/match/revive/revive_system.h"
 #include "game/progression/identity/personal_info.h"

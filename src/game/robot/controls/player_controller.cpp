@@ -6,7 +6,7 @@
 #include "game/foundation/events/game_event_handler.h"
 #include "game/framework/scenes/object_find_cache.h"
 #include "game/framework/view/main_camera_find_cache.h"
-#include "game/framework/visibility/canvas_group_visibility.h"
+#include "game/framework/visibility/animations/canvas_group_visibility.h"
 #include "game/match/match_events.h"
 #include "game/robot/controls/hold_button.h"
 #include "game/robot/driving/car_physics.h"

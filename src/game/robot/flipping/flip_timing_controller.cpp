@@ -6,7 +6,7 @@
 #include "engine/ui/graphics/image.h"
 #include "game/analytics/analytics_events.h"
 #include "game/foundation/events/game_event_handler.h"
-#include "game/framework/visibility/canvas_group_visibility.h"
+#include "game/framework/visibility/animations/canvas_group_visibility.h"
 #include "game/match/arenas/pvp_arena_so.h"
 #include "game/progression/trophy_road/arena_variables.h"
 #include "game/robot/body/qz_chassis.h"

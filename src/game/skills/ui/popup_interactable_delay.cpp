@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "engine/ui/controls/button.h"
-#include "game/framework/visibility/canvas_group_visibility.h"
+#include "game/framework/visibility/animations/canvas_group_visibility.h"
 
 namespace qz {
 

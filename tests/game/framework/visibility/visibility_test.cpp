@@ -3,14 +3,14 @@
 #include "game/foundation/foundation_test.h"
 #include "game/foundation/widgets/animation_config.h"
 #include "game/framework/motion/vorovi.h"
-#include "game/framework/visibility/canvas_group_visibility.h"
+#include "game/framework/visibility/animations/canvas_group_visibility.h"
+#include "game/framework/visibility/animations/rect_transform_tween.h"
+#include "game/framework/visibility/animations/scale_up_visibility.h"
+#include "game/framework/visibility/animations/tweening_animation_visibility.h"
+#include "game/framework/visibility/animations/tweening_visibility_animation.h"
+#include "game/framework/visibility/animations/vorovi_visibility.h"
+#include "game/framework/visibility/animations/zooming_visibility.h"
 #include "game/framework/visibility/compose_canvas_element_visibility_controller.h"
-#include "game/framework/visibility/rect_transform_tween.h"
-#include "game/framework/visibility/scale_up_visibility.h"
-#include "game/framework/visibility/tweening_animation_visibility.h"
-#include "game/framework/visibility/tweening_visibility_animation.h"
-#include "game/framework/visibility/vorovi_visibility.h"
-#include "game/framework/visibility/zooming_visibility.h"
 
 namespace qz {
 namespace {

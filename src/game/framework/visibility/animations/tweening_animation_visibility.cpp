@@ -1,6 +1,6 @@
-#include "game/framework/visibility/tweening_animation_visibility.h"
+#include "game/framework/visibility/animations/tweening_animation_visibility.h"
 
-#include "game/framework/visibility/tweening_visibility_animation.h"
+#include "game/framework/visibility/animations/tweening_visibility_animation.h"
 
 namespace qz {
 

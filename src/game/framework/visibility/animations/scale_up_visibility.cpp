@@ -1,4 +1,4 @@
-#include "game/framework/visibility/scale_up_visibility.h"
+#include "game/framework/visibility/animations/scale_up_visibility.h"
 
 #include "engine/tween/tween.h"
 #include "engine/ui/ui_group.h"

@@ -1,4 +1,4 @@
-#include "game/framework/visibility/rect_transform_tween.h"
+#include "game/framework/visibility/animations/rect_transform_tween.h"
 
 #include "engine/ui/ui_rect.h"
 

@@ -1,4 +1,4 @@
-#include "game/framework/visibility/canvas_group_visibility.h"
+#include "game/framework/visibility/animations/canvas_group_visibility.h"
 
 #include "engine/tween/tween.h"
 #include "engine/ui/ui_group.h"

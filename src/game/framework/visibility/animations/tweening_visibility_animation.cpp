@@ -1,4 +1,4 @@
-#include "game/framework/visibility/tweening_visibility_animation.h"
+#include "game/framework/visibility/animations/tweening_visibility_animation.h"
 
 #include "engine/tween/tween.h"
 #include "engine/ui/ui_rect.h"

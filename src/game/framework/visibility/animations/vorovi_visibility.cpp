@@ -1,4 +1,4 @@
-#include "game/framework/visibility/vorovi_visibility.h"
+#include "game/framework/visibility/animations/vorovi_visibility.h"
 
 #include "game/framework/motion/vorovi.h"
 
