@@ -1,6 +1,6 @@
 #include "engine/core/reflection/describe.h"
-#include "engine/render/depth_pass.h"
 #include "engine/render/gl/program.h"
+#include "engine/render/pipeline/depth_pass.h"
 #include "engine/render/texture/render_texture.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scene.h"

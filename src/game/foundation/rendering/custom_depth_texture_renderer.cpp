@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/camera.h"
-#include "engine/render/depth_pass.h"
+#include "engine/render/pipeline/depth_pass.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture/render_texture.h"
 

@@ -1,4 +1,4 @@
-#include "engine/render/depth_pass.h"
+#include "engine/render/pipeline/depth_pass.h"
 
 #include "engine/render/camera.h"
 #include "engine/render/gl/context.h"
