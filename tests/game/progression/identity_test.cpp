@@ -11,6 +11,7 @@
 #include "game/items/item_manager_so.h"
 #include "game/progression/identity/bots/anonymous_bot_generator_so.h"
 #include "game/progression/identity/bots/player_database_so.h"
+#include "game/progression/identity/country/country_code.h"
 #include "game/progression/identity/country/national_flag_manager_so.h"
 #include "game/progression/identity/local_player_personal_info.h"
 #include "game/progression/identity/widgets/player_avatar_ui.h"
@@ -176,6 +177,15 @@ TEST_F(Identity, EveryUnknownCountryShowsTheFlagOfTheUnitedStates) {
   for (int i = 0; i < 3000; ++i) drawn.insert(flags()->GetRandomCountryInfo().first);
   EXPECT_GT(drawn.size(), 240u);
   EXPECT_TRUE(drawn.contains("US"));
+}
+
+TEST_F(Identity, TheFlagTableIsKeyedByTheCountryCodesOfTheWorld) {
+  const auto codes = EnumValues<CountryCode>();
+  ASSERT_EQ(codes.size(), 249u);
+  EXPECT_EQ(EnumName(codes.front()), "AF");
+  EXPECT_EQ(EnumName(codes.back()), "ZW");
+  for (const CountryCode code : codes) EXPECT_TRUE(flags()->ContainsCountry(EnumName(code))) << EnumName(code);
+  EXPECT_FALSE(WasLogged("is no country code"));
 }
 
 TEST_F(Identity, TheCountryIsAskedUntilAGoodAnswerComesAndThenNeverAgain) {

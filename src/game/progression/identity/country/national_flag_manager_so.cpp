@@ -6,6 +6,7 @@
 #include "engine/render/texture/sprite.h"
 #include "game/foundation/helpers/random_helper.h"
 #include "game/foundation/variables/ppref_variables.h"
+#include "game/progression/identity/country/country_code.h"
 #include "game/framework/boot/game_manager.h"
 #include "game/framework/motion/common_coroutine.h"
 
@@ -31,6 +32,7 @@ ENGINE_DESCRIBE(NationalFlagManagerSO) {
 void NationalFlagManagerSO::AfterRead() {
   geolocationUrl = std::string(kBuildSettings.geolocationUrl);
   for (auto& [code, info] : m_CountryInfoDictionary) {
+    if (!ParseEnum<CountryCode>(code)) LogError("{}: {} is no country code", name(), code);
     if (!info.nationalFlag) info.nationalFlag = Sprite::Flag(code);
   }
   if (!ContainsCountry(std::string(kFallbackCountry))) {
