@@ -6,9 +6,9 @@
 #include "engine/render/texture/sprite.h"
 #include "game/foundation/helpers/random_helper.h"
 #include "game/foundation/variables/ppref_variables.h"
-#include "game/progression/identity/country/country_code.h"
 #include "game/framework/boot/game_manager.h"
 #include "game/framework/motion/common_coroutine.h"
+#include "game/progression/identity/country/country_code.h"
 
 namespace qz {
 
