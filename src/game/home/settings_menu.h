@@ -14,7 +14,7 @@ class PPrefBoolVariable;
 class PPrefIntVariable;
 
 /// Turns buttons into tabs: the chosen tab's button takes the selected colours and its objects show; the others take
-/// the plain colours and hide theirs. Every opening starts on the first tab.
+/// the plain colours and hide theirs. The first tab is chosen when the container is created.
 class SettingsMenuContainer : public Component {
  public:
   void OnTabButtonClick(Ref<Button> button);

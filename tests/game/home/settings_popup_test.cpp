@@ -43,6 +43,13 @@ class SettingsPopupTest : public EngineTest {
 
 TEST_F(SettingsPopupTest, OpensOnTheBusWithTheLinksThatFitThePlayersConsent) {
   EXPECT_EQ(Shown(), 0.f);
+  // The switches come first; the player's tab holds the links and the version.
+  EXPECT_TRUE(Active("GamePage"));
+  EXPECT_FALSE(Active("PlayerPage"));
+  popup->FindDescendant("PlayerTab")->Get<Button>()->onClick.Raise();
+  RunFrames(1);
+  EXPECT_FALSE(Active("GamePage"));
+  EXPECT_TRUE(Active("PlayerPage"));
   EXPECT_EQ(popup->FindDescendant("Version")->Get<Text>()->text(), fmt::format("v{}_Group1", kBuildSettings.version));
 
   const struct {
