@@ -17,6 +17,11 @@ void AwaitText(Driver& driver, const std::string& pattern, double seconds) {
   Fail("the screen reads:{}", shown.empty() ? " nothing" : shown);
 }
 
+void AwaitSight(Driver& driver, const std::string& name, double seconds) {
+  if (driver.WaitUntil([&] { return !ScreenView().Find(name).empty(); }, seconds)) return;
+  Fail("no text or object named {} is visible", name);
+}
+
 void AwaitAbsence(Driver& driver, const std::string& name, double seconds) {
   if (driver.WaitUntil([&] { return ScreenView().Find(name).empty(); }, seconds)) return;
   Fail("{} is visible", ScreenView().Find(name).front().object->Path());
@@ -36,6 +41,12 @@ DRIVE_COMMAND("until text \"T\" [S]", "waits until a visible text reads T; * sta
 }
 
 DRIVE_COMMAND("expect text \"T\"", "fails unless one does now") { AwaitText(driver, arguments.Text(0), 0); }
+
+DRIVE_COMMAND("until shown \"T\" [S]", "waits until a text or object named T is visible") {
+  AwaitSight(driver, arguments.Text(0), arguments.Seconds(1, kLongestWait));
+}
+
+DRIVE_COMMAND("expect shown \"T\"", "fails unless one is now") { AwaitSight(driver, arguments.Text(0), 0); }
 
 DRIVE_COMMAND("until gone \"T\" [S]", "waits until no text or object named T is visible") {
   AwaitAbsence(driver, arguments.Text(0), arguments.Seconds(1, kLongestWait));
