@@ -8,6 +8,7 @@
 #include "engine/physics/collision/separation.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/simulation/solid.h"
+#include "engine/scene/pose_writes.h"
 
 namespace engine {
 
@@ -55,7 +56,16 @@ void Collider::ApplySettings() {
   solid_->friction = std::max(friction_, 0.f);
 }
 
-Ref<RigidBody> Collider::Body() const { return GetInParents<RigidBody>(); }
+Ref<RigidBody> Collider::Body() const {
+  // A body that was found and has since been destroyed may have left another one above.
+  const uint64_t now = StructureWrites();
+  if (bodyFoundAt_ != now || (hasBody_ && !body_)) {
+    body_ = GetInParents<RigidBody>();
+    hasBody_ = !!body_;
+    bodyFoundAt_ = now;
+  }
+  return body_;
+}
 
 void Collider::SetTrigger(bool trigger) {
   if (trigger == trigger_) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -23,7 +24,7 @@ class Collider : public Component {
  public:
   ~Collider() override;
 
-  /// Empty for scenery.
+  /// Empty for scenery. Kept from one call to the next until the tree above changes.
   Ref<RigidBody> Body() const;
 
   bool IsTrigger() const { return trigger_; }
@@ -81,6 +82,11 @@ class Collider : public Component {
   mutable Vec3 builtScale_;
   mutable bool shapeIsStale_ = true;
   mutable bool needsPlacing_ = true;
+
+  // What Body() found, and when
+  mutable Ref<RigidBody> body_;
+  mutable bool hasBody_ = false;
+  mutable uint64_t bodyFoundAt_ = UINT64_MAX;
 };
 
 }  // namespace engine

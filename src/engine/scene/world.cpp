@@ -3,11 +3,18 @@
 #include "engine/core/guard.h"
 #include "engine/core/reflection/codec.h"
 #include "engine/core/run_state.h"
+#include "engine/scene/pose_writes.h"
 
 namespace engine {
 namespace {
 
 using CopiedComponents = std::vector<std::pair<Component*, const Component*>>;
+
+struct StructureWriteCount {
+  uint64_t value = 0;
+};
+
+void NoteStructureWrite() { ++PerRun<StructureWriteCount>().value; }
 
 std::unique_ptr<SceneObject> CloneShape(const SceneObject& original, CopyContext& context, CopiedComponents& copied) {
   auto copy = World::NewObject(original.name());
@@ -31,6 +38,8 @@ std::unique_ptr<SceneObject> CloneShape(const SceneObject& original, CopyContext
 
 }  // namespace
 
+uint64_t StructureWrites() { return PerRun<StructureWriteCount>().value; }
+
 World::World() : keptAlive_(new Scene("KeptAlive")) { activeScene = scenes_.emplace_back(new Scene("Empty")).get(); }
 
 World::~World() {
@@ -53,6 +62,7 @@ Component& World::AddComponent(SceneObject& object, const TypeInfo& type) {
   if (!type.IsA(TypeOf<Component>())) throw std::runtime_error(type.name + " is no component");
   Component& component = *object.components_.emplace_back(static_cast<Component*>(type.Create().release()));
   component.object_ = &object;
+  NoteStructureWrite();
   return component;
 }
 
@@ -89,6 +99,7 @@ void World::Link(SceneObject& object, SceneObject* parent, Ref<Scene> scene) {
   if (object.scene_ != scene) ForTree(object, [&](SceneObject& each) { each.scene_ = scene; });
   object.parent_ = parent;
   object.Siblings()->push_back(&object);
+  NoteStructureWrite();
   object.PoseChanged();
 }
 

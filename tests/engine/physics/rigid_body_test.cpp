@@ -93,21 +93,28 @@ TEST_F(RigidBodyTest, CollidersJoinTheNearestBodyAsTheHierarchyChanges) {
   Floor();
   const auto body = Body({0, 3, 0});
   const auto leg = Put({0, 2, 0}, "BoxCollider", body->object());
+  const auto legCollider = leg->Get<Collider>();
   Step(100);
   EXPECT_NEAR(body->Position().y, 1.5f, 0.02f);
+  EXPECT_EQ(legCollider->Body(), body);
 
   leg->Add<RigidBody>();  // Torn off, but still a child.
+  EXPECT_EQ(legCollider->Body(), leg->Get<RigidBody>());
   leg->Move({5, 0, 0});
   Step(100);
   EXPECT_NEAR(body->Position().y, 0.5f, 0.02f);
   EXPECT_VEC_NEAR(leg->Position(), Vec3(5, 0.5f, 0), 0.05f);
 
   DestroyComponentNow(leg->Get<RigidBody>());
+  EXPECT_EQ(legCollider->Body(), body);
   EXPECT_EQ(Physics::Raycast({5, 5, 0}, kDown)->body, body);
   leg->SetParent(nullptr);
+  EXPECT_FALSE(legCollider->Body());
   body->SetPosition({0, 9, 0});
   Step();
-  EXPECT_EQ(Physics::Raycast({5, 5, 0}, kDown)->collider, leg->Get<Collider>());
+  EXPECT_EQ(Physics::Raycast({5, 5, 0}, kDown)->collider, legCollider);
+  leg->SetParent(body->object());
+  EXPECT_EQ(legCollider->Body(), body);
 }
 
 TEST_F(RigidBodyTest, ShrinkingToNothingAndGrowingBackIsSound) {
