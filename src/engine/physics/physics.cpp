@@ -33,10 +33,10 @@ bool Accept(bool usable, std::string_view what) {
   return usable;
 }
 
-const physics::BoundsTree<Solid>& CurrentTree() {
+const physics::Simulation& CurrentSimulation() {
   SceneLink& link = SceneLink::Get();
   link.Sync();
-  return link.simulation().tree();
+  return link.simulation();
 }
 
 bool Nearer(const CastHit& a, const CastHit& b) {
@@ -74,7 +74,7 @@ void CastThrough(Sweep sweep, const Filter& filter, const Found& found) {
     const Vec3 in = glm::min(toMin, toMax), out = glm::max(toMin, toMax);
     return std::max({in.x, in.y, in.z, 0.f}) <= std::min({out.x, out.y, out.z, sweep.length});
   };
-  CurrentTree().Search(reaches, [&](const Solid& solid) {
+  CurrentSimulation().Search(reaches, [&](const Solid& solid) {
     if (!filter.Accepts(solid)) return;
     if (const auto hit = CastAt(solid, sweep)) sweep.length = std::min(sweep.length, found(*hit));
   });
@@ -84,7 +84,7 @@ std::vector<Ref<Collider>> Overlapping(const physics::Shape* shape, const Pose& 
                                        size_t enough = SIZE_MAX) {
   std::vector<Ref<Collider>> found;
   if (!Accept(shape && IsUsable(pose.position) && IsUsable(pose.rotation), "overlap")) return found;
-  CurrentTree().SearchBox(shape->bounds().At(pose), [&](const Solid& solid) {
+  CurrentSimulation().SearchBox(shape->bounds().At(pose), [&](const Solid& solid) {
     if (found.size() < enough && filter.Accepts(solid) && physics::Overlap(*shape, pose, *solid.shape, solid.pose)) {
       found.push_back(solid.owner);
     }

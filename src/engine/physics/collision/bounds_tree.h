@@ -44,6 +44,12 @@ class BoundsTree {
     if (tree_.m_root) SearchWithin(*tree_.m_root, margin, visit);
   }
 
+  /// Calls `visit(mine, theirs)` once for each item here and item of `other` whose leaves come within `margin`.
+  template <class Visitor>
+  void SearchPairsWith(const BoundsTree& other, float margin, const Visitor& visit) const {
+    if (tree_.m_root && other.tree_.m_root) SearchBetween(*tree_.m_root, *other.tree_.m_root, margin, visit);
+  }
+
   /// Does a little of the work of keeping searches short.
   void Tidy() { tree_.optimizeIncremental(1); }
 

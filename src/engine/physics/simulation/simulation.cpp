@@ -43,15 +43,19 @@ void Simulation::Place(Solid& solid) {
   solid.pose = solid.body ? solid.body->pose.ToWorld(solid.local) : solid.local;
   solid.bounds = solid.shape ? solid.shape->bounds().At(solid.pose) : Aabb::Around(solid.pose.position, kZero);
   if (solid.shape && (!solid.body || solid.body->detectCollisions)) {
-    tree_.Place(solid.leaf, solid, solid.bounds, kRoomInTree);
+    if (solid.scenery != !solid.body) {
+      TreeOf(solid).Remove(solid.leaf);
+      solid.scenery = !solid.body;
+    }
+    TreeOf(solid).Place(solid.leaf, solid, solid.bounds, kRoomInTree);
   } else {
-    tree_.Remove(solid.leaf);
+    TreeOf(solid).Remove(solid.leaf);
     solid.hasPath = false;
   }
 }
 
 void Simulation::Remove(Solid& solid) {
-  tree_.Remove(solid.leaf);
+  TreeOf(solid).Remove(solid.leaf);
   solid.hasPath = false;
   std::erase_if(pairs_, [&](const Pair& pair) { return pair.a == &solid || pair.b == &solid; });
 }
@@ -85,7 +89,8 @@ void Simulation::Step(std::span<Body* const> bodies, std::span<Solid* const> sol
     }
   }
   FindTriggerOverlaps();
-  tree_.Tidy();
+  moving_.Tidy();
+  scenery_.Tidy();
 }
 
 void Simulation::PlanPath(Solid& solid) {
@@ -110,7 +115,7 @@ void Simulation::PlanPath(Solid& solid) {
   if (!body && solid.slot == kFixedSlot) return;
   const Aabb& bounds = solid.shape->bounds();
   const Aabb swept = bounds.At(path.from).Joined(bounds.At(path.to));
-  tree_.Place(solid.leaf, solid, swept, kRoomInTree);
+  TreeOf(solid).Place(solid.leaf, solid, swept, kRoomInTree);
   solid.bounds = swept;
 }
 
@@ -125,7 +130,7 @@ void Simulation::FindPairs() {
   pairs_.swap(lastPairs_);
   pairs_.clear();
   // Each pair is tested from the side of a body: the one with the lower id when both have one.
-  tree_.SearchPairs(kSkin, [&](Solid& one, Solid& other) {
+  const auto consider = [&](Solid& one, Solid& other) {
     if (!one.body && !other.body) return;
     const bool oneAsks = one.body && (!other.body || one.id < other.id);
     Solid& asking = oneAsks ? one : other;
@@ -133,7 +138,9 @@ void Simulation::FindPairs() {
     if (!asked.bounds.Overlaps(asking.bounds.Grown(kSkin)) || !MayMeet(asking, asked)) return;
     const auto [a, b] = asking.id < asked.id ? std::pair(&asking, &asked) : std::pair(&asked, &asking);
     pairs_.push_back({static_cast<uint64_t>(a->id) << 32 | static_cast<uint32_t>(b->id), a, b});
-  });
+  };
+  moving_.SearchPairs(kSkin, consider);
+  moving_.SearchPairsWith(scenery_, kSkin, consider);
   std::ranges::sort(pairs_, KeyOrder);
 
   const auto nearCount = std::ssize(pairs_);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/physics/collision/bounds_tree.h"
+#include "engine/physics/simulation/solid.h"
 #include "engine/physics/simulation/solver.h"
 #include "engine/scene/layers.h"
 
@@ -25,7 +26,18 @@ class Simulation {
 
   /// After a step: every pair that meets or has just stopped meeting, and some that do neither, ordered by id.
   std::span<const Pair> pairs() const { return pairs_; }
-  const BoundsTree<Solid>& tree() const { return tree_; }
+
+  /// Calls `visit` for each solid in reach of searches whose bounds `reaches` accepts, in no useful order.
+  template <class Test, class Visitor>
+  void Search(const Test& reaches, const Visitor& visit) const {
+    moving_.Search(reaches, visit);
+    scenery_.Search(reaches, visit);
+  }
+  template <class Visitor>
+  void SearchBox(const Aabb& box, const Visitor& visit) const {
+    moving_.SearchBox(box, visit);
+    scenery_.SearchBox(box, visit);
+  }
 
   Vec3 gravity = kEarthGravity;
   std::array<LayerMask, kLayerCount> layerPartners;  ///< For each layer, the layers it meets.
@@ -37,7 +49,10 @@ class Simulation {
   void FindContacts();
   void FindTriggerOverlaps();
 
-  BoundsTree<Solid> tree_;
+  BoundsTree<Solid>& TreeOf(const Solid& solid) { return solid.scenery ? scenery_ : moving_; }
+
+  // Solids with a body, and scenery, apart: the pair search never has to walk scenery against itself.
+  BoundsTree<Solid> moving_, scenery_;
   Solver solver_;
   std::vector<std::pair<const Body*, const Body*>> jointed_;  ///< Sorted; only ever searched.
   std::vector<Pair> pairs_, lastPairs_;

@@ -33,6 +33,7 @@ struct Solid {
   float friction = 0.f;
 
   btDbvtNode* leaf = nullptr;
+  bool scenery = false;  ///< Its leaf is among those of solids without a body.
   Aabb bounds;
   Path path{};           ///< Of this step; between steps `path.to` is where the last one left it.
   bool hasPath = false;  ///< False until it has been through a step.
