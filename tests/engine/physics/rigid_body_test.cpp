@@ -117,6 +117,23 @@ TEST_F(RigidBodyTest, CollidersJoinTheNearestBodyAsTheHierarchyChanges) {
   EXPECT_EQ(legCollider->Body(), body);
 }
 
+TEST_F(RigidBodyTest, ACollidersPlaceOnItsBodyFollowsWhatLiesBetweenThem) {
+  const auto body = Body(kZero, "BoxCollider", kAdrift);
+  const auto arm = Put({3, 0, 0}, "", body->object());
+  const auto hand = Put({3, 0, 0}, "SphereCollider", arm)->Get<Collider>();
+  body->SetVelocity({0, 0, 5});
+  Step();
+  const Vec3 moved = body->Position();
+  EXPECT_EQ(Physics::Raycast(moved + Vec3(3, 5, 0), kDown)->collider, hand);
+
+  arm->SetLocalPosition({3, 0, 4});
+  EXPECT_EQ(Physics::Raycast(moved + Vec3(3, 5, 4), kDown)->collider, hand);
+  Step();
+  EXPECT_EQ(Physics::Raycast(body->Position() + Vec3(3, 5, 4), kDown)->collider, hand);
+  arm->SetLocalScale({2, 2, 2});
+  EXPECT_NEAR(Physics::Raycast(body->Position() + Vec3(3, 5, 4), kDown)->distance, 4.f, 1e-3f);
+}
+
 TEST_F(RigidBodyTest, ShrinkingToNothingAndGrowingBackIsSound) {
   Floor();
   const auto robot = Robot({0, 0.5f, 0});

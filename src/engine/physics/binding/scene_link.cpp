@@ -31,6 +31,13 @@ Pose PoseOn(const SceneObject& base, const SceneObject& object, Pose pose) {
   return pose;
 }
 
+/// Rises whenever the pose of `object` on its ancestor `base` may have changed, as versions never fall.
+uint64_t LocalVersionsUpTo(const SceneObject& base, const SceneObject& object) {
+  uint64_t sum = 0;
+  for (const SceneObject* at = &object; at != &base; at = at->Parent().get()) sum += at->LocalVersion();
+  return sum;
+}
+
 void BeginPhysicsFrame() {
   if (SceneLink* link = PerRunIfMade<SceneLink>()) link->BeginFrame();
 }
@@ -126,12 +133,14 @@ void SceneLink::Remember(BodyEntry& entry) {
   entry.world = WorldPoseOf(*entry.object);
   entry.scale = entry.object->WorldScale();
   entry.parent = entry.object->Parent();
+  entry.worldVersion = entry.object->WorldVersion();
 }
 
 void SceneLink::SyncBody(BodyEntry& entry) {
+  entry.placed = false;
+  if (!entry.reseat && entry.object->WorldVersion() == entry.worldVersion) return;
   const Pose world = WorldPoseOf(*entry.object);
   Body& body = *entry.body;
-  entry.placed = false;
   const bool rescaled = entry.scale != entry.object->WorldScale();
   if (entry.reseat || rescaled || !AlmostEqual(world, entry.world)) {
     const bool written = entry.parent != entry.object->Parent() || entry.local != LocalPoseOf(*entry.object);
@@ -148,12 +157,16 @@ void SceneLink::SyncBody(BodyEntry& entry) {
   }
 }
 
-void SceneLink::SyncCollider(ColliderEntry& entry) {
-  Collider& collider = *entry.component;
+void SceneLink::SyncCollider(ColliderEntry& entry, bool anyChanged) {
   const BodyEntry* on = entry.body < 0 ? nullptr : &bodies_[entry.body];
   const bool bodyPlaced = on && on->placed;
-  const uint32_t version = entry.object->WorldVersion();
-  if (version == entry.version && !bodyPlaced && !collider.needsPlacing_ && !collider.shapeIsStale_) return;
+  // A collider is carried by its body, so only what lies between them tells; a moved or scaled body is placed.
+  const uint64_t version = on ? LocalVersionsUpTo(*on->object, *entry.object) : entry.object->WorldVersion();
+  // Only this link, and a new shape (which tells it), flag a collider; a new scale shows in the version.
+  Collider& collider = *entry.component;
+  if (version == entry.version && !bodyPlaced && !(anyChanged && (collider.needsPlacing_ || collider.shapeIsStale_))) {
+    return;
+  }
   entry.version = version;
 
   collider.CurrentShape();
@@ -170,9 +183,10 @@ void SceneLink::SyncCollider(ColliderEntry& entry) {
 void SceneLink::Sync() {
   if (smoothingDepth_ > 0) return;
   if (!changed_ && seenPoseWrites_ == PoseWrites()) return;
+  const bool anyChanged = changed_;
   if (hierarchyChanged_) Regroup();
   for (BodyEntry& entry : bodies_) SyncBody(entry);
-  for (ColliderEntry& entry : colliders_) SyncCollider(entry);
+  for (ColliderEntry& entry : colliders_) SyncCollider(entry, anyChanged);
   for (Body* body : simulatedBodies_) {
     if (body->massIsStale) body->FitMassTo(solids_);
   }
@@ -205,8 +219,9 @@ void SceneLink::WriteBack(BodyEntry& entry) {
     if (carrier && carrier->kinematic && carrier->start != carrier->pose && !body.kinematic && !body.mount) {
       body.carriedTo = carrier->pose.ToWorld(carrier->start.ToLocal(body.pose));
     }
+    // A body at rest leaves its object, and all below it, alone.
     const Pose pose = body.carriedTo.value_or(body.pose);
-    entry.object->SetPose(pose.position, pose.rotation);
+    if (pose != WorldPoseOf(*entry.object)) entry.object->SetPose(pose.position, pose.rotation);
     Remember(entry);
   }
 

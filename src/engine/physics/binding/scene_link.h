@@ -64,6 +64,7 @@ class SceneLink {
     Pose local, world;
     Vec3 scale;
     Ref<SceneObject> parent;
+    uint32_t worldVersion = 0;
     bool reseat = true;
     bool placed = false;  ///< Put somewhere by this `Sync`.
 
@@ -75,7 +76,8 @@ class SceneLink {
     Collider* component;
     SceneObject* object;
     int body = -1;  ///< Its body's entry.
-    uint32_t version = 0;
+    /// Rises when its place on its body, or in the world if it has none, may have changed.
+    uint64_t version = UINT64_MAX;
   };
 
   /// An object while it is smoothed.
@@ -87,7 +89,8 @@ class SceneLink {
   static void Remember(BodyEntry& entry);
   void Regroup();
   void SyncBody(BodyEntry& entry);
-  void SyncCollider(ColliderEntry& entry);
+  /// `anyChanged`: whether something other than a pose may have changed since the last `Sync`.
+  void SyncCollider(ColliderEntry& entry, bool anyChanged);
   void WriteBack(BodyEntry& entry);
 
   std::unique_ptr<Simulation> simulation_;
