@@ -15,7 +15,6 @@ constexpr float kRoomInTree = 0.7f;
 
 bool IsDynamic(const Solid& solid) { return solid.body && !solid.body->kinematic; }
 std::pair<const Body*, const Body*> InOrder(const Body* a, const Body* b) { return std::minmax(a, b, std::less()); }
-bool KeyOrder(const Pair& a, const Pair& b) { return a.key < b.key; }
 
 /// Starting from the last step's impulses is what lets things come to rest.
 void Inherit(Manifold& manifold, std::span<const Manifold> last) {
@@ -71,7 +70,7 @@ void Simulation::Step(std::span<Body* const> bodies, std::span<Solid* const> sol
   for (Solid* solid : solids) {
     if (solid->leaf) PlanPath(*solid);
   }
-  FindPairs();
+  FindPairs(solids);
   FindContacts();
   solver_.Finish(pairs_, manifolds_);
 
@@ -126,9 +125,8 @@ bool Simulation::MayMeet(const Solid& a, const Solid& b) const {
   return !a.body || !b.body || !std::ranges::binary_search(jointed_, InOrder(a.body, b.body));
 }
 
-void Simulation::FindPairs() {
-  pairs_.swap(lastPairs_);
-  pairs_.clear();
+void Simulation::FindPairs(std::span<Solid* const> solids) {
+  near_.clear();
   // Each pair is tested from the side of a body: the one with the lower id when both have one.
   const auto consider = [&](Solid& one, Solid& other) {
     if (!one.body && !other.body) return;
@@ -137,25 +135,36 @@ void Simulation::FindPairs() {
     Solid& asked = oneAsks ? other : one;
     if (!asked.bounds.Overlaps(asking.bounds.Grown(kSkin)) || !MayMeet(asking, asked)) return;
     const auto [a, b] = asking.id < asked.id ? std::pair(&asking, &asked) : std::pair(&asked, &asking);
-    pairs_.push_back({static_cast<uint64_t>(a->id) << 32 | static_cast<uint32_t>(b->id), a, b});
+    near_.push_back({static_cast<uint64_t>(a->id) << 32 | static_cast<uint32_t>(b->id), a, b});
   };
-  moving_.SearchPairs(kSkin, consider);
-  moving_.SearchPairsWith(scenery_, kSkin, consider);
-  std::ranges::sort(pairs_, KeyOrder);
+  sweep_.Search(solids, kSkin, consider);
+  std::ranges::sort(near_, {}, &NearPair::key);
 
-  const auto nearCount = std::ssize(pairs_);
-  for (const Pair& last : lastPairs_) {
-    if (last.now == Meeting::None) continue;
-    const auto nearEnd = pairs_.begin() + nearCount;
-    auto pair = std::lower_bound(pairs_.begin(), nearEnd, last, KeyOrder);
-    if (pair == nearEnd || pair->key != last.key) pair = pairs_.insert(pairs_.end(), {last.key, last.a, last.b, false});
-    pair->before = last.now;
-    pair->firstManifold = last.firstManifold;
-    pair->manifoldCount = last.manifoldCount;
-    pair->point = last.point;
-    pair->normal = last.normal;
+  // Both lists are in key order: merge them, keeping what the last step knew of pairs that met in it.
+  pairs_.swap(lastPairs_);
+  pairs_.clear();
+  const auto carry = [&](Pair& pair, const Pair& last) {
+    pair.before = last.now;
+    pair.firstManifold = last.firstManifold;
+    pair.manifoldCount = last.manifoldCount;
+    pair.point = last.point;
+    pair.normal = last.normal;
+  };
+  auto last = lastPairs_.cbegin();
+  const auto carryWhile = [&](const auto& before) {
+    for (; last != lastPairs_.cend() && before(last->key); ++last) {
+      if (last->now != Meeting::None) carry(pairs_.emplace_back(Pair{last->key, last->a, last->b, false}), *last);
+    }
+  };
+  for (const NearPair& near : near_) {
+    carryWhile([&](uint64_t key) { return key < near.key; });
+    Pair& pair = pairs_.emplace_back(Pair{near.key, near.a, near.b});
+    if (last != lastPairs_.cend() && last->key == near.key) {
+      if (last->now != Meeting::None) carry(pair, *last);
+      ++last;
+    }
   }
-  if (std::ssize(pairs_) > nearCount) std::ranges::sort(pairs_, KeyOrder);
+  carryWhile([](uint64_t) { return true; });
 }
 
 void Simulation::FindContacts() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/physics/collision/bounds_tree.h"
+#include "engine/physics/simulation/pair_sweep.h"
 #include "engine/physics/simulation/solid.h"
 #include "engine/physics/simulation/solver.h"
 #include "engine/scene/layers.h"
@@ -45,17 +46,25 @@ class Simulation {
  private:
   void PlanPath(Solid& solid);
   bool MayMeet(const Solid& a, const Solid& b) const;
-  void FindPairs();
+  void FindPairs(std::span<Solid* const> solids);
   void FindContacts();
   void FindTriggerOverlaps();
 
   BoundsTree<Solid>& TreeOf(const Solid& solid) { return solid.scenery ? scenery_ : moving_; }
 
-  // Solids with a body, and scenery, apart: the pair search never has to walk scenery against itself.
+  // Solids with a body, and scenery, apart: scenery seldom moves, so its tree keeps its shape.
   BoundsTree<Solid> moving_, scenery_;
+  PairSweep sweep_;
   Solver solver_;
   std::vector<std::pair<const Body*, const Body*>> jointed_;  ///< Sorted; only ever searched.
   std::vector<Pair> pairs_, lastPairs_;
+  /// Of this step's search, before the last step's are merged in; small, as sorting them is much of the search.
+  struct NearPair {
+    uint64_t key;
+    Solid* a;
+    Solid* b;
+  };
+  std::vector<NearPair> near_;
   std::vector<Manifold> manifolds_, lastManifolds_;
 };
 

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <algorithm>
+#include <span>
+#include <vector>
+
+#include "engine/physics/simulation/solid.h"
+
+namespace engine::physics {
+
+/// Finds the solids whose bounds come near each other by sorting them along one axis and sweeping. For the few hundred
+/// solids of an arena this is far cheaper than walking bounds trees against each other, and scenery is never
+/// weighed against scenery.
+class PairSweep {
+ public:
+  /// Calls `visit(one, other)` at least for each two solids in reach, not both scenery, whose bounds come within
+  /// `margin` of each other, and for few others, in no useful order.
+  template <class Visitor>
+  void Search(std::span<Solid* const> solids, float margin, const Visitor& visit) {
+    moving_.clear();
+    scenery_.clear();
+    // Twice the margin, so that no rounding of the exact test can fall outside.
+    const float reach = 2.f * margin;
+    for (Solid* solid : solids) {
+      if (solid->leaf) (solid->scenery ? scenery_ : moving_).push_back({solid->bounds.Grown(reach), solid});
+    }
+    // Along the level axis on which the moving solids are most spread out, so that fewest overlap.
+    Vec3 sum(0.f), squares(0.f);
+    for (const Entry& entry : moving_) {
+      const Vec3 centre = entry.bounds.Centre();
+      sum += centre;
+      squares += centre * centre;
+    }
+    const Vec3 spread = squares * static_cast<float>(moving_.size()) - sum * sum;
+    const int axis = spread.z > spread.x ? 2 : 0;
+    const auto byStart = [axis](const Entry& a, const Entry& b) { return a.bounds.min[axis] < b.bounds.min[axis]; };
+    std::ranges::sort(moving_, byStart);
+    std::ranges::sort(scenery_, byStart);
+
+    const auto scan = [&](const Entry& one, std::span<const Entry> others) {
+      for (const Entry& other : others) {
+        if (other.bounds.min[axis] > one.bounds.max[axis]) return;
+        if (one.bounds.Overlaps(other.bounds)) visit(*one.solid, *other.solid);
+      }
+    };
+    for (size_t i = 0; i < moving_.size(); ++i) scan(moving_[i], std::span(moving_).subspan(i + 1));
+    // Whichever of two starts first meets the other.
+    size_t m = 0, s = 0;
+    while (m < moving_.size() && s < scenery_.size()) {
+      if (moving_[m].bounds.min[axis] <= scenery_[s].bounds.min[axis]) {
+        scan(moving_[m++], std::span(scenery_).subspan(s));
+      } else {
+        scan(scenery_[s++], std::span(moving_).subspan(m));
+      }
+    }
+  }
+
+ private:
+  /// A solid's bounds, grown by the margin, kept beside it so that the sweep reads memory in order.
+  struct Entry {
+    Aabb bounds;
+    Solid* solid;
+  };
+
+  std::vector<Entry> moving_, scenery_;
+};
+
+}  // namespace engine::physics

@@ -1,0 +1,62 @@
+#include "engine/physics/simulation/pair_sweep.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <set>
+
+namespace engine::physics {
+namespace {
+
+using Found = std::set<std::pair<int, int>>;
+
+std::pair<int, int> Ids(const Solid& a, const Solid& b) { return std::minmax(a.id, b.id); }
+
+// Crowds of boxes, some of them scenery, with ties in their starts, a floor under all and boxes of no size: the sweep
+// must offer every two that come within the margin, once, and never two pieces of scenery.
+TEST(PairSweepTest, OffersEveryNearPairOnceAndNoneOfSceneryAlone) {
+  constexpr float kMargin = 0.02f;
+  std::mt19937 random(7);
+  std::uniform_real_distribution<float> place(-20.f, 20.f), size(0.f, 3.f);
+  for (int round = 0; round < 5; ++round) {
+    std::vector<Solid> solids(120 + round * 40);
+    std::vector<Solid*> listed;
+    for (size_t i = 0; i < solids.size(); ++i) {
+      Solid& solid = solids[i];
+      solid.id = static_cast<int>(i) + 1;
+      solid.scenery = i % 3 == 0;
+      const Vec3 at(std::round(place(random)), place(random) * 0.1f, place(random));
+      const Vec3 half = i % 10 == 0 ? Vec3(0.f) : Vec3(size(random), size(random), size(random));
+      solid.bounds = i == 0 ? Aabb{{-50, -1, -50}, {50, 0, 50}} : Aabb::Around(at, half);
+      solid.leaf = i % 17 == 5 ? nullptr : reinterpret_cast<btDbvtNode*>(&solid);  // Any leaf puts it in reach.
+      listed.push_back(&solid);
+    }
+
+    Found expected;
+    for (const Solid& a : solids) {
+      for (const Solid& b : solids) {
+        if (a.id < b.id && a.leaf && b.leaf && !(a.scenery && b.scenery) &&
+            a.bounds.Overlaps(b.bounds.Grown(kMargin))) {
+          expected.insert(Ids(a, b));
+        }
+      }
+    }
+    Found offered;
+    int repeats = 0;
+    PairSweep sweep;
+    sweep.Search(listed, kMargin, [&](Solid& a, Solid& b) {
+      EXPECT_FALSE(a.scenery && b.scenery);
+      repeats += !offered.insert(Ids(a, b)).second;
+    });
+    EXPECT_EQ(repeats, 0);
+    Found near;
+    for (const auto& [a, b] : offered) {
+      if (solids[a - 1].bounds.Overlaps(solids[b - 1].bounds.Grown(kMargin))) near.insert({a, b});
+    }
+    EXPECT_EQ(near, expected);
+    EXPECT_GT(expected.size(), 100u);
+  }
+}
+
+}  // namespace
+}  // namespace engine::physics
