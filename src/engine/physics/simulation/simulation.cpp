@@ -112,8 +112,9 @@ void Simulation::PlanPath(Solid& solid) {
   }
   solid.hasPath = true;
   if (!body && solid.slot == kFixedSlot) return;
+  // A dynamic solid starts where the last step, or a placing since, left it, and its bounds with it.
   const Aabb& bounds = solid.shape->bounds();
-  const Aabb swept = bounds.At(path.from).Joined(bounds.At(path.to));
+  const Aabb swept = (IsDynamic(solid) ? solid.bounds : bounds.At(path.from)).Joined(bounds.At(path.to));
   TreeOf(solid).Place(solid.leaf, solid, swept, kRoomInTree);
   solid.bounds = swept;
 }
