@@ -31,13 +31,6 @@ Pose PoseOn(const SceneObject& base, const SceneObject& object, Pose pose) {
   return pose;
 }
 
-/// Rises whenever the pose of `object` on its ancestor `base` may have changed, as versions never fall.
-uint64_t LocalVersionsUpTo(const SceneObject& base, const SceneObject& object) {
-  uint64_t sum = 0;
-  for (const SceneObject* at = &object; at != &base; at = at->Parent().get()) sum += at->LocalVersion();
-  return sum;
-}
-
 void BeginPhysicsFrame() {
   if (SceneLink* link = PerRunIfMade<SceneLink>()) link->BeginFrame();
 }
@@ -116,8 +109,16 @@ void SceneLink::Regroup() {
     entryOf.emplace(entry.object, std::ssize(simulatedBodies_));
     simulatedBodies_.push_back(entry.body);
   }
+  between_.clear();
   for (ColliderEntry& entry : colliders_) {
     entry.body = nearestBody(entry.object);
+    entry.firstBetween = between_.size();
+    if (entry.body >= 0) {
+      for (const SceneObject* at = entry.object; at != bodies_[entry.body].object; at = at->Parent().get()) {
+        between_.push_back(at);
+      }
+    }
+    entry.betweenCount = between_.size() - entry.firstBetween;
     Body* body = entry.body < 0 ? nullptr : bodies_[entry.body].body;
     Solid& solid = *entry.component->solid_;
     if (solid.body == body) continue;
@@ -161,7 +162,15 @@ void SceneLink::SyncCollider(ColliderEntry& entry, bool anyChanged) {
   const BodyEntry* on = entry.body < 0 ? nullptr : &bodies_[entry.body];
   const bool bodyPlaced = on && on->placed;
   // A collider is carried by its body, so only what lies between them tells; a moved or scaled body is placed.
-  const uint64_t version = on ? LocalVersionsUpTo(*on->object, *entry.object) : entry.object->WorldVersion();
+  // The sum rises whenever the collider's pose on its body may have changed, as versions never fall.
+  uint64_t version = 0;
+  if (on) {
+    for (const SceneObject* at : std::span(between_).subspan(entry.firstBetween, entry.betweenCount)) {
+      version += at->LocalVersion();
+    }
+  } else {
+    version = entry.object->WorldVersion();
+  }
   // Only this link, and a new shape (which tells it), flag a collider; a new scale shows in the version.
   Collider& collider = *entry.component;
   if (version == entry.version && !bodyPlaced && !(anyChanged && (collider.needsPlacing_ || collider.shapeIsStale_))) {

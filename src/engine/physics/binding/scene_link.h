@@ -76,6 +76,8 @@ class SceneLink {
     Collider* component;
     SceneObject* object;
     int body = -1;  ///< Its body's entry.
+    /// The objects from its own up to its body's, which stays out, in `between_`.
+    size_t firstBetween = 0, betweenCount = 0;
     /// Rises when its place on its body, or in the world if it has none, may have changed.
     uint64_t version = UINT64_MAX;
   };
@@ -96,6 +98,7 @@ class SceneLink {
   std::unique_ptr<Simulation> simulation_;
   std::vector<BodyEntry> bodies_;  ///< Parents first, once regrouped.
   std::vector<ColliderEntry> colliders_;
+  std::vector<const SceneObject*> between_;  ///< Good until the hierarchy changes, which regroups.
   std::vector<Joint*> joints_;
 
   // The same, as the simulation takes them
