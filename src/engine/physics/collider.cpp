@@ -67,6 +67,24 @@ Ref<RigidBody> Collider::Body() const {
   return body_;
 }
 
+std::span<const Ref<Component>> Collider::Listeners(Callback callback) const {
+  if (const uint64_t now = StructureWrites(); listenersFoundAt_ != now) {
+    contactListeners_.clear();
+    triggerListeners_.clear();
+    const auto gather = [&](const SceneObject& object) {
+      for (const auto& component : object.components()) {
+        if (component->Overrides(Callback::Contact)) contactListeners_.push_back(component.get());
+        if (component->Overrides(Callback::Trigger)) triggerListeners_.push_back(component.get());
+      }
+    };
+    gather(*object());
+    const Ref<RigidBody> body = Body();
+    if (body && body->object() != object()) gather(*body->object());
+    listenersFoundAt_ = now;
+  }
+  return callback == Callback::Trigger ? triggerListeners_ : contactListeners_;
+}
+
 void Collider::SetTrigger(bool trigger) {
   if (trigger == trigger_) return;
   solid_->trigger = trigger_ = trigger;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -26,6 +27,9 @@ class Collider : public Component {
 
   /// Empty for scenery. Kept from one call to the next until the tree above changes.
   Ref<RigidBody> Body() const;
+  /// The components that take `callback` (contacts or triggers) on its object, then on its body's, in the order
+  /// they are told. Kept like the body; good until the next call.
+  std::span<const Ref<Component>> Listeners(Callback callback) const;
 
   bool IsTrigger() const { return trigger_; }
   void SetTrigger(bool trigger);
@@ -87,6 +91,8 @@ class Collider : public Component {
   mutable Ref<RigidBody> body_;
   mutable bool hasBody_ = false;
   mutable uint64_t bodyFoundAt_ = UINT64_MAX;
+  mutable std::vector<Ref<Component>> contactListeners_, triggerListeners_;
+  mutable uint64_t listenersFoundAt_ = UINT64_MAX;
 };
 
 }  // namespace engine

@@ -115,6 +115,24 @@ TEST_F(MeetingTest, AContinuousTriggerNoticesWhatItFliesThrough) {
   EXPECT_EQ(bullet->Get<MeetingLog>()->letters, "ex");
 }
 
+TEST_F(MeetingTest, ListenersThatComeOrGoDuringAContactAreToldFromTheNextStep) {
+  Floor();
+  const auto car = Body({0, 1, 0}, "MeetingLog");
+  const auto wheel = Put({0, 0.5f, 0}, "BoxCollider", car->object());
+  Step(20);
+  const auto carLog = car->Get<MeetingLog>();
+  EXPECT_EQ(carLog->letters, "ES");
+
+  const auto wheelLog = wheel->Add<MeetingLog>();
+  Step(2);
+  EXPECT_EQ(wheelLog->letters, "S");
+  wheel->Add<RigidBody>();  // The wheel is no longer the car's.
+  carLog->letters.clear();
+  Step(2);
+  EXPECT_EQ(carLog->letters, "");
+  EXPECT_EQ(wheelLog->letters, "S");
+}
+
 TEST_F(MeetingTest, ACallbackMayDestroyEverything) {
   const auto floor = Floor();
   std::vector<Ref<SceneObject>> all{floor};

@@ -37,16 +37,12 @@ void Call(Component& listener, Callback callback, Stage stage, const Contact& co
 }
 
 /// Tells the components beside the contact's own collider, then those beside its body.
-void Tell(Callback callback, Stage stage, const Contact& contact, Ref<RigidBody> ownBody) {
+void Tell(Callback callback, Stage stage, const Contact& contact) {
   if (!contact.ownCollider) return;
-  std::vector<Ref<Component>> listeners;
-  const auto gather = [&](const SceneObject& object) {
-    for (const auto& component : object.components()) {
-      if (component->Overrides(callback)) listeners.push_back(component.get());
-    }
-  };
-  gather(*contact.ownCollider->object());
-  if (ownBody && ownBody->object() != contact.ownCollider->object()) gather(*ownBody->object());
+  // Copied, as a callback may add components, which gathers the collider's listeners afresh.
+  const auto listening = contact.ownCollider->Listeners(callback);
+  if (listening.empty()) return;
+  const std::vector<Ref<Component>> listeners(listening.begin(), listening.end());
   for (const Ref<Component>& listener : listeners) {
     if (listener && listener->object()->IsActive() && contact.collider) {
       Guard([&] { Call(*listener, callback, stage, contact); });
@@ -77,8 +73,8 @@ void RunMeetingCallbacks(std::span<const Pair> pairs) {
     if (!isOn(contact.collider) || !isOn(contact.ownCollider)) continue;
     contact.body = contact.collider->Body();
     const Ref<RigidBody> ownBody = contact.ownCollider->Body();
-    Tell(callback, stage, contact, ownBody);
-    Tell(callback, stage, FromOtherSide(contact, ownBody), contact.body);
+    Tell(callback, stage, contact);
+    Tell(callback, stage, FromOtherSide(contact, ownBody));
   }
 }
 
