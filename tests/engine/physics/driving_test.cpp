@@ -201,6 +201,18 @@ TEST_F(DrivingTest, SmoothingOneBodyMovesItAndWhatHangsOnItAloneAndPutsItBackAft
   EXPECT_NEAR(wholeOtherX - otherBit.x, shownX - bit.x, 1e-4f);
   EXPECT_EQ(body->Position(), bit);
   EXPECT_EQ(hanging->Position(), footBit);
+
+  // A body below the subject is on its line too, also when it was put there after the last step.
+  const auto rack = SceneObject::Create("Rack");
+  other->object()->SetParent(rack);
+  const auto shownMoved = [&] {
+    const Vec3 at = other->Position();
+    const physics::SmoothedPoses smoothed(*rack);
+    return other->Position() != at;
+  };
+  EXPECT_TRUE(shownMoved());
+  RunFrames(2);
+  EXPECT_TRUE(shownMoved());
 }
 
 /// A platform's ways of moving, which must all take a rider along once and only once.

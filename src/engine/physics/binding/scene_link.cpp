@@ -91,8 +91,9 @@ void SceneLink::Reseat(RigidBody& body) {
 
 void SceneLink::Regroup() {
   for (BodyEntry& entry : bodies_) {
-    entry.depth = 0;
-    for (Ref<SceneObject> at = entry.object->Parent(); at; at = at->Parent()) ++entry.depth;
+    entry.line.clear();
+    for (const SceneObject* at = entry.object; at; at = at->Parent().get()) entry.line.push_back(at);
+    entry.depth = static_cast<int>(entry.line.size()) - 1;
   }
   std::ranges::sort(bodies_, {}, [](const BodyEntry& e) { return std::pair(e.depth, e.component->InstanceId()); });
 
@@ -247,10 +248,21 @@ void SceneLink::BeginSmoothing(const SceneObject* subject) {
   if (!first && !partlySmoothed_) return;  // Every body stands smoothed already.
   const float back = 1.f - Time::StepFraction();
   const size_t before = displaced_.size();
+  // The subject's line and the bodies' lines, compared as lists; unless the hierarchy has changed since they were made.
+  subjectLine_.clear();
+  for (const SceneObject* at = subject; at && !hierarchyChanged_; at = at->Parent().get()) subjectLine_.push_back(at);
+  const auto onLine = [&](const BodyEntry& entry) {
+    if (hierarchyChanged_) {
+      return subject->IsUnder(entry.object) || entry.object->IsUnder(const_cast<SceneObject*>(subject));
+    }
+    const auto has = [](const std::vector<const SceneObject*>& line, const SceneObject* object) {
+      return std::ranges::find(line, object) != line.end();
+    };
+    return has(subjectLine_, entry.object) || has(entry.line, subject);
+  };
   for (const BodyEntry& entry : bodies_) {
     if (entry.stepBack == Pose{}) continue;
-    if (subject && !subject->IsUnder(entry.object) && !entry.object->IsUnder(const_cast<SceneObject*>(subject)))
-      continue;
+    if (subject && !onLine(entry)) continue;
     if (!first &&
         std::ranges::any_of(displaced_, [&](const Displaced& each) { return each.object.get() == entry.object; })) {
       continue;

@@ -58,7 +58,8 @@ class SceneLink {
     SceneObject* object;
     Body* body;
     int depth = 0;
-    int above = -1;  ///< The entry of the nearest body among its parents.
+    int above = -1;                        ///< The entry of the nearest body among its parents.
+    std::vector<const SceneObject*> line;  ///< Its object and all above it, as last regrouped.
 
     // The object as last seen, to tell a write to it from a parent's motion.
     Pose local, world;
@@ -111,6 +112,7 @@ class SceneLink {
   uint64_t seenPoseWrites_ = 0;
   int smoothingDepth_ = 0;
   bool partlySmoothed_ = false;  ///< Only some bodies stand smoothed.
+  std::vector<const SceneObject*> subjectLine_;
   std::vector<Displaced> displaced_;
 };
 
