@@ -7,6 +7,7 @@
 #include "engine/core/reflection/describe.h"
 #include "engine/core/run_state.h"
 #include "engine/core/time.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/smoothed_poses.h"
 #include "engine/scene/late_order.h"
 
@@ -15,6 +16,8 @@ namespace {
 
 constexpr float kNoiseAttack = 0.03f;  ///< Seconds.
 constexpr float kNoiseRelease = 0.2f;
+constexpr float kLiftStep = 5.f;           ///< Degrees between the sightlines tried.
+constexpr float kHighestElevation = 88.f;  ///< Straight down would leave the picture no way up.
 
 /// In the order they were enabled.
 struct RunningCameras {
@@ -60,6 +63,9 @@ ENGINE_DESCRIBE(VirtualCamera) {
   FIELD(aims);
   FIELD(lookOffset);
   FIELD(aimDamping);
+  FIELD(obstacles);
+  FIELD(clearance);
+  FIELD(liftDamping);
   FIELD(noise);
   FIELD(impulseGain);
 }
@@ -107,7 +113,31 @@ void VirtualCamera::Follow(float seconds, bool snap) {
   const Vec3 lag = Inverse(frame_) * (follow->Position() - anchor_);
   const Vec3 shares{Damp(damping.x, seconds), Damp(damping.y, seconds), Damp(damping.z, seconds)};
   anchor_ = snap ? follow->Position() : anchor_ + frame_ * (lag * shares);
-  object()->SetPosition(anchor_ + frame_ * followOffset);
+  object()->SetPosition(Unblocked(anchor_ + frame_ * followOffset, seconds, snap));
+}
+
+Vec3 VirtualCamera::Unblocked(Vec3 wanted, float seconds, bool snap) {
+  if (obstacles == LayerMask{} || !lookAt) return wanted;
+  const Vec3 watched = lookAt->Position() + frame_ * lookOffset;
+  const Vec3 away = wanted - watched;
+  const float distance = Length(away);
+  const Vec3 flat = WithY(away, 0.f);
+  if (distance < 1e-3f || Length(flat) < 1e-3f) return wanted;
+  const float elevation = std::atan2(away.y, Length(flat)) * kRadToDeg;
+  const float highest = std::max(0.f, kHighestElevation - elevation);
+  // The sightline at a given rise, from the watched point out to the camera.
+  const auto line = [&](float lift) {
+    const float angle = std::min(elevation + lift, kHighestElevation) * kDegToRad;
+    return Normalized(flat) * std::cos(angle) + kUp * std::sin(angle);
+  };
+  const auto clear = [&](float lift) {
+    return !Physics::SphereCast(watched, clearance, line(lift), distance, obstacles, Triggers::Ignore);
+  };
+  float goal = 0.f;
+  while (goal < highest && !clear(goal)) goal = std::min(goal + kLiftStep, highest);
+  const float damping = goal > lift_ ? liftDamping : 2.f * liftDamping;
+  lift_ = snap ? goal : lift_ + (goal - lift_) * Damp(damping, seconds);
+  return lift_ < 1e-3f ? wanted : watched + line(lift_) * distance;
 }
 
 void VirtualCamera::Aim(float seconds, bool snap) {

@@ -2,6 +2,7 @@
 
 #include "engine/camera/camera_pose.h"
 #include "engine/scene/component.h"
+#include "engine/scene/layers.h"
 
 namespace engine {
 
@@ -56,6 +57,12 @@ class VirtualCamera : public Component {
   Vec3 lookOffset;   ///< Turns as the follow offset does.
   float aimDamping = 0.f;
 
+  /// Colliders that must not hide what it watches. While one stands on the sightline, the camera rises over the
+  /// watched point, at the same distance, until the view is clear.
+  LayerMask obstacles;
+  float clearance = 0.8f;    ///< Radius of the sightline that must stay clear.
+  float liftDamping = 0.4f;  ///< Seconds to make up 99% of a rise; falling back takes twice as long.
+
   CameraNoise noise;
   float impulseGain = 1.f;  ///< How much it feels of every `CameraImpulseSource`.
 
@@ -67,6 +74,8 @@ class VirtualCamera : public Component {
 
   void Follow(float seconds, bool snap);
   void Aim(float seconds, bool snap);
+  /// Where it may stand, given where it would, so that `obstacles` leave the view clear.
+  Vec3 Unblocked(Vec3 wanted, float seconds, bool snap);
 
   Ref<SceneObject> followed_;
   Ref<SceneObject> watched_;
@@ -76,6 +85,7 @@ class VirtualCamera : public Component {
   int trackedFrame_ = -1;
   float noisePhase_ = 0.f;
   float noiseStrength_ = 0.f;
+  float lift_ = 0.f;  ///< Degrees by which it rises over the watched point to see past obstacles.
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/camera/camera_impulse.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/core/time.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
 #include "support/engine_test.h"
@@ -121,6 +122,47 @@ TEST_F(CameraDirectorTest, NoiseAndImpulsesMoveOnlyTheViewAndDieAway) {
   eye->Get<CameraImpulseSource>()->Emit({0, 0, -2});
   EXPECT_NEAR(farthest(), 2.f, 0.2f);
   EXPECT_EQ(eye->Position(), kZero);
+}
+
+TEST_F(CameraDirectorTest, RisesOverAWallThatHidesWhatItWatchesAndSettlesBackOnceItIsClear) {
+  // Behind and above the target, as a fight's camera is, with a wall just behind the target.
+  near->follow = near->lookAt = target;
+  near->followMode = FollowMode::World;
+  near->followOffset = {0, 12, -16};
+  near->obstacles = LayerMask::Named({"Wall"});
+  const Ref<SceneObject> wall =
+      Spawn("{layer: Wall, position: [0, 0, 18], components: [{BoxCollider: {size: [20, 4, 1]}}]}");
+  const auto sightlineClear = [&] {
+    const Vec3 from = eye->Position();
+    return !Physics::Linecast(from, target->Position(), near->obstacles);
+  };
+  const Vec3 wanted = target->Position() + near->followOffset;
+  ASSERT_TRUE(Physics::Linecast(wanted, target->Position(), near->obstacles)) << "the wall stands on the sightline";
+
+  near->Snap();
+  RunFrames();
+  EXPECT_TRUE(sightlineClear());
+  EXPECT_NEAR(Distance(eye->Position(), target->Position()), 20.f, 0.01f) << "it keeps its distance";
+  EXPECT_GT(eye->Position().y, wanted.y);
+  EXPECT_LT(Angle(eye->Forward(), target->Position() - eye->Position()), 0.1f) << "and still looks at the target";
+
+  // The target drives away from the wall: the camera glides back down, without a jump.
+  for (int frame = 0; frame < 120; ++frame) {
+    target->Move({0, 0, 0.1f});
+    const Vec3 before = eye->Position();
+    RunFrames();
+    ASSERT_TRUE(sightlineClear()) << "frame " << frame;
+    ASSERT_LT(Distance(before, eye->Position()), 1.f) << "frame " << frame;
+  }
+  RunSeconds(2.f);
+  EXPECT_LT(Distance(eye->Position(), target->Position() + near->followOffset), 0.01f);
+
+  near->obstacles = {};
+  target->SetPosition({0, 0, 20});
+  near->Snap();
+  RunFrames();
+  EXPECT_LT(Distance(eye->Position(), wanted), 0.01f) << "without obstacles it stands where it is put";
+  DestroyNow(wall);
 }
 
 }  // namespace
