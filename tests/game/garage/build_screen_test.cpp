@@ -1,3 +1,4 @@
+#include "engine/text/text.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/ui_group.h"
 #include "game/analytics/analytics_events.h"
@@ -211,6 +212,30 @@ TEST_F(BuildScreen, EquipButtonsFitMoveExchangeAndTakeOutGuns) {
   Press(pea, "Buttons/Equip");
   EXPECT_FALSE(Slot(QZPartSlot::Upper_1));
   EXPECT_TRUE(Find("Pill")->IsActiveSelf());
+}
+
+TEST_F(BuildScreen, ASelectedCardsInfoButtonSitsBesideItsNameWhichStaysReadable) {
+  const auto check = [&](std::string_view tab) {
+    Tab(tab);
+    const auto cards = Find("Cards/Owned")->GetAllInChildren<GearButton>();
+    ASSERT_FALSE(cards.empty());
+    for (const Ref<GearButton>& card : cards) {
+      SCOPED_TRACE(card->object()->name());
+      Tap(card);
+      RunFrames(20);
+      const auto name = card->object()->FindChild("Main/Title/Name");
+      const auto info = card->object()->FindChild("Main/Title/Info");
+      ASSERT_TRUE(info->IsActive());
+      const Rect named = name->Get<UiRect>()->ScreenBounds(), button = info->Get<UiRect>()->ScreenBounds();
+      EXPECT_LE(named.Max().x, button.Min().x);
+      // The longest name of any part, shrunk into the room beside the button, still reads.
+      const Ref<Text> text = name->Get<Text>();
+      text->SetText("Swing Spinner");
+      EXPECT_GE(text->ShownSize(), 30.f);
+    }
+  };
+  check("SubTabs/Body");
+  check("SubTabs/Upper");
 }
 
 TEST_F(BuildScreen, AnEquipOverThePowerOfTheBodyChangesNothing) {
