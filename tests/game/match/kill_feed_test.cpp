@@ -109,6 +109,16 @@ TEST_F(KillTest, TheFeedShowsTwoLinesAtATimeInSideColoursAndSkipsDeathsWithoutAK
   EXPECT_EQ(feed->QueuedCount(), 0);
 }
 
+TEST_F(KillTest, ALineIsNearlyFullSizeATenthOfASecondAfterItComes) {
+  Kill(player, enemy);
+  const auto line = feed->object()->GetInChildren<KillFeedEntry>()->object();
+  RunSeconds(0.1f);
+  EXPECT_GE(line->LocalScale().y, 0.6f);
+  EXPECT_EQ(line->LocalScale().x, line->LocalScale().y);
+  RunSeconds(0.4f);
+  EXPECT_EQ(line->LocalScale(), kOne);
+}
+
 TEST_F(KillTest, AHiddenFeedKeepsItsKillsAndShowsThemOnceShownAgain) {
   feed->object()->SetActive(false);
   Kill(player, enemy);  // a kill after the match display has gone

@@ -62,7 +62,8 @@ void KillFeed::ShowFeed(const Ref<QZRobot>& killer, const Ref<QZRobot>& victim) 
   group->SetAlpha(0.f);
   tween::Fade(group, 1.f, feedFadeDuration);
   entry->object()->SetLocalScale(kZero);
-  tween::Scale(entry->object(), 1.f, feedFadeDuration);
+  // It pops out, overshooting a little, rather than creeping in: a line that is still a sliver can't be read.
+  tween::Scale(entry->object(), 1.f, feedFadeDuration).Ease(Ease::OutBack);
   Start(HideFeedAfterDelay(entry->object(), feedDisplayDuration));
 }
 
