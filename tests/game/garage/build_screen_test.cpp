@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "engine/text/text.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/ui_group.h"
@@ -13,6 +14,7 @@
 #include "game/garage/gear_saver.h"
 #include "game/garage/info_popup/gear_action_buttons.h"
 #include "game/garage/info_popup/gear_info_popup.h"
+#include "game/garage/preview/gear_slot_number_ui.h"
 #include "game/garage/preview/robot_preview_spawner.h"
 #include "game/garage/skins/color_picker.h"
 #include "game/garage/skins/skin_list_view.h"
@@ -185,6 +187,27 @@ TEST_F(BuildScreen, OpensOnTheBodiesOwnedFirstAndShowsNoFrontTab) {
   Tab("SubTabs/Upper");
   EXPECT_EQ(header->SiblingIndex() + 1, Find("Cards/Locked")->SiblingIndex());
   EXPECT_EQ(RobotPreviewSpawner::Instance()->Markers().size(), 2u);
+  // The numbers show over the robot on the build screen only, not on the main screen's robot.
+  Spawn("{tag: MainCamera, position: [0, 3, -10], components: [Camera]}");
+  const auto badges = [&] {
+    int shown = 0;
+    const auto markers =
+        RobotPreviewSpawner::Instance()->object()->GetAllInChildren<GearSlotNumberUI>(Inactive::Include);
+    for (const Ref<GearSlotNumberUI>& marker : markers) {
+      shown += marker->ObjectNumberSlot()->object()->IsActive();
+    }
+    return shown;
+  };
+  RunFrames(5);
+  EXPECT_EQ(badges(), 2);
+  GameEventHandler::Invoke(MainSceneEventCode::OnClickOnAnyButton);
+  GameEventHandler::Invoke(MainSceneEventCode::OnClickButtonMain);
+  RunFrames(5);
+  EXPECT_EQ(badges(), 0);
+  GameEventHandler::Invoke(MainSceneEventCode::OnClickOnAnyButton);
+  GameEventHandler::Invoke(MainSceneEventCode::OnClickButtonCharacter);
+  Tab("SubTabs/Upper");
+  EXPECT_EQ(badges(), 2);
 }
 
 TEST_F(BuildScreen, EquipButtonsFitMoveExchangeAndTakeOutGuns) {

@@ -8,6 +8,7 @@
 #include "game/garage/garage_events.h"
 #include "game/garage/preview/gear_slot_number_ui.h"
 #include "game/garage/tabs/gear_tab_button.h"
+#include "game/home/home_events.h"
 #include "game/items/item_variables.h"
 #include "game/items/items_events.h"
 #include "game/items/parts/qz_chassis_so.h"
@@ -58,6 +59,10 @@ void RobotPreviewSpawner::OnCreateInstance() {
     if (const auto type = params.TryGet<QZPartType>(0)) qzPartTypeTabUI = *type;
   });
   GameEventHandler::AddActionEvent(PartManagementEventCode::OnPartUpgraded, this, [this] { SendInfo(); });
+  // Every change of tab comes first with the code for any tab, then with that of the tab chosen.
+  GameEventHandler::AddActionEvent(MainSceneEventCode::OnClickOnAnyButton, this, [this] { buildScreenShown_ = false; });
+  GameEventHandler::AddActionEvent(MainSceneEventCode::OnClickButtonCharacter, this,
+                                   [this] { buildScreenShown_ = true; });
 }
 
 void RobotPreviewSpawner::OnStart() {
@@ -69,6 +74,8 @@ void RobotPreviewSpawner::OnStart() {
 void RobotPreviewSpawner::OnDestroy() {
   for (const auto code : EnumValues<CharacterUIEventCode>()) GameEventHandler::RemoveActionEvent(EnumValue(code), this);
   GameEventHandler::RemoveActionEvent(PartManagementEventCode::OnPartUpgraded, this);
+  GameEventHandler::RemoveActionEvent(MainSceneEventCode::OnClickOnAnyButton, this);
+  GameEventHandler::RemoveActionEvent(MainSceneEventCode::OnClickButtonCharacter, this);
   if (preview) DestroyAsset(preview);
   preview = nullptr;
 }
@@ -196,7 +203,7 @@ void RobotPreviewSpawner::OnPhysicsStep() {
     const Ref<SceneObject>& followed = slotFollowingPart[i];
     if (!ui || !followed || !ui->ObjectNumberSlot()) continue;
     const Ref<SceneObject> badge = ui->ObjectNumberSlot()->object();
-    badge->SetActive(static_cast<bool>(camera));
+    badge->SetActive(camera && buildScreenShown_);
     if (!camera) continue;
     const Vec3 screen = camera->WorldToScreen(followed->Position());
     tween::Kill(badge);

@@ -56,6 +56,8 @@ class RobotPreviewSpawner : public Singleton<RobotPreviewSpawner> {
   Ref<QZPartManagerSO> chassisManagerSO;
   Ref<QZRobot> robot;
   QZPartType qzPartTypeTabUI = QZPartType::Body;
+  /// The slot numbers mean something only on the build screen; the main screen shows the same robot without them.
+  bool buildScreenShown_ = false;
 
   Ref<QZChassisSO> preview;
   /// The chassis shown at start; a first click on its card rebuilds nothing.
