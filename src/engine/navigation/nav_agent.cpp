@@ -19,9 +19,9 @@ constexpr float kCloseEnough = 0.02f;
 
 float LevelDistance(Vec3 a, Vec3 b) { return Length(WithY(a - b, 0.f)); }
 
-std::optional<nav::Spot> FootingAt(Vec3 position, NavAreaMask areas) {
+std::optional<nav::Spot> FootingAt(Vec3 position, NavAreaMask areas, const nav::Spot& guess = {}) {
   const nav::World& world = nav::World::Fresh();
-  const auto near = world.Locate(position, nav::kFooting, areas);
+  const auto near = world.Locate(position, nav::kFooting, areas, guess);
   return near ? near : world.Locate(position, kWayBack, areas);
 }
 
@@ -124,7 +124,9 @@ void NavAgent::Step(Ref<RigidBody> body) {
     return Move(body, offset);
   }
 
-  const auto footing = FootingAt(position, areas);
+  const auto footing = FootingAt(position, areas, {footGround_, footPolygon_});
+  footGround_ = footing ? footing->ground : nullptr;
+  footPolygon_ = footing ? footing->polygon : 0;
   if (!footing) {  // In the air, or lost: physics has it until it is near a mesh again.
     velocity_ = wanted_ = kZero;
     return;

@@ -11,8 +11,9 @@ namespace engine {
 class RigidBody;
 
 namespace nav {
+class Ground;
 struct Spot;
-}
+}  // namespace nav
 
 /// Drives its object along the mesh to a destination, around obstacles and other agents. Where a rigid body is on the
 /// object or above it, it drives that body, so walls and blows still count. It is always where its object is, and
@@ -83,6 +84,9 @@ class NavAgent : public Component {
   float planAge_ = 0.f;
   int planRevision_ = 0;    ///< Of the meshes, when the path was planned.
   float rideHeight_ = 0.f;  ///< Of its object above the mesh.
+  // Where the last step found the mesh under it: a guess for the next, and never followed before it is checked.
+  const nav::Ground* footGround_ = nullptr;
+  unsigned footPolygon_ = 0;
   bool pending_ = false;
   bool stopped_ = false;
   Vec3 velocity_, wanted_;

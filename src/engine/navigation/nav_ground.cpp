@@ -74,9 +74,13 @@ bool Ground::Cut(std::span<const Ref<NavObstacle>> obstacles) {
   return mesh_.Commit();
 }
 
-std::optional<Spot> Ground::Nearest(Vec3 point, Vec3 reach, NavAreaMask areas) const {
+std::optional<Spot> Ground::Nearest(Vec3 point, Vec3 reach, NavAreaMask areas, unsigned guess) const {
   const dtQueryFilter filter = FilterFor(areas);
   const Vec3 local = ToLocal(point);
+  // The search ranks a polygon that the point stands over within a step's height first of all, at no distance.
+  if (const auto on = guess ? StandingOn(guess, local, reach.y, filter) : std::nullopt) {
+    return Spot{this, guess, ToWorld(*on)};
+  }
   dtPolyRef polygon = 0;
   Vec3 nearest;
   mesh_.query().findNearestPoly(&local.x, &reach.x, &filter, &polygon, &nearest.x);
@@ -176,6 +180,19 @@ NavArea Ground::AreaOf(const Spot& spot) const { return AreaOf(spot.polygon); }
 Vec3 Ground::Onto(unsigned polygon, Vec3 point) const {
   Vec3 closest = point;
   mesh_.query().closestPointOnPoly(polygon, &point.x, &closest.x, nullptr);
+  return closest;
+}
+
+std::optional<Vec3> Ground::StandingOn(unsigned polygon, Vec3 point, float reach, const dtQueryFilter& filter) const {
+  const dtNavMeshQuery& query = mesh_.query();
+  if (!query.isValidPolyRef(polygon, &filter)) return std::nullopt;
+  Vec3 closest;
+  bool isOver = false;
+  if (dtStatusFailed(query.closestPointOnPoly(polygon, &point.x, &closest.x, &isOver)) || !isOver) return std::nullopt;
+  const dtMeshTile* tile = nullptr;
+  const dtPoly* unused = nullptr;
+  query.getAttachedNavMesh()->getTileAndPolyByRefUnsafe(polygon, &tile, &unused);
+  if (std::abs(point.y - closest.y) > std::min(reach, tile->header->walkableClimb)) return std::nullopt;
   return closest;
 }
 

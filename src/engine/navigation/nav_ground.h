@@ -9,6 +9,8 @@
 #include "engine/navigation/navigation.h"
 #include "engine/scene/scene_object.h"
 
+class dtQueryFilter;
+
 namespace engine {
 class NavObstacle;
 }
@@ -17,7 +19,8 @@ namespace engine::nav {
 
 class Ground;
 
-/// A point on a mesh. It is good only until the meshes next change, so it is never kept.
+/// A point on a mesh. It is good only until the meshes next change, so it is never kept, but as a guess that
+/// `Nearest` checks before it trusts it.
 struct Spot {
   const Ground* ground = nullptr;
   unsigned polygon = 0;
@@ -43,8 +46,9 @@ class Ground {
   /// Brings the holes up to date, and answers whether the mesh changed.
   bool Cut(std::span<const Ref<NavObstacle>> obstacles);
 
-  /// The nearest point within a box of half size `reach`.
-  std::optional<Spot> Nearest(Vec3 point, Vec3 reach, NavAreaMask areas) const;
+  /// The nearest point within a box of half size `reach`. A `guess` that the point still stands on, within a step's
+  /// height, is the answer the search would give, and spares it.
+  std::optional<Spot> Nearest(Vec3 point, Vec3 reach, NavAreaMask areas, unsigned guess = 0) const;
   /// Ends as near to `to` as it can get.
   Leg Walk(const Spot& from, const Spot& to, NavAreaMask areas) const;
   /// Where a straight drive towards `to` meets an edge.
@@ -64,6 +68,8 @@ class Ground {
   /// Of the polygons that the last search visited, the nearest to the local `point`. The search's own choice goes by
   /// the middles of edges, and can be far off.
   unsigned NearestSearched(Vec3 point) const;
+  /// The local `point` on `polygon` when it stands over it within a step's height and `reach`.
+  std::optional<Vec3> StandingOn(unsigned polygon, Vec3 point, float reach, const dtQueryFilter& filter) const;
   NavArea AreaOf(unsigned polygon) const;
 
   Ref<SceneObject> carrier_;

@@ -19,11 +19,13 @@ const World& World::Fresh() {
   return world;
 }
 
-std::optional<Spot> World::Locate(Vec3 point, Vec3 reach, NavAreaMask areas) const {
+std::optional<Spot> World::Locate(Vec3 point, Vec3 reach, NavAreaMask areas, const Spot& guess) const {
   if (!IsUsable(point) || !(reach.x >= 0.f)) return std::nullopt;
   std::optional<Spot> nearest;
   for (const Ref<NavSurface>& surface : surfaces) {
-    const auto spot = surface->ground_ ? surface->ground_->Nearest(point, reach, areas) : std::nullopt;
+    const nav::Ground* ground = surface->ground_.get();
+    const auto spot =
+        ground ? ground->Nearest(point, reach, areas, guess.ground == ground ? guess.polygon : 0) : std::nullopt;
     if (spot && (!nearest || Distance(spot->position, point) < Distance(nearest->position, point))) nearest = spot;
   }
   return nearest;

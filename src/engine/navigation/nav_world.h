@@ -31,8 +31,9 @@ class World {
   /// Changes whenever a mesh has.
   int revision() const { return revision_; }
 
-  /// The nearest point of any mesh within a box of half size `reach`.
-  std::optional<Spot> Locate(Vec3 point, Vec3 reach, NavAreaMask areas) const;
+  /// The nearest point of any mesh within a box of half size `reach`. `guess`, where the point was lately, may spare
+  /// a search (`Ground::Nearest`).
+  std::optional<Spot> Locate(Vec3 point, Vec3 reach, NavAreaMask areas, const Spot& guess = {}) const;
 
   std::vector<Ref<NavSurface>> surfaces;
   std::vector<Ref<NavObstacle>> obstacles;

@@ -2,6 +2,7 @@
 #include "engine/navigation/nav_link.h"
 #include "engine/navigation/nav_modifier.h"
 #include "engine/navigation/nav_obstacle.h"
+#include "engine/navigation/nav_world.h"
 #include "engine/physics/rigid_body.h"
 
 namespace engine {
@@ -118,6 +119,36 @@ TEST_F(NavigationTest, ObstaclesSwitchTurnAndMove) {
 
   Place({0, 1, 0}, "NavObstacle: {shape: Cylinder, size: [6, 2, 6]}");
   EXPECT_NEAR(CastToEdge({10, 0, 10}, kZero).value().distance, std::sqrt(200.f) - 4.2f, 0.5f);
+}
+
+// Agents hand in where they stood a step before as a guess; it must never change the answer, only spare the search.
+TEST_F(NavigationTest, AGuessedPolygonGivesTheSearchesOwnAnswer) {
+  Block({10, 1.5f, 10}, {8, 3, 8});  // High ground, whose polygons lie over nothing of the floor's.
+  const auto obstacle = Place({-8, 1, 0}, "NavObstacle: {size: [6, 2, 6]}");
+  const auto locate = [](Vec3 point, const nav::Spot& guess = {}) {
+    return nav::World::Fresh().Locate(point, nav::kFooting, {}, guess);
+  };
+  const auto same = [&](Vec3 point, const nav::Spot& guess, std::string_view what) {
+    const auto searched = locate(point), guessed = locate(point, guess);
+    ASSERT_EQ(searched.has_value(), guessed.has_value()) << what;
+    if (!searched) return;
+    EXPECT_EQ(guessed->ground, searched->ground) << what;
+    EXPECT_EQ(guessed->polygon, searched->polygon) << what;
+    EXPECT_EQ(guessed->position, searched->position) << what;
+  };
+  const Vec3 points[] = {{0, 0.3f, 0},   {0, 0.6f, 0}, {0, 3.5f, 0},  {3, 0.2f, -7}, {-8, 0.4f, 4.5f},
+                         {10, 3.2f, 10}, {10, 1, 10},  {13, 3, 6.5f}, {19, 0.3f, 19}};
+  for (const Vec3& from : points) {
+    const auto guess = locate(from);
+    ASSERT_TRUE(guess) << Text(from);
+    for (const Vec3& to : points) same(to, *guess, Text(from) + " to " + Text(to));
+  }
+  // A hole cut where the guess stood makes its polygon stale.
+  const auto before = locate({0, 0.3f, 0}).value();
+  obstacle->SetPosition({0, 1, 0});
+  RunFrames();
+  same({0, 0.3f, 0}, before, "after a hole");
+  same({0, 0.3f, 4}, before, "beside a hole");
 }
 
 TEST_F(NavigationTest, AnObstacleThatComesBackCutsTheSameHole) {
