@@ -306,14 +306,16 @@ void BotController::ScanPowerups() {
   const Vec3 here = GetTargetPoint();
   for (const Ref<Collider>& collider :
        Physics::OverlapSphere(here, botConfigSO->powerupDetectionRadius, botConfigSO->powerupLayerMask)) {
-    for (const Ref<Component>& component : collider->object()->GetAll<Component>()) {
+    // Only a strictly nearer object replaces, so of one object's points the first available is the one.
+    const SceneObject& holder = *collider->object();
+    const float distance = Length(holder.Position() - here);
+    if (distance >= best) continue;
+    for (const auto& component : holder.components()) {
       auto* point = dynamic_cast<INavigationPoint*>(component.get());
       if (!point || !point->IsAvailable()) continue;
-      const float distance = Length(collider->object()->Position() - here);
-      if (distance < best) {
-        best = distance;
-        nearest = point;
-      }
+      best = distance;
+      nearest = point;
+      break;
     }
   }
   if (nearest == NearestPowerup()) return;
