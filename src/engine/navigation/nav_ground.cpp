@@ -59,9 +59,21 @@ bool Ground::Cut(std::span<const Ref<NavObstacle>> obstacles) {
     return isGone;
   });
   for (const Ref<NavObstacle>& obstacle : obstacles) {
+    Cutting& cutting = cutOutlines_[obstacle->InstanceId()];
+    const uint32_t obstacleVersion = obstacle->object()->WorldVersion(), carrierVersion = carrier_->WorldVersion();
+    const int shape = static_cast<int>(obstacle->shape);
+    if (cutting.obstacleVersion == obstacleVersion && cutting.carrierVersion == carrierVersion &&
+        cutting.shape == shape && cutting.center == obstacle->center && cutting.size == obstacle->size) {
+      continue;
+    }
+    cutting.obstacleVersion = obstacleVersion;
+    cutting.carrierVersion = carrierVersion;
+    cutting.shape = shape;
+    cutting.center = obstacle->center;
+    cutting.size = obstacle->size;
     std::vector<Vec3> points = obstacle->Outline();
     for (Vec3& point : points) point = ToLocal(point);
-    std::vector<Vec3>& cut = cutOutlines_[obstacle->InstanceId()];
+    std::vector<Vec3>& cut = cutting.outline;
     if (std::ranges::equal(points, cut, [](Vec3 now, Vec3 then) { return Distance(now, then) < kRecutDistance; }))
       continue;
     cut = std::move(points);

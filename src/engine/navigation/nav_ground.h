@@ -75,7 +75,15 @@ class Ground {
   Ref<SceneObject> carrier_;
   Walker walker_;
   TiledMesh mesh_;
-  std::map<int, std::vector<Vec3>> cutOutlines_;  ///< Each obstacle's local points when it was last cut, by its id.
+  /// An obstacle as it was last cut.
+  struct Cutting {
+    std::vector<Vec3> outline;  ///< Local points.
+    // What the outline was made from: while none of it changes, neither does the outline.
+    uint32_t obstacleVersion = 0, carrierVersion = 0;
+    Vec3 center, size;
+    int shape = -1;
+  };
+  std::map<int, Cutting> cutOutlines_;  ///< By the obstacle's id.
 };
 
 }  // namespace engine::nav
