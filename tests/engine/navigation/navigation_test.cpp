@@ -117,8 +117,11 @@ TEST_F(NavigationTest, ObstaclesSwitchTurnAndMove) {
   RunFrames();
   EXPECT_FALSE(CastToEdge(kSouth, kNorth)) << "it is overhead";
 
-  Place({0, 1, 0}, "NavObstacle: {shape: Cylinder, size: [6, 2, 6]}");
+  const auto post = Place({0, 1, 0}, "NavObstacle: {shape: Cylinder, size: [6, 2, 6]}");
   EXPECT_NEAR(CastToEdge({10, 0, 10}, kZero).value().distance, std::sqrt(200.f) - 4.2f, 0.5f);
+  post->Get<NavObstacle>()->size = {10, 2, 10};  // Standing still, it is cut anew all the same.
+  RunFrames();
+  EXPECT_NEAR(CastToEdge({10, 0, 10}, kZero).value().distance, std::sqrt(200.f) - 6.2f, 0.5f);
 }
 
 // Agents hand in where they stood a step before as a guess; it must never change the answer, only spare the search.
