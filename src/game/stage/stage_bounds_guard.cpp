@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/physics/rigid_body.h"
-#include "engine/scene/scene.h"
 #include "game/robot/body/qz_chassis.h"
 #include "game/robot/qz_robot.h"
 
@@ -27,8 +26,10 @@ bool StageBoundsGuard::Contains(Vec3 point) const {
 
 void StageBoundsGuard::CheckRobots() {
   std::erase_if(insideRobots, [](const Ref<QZRobot>& robot) { return !robot; });
-  for (const Ref<QZRobot>& robot : FindAllInScenes<QZRobot>()) {
-    if (robot->IsDead() || robot->IsPreview()) continue;
+  // The run's list rather than a walk of every scene, which cost more than all the rest of a check.
+  const std::vector<Ref<QZRobot>> robots = QZRobot::allRobots();  // A death may change the list.
+  for (const Ref<QZRobot>& robot : robots) {
+    if (!robot || !robot->object()->IsActive() || robot->IsDead() || robot->IsPreview()) continue;
     const Ref<QZChassis> chassis = robot->ChassisInstance();
     const Ref<RigidBody> body = chassis ? chassis->RobotBaseBody() : nullptr;
     if (!body) continue;
