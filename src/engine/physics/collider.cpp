@@ -5,6 +5,7 @@
 #include "engine/core/reflection/describe.h"
 #include "engine/physics/binding/checks.h"
 #include "engine/physics/binding/scene_link.h"
+#include "engine/physics/binding/solids_by_layer.h"
 #include "engine/physics/collision/separation.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/simulation/solid.h"
@@ -43,14 +44,19 @@ Collider::~Collider() = default;
 void Collider::OnEnable() {
   ApplySettings();
   SceneLink::Get().Add(*this);
+  physics::SolidsByLayer::Get().Add(*solid_);
 }
 
-void Collider::OnDisable() { SceneLink::Get().Remove(*this); }
+void Collider::OnDisable() {
+  SceneLink::Get().Remove(*this);
+  physics::SolidsByLayer::Get().Remove(*solid_);
+}
 void Collider::OnParentChanged() { SceneLink::Get().HierarchyChanged(); }
 void Collider::OnLayerChanged() { ApplySettings(); }
 
 void Collider::ApplySettings() {
-  solid_->layer = object()->layer();
+  const int before = std::exchange(solid_->layer, object()->layer());
+  physics::SolidsByLayer::Get().Moved(*solid_, before);
   solid_->excludedLayers = excludeLayers_;
   solid_->trigger = trigger_;
   solid_->friction = std::max(friction_, 0.f);

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/physics/binding/checks.h"
 #include "engine/physics/binding/scene_link.h"
+#include "engine/physics/binding/solids_by_layer.h"
 #include "engine/physics/collision/separation.h"
 #include "engine/physics/simulation/simulation.h"
 #include "engine/physics/simulation/solid.h"
@@ -80,11 +81,32 @@ void CastThrough(Sweep sweep, const Filter& filter, const Found& found) {
   });
 }
 
+/// Below this many solids on its layers, a search reads the layers' lists rather than walk the tree.
+constexpr size_t kFewSolids = 32;
+
+/// Calls `visit` for each solid in the trees whose leaf meets `box`, as `Simulation::SearchBox` does, but only for
+/// those on the layers of the filter.
+template <class Visitor>
+void SearchBoxOnLayers(const physics::Aabb& box, const Filter& filter, const Visitor& visit) {
+  const physics::Simulation& simulation = CurrentSimulation();
+  const physics::SolidsByLayer& lists = physics::SolidsByLayer::Get();
+  if (lists.CountOn(filter.layers) > kFewSolids) return simulation.SearchBox(box, visit);
+  for (int layer = 0; layer < kLayerCount; ++layer) {
+    if (!filter.layers.Contains(layer)) continue;
+    for (const Solid* solid : lists.On(layer)) {
+      if (!solid->leaf) continue;
+      const btDbvtVolume& leaf = solid->leaf->volume;
+      if (physics::Aabb{physics::FromBullet(leaf.Mins()), physics::FromBullet(leaf.Maxs())}.Overlaps(box))
+        visit(*solid);
+    }
+  }
+}
+
 std::vector<Ref<Collider>> Overlapping(const physics::Shape* shape, const Pose& pose, const Filter& filter,
                                        size_t enough = SIZE_MAX) {
   std::vector<Ref<Collider>> found;
   if (!Accept(shape && IsUsable(pose.position) && IsUsable(pose.rotation), "overlap")) return found;
-  CurrentSimulation().SearchBox(shape->bounds().At(pose), [&](const Solid& solid) {
+  SearchBoxOnLayers(shape->bounds().At(pose), filter, [&](const Solid& solid) {
     if (found.size() < enough && filter.Accepts(solid) && physics::Overlap(*shape, pose, *solid.shape, solid.pose)) {
       found.push_back(solid.owner);
     }

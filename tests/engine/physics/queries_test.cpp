@@ -64,6 +64,37 @@ TEST_F(QueryTest, MasksTriggersOrderAndAStartingOverlap) {
   EXPECT_EQ(hits[2].collider, far);
 }
 
+// A query on sparse layers reads their lists; one on crowded layers walks the tree. Both must find the same.
+TEST_F(QueryTest, AQueryOnASparseLayerFindsWhatTheTreeWould) {
+  constexpr int kSparse = 5;
+  for (int i = 0; i < 40; ++i) Put({0.5f * static_cast<float>(i) - 10.f, 0, 0}, "SphereCollider");
+  const auto sparse = [&](Vec3 position) {
+    const auto object = Put(position, "BoxCollider");
+    object->SetLayer(kSparse);
+    return object->Get<Collider>();
+  };
+  const auto a = sparse({0, 0, 3}), b = sparse({0, 0, 30}), c = sparse({1, 0, 3});
+  const auto expect = [&](const std::vector<Ref<Collider>>& wanted, std::string_view what) {
+    EXPECT_EQ(Physics::OverlapSphere(kZero, 5, LayerMask::Of(kSparse)), wanted) << what;
+    std::vector<Ref<Collider>> walked = Physics::OverlapSphere(kZero, 5, LayerMask::Of(0) | LayerMask::Of(kSparse));
+    std::erase_if(walked, [](const Ref<Collider>& each) { return each->object()->layer() != kSparse; });
+    EXPECT_EQ(walked, wanted) << what << ", by the tree";
+  };
+  expect({a, c}, "at first");
+  b->object()->SetPosition({0, 0, 2});
+  expect({a, b, c}, "moved, without a step");
+  c->object()->SetActive(false);
+  expect({a, b}, "switched off");
+  c->object()->SetActive(true);
+  a->object()->SetLayer(0);
+  expect({b, c}, "moved to another layer");
+  a->object()->SetLayer(kSparse);
+  b->SetEnabled(false);
+  expect({a, c}, "back, and one disabled");
+  DestroyNow(c->object());
+  expect({a}, "destroyed");
+}
+
 TEST_F(QueryTest, ChangesAreSeenWithoutAStep) {
   const auto parent = Put(kZero, "");
   const auto box = Put({0, 0, 5}, "BoxCollider", parent)->Get<BoxCollider>();

@@ -1,0 +1,36 @@
+#include "engine/physics/binding/solids_by_layer.h"
+
+#include <algorithm>
+
+#include "engine/core/run_state.h"
+#include "engine/physics/simulation/solid.h"
+
+namespace engine::physics {
+
+SolidsByLayer& SolidsByLayer::Get() { return PerRun<SolidsByLayer>(); }
+
+void SolidsByLayer::Add(Solid& solid) {
+  std::vector<Solid*>& list = lists_.at(solid.layer);
+  if (std::ranges::find(list, &solid) == list.end()) list.push_back(&solid);
+}
+
+void SolidsByLayer::Remove(Solid& solid) { std::erase(lists_.at(solid.layer), &solid); }
+
+void SolidsByLayer::Moved(Solid& solid, int from) {
+  if (from == solid.layer) return;
+  std::vector<Solid*>& old = lists_.at(from);
+  const auto at = std::ranges::find(old, &solid);
+  if (at == old.end()) return;
+  old.erase(at);
+  lists_.at(solid.layer).push_back(&solid);
+}
+
+size_t SolidsByLayer::CountOn(LayerMask layers) const {
+  size_t count = 0;
+  for (int layer = 0; layer < kLayerCount; ++layer) {
+    if (layers.Contains(layer)) count += lists_[layer].size();
+  }
+  return count;
+}
+
+}  // namespace engine::physics
