@@ -51,6 +51,7 @@ void Collider::OnDisable() {
   SceneLink::Get().Remove(*this);
   physics::SolidsByLayer::Get().Remove(*solid_);
 }
+
 void Collider::OnParentChanged() { SceneLink::Get().HierarchyChanged(); }
 void Collider::OnLayerChanged() { ApplySettings(); }
 
