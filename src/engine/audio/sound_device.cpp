@@ -5,8 +5,11 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/audio/clip_workshop.h"
 #include "engine/audio/sound_clip.h"
@@ -64,6 +67,34 @@ ClipWorkshop::Maker JobFor(const SoundClip& clip) {
   return [make = clip.maker()] { return Upload(make()); };
 }
 
+/// Where there is no sound device, the sound library and the system's sound layer under it would each print their
+/// own errors of the failed search to the terminal; our one log line says it. A developer who sets ALSOFT_LOGLEVEL
+/// gets the library's own messages back.
+void QuietTheLibrary() { setenv("ALSOFT_LOGLEVEL", "0", 0); }
+
+void IgnoreSoundLayerError(const char*, int, const char*, int, const char*, ...) {}
+
+/// The system's sound layer, which the library loads by itself, reports through a handler that can be set while a
+/// device is searched for. Absent that layer, there is nothing to quiet.
+class QuietSoundLayer {
+ public:
+  QuietSoundLayer() : library_(dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL)) { Set(&IgnoreSoundLayerError); }
+  ~QuietSoundLayer() {
+    Set(nullptr);  // Its own handler again, for a device that opened.
+    if (library_) dlclose(library_);
+  }
+  QuietSoundLayer(const QuietSoundLayer&) = delete;
+
+ private:
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  void Set(Handler handler) {
+    if (!library_) return;
+    if (auto set = reinterpret_cast<int (*)(Handler)>(dlsym(library_, "snd_lib_error_set_handler"))) set(handler);
+  }
+
+  void* library_;
+};
+
 bool IsHeld() { return SoundListener::IsPaused() || App::IsPaused(); }
 
 void PlaySounds() {
@@ -85,7 +116,11 @@ ENGINE_PHASE_HOOK(Phase::Commit, 0, FollowPause);
 bool SoundDevice::Open() {
   std::unique_ptr<SoundDevice>& device = PerRun<Speakers>().device;
   if (device) return true;
-  device = Make(alcOpenDevice(nullptr), {});
+  QuietTheLibrary();
+  {
+    QuietSoundLayer quiet;
+    device = Make(alcOpenDevice(nullptr), {});
+  }
   if (!device) {
     LogInfo("There is no audio device; the game is silent.");
     return false;
@@ -100,6 +135,7 @@ bool SoundDevice::Open() {
 SoundDevice& SoundDevice::OpenRecorder() {
   std::unique_ptr<SoundDevice>& device = PerRun<Speakers>().device;
   device.reset();
+  QuietTheLibrary();
   device = Make(alcLoopbackOpenDeviceSOFT(nullptr), {ALC_FREQUENCY, kSampleRate, ALC_FORMAT_CHANNELS_SOFT,
                                                      ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT});
   if (!device) throw std::runtime_error("cannot open a loopback audio device");
