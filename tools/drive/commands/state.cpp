@@ -1,5 +1,6 @@
 // Preferences and the state hash.
 #include <charconv>
+#include <map>
 
 #include "drive/command.h"
 #include "engine/core/math/random.h"
@@ -63,6 +64,23 @@ class PreferenceLog : public Watcher {
 
 DRIVE_WATCHER(PreferenceLog);
 
+/// The numbers that `mark pref` noted, for `expect gain` to measure from.
+class PreferenceMarks : public Watcher {
+ public:
+  std::map<std::string, double> marks;
+};
+
+DRIVE_WATCHER(PreferenceMarks);
+
+/// A number held by a preference; an unset one counts as 0, as the game reads it.
+double NumberOf(Driver& driver, const std::string& key) {
+  const Preferences::Value* value = FindPreference(driver, key);
+  if (!value) return 0.0;
+  if (const auto* real = std::get_if<float>(value)) return *real;
+  if (const auto* whole = std::get_if<int>(value)) return *whole;
+  Fail("it is the text {}", Show(*value));
+}
+
 /// FNV-1a.
 class Hash {
  public:
@@ -124,6 +142,20 @@ DRIVE_COMMAND("expect pref KEY VALUE", "fails unless the preference holds that v
   if (real ? ReadAs<float>(arguments.Text(1)) != *real : arguments.Text(1) != Show(*value)) {
     Fail("it is {}", Show(*value));
   }
+}
+
+DRIVE_COMMAND("mark pref KEY", "notes the number a preference holds now, for `expect gain`") {
+  driver.Get<PreferenceMarks>().marks[arguments.Text(0)] = NumberOf(driver, arguments.Text(0));
+}
+
+DRIVE_COMMAND("expect gain KEY N", "fails unless the preference rose by N since its `mark pref`") {
+  const auto& marks = driver.Get<PreferenceMarks>().marks;
+  const auto mark = marks.find(arguments.Text(0));
+  if (mark == marks.end()) Fail("it has no mark");
+  const auto wanted = ReadAs<double>(arguments.Text(1));
+  if (!wanted) Fail("{} is no number", arguments.Text(1));
+  const double gain = NumberOf(driver, arguments.Text(0)) - mark->second;
+  if (gain != *wanted) Fail("it rose by {}", gain);
 }
 
 DRIVE_COMMAND("hash", "prints a hash of every object's pose, the preferences and the random source") {
