@@ -29,6 +29,15 @@ assets:
       - CurrencyRewardModule: {currencyType: Standard, amount: 40}
       - CurrencyRewardModule: {currencyType: Medal, amount: 30}
     m_Punishments: [{CurrencyPunishmentModule: {m_CurrencyType: Medal, m_Amount: 25}}]
+    m_PricePoolDistribute: [960, 550, 320, 160]
+  # A lower arena bet on in the chooser: its battle pays from its own pool.
+  bet:
+    is: QZPvPArenaSO
+    m_guid: board-bet
+    m_ChosenModeVariable: ./mode
+    m_ModeConfigs: {Battle: {m_MatchTime: 90, m_NumOfContestant: 8}}
+    m_RewardItems: [{CurrencyRewardModule: {currencyType: Standard, amount: 80}}]
+    m_PricePoolDistribute: [150, 90, 50.5, 25]
   highest: {is: CurrentHighestArenaVariable, m_InitialValue: ./arena}
 )";
 
@@ -56,8 +65,11 @@ class KDABoardTest : public FoundationTest {
     return robot;
   }
 
-  std::shared_ptr<QZPvPMatch> FinishedMatch() {
-    const auto match = QZPvPMatch::CreateMatch(Content::Load<QZPvPArenaSO>("test/board/arena"), Mode::Battle, seats);
+  /// The seats in `fallen` dropped out in that order; the last one standing, once alone, ranks first.
+  std::shared_ptr<QZPvPMatch> FinishedMatch(std::string_view arena = "test/board/arena",
+                                            const std::vector<int>& fallen = {}) {
+    const auto match = QZPvPMatch::CreateMatch(Content::Load<QZPvPArenaSO>(arena), Mode::Battle, seats);
+    for (const int seat : fallen) match->AddSurvivor(seats[seat]->value());
     match->EndRound(PvPMatch::CreateEndgameData(match, seats.front()->value(), false));
     return match;
   }
@@ -66,6 +78,7 @@ class KDABoardTest : public FoundationTest {
     return board->object()->FindChild(path)->Get<engine::Text>()->text();
   }
   float Medals() const { return CurrencyManager::Instance()->GetCurrencySO(CurrencyType::Medal)->value(); }
+  float Coins() const { return CurrencyManager::Instance()->GetCurrencySO(CurrencyType::Standard)->value(); }
 
   Ref<KDAUIBoard> board;
   std::vector<Ref<QZRobot>> robots;
@@ -85,6 +98,35 @@ TEST_F(KDABoardTest, ASurrenderIsADefeatThatTakesNoMoreMedalsThanThePlayerHas) {
   EXPECT_FALSE(board->object()->FindChild("Header/Win")->IsActiveSelf());
   EXPECT_EQ(Text("Reward/Medals/Amount"), "-10");  // the loss is 25, the balance 10
   EXPECT_EQ(Medals(), 0.f);
+}
+
+TEST_F(KDABoardTest, AWonBattleShowsAndPaysThePoolShareOfThePlayersPlaceInTheArenaBetOn) {
+  Robot(1, 5, true);
+  Robot(1, 2);
+  Robot(2, 1);
+  Robot(2, 0);
+  DestroyNow(board->object());  // Each place gets a board of its own.
+  // The order of dropping out gives the player's place: first, third, last.
+  for (const auto& [fallen, place, coins] : std::vector<std::tuple<std::vector<int>, int, std::string>>{
+           {{3, 2, 1}, 1, "+150"}, {{3, 0}, 3, "+50"}, {{0, 1, 2}, 4, "+25"}}) {
+    SCOPED_TRACE(place);
+    const float before = Coins();
+    const auto shown =
+        Spawn("use: match/kda_board\nset: {KDAUIBoard.m_CurrentHighestArenaVariable: test/board/highest}")
+            ->Get<KDAUIBoard>();
+    for (const Ref<QZRobot>& robot : robots) {
+      GameEventHandler::Invoke(RobotStatusEventCode::OnModelSpawned, robot, robot->object(), true);
+    }
+    const auto match = FinishedMatch("test/board/bet", fallen);
+    ASSERT_EQ(match->rankOfMine(), place);
+    GameEventHandler::Invoke(QZPvPEventCode::OnFinalRoundCompleted, match);
+    RunSeconds(1.5f);
+    ASSERT_TRUE(shown->IsVictory());
+    EXPECT_EQ(shown->object()->FindChild("Reward/Coins/Amount")->Get<engine::Text>()->text(), coins);
+    EXPECT_EQ(fmt::format("+{}", Coins() - before), coins);  // 50.5 is booked, as it shows, halved to the even 50
+    DestroyNow(shown->object());
+    RunFrames(1);
+  }
 }
 
 TEST_F(KDABoardTest, ContinueTakesTapsOnlyOnceTheBoardIsWhollyShown) {

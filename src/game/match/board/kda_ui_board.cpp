@@ -10,6 +10,7 @@
 #include "game/economy/currency_manager.h"
 #include "game/economy/resource_location.h"
 #include "game/foundation/events/game_event_handler.h"
+#include "game/foundation/helpers/number_helpers.h"
 #include "game/foundation/variables/ppref_variables.h"
 #include "game/framework/motion/vorovi.h"
 #include "game/framework/scenes/object_find_cache.h"
@@ -169,6 +170,7 @@ void KDAUIBoard::OnBoardShown() {
 }
 
 void KDAUIBoard::InitData(const std::shared_ptr<QZPvPMatch>& match) {
+  m_Match = match;
   if (m_VORoviSequence) m_VORoviSequence->SetToStart();
   UpdateBody(match);
   if (m_VORoviSequence) m_VORoviSequence->Play();
@@ -250,7 +252,9 @@ void KDAUIBoard::UpdateFooter(int) {
       if (wallet)
         wallet->Acquire(CurrencyType::Medal, static_cast<float>(medals->amount), ResourceLocation::BattlePvP, "ID");
     }
-    if (const auto coins = arena ? arena->CurrencyReward(CurrencyType::Standard) : nullptr) {
+    if (m_Match && m_Match->mode() == Mode::Battle) {
+      PayBattlePrize(*m_Match);
+    } else if (const auto coins = arena ? arena->CurrencyReward(CurrencyType::Standard) : nullptr) {
       if (m_CoinAmountText) m_CoinAmountText->SetText(fmt::format("+{}", coins->amount));
       if (wallet)
         wallet->Acquire(CurrencyType::Standard, static_cast<float>(coins->amount), ResourceLocation::BattlePvP, "ID");
@@ -275,6 +279,18 @@ void KDAUIBoard::UpdateFooter(int) {
     if (m_CoinAmountText) m_CoinAmountText->SetText("+0");
   }
   Start(PlayResultSounds(m_IsVictory));
+}
+
+void KDAUIBoard::PayBattlePrize(const QZPvPMatch& match) {
+  // A battle pays the share of its own arena's prize pool that the player's place earns, the pool that the arena
+  // chooser and the stakes before the fight showed, not the highest arena's duel reward.
+  const Ref<QZPvPArenaSO> arena = match.arenaSO().As<QZPvPArenaSO>();
+  const float coins = arena ? RoundHalfEven(arena->GetBattleRoyaleCoinReward(match.rankOfMine())) : 0.f;
+  if (m_CoinAmountText) m_CoinAmountText->SetText(fmt::format("+{}", static_cast<int>(coins)));
+  const Ref<CurrencyManager> wallet = CurrencyManager::Instance();
+  if (wallet && coins > 0.f) {
+    wallet->Acquire(CurrencyType::Standard, coins, ResourceLocation::BattlePvP, fmt::format("A{}", arena->index() + 1));
+  }
 }
 
 Routine KDAUIBoard::PlayResultSounds(bool victory) {

@@ -24,6 +24,7 @@ class QZRobot;
 class VORoviBase;
 
 /// The end screen of a team fight: both teams by kills and assists per death, the score, and the prize or the loss.
+/// A won battle's coins are its own arena's pool share for the player's place; other fights pay the arena's reward.
 /// A defeat leaves on the first tap of continue; a victory opens its prize pack first.
 class KDAUIBoard : public Component {
  public:
@@ -52,6 +53,7 @@ class KDAUIBoard : public Component {
   void OnUnpackDone();
   Routine DelayShowInfoGameOver(std::shared_ptr<QZPvPMatch> match);
   void OnBoardShown();
+  void PayBattlePrize(const QZPvPMatch& match);
   Routine PlayResultSounds(bool victory);
   void LeaveMatch();
   int MatchCount() const;
@@ -80,6 +82,7 @@ class KDAUIBoard : public Component {
   Ref<BCFTUESO> m_BCFTUESO;
 
   std::vector<Ref<QZRobot>> m_AllRobots;
+  std::shared_ptr<QZPvPMatch> m_Match;  ///< The match shown, from the board's first fill.
   Ref<GachaPack> m_CachedGachaPack;
   bool m_PackChosen = false;
   bool m_IsVictory = false;
