@@ -97,6 +97,7 @@ TEST_F(KDABoardTest, ASurrenderIsADefeatThatTakesNoMoreMedalsThanThePlayerHas) {
   EXPECT_EQ(Text("Header/Score"), "07 - 01");
   EXPECT_FALSE(board->object()->FindChild("Header/Win")->IsActiveSelf());
   EXPECT_EQ(Text("Reward/Medals/Amount"), "-10");  // the loss is 25, the balance 10
+  EXPECT_FALSE(board->object()->FindChild("Reward/Place")->IsActiveSelf());
   EXPECT_EQ(Medals(), 0.f);
 }
 
@@ -123,6 +124,7 @@ TEST_F(KDABoardTest, AWonBattleShowsAndPaysThePoolShareOfThePlayersPlaceInTheAre
     RunSeconds(1.5f);
     ASSERT_TRUE(shown->IsVictory());
     EXPECT_EQ(shown->object()->FindChild("Reward/Coins/Amount")->Get<engine::Text>()->text(), coins);
+    EXPECT_EQ(shown->object()->FindChild("Reward/Place")->Get<engine::Text>()->text(), fmt::format("TOP {}", place));
     EXPECT_EQ(fmt::format("+{}", Coins() - before), coins);  // 50.5 is booked, as it shows, halved to the even 50
     DestroyNow(shown->object());
     RunFrames(1);

@@ -1,5 +1,6 @@
 #include "game/match/board/kda_ui_board.h"
 
+#include "engine/core/strings.h"
 #include "engine/render/texture/sprite.h"
 #include "engine/text/text.h"
 #include "engine/ui/controls/button.h"
@@ -12,6 +13,7 @@
 #include "game/foundation/events/game_event_handler.h"
 #include "game/foundation/helpers/number_helpers.h"
 #include "game/foundation/variables/ppref_variables.h"
+#include "game/framework/localization_helper.h"
 #include "game/framework/motion/vorovi.h"
 #include "game/framework/scenes/object_find_cache.h"
 #include "game/framework/sound/sound_manager.h"
@@ -50,6 +52,7 @@ ENGINE_DESCRIBE(KDAUIBoard) {
   FIELD(m_BoxRewardImage);
   FIELD(m_CoinAmountText);
   FIELD(m_TrophyAmountText);
+  FIELD(m_PlaceText);
   FIELD(m_WinBannerColor);
   FIELD(m_LoseBannerColor);
   FIELD(m_NoBoxSprite);
@@ -287,6 +290,13 @@ void KDAUIBoard::PayBattlePrize(const QZPvPMatch& match) {
   const Ref<QZPvPArenaSO> arena = match.arenaSO().As<QZPvPArenaSO>();
   const float coins = arena ? RoundHalfEven(arena->GetBattleRoyaleCoinReward(match.rankOfMine())) : 0.f;
   if (m_CoinAmountText) m_CoinAmountText->SetText(fmt::format("+{}", static_cast<int>(coins)));
+  if (m_PlaceText) {
+    // The place tells why the prize is what it is.
+    const std::string place = fmt::format("{}", match.rankOfMine());
+    m_PlaceText->SetText(
+        ReplaceAll(LocalizationHelper::TranslateTerm(LocalizationTerm::PvP_GameOverUI_Top), "{[Rank]}", place));
+    m_PlaceText->object()->SetActive(true);
+  }
   const Ref<CurrencyManager> wallet = CurrencyManager::Instance();
   if (wallet && coins > 0.f) {
     wallet->Acquire(CurrencyType::Standard, coins, ResourceLocation::BattlePvP, fmt::format("A{}", arena->index() + 1));

@@ -73,6 +73,7 @@ class KDAUIBoard : public Component {
   Ref<Image> m_BoxRewardImage;
   Ref<Text> m_CoinAmountText;
   Ref<Text> m_TrophyAmountText;
+  Ref<Text> m_PlaceText;            ///< A battle's place, over its prize; hidden in other fights.
   Color m_WinBannerColor = kWhite;  ///< The banner on a victory.
   Color m_LoseBannerColor = kWhite;
   Ref<Sprite> m_NoBoxSprite;
