@@ -17,10 +17,10 @@ void Renderer::AfterRead() {
   if (material_) SetSharedMaterial(std::exchange(material_, nullptr));
 }
 
-void Renderer::OnEnable() { PerRun<Stage>().renderers.push_back(this); }
+void Renderer::OnEnable() { PerRun<Stage>().Add(*this); }
 
 void Renderer::OnDisable() {
-  std::erase(PerRun<Stage>().renderers, Ref<Renderer>(this));
+  PerRun<Stage>().Remove(*this);
   Stage::SetVisible(*this, false);
 }
 

@@ -47,6 +47,10 @@ class World {
   void CloseAll();
   const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
   Ref<Scene> keptAlive() const { return keptAlive_.get(); }
+  /// Rises whenever a component is added to or destroyed on an object of a scene, so that a system that keeps what
+  /// kinds of components its objects have can tell when to look again. Unlike `StructureWrites` it counts losses, and
+  /// not the building of clones before they come alive.
+  uint64_t ComponentChanges() const { return componentChanges_; }
 
   // The frame
   void RunStarts();
@@ -88,6 +92,7 @@ class World {
   std::vector<std::unique_ptr<Scene>> scenes_;
   std::array<Roster, static_cast<size_t>(Callback::PhysicsStep) + 1> rosters_;
   bool rostersStale_ = false;
+  uint64_t componentChanges_ = 0;
   std::vector<Doomed> doomed_;
   std::vector<std::unique_ptr<Object>> graveyard_;
 };

@@ -54,6 +54,7 @@ void World::RefreshActivity(const std::vector<SceneObject*>& objects) {
 }
 
 void World::Wake(Component& component) {
+  ++componentChanges_;
   Create(component);
   RefreshRunning(component);
 }
@@ -167,6 +168,7 @@ void World::DestroyNow(Component& component) {
   Finish(component);
   if (!component.IsAlive()) return;  // A callback destroyed its object.
   component.Retire();
+  ++componentChanges_;
   auto& components = component.object_->components_;
   const auto place = std::ranges::find(components, &component, &std::unique_ptr<Component>::get);
   Bury(std::move(*place));

@@ -220,6 +220,14 @@ TEST_F(RenderTest, ARendererThatNoOneHearsIsTestedWhenAsked) {
   const Ref<Lookout> lookout = box->object()->Add<Lookout>();
   RunFrames();
   EXPECT_EQ(lookout->heard, (std::vector{true}));
+
+  // Once it goes, the renderer is tested when asked again, not by what the last frame saw.
+  DestroyComponentNow(lookout);
+  RunFrames();
+  box->object()->SetPosition(kRight * 50.f);
+  EXPECT_FALSE(box->IsVisible());
+  box->object()->SetPosition(kZero);
+  EXPECT_TRUE(box->IsVisible());
   box->SetEnabled(false);
   EXPECT_FALSE(box->IsVisible());
 }

@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/application.h"
+#include "engine/scene/world.h"
 
 namespace engine {
 namespace {
@@ -29,17 +30,12 @@ void Stage::UpdateVisibility() {
   std::vector<View> views;
   for (const Ref<Camera>& camera : DrawingCameras()) views.push_back(camera->CurrentView());
 
-  // The callbacks may enable and destroy renderers, so they run once the list has been walked. Most renderers have
-  // no one to tell, and testing them would cost every moving one its world pose each frame, drawn or not.
+  // Most renderers have no one to tell, and testing them would cost every moving one its world pose each frame, drawn
+  // or not. The callbacks may enable and destroy renderers, so they run once the list has been walked.
+  if (heardAtChange_ != World::Get().ComponentChanges()) FindHeard();
   std::vector<std::pair<Ref<Renderer>, bool>> changes;
-  for (const Ref<Renderer>& renderer : renderers) {
-    renderer->heard_ = std::ranges::any_of(renderer->object()->components(), [](const auto& component) {
-      return component->Overrides(Callback::Visibility);
-    });
-    if (!renderer->heard_) {
-      renderer->visible_ = false;  // So that a listener added later hears of it.
-      continue;
-    }
+  for (const Ref<Renderer>& renderer : heard_) {
+    renderer->heard_ = true;
     const bool visible = InView(*renderer, views);
     if (visible != renderer->visible_) changes.emplace_back(renderer, visible);
   }
@@ -47,6 +43,34 @@ void Stage::UpdateVisibility() {
     if (renderer && renderer->IsRunning()) SetVisible(*renderer, visible);
   }
   lastViews_ = std::move(views);
+}
+
+void Stage::FindHeard() {
+  heard_.clear();
+  for (const Ref<Renderer>& renderer : renderers) {
+    if (Listens(*renderer)) {
+      heard_.push_back(renderer);
+    } else {
+      renderer->heard_ = false;
+      renderer->visible_ = false;  // So that a listener added later hears of it.
+    }
+  }
+  heardAtChange_ = World::Get().ComponentChanges();
+}
+
+void Stage::Add(Renderer& renderer) {
+  renderers.push_back(&renderer);
+  if (Listens(renderer)) heard_.push_back(&renderer);
+}
+
+void Stage::Remove(Renderer& renderer) {
+  std::erase(renderers, Ref<Renderer>(&renderer));
+  std::erase(heard_, Ref<Renderer>(&renderer));
+}
+
+bool Stage::Listens(const Renderer& renderer) {
+  return std::ranges::any_of(renderer.object()->components(),
+                             [](const auto& component) { return component->Overrides(Callback::Visibility); });
 }
 
 bool Stage::Sees(const Renderer& renderer) const {
