@@ -57,7 +57,9 @@ void CameraDirector::OnLateFrame() {
   std::deque<physics::SmoothedPoses> smoothed;
   for (const Shot& shot : shots_) {
     if (!shot.camera) continue;
-    for (const Ref<SceneObject>& subject : shot.camera->Subjects()) smoothed.emplace_back(*subject);
+    for (const Ref<SceneObject>& subject : shot.camera->Subjects()) {
+      if (subject) smoothed.emplace_back(*subject);
+    }
   }
   CameraPose view;
   for (Shot& shot : shots_) {

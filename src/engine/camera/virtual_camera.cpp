@@ -1,6 +1,7 @@
 #include "engine/camera/virtual_camera.h"
 
-#include <deque>
+#include <array>
+#include <optional>
 
 #include "engine/camera/camera_impulse.h"
 #include "engine/core/math/noise.h"
@@ -91,8 +92,11 @@ void VirtualCamera::Track() {
   const float seconds = Time::Delta();
   const bool snap = std::exchange(snap_, false) || follow != followed_;
   if (follow || lookAt) {
-    std::deque<physics::SmoothedPoses> smoothed;
-    for (const Ref<SceneObject>& subject : Subjects()) smoothed.emplace_back(*subject);
+    const auto subjects = Subjects();
+    std::array<std::optional<physics::SmoothedPoses>, std::tuple_size_v<decltype(subjects)>> smoothed;
+    for (size_t i = 0; i < subjects.size(); ++i) {
+      if (subjects[i]) smoothed[i].emplace(*subjects[i]);
+    }
     if (follow && followMode != FollowMode::None) Follow(seconds, snap);
     if (lookAt && aims) Aim(seconds, snap || lookAt != watched_);
   }
@@ -150,12 +154,7 @@ void VirtualCamera::Aim(float seconds, bool snap) {
   object()->SetRotation(Lerp(CameraPose{.rotation = object()->Rotation()}, {.rotation = wanted}, share).rotation);
 }
 
-std::vector<Ref<SceneObject>> VirtualCamera::Subjects() const {
-  std::vector<Ref<SceneObject>> subjects{object()};
-  if (follow) subjects.push_back(follow);
-  if (lookAt) subjects.push_back(lookAt);
-  return subjects;
-}
+std::array<Ref<SceneObject>, 3> VirtualCamera::Subjects() const { return {object(), follow, lookAt}; }
 
 CameraPose VirtualCamera::Pose() const {
   const float strength = noiseStrength_ * noise.amplitudeGain;

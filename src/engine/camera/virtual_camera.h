@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/camera/camera_pose.h"
 #include "engine/scene/component.h"
 #include "engine/scene/layers.h"
@@ -40,8 +42,9 @@ class VirtualCamera : public Component {
   /// Moves it for this frame unless that is done. The director keeps a disabled camera going while it fades out.
   void Track();
   /// Its own object, what it follows and what it watches: all that must stand between physics steps while it is
-  /// tracked and its pose is read. Smoothing only these spares posing every body of the scene.
-  std::vector<Ref<SceneObject>> Subjects() const;
+  /// tracked and its pose is read. Smoothing only these spares posing every body of the scene. Null where there is
+  /// none.
+  std::array<Ref<SceneObject>, 3> Subjects() const;
 
   int priority = 10;
   float fieldOfView = 60.f;  ///< Vertical, in degrees.

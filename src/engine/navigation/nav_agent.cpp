@@ -202,7 +202,9 @@ void NavAgent::GiveWayIfJammed(Vec3 position, float seconds) {
 
 Vec3 NavAgent::AvoidOthers() const {
   const float pace = Length(wanted_);
-  std::vector<nav::Mover> others;
+  // Kept between calls: agents avoid each other every physics step.
+  static std::vector<nav::Mover> others;
+  others.clear();
   for (const Ref<NavAgent>& other : nav::World::Get().agents) {
     const Vec3 offset = other->Position() - Position();
     const float reach = radius + other->radius + (pace + Length(other->velocity_)) * nav::kLookAhead;

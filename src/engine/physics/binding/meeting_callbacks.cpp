@@ -1,6 +1,8 @@
 #include "engine/physics/binding/meeting_callbacks.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 #include <vector>
 
 #include "engine/core/guard.h"
@@ -42,7 +44,18 @@ void Tell(Callback callback, Stage stage, const Contact& contact) {
   // Copied, as a callback may add components, which gathers the collider's listeners afresh.
   const auto listening = contact.ownCollider->Listeners(callback);
   if (listening.empty()) return;
-  const std::vector<Ref<Component>> listeners(listening.begin(), listening.end());
+  // Few colliders have more than a handful of listeners: copy those onto the stack.
+  constexpr size_t kInPlace = 8;
+  std::array<Ref<Component>, kInPlace> inPlace;
+  std::vector<Ref<Component>> spilled;
+  std::span<const Ref<Component>> listeners;
+  if (listening.size() <= kInPlace) {
+    std::copy(listening.begin(), listening.end(), inPlace.begin());
+    listeners = std::span(inPlace).first(listening.size());
+  } else {
+    spilled.assign(listening.begin(), listening.end());
+    listeners = spilled;
+  }
   for (const Ref<Component>& listener : listeners) {
     if (listener && listener->object()->IsActive() && contact.collider) {
       Guard([&] { Call(*listener, callback, stage, contact); });

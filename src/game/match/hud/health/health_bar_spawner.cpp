@@ -55,6 +55,7 @@ void HealthBarSpawner::StackBars() {
     float bottom = 0.f;
   };
   std::vector<Placed> bars;
+  bars.reserve(healthBarBindData.size());
   for (const auto& [robot, bar] : healthBarBindData) {
     if (!bar || !bar->object()->IsActive() || !bar->IsTracking()) continue;
     const Ref<UiRect> rect = bar->object()->Get<UiRect>();
