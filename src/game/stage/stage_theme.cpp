@@ -47,7 +47,11 @@ void StageTheme::OnLevelEnded() {
 
 void StageBasedSkyBoxModifier::OnStart() {
   // The sky lasts as long as the scene that the stage stands in, whichever scene is active.
-  if (skyBoxMat) Environment::SetSkyMaterial(CloneAsset(skyBoxMat), object()->scene());
+  if (!skyBoxMat) return;
+  sky_ = CloneAsset(skyBoxMat);
+  Environment::SetSkyMaterial(sky_, object()->scene());
 }
+
+void StageBasedSkyBoxModifier::OnDestroy() { DestroyAsset(sky_); }
 
 }  // namespace qz

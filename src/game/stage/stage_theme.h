@@ -29,8 +29,10 @@ class StageBasedSkyBoxModifier : public Component {
  private:
   ENGINE_TYPE(StageBasedSkyBoxModifier, Component);
   void OnStart() override;
+  void OnDestroy() override;
 
   Ref<engine::Material> skyBoxMat;
+  Ref<engine::Material> sky_;  ///< The copy that the scene shows; it goes with the stage.
 };
 
 /// Marks a stage built for the newer physics settings; it does nothing by itself.

@@ -212,7 +212,11 @@ Routine BCFTUEController::LoadMainScene() {
   LoadingScreenUI::Load(SceneManager::LoadSceneAsync(SceneName::MainScene, SceneMode::Single, true, true), 2.f);
 }
 
-void BCFTUEController::OnDestroy() { m_ScrollTween.Kill(); }
+void BCFTUEController::OnDestroy() {
+  m_ScrollTween.Kill();
+  // The line's copy of its material is the lesson's own.
+  DestroyAsset(m_LineMaterial);
+}
 
 void BCFTUEController::ShowControls(bool shown) {
   if (!m_PlayerControllerCanvasGroup) return;

@@ -227,6 +227,25 @@ TEST_F(FightingStageTest, StageSkyComesFromACopyOfItsMaterialAndTheLastStartedHo
   EXPECT_NE(night->GetColor("_SkyTop"), day->GetColor("_SkyTop")) << "the first material is left as it was";
 }
 
+TEST_F(FightingStageTest, StageSkyCopyGoesWithTheStage) {
+  // One stage a match: a copy that outlived its stage would pile up over a session of matches.
+  const Ref<SceneObject> stage =
+      Spawn("active: false\ncomponents: [StageBasedSkyBoxModifier: {skyBoxMat: stages/skies/desert}]");
+  RunFrames(1);
+  const Color plain = Environment::Current().skyTop;
+  const int before = Object::LiveCount();
+  for (int match = 0; match < 3; ++match) {
+    const Ref<SceneObject> played = Instantiate(stage);
+    played->SetActive(true);
+    RunFrames(1);
+    EXPECT_NE(Environment::Current().skyTop, plain);
+    Destroy(played);
+    RunFrames(1);
+  }
+  EXPECT_EQ(Object::LiveCount(), before);
+  EXPECT_EQ(Environment::Current().skyTop, plain) << "a gone stage's sky is not shown";
+}
+
 // Every stage that matchmaking can pick is in the list of all stages, and the list holds nothing else.
 TEST_F(FightingStageTest, StageListNamesEveryStageOfTheArenas) {
   std::set<std::string> listed, played;

@@ -1,5 +1,6 @@
 #include "engine/camera/virtual_camera.h"
 #include "engine/effects/lines/line_renderer.h"
+#include "engine/render/materials/material.h"
 #include "game/analytics/analytics_events.h"
 #include "game/foundation/variables/ppref_variables.h"
 #include "game/robot/robot_fixture.h"
@@ -109,6 +110,16 @@ TEST_F(FirstFightTest, TheOpeningLeadsToADriveThatEndsWithinOneUnitOfTheMarker) 
   EXPECT_EQ(target->TeamId(), 0);
   EXPECT_FLOAT_EQ(target->MaxHealth(), asset->EnemyHealth);
   EXPECT_FLOAT_EQ(target->Health(), asset->EnemyHealth);
+}
+
+TEST_F(FirstFightTest, TheLinesOwnMaterialGoesWithTheLesson) {
+  AwaitDrive();
+  const Ref<Material> material = fight->GuideLine()->SharedMaterial();
+  ASSERT_TRUE(material);
+  EXPECT_NE(material, Content::Load<Material>("tutorial/guide_line")) << "the line scrolls a copy";
+  Destroy(root);
+  RunFrames(1);
+  EXPECT_FALSE(material);
 }
 
 TEST_F(FirstFightTest, TheLineToTheTargetVanishesWithinFifteenUnits) {
