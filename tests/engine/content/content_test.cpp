@@ -234,6 +234,8 @@ TEST_F(ContentFormat, BadContentNamesFileLineAndRemedy) {
       {"templates", "children: [{repeat: -1}]", "copies"},
       {"templates", "name: Twice", "given twice"},
       {"templates", "children: [a: ]]", ""},
+      {"templates", "% broken \xc3", "no UTF-8"},
+      {"templates", "label: \xed\xa0\x80", "no UTF-8"},
       {"data", "plating: {alloy: Stel}", "did you mean 'Steel'"},
       {"data", "paint: #FF0000", "needs quotes"},
       {"data", "next: nowhere", "has no 'nowhere'"},

@@ -1,11 +1,39 @@
 #include <fmt/format.h>
 #include <libfyaml.h>
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "engine/core/reflection/data_node.h"
 
 namespace engine {
+namespace {
+
+/// Where `text` first breaks the rules of UTF-8 (a stray, missing, overlong or surrogate byte), or npos.
+size_t FirstBadUtf8(std::string_view text) {
+  const auto byte = [&](size_t at) { return static_cast<unsigned char>(text[at]); };
+  for (size_t at = 0; at < text.size();) {
+    const unsigned char lead = byte(at);
+    const size_t length = lead < 0x80                    ? 1
+                          : lead >= 0xC2 && lead <= 0xDF ? 2
+                          : lead >= 0xE0 && lead <= 0xEF ? 3
+                          : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                         : 0;
+    if (length == 0 || at + length > text.size()) return at;
+    for (size_t i = 1; i < length; ++i) {
+      if ((byte(at + i) & 0xC0) != 0x80) return at;
+    }
+    const unsigned char second = length > 1 ? byte(at + 1) : 0;
+    if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) || (lead == 0xF0 && second < 0x90) ||
+        (lead == 0xF4 && second > 0x8F)) {
+      return at;
+    }
+    at += length;
+  }
+  return std::string_view::npos;
+}
+
+}  // namespace
 
 /// Turns libfyaml's event stream into a `DataNode`.
 class DataParser {
@@ -22,6 +50,12 @@ class DataParser {
     const fy_parse_cfg config{.flags = static_cast<fy_parse_cfg_flags>(FYPCF_QUIET | dialect), .diag = diag_.get()};
     parser_.reset(fy_parser_create(&config));
     if (text_.find('\0') != std::string::npos) Fail("this is no text file");
+    // The reader is given only what it can read: some damage outside the text's own characters (a broken byte in a
+    // directive line) sends it round for ever.
+    if (const size_t bad = FirstBadUtf8(text_); bad != std::string::npos) {
+      line_ = 1 + static_cast<int>(std::count(text_.begin(), text_.begin() + static_cast<std::ptrdiff_t>(bad), '\n'));
+      Fail("this is no UTF-8 text");
+    }
     if (!text_.ends_with('\n')) text_ += '\n';
     fy_parser_set_string(parser_.get(), text_.data(), text_.size());
   }
