@@ -124,8 +124,8 @@ Manifold Touch(const Placed& a, const Placed& b, const Separation& separation, f
 }
 
 /// Like Separate, but a triangle has no back, and its edges do not catch what slides across from its neighbour.
-Separation SeparateSurfaces(const Placed& a, const Placed& b) {
-  Separation separation = Separate(a, b);
+Separation SeparateSurfaces(const Placed& a, const Placed& b, float farEnough) {
+  Separation separation = Separate(a, b, farEnough);
   if (b.shape.kind() != ConvexShape::Kind::Triangle || separation.distance > kSkin) return separation;
   Polygon triangle, face;
   const Vec3 normal = WorldFace(b, separation.normal, triangle);
@@ -157,15 +157,15 @@ bool Rewind(Manifold& manifold, const Path& a, const Pose& aThen, const Path& b,
 std::optional<Manifold> Meet(const ConvexShape& shapeA, const Path& a, const ConvexShape& shapeB, const Path& b,
                              float travel) {
   const Placed startA{shapeA, a.from}, startB{shapeB, b.from};
-  const Separation now = SeparateSurfaces(startA, startB);
   const float margin = kSkin + travel;
+  const Separation now = SeparateSurfaces(startA, startB, margin);
   if (now.distance > margin) return std::nullopt;
 
   bool meets = now.distance < kSkin;
   const int looks = travel > kSkin && now.distance > -kLip ? LookCount(a, b, travel) : 0;
   for (int look = 1; look <= looks; ++look) {
     const Placed laterA{shapeA, PoseAt(a, look, looks)}, laterB{shapeB, PoseAt(b, look, looks)};
-    const Separation later = SeparateSurfaces(laterA, laterB);
+    const Separation later = SeparateSurfaces(laterA, laterB, kSkin);
     if (later.distance > kSkin) continue;
     meets = true;
     constexpr float kLargestTurnToRewind = 0.5f;

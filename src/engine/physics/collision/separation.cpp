@@ -25,7 +25,7 @@ Separation SeparateSphere(const Placed& sphere, const Placed& other) {
 }
 
 // Bullet's own test for two boxes says nothing until they overlap, and contacts are needed a step before that.
-Separation SeparateBoxes(const Placed& a, const Placed& b) {
+Separation SeparateBoxes(const Placed& a, const Placed& b, float farEnough) {
   const Pose relative = b.pose.ToLocal(a.pose);
   const glm::mat3 axesA = glm::mat3_cast(relative.rotation);
   const glm::mat3 axesB(1.f);
@@ -34,20 +34,30 @@ Separation SeparateBoxes(const Placed& a, const Placed& b) {
 
   Vec3 normal(0.f);
   float distance = -kInfinity;
+  // Each returns true once the boxes are known to lie farther apart than is asked about.
   const auto consider = [&](Vec3 axis, float handicap) {
     const float along = glm::dot(relative.position, axis);
     const float gap = std::abs(along) - glm::dot(glm::abs(axis * axesA), halfA) - glm::dot(glm::abs(axis), halfB);
-    if (gap <= distance + handicap) return;
+    if (gap <= distance + handicap) return false;
     distance = gap;
     normal = along < 0.f ? -axis : axis;
+    return distance > farEnough;
   };
-  // Near-ties go to faces, and to the same face every step.
-  for (int i = 0; i < 3; ++i) consider(axesB[i], 0.f);
-  for (int i = 0; i < 3; ++i) consider(axesA[i], 1e-3f);
-  for (int i = 0; i < 9; ++i) {
-    const Vec3 axis = glm::cross(axesA[i / 3], axesB[i % 3]);
-    if (const float squared = glm::dot(axis, axis); squared > 1e-4f) consider(axis / std::sqrt(squared), 5e-3f);
-  }
+  const auto gapAlongAll = [&] {
+    // Near-ties go to faces, and to the same face every step.
+    for (int i = 0; i < 3; ++i) {
+      if (consider(axesB[i], 0.f)) return;
+    }
+    for (int i = 0; i < 3; ++i) {
+      if (consider(axesA[i], 1e-3f)) return;
+    }
+    for (int i = 0; i < 9; ++i) {
+      const Vec3 axis = glm::cross(axesA[i / 3], axesB[i % 3]);
+      const float squared = glm::dot(axis, axis);
+      if (squared > 1e-4f && consider(axis / std::sqrt(squared), 5e-3f)) return;
+    }
+  };
+  gapAlongAll();
   const Vec3 onB = glm::clamp(relative.position, -halfB, halfB);
   const Vec3 onA = glm::clamp((onB - relative.position) * axesA, -halfA, halfA);
   return {b.pose.rotation * normal, distance, a.pose.ToWorld(onA)};
@@ -69,8 +79,8 @@ Separation SeparateAny(const Placed& a, const Placed& b) {
 
 }  // namespace
 
-Separation Separate(const Placed& a, const Placed& b) {
-  if (a.shape.kind() == Kind::Box && b.shape.kind() == Kind::Box) return SeparateBoxes(a, b);
+Separation Separate(const Placed& a, const Placed& b, float farEnough) {
+  if (a.shape.kind() == Kind::Box && b.shape.kind() == Kind::Box) return SeparateBoxes(a, b, farEnough);
   if (a.shape.kind() == Kind::Sphere) return SeparateSphere(a, b);
   if (b.shape.kind() == Kind::Sphere) return Reversed(SeparateSphere(b, a));
   return SeparateAny(a, b);
@@ -80,7 +90,7 @@ bool Overlap(const Shape& a, const Pose& poseA, const Shape& b, const Pose& pose
   const ConvexShape* convex = a.AsConvex();
   if (!convex) return b.AsConvex() && Overlap(b, poseB, a, poseA);
   const auto overlaps = [&](const ConvexShape& piece) {
-    return Separate({*convex, poseA}, {piece, poseB}).distance < 0.f;
+    return Separate({*convex, poseA}, {piece, poseB}, 0.f).distance < 0.f;
   };
   if (b.AsConvex()) return overlaps(*b.AsConvex());
   bool found = false;

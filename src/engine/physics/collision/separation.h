@@ -17,7 +17,9 @@ struct Separation {
   Vec3 point;      ///< Where the first comes nearest to the second; only a rough place for two boxes.
 };
 
-Separation Separate(const Placed& a, const Placed& b);
+/// Once the shapes are known to lie farther apart than `farEnough`, it may stop looking: the distance is then more
+/// than `farEnough`, but perhaps less than the whole gap.
+Separation Separate(const Placed& a, const Placed& b, float farEnough = kInfinity);
 
 /// Whether two shapes of any kind overlap. Two meshes never do.
 bool Overlap(const Shape& a, const Pose& poseA, const Shape& b, const Pose& poseB);
