@@ -76,7 +76,10 @@ void ParticleEffect::Restart() {
 
 void ParticleEffect::ForLayers(Children children, void (ParticleEffect::*operation)()) {
   if (children == Children::Skip) return (this->*operation)();
-  for (const Ref<ParticleEffect>& layer : GetAllInChildren<ParticleEffect>()) (*layer.*operation)();
+  object()->EachInChildren<ParticleEffect>([operation](ParticleEffect& layer) {
+    (layer.*operation)();
+    return true;
+  });
 }
 
 void ParticleEffect::PlayLayer() {
@@ -95,8 +98,8 @@ void ParticleEffect::ClearLayer() {
 
 bool ParticleEffect::HasFinished(Children children) const {
   if (children == Children::Skip) return !emitting_ && particles_.empty();
-  return std::ranges::all_of(GetAllInChildren<ParticleEffect>(),
-                             [](const Ref<ParticleEffect>& layer) { return layer->HasFinished(Children::Skip); });
+  return object()->EachInChildren<ParticleEffect>(
+      [](const ParticleEffect& layer) { return layer.HasFinished(Children::Skip); });
 }
 
 int ParticleEffect::ParticleCount() const {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/math/math.h"
@@ -132,6 +133,16 @@ class SceneObject final : public Object {
   template <class T>
   std::vector<Ref<T>> GetAllInChildren(Inactive inactive = Inactive::Skip) const {
     return All<T>(Reach::Children, inactive);
+  }
+  /// Hands `visit` each `T` on this object or below, in the order of `GetAllInChildren`, building no list, until one
+  /// answers false; then it answers false too. Nothing may be added or destroyed meanwhile.
+  template <class T, class Visit>
+  bool EachInChildren(Visit&& visit, Inactive inactive = Inactive::Skip) const {
+    const Visitor call = [](Object* each, void* to) {
+      T* match = Cast<T>(each);
+      return match && !(*static_cast<std::remove_reference_t<Visit>*>(to))(*match);
+    };
+    return !Search(Reach::Children, inactive, call, const_cast<void*>(static_cast<const void*>(&visit)));
   }
   /// On this object or above, nearest first, active or not.
   template <class T>

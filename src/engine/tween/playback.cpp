@@ -13,10 +13,12 @@ constexpr double kSlack = 1e-5;  // Sixty frames of a sixtieth are one second.
 /// The playbacks in the order they were made, so that of two on one value the newer wins.
 struct Playing {
   std::vector<std::shared_ptr<Playback>> list;
+  std::vector<std::shared_ptr<Playback>> dropped;  ///< Only the steps' own, kept to spare an allocation a step.
 };
 
 void Step(TweenUpdate moment) {
-  auto& list = PerRun<Playing>().list;
+  Playing& playing = PerRun<Playing>();
+  auto& list = playing.list;
   const double gameDelta = Time::Delta();
   const double realDelta = Time::InPhysicsStep() && Time::Scale() > 0.f ? gameDelta / Time::Scale() : Time::RealDelta();
   // By index: callbacks make tweens, which wait for the next step.
@@ -27,12 +29,13 @@ void Step(TweenUpdate moment) {
   }
 
   // Freeing a callback runs destructors, which may use tweens: do it after the list is whole again.
-  std::vector<std::shared_ptr<Playback>> dropped;
+  auto& dropped = playing.dropped;
   std::erase_if(list, [&](const auto& playback) {
     if (!playback->nested && (playback->kept ? playback->IsAlive() : playback->IsActive())) return false;
     dropped.push_back(playback);
     return true;
   });
+  dropped.clear();
 }
 
 void StepFrameTweens() { Step(TweenUpdate::Frame); }
@@ -79,6 +82,16 @@ std::vector<Tween> Playback::OfTarget(Handle target) {
     if (playback->target == target && !playback->nested) found.emplace_back(playback);
   }
   return found;
+}
+
+bool Playback::VisitTarget(Handle target, TargetVisitor call, void* visit) {
+  // By index, up to the count at the start: a callback may add tweens, and only the steps take any away.
+  const auto& list = PerRun<Playing>().list;
+  for (size_t i = 0, count = list.size(); i < count; ++i) {
+    const std::shared_ptr<Playback> playback = list[i];
+    if (playback->target == target && !playback->nested && !call(Tween(playback), visit)) return false;
+  }
+  return true;
 }
 
 double Playback::Length() const { return loops == kForever ? kInfinity : delay + duration * loops; }

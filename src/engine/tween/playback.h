@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "engine/tween/tween.h"
@@ -18,6 +19,15 @@ class Playback {
   static Tween Launch(std::shared_ptr<Playback> playback);
   /// Those of the target that are no step of a sequence.
   static std::vector<Tween> OfTarget(Handle target);
+  /// Hands `visit` each of those in turn, building no list, until one answers false; then it answers false too.
+  /// Tweens that the calls make meanwhile are left out.
+  template <class Visit>
+  static bool EachOfTarget(Handle target, Visit&& visit) {
+    const TargetVisitor call = [](const Tween& each, void* to) {
+      return (*static_cast<std::remove_reference_t<Visit>*>(to))(each);
+    };
+    return VisitTarget(target, call, const_cast<void*>(static_cast<const void*>(&visit)));
+  }
 
   bool IsAlive() const { return !killed_ && target.IsAlive(); }
   bool IsActive() const { return IsAlive() && !finished_; }
@@ -63,6 +73,9 @@ class Playback {
   virtual void ShowRewound() = 0;
 
  private:
+  using TargetVisitor = bool (*)(const Tween& each, void* visit);
+  static bool VisitTarget(Handle target, TargetVisitor call, void* visit);
+
   void Play(double time);
   void Raise(Tween::Signal signal);
 

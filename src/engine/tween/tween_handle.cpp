@@ -81,17 +81,21 @@ Event<>* Tween::EventFor(Signal signal) const {
 
 void tween::Kill(Ref<Object> target, bool complete) {
   // One that is finishing right now is left to run its last callbacks.
-  for (const Tween& each : Playback::OfTarget(target.handle())) {
+  Playback::EachOfTarget(target.handle(), [complete](const Tween& each) {
     if (each.IsActive()) each.Kill(complete);
-  }
+    return true;
+  });
 }
 
 void tween::Complete(Ref<Object> target) {
-  for (const Tween& each : Playback::OfTarget(target.handle())) each.Complete();
+  Playback::EachOfTarget(target.handle(), [](const Tween& each) {
+    each.Complete();
+    return true;
+  });
 }
 
 bool tween::IsTweening(Ref<Object> target) {
-  return std::ranges::any_of(Playback::OfTarget(target.handle()), &Tween::IsActive);
+  return !Playback::EachOfTarget(target.handle(), [](const Tween& each) { return !each.IsActive(); });
 }
 
 }  // namespace engine

@@ -219,4 +219,31 @@ TEST_F(Lifecycle, RestartLeavesNothingBehind) {
 }
 
 }  // namespace
+TEST_F(Lifecycle, WalksComponentsBelowInTheOrderOfTheListsAndStopsWhenAsked) {
+  const auto root = Spawn(R"(
+    name: A
+    components: [Witness]
+    children:
+      - {name: B, components: [Witness], children: [{name: C, components: [Witness]}]}
+      - {name: Asleep, active: false, components: [Witness]}
+      - {name: D, components: [Witness]})");
+  for (const Inactive inactive : {Inactive::Skip, Inactive::Include}) {
+    std::string listed;
+    for (const Ref<Witness>& each : root->GetAllInChildren<Witness>(inactive)) listed += each->name() + " ";
+    std::string walked;
+    const auto note = [&](Witness& each) {
+      walked += each.name() + " ";
+      return true;
+    };
+    EXPECT_TRUE(root->EachInChildren<Witness>(note, inactive));
+    EXPECT_EQ(walked, listed);
+  }
+  std::string walked;
+  EXPECT_FALSE(root->EachInChildren<Named>([&](Named& each) {
+    walked += dynamic_cast<Witness&>(each).name() + " ";
+    return walked.size() < 4;
+  }));
+  EXPECT_EQ(walked, "A B ");
+}
+
 }  // namespace engine
