@@ -102,15 +102,17 @@ TEST_F(KDABoardTest, ASurrenderIsADefeatThatTakesNoMoreMedalsThanThePlayerHas) {
 }
 
 TEST_F(KDABoardTest, AWonBattleShowsAndPaysThePoolShareOfThePlayersPlaceInTheArenaBetOn) {
-  Robot(1, 5, true);
-  Robot(1, 2);
-  Robot(2, 1);
-  Robot(2, 0);
+  const Ref<QZRobot> mine = Robot(1, 0, true);
+  Robot(1, 6);
+  Robot(2, 4);
+  Robot(2, 2);
   DestroyNow(board->object());  // Each place gets a board of its own.
-  // The order of dropping out gives the player's place: first, third, last.
-  for (const auto& [fallen, place, coins] : std::vector<std::tuple<std::vector<int>, int, std::string>>{
-           {{3, 2, 1}, 1, "+150"}, {{3, 0}, 3, "+50"}, {{0, 1, 2}, 4, "+25"}}) {
+  // The place is the board's, by KDA among all robots, whatever the order of dropping out: last, third, first.
+  int kills = 0;
+  for (const auto& [killsOfMine, place, coins] :
+       std::vector<std::tuple<int, int, std::string>>{{1, 4, "+25"}, {3, 3, "+50"}, {7, 1, "+150"}}) {
     SCOPED_TRACE(place);
+    for (; kills < killsOfMine; ++kills) mine->GetPlayerKDA()->AddKill();
     const float before = Coins();
     const auto shown =
         Spawn("use: match/kda_board\nset: {KDAUIBoard.m_CurrentHighestArenaVariable: test/board/highest}")
@@ -118,8 +120,7 @@ TEST_F(KDABoardTest, AWonBattleShowsAndPaysThePoolShareOfThePlayersPlaceInTheAre
     for (const Ref<QZRobot>& robot : robots) {
       GameEventHandler::Invoke(RobotStatusEventCode::OnModelSpawned, robot, robot->object(), true);
     }
-    const auto match = FinishedMatch("test/board/bet", fallen);
-    ASSERT_EQ(match->rankOfMine(), place);
+    const auto match = FinishedMatch("test/board/bet", {3, 2, 1});
     GameEventHandler::Invoke(QZPvPEventCode::OnFinalRoundCompleted, match);
     RunSeconds(1.5f);
     ASSERT_TRUE(shown->IsVictory());

@@ -284,15 +284,30 @@ void KDAUIBoard::UpdateFooter(int) {
   Start(PlayResultSounds(m_IsVictory));
 }
 
+int KDAUIBoard::PlaceByKda(const QZPvPMatch& match) const {
+  // Everybody comes back in a battle, so the order of dropping out says nothing; the place is the one the board
+  // shows, by KDA among all robots, sharing a place with those level.
+  const auto kdaOf = [](const Ref<QZRobot>& robot) {
+    return robot->GetPlayerKDA() ? robot->GetPlayerKDA()->GetKDA() : 0.f;
+  };
+  const auto mine =
+      std::ranges::find_if(m_AllRobots, [&](const Ref<QZRobot>& robot) { return robot && IsLocal(robot); });
+  if (mine == m_AllRobots.end()) return match.rankOfMine();
+  const float own = kdaOf(*mine);
+  return 1 + static_cast<int>(std::ranges::count_if(
+                 m_AllRobots, [&](const Ref<QZRobot>& robot) { return robot && kdaOf(robot) > own; }));
+}
+
 void KDAUIBoard::PayBattlePrize(const QZPvPMatch& match) {
   // A battle pays the share of its own arena's prize pool that the player's place earns, the pool that the arena
   // chooser and the stakes before the fight showed, not the highest arena's duel reward.
   const Ref<QZPvPArenaSO> arena = match.arenaSO().As<QZPvPArenaSO>();
-  const float coins = arena ? RoundHalfEven(arena->GetBattleRoyaleCoinReward(match.rankOfMine())) : 0.f;
+  const int placeOfMine = PlaceByKda(match);
+  const float coins = arena ? RoundHalfEven(arena->GetBattleRoyaleCoinReward(placeOfMine)) : 0.f;
   if (m_CoinAmountText) m_CoinAmountText->SetText(fmt::format("+{}", static_cast<int>(coins)));
   if (m_PlaceText) {
     // The place tells why the prize is what it is.
-    const std::string place = fmt::format("{}", match.rankOfMine());
+    const std::string place = fmt::format("{}", placeOfMine);
     m_PlaceText->SetText(
         ReplaceAll(LocalizationHelper::TranslateTerm(LocalizationTerm::PvP_GameOverUI_Top), "{[Rank]}", place));
     m_PlaceText->object()->SetActive(true);

@@ -54,6 +54,8 @@ class KDAUIBoard : public Component {
   Routine DelayShowInfoGameOver(std::shared_ptr<QZPvPMatch> match);
   void OnBoardShown();
   void PayBattlePrize(const QZPvPMatch& match);
+  /// The local player's place by KDA among all robots of the match (the order of dropping out when it has no robot).
+  int PlaceByKda(const QZPvPMatch& match) const;
   Routine PlayResultSounds(bool victory);
   void LeaveMatch();
   int MatchCount() const;
