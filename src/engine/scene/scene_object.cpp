@@ -151,6 +151,10 @@ void SceneObject::RotateAround(Vec3 point, Vec3 worldAxis, float degrees) {
 }
 
 Vec3 SceneObject::PointToLocal(Vec3 point) const {
+  const WorldPose& world = Resolved();
+  const bool invertible =
+      std::abs(world.scale.x) > 1e-8f && std::abs(world.scale.y) > 1e-8f && std::abs(world.scale.z) > 1e-8f;
+  if (world.unsheared && invertible) return Inverse(world.rotation) * (point - Vec3(world.matrix[3])) / world.scale;
   // Level by level instead of by the inverse matrix, which a zero scale would turn into NaN.
   if (parent_) point = parent_->PointToLocal(point);
   point = Inverse(localRotation_) * (point - localPosition_);
@@ -172,13 +176,23 @@ void SceneObject::MarkWorldStale() {
 }
 
 void SceneObject::RefreshWorld() const {
-  world_ = {ComposeMatrix(localPosition_, localRotation_, localScale_), localRotation_, localScale_,
-            world_.version + 1};
-  if (parent_) {
+  const uint32_t version = world_.version + 1;
+  if (!parent_) {
+    world_ = {ComposeMatrix(localPosition_, localRotation_, localScale_), localRotation_, localScale_, version, true};
+  } else {
     const WorldPose& above = parent_->Resolved();
-    world_.matrix = above.matrix * world_.matrix;
-    world_.rotation = above.rotation * world_.rotation;
-    world_.scale *= above.scale;
+    const Quat rotation = above.rotation * localRotation_;
+    const Vec3 scale = above.scale * localScale_;
+    // A parent's scale passes through this object's rotation unchanged when it is the same on every axis, or when
+    // there is no rotation to pass through; otherwise the product is sheared and only the full matrix holds it.
+    const bool uniform = above.scale.x == above.scale.y && above.scale.y == above.scale.z;
+    if (above.unsheared && (uniform || localRotation_ == Quat{1.f, 0.f, 0.f, 0.f})) {
+      const Vec3 position = MultiplyPoint(above.matrix, localPosition_);
+      world_ = {ComposeMatrix(position, rotation, scale), rotation, scale, version, true};
+    } else {
+      world_ = {above.matrix * ComposeMatrix(localPosition_, localRotation_, localScale_), rotation, scale, version,
+                false};
+    }
   }
   worldStale_ = false;
 }

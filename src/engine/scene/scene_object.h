@@ -165,6 +165,9 @@ class SceneObject final : public Object {
     Quat rotation;
     Vec3 scale{1.f};
     uint32_t version = 0;
+    /// The matrix is `ComposeMatrix(position, rotation, scale)`: no parent shears it, so the pose can be undone
+    /// without walking up the tree.
+    bool unsheared = true;
   };
   enum class Reach { Self, Children, Parents };
   using Visitor = bool (*)(Object* component, void* result);  ///< Answers true to end the search.

@@ -32,6 +32,8 @@ class DuelBotSeedTest : public DuelBotTest, public ::testing::WithParamInterface
     std::string state;
     for (float t = 0.f; t < seconds; t += kStep) {
       RunSeconds(kStep);
+      // A bot that throws itself out of the arena has lost the duel, and a wreck is not stuck.
+      if (bot->Robot()->IsDead()) break;
       const std::string now = StateOf(bot);
       if (now != state) ++duel.entries[state = now];
       const bool hurt = player->Health() < health;
