@@ -14,11 +14,19 @@ bool IsSound(Vec3 value) { return std::isfinite(value.x + value.y + value.z); }
 
 struct PoseWriteCount {
   uint64_t value = 0;
+  uint32_t watch = 1;  ///< Objects start unwatched, at 0.
 };
 
 }  // namespace
 
 uint64_t PoseWrites() { return PerRun<PoseWriteCount>().value; }
+void ForgetWatchedPoses() { ++PerRun<PoseWriteCount>().watch; }
+
+void SceneObject::WatchPoses() {
+  const uint32_t watch = PerRun<PoseWriteCount>().watch;
+  // Whoever is watched has all above it watched too, so the first one already watched ends the climb.
+  for (SceneObject* at = this; at && at->watchedIn_ != watch; at = at->parent_) at->watchedIn_ = watch;
+}
 
 ENGINE_DESCRIBE(SceneObject) {
   ACTION(SetActive);
@@ -166,7 +174,8 @@ Vec3 SceneObject::DirectionToLocal(Vec3 direction) const { return Inverse(Rotati
 
 void SceneObject::PoseChanged() {
   ++localVersion_;
-  ++PerRun<PoseWriteCount>().value;
+  PoseWriteCount& writes = PerRun<PoseWriteCount>();
+  if (watchedIn_ == writes.watch) ++writes.value;
   MarkWorldStale();
 }
 

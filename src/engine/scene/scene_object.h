@@ -100,6 +100,9 @@ class SceneObject final : public Object {
   Vec3 DirectionToWorld(Vec3 direction) const { return Rotation() * direction; }
   Vec3 DirectionToLocal(Vec3 direction) const;
 
+  /// Counts this object's pose writes in `PoseWrites`, and those of every object above it, until
+  /// `ForgetWatchedPoses`: whatever hangs on it moves with them.
+  void WatchPoses();
   /// Changes whenever its own pose or parent changes: lets a system notice a write without being told.
   uint32_t LocalVersion() const { return localVersion_; }
   /// Changes whenever its pose in the world may have changed.
@@ -209,6 +212,7 @@ class SceneObject final : public Object {
   bool dying_ = false;
   mutable bool worldStale_ = true;
   uint32_t localVersion_ = 0;
+  uint32_t watchedIn_ = 0;  ///< Watched while this is the current watch.
   Vec3 localPosition_{0.f};
   Quat localRotation_{1.f, 0.f, 0.f, 0.f};
   Vec3 localScale_{1.f};

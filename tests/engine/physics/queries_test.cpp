@@ -104,6 +104,11 @@ TEST_F(QueryTest, ChangesAreSeenWithoutAStep) {
   EXPECT_FLOAT_EQ(distance(), 14.5f);
   box->SetSize(Vec3(4));
   EXPECT_FLOAT_EQ(distance(), 13.f);
+  // Whatever comes to carry it is followed too.
+  const auto holder = Put(kZero, "");
+  parent->SetParent(holder);
+  holder->Move({0, 0, 10});
+  EXPECT_FLOAT_EQ(distance(), 23.f);
   parent->SetActive(false);
   EXPECT_FLOAT_EQ(distance(), 0.f);
 }

@@ -90,6 +90,10 @@ void SceneLink::Reseat(RigidBody& body) {
 }
 
 void SceneLink::Regroup() {
+  // Only a move of what carries a collider or body can leave the simulation behind the scene.
+  ForgetWatchedPoses();
+  for (BodyEntry& entry : bodies_) entry.object->WatchPoses();
+  for (ColliderEntry& entry : colliders_) entry.object->WatchPoses();
   for (BodyEntry& entry : bodies_) {
     entry.line.clear();
     for (const SceneObject* at = entry.object; at; at = at->Parent().get()) entry.line.push_back(at);
