@@ -81,10 +81,12 @@ Routine CoinRewardPVP::SpawnCoins(Ref<QZPart> part, int coinAmount) {
     // Lifted along the world's up, so that it stays over a robot lying on its side.
     const Ref<PositionConstraint> constraint = m_DescText->GetOrAdd<PositionConstraint>();
     constraint->offset = kTextLift;
-    constraint->AddSource(body->object(), 1.f);
+    // Kept apart from the body, which may be gone with its robot by the time the text goes.
+    const Ref<SceneObject> followed = body->object();
+    constraint->AddSource(followed, 1.f);
     constraint->SetEnabled(true);
     co_await Seconds(kTextSeconds);
-    constraint->RemoveSource(body->object());
+    constraint->RemoveSource(followed);
     m_DescText->SetActive(false);
     co_await Seconds(kFlightSeconds - kTextSeconds);
   } else {

@@ -103,6 +103,20 @@ TEST_F(BreakableTest, ACoinPrizePaysThePlayerWhoBrokeTheCrate) {
   EXPECT_TRUE(FindAllInScenes<CoinRewardPVP>().empty()) << "the prize goes once its coins have shrunk";
 }
 
+// The robot may be gone, with the battle or its wreck, while its gain still shows over it.
+TEST_F(BreakableTest, APrizeOutlivesTheRobotThatWonIt) {
+  const Ref<QZRobot> player = Robot("player", true, Vec3(0.f, 0.f, 2.f), "PlayerPart");
+  Hold(player);
+  RunFrames(2);
+  const Ref<ObstacleBreak> crate = Crate("Coin");
+  HitUntilBroken(crate, Weapon(player));
+  RunFrames(2);
+  ASSERT_EQ(FindAllInScenes<CoinRewardPVP>().size(), 1u);
+  Destroy(player->object());
+  RunSeconds(3.f);
+  EXPECT_TRUE(FindAllInScenes<CoinRewardPVP>().empty());
+}
+
 // A computer robot's break shows the spray but pays nothing; a break that no part caused throws no coins at all.
 TEST_F(BreakableTest, OnlyThePlayersBreakPaysAndAForcedBreakThrowsNoCoins) {
   const Ref<ObstacleBreak> crate = Crate("Coin");
