@@ -1,6 +1,7 @@
 #include "engine/text/text.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/carousel.h"
+#include "engine/ui/ui_rect.h"
 #include "game/analytics/analytics_events.h"
 #include "game/boss/battle_bet/battle_bet_arena_variable.h"
 #include "game/boss/battle_bet/battle_bet_select_arena_ui.h"
@@ -107,7 +108,7 @@ class BattleBetTest : public EngineTest {
             _battleBetArenaArenaVar: bet/chosen
             _pPrefBoolBattleRoyal: bet/done
       children:
-        - {name: Pages, rect: fill, components: [{Carousel: {content: ./Content}}], children: [{name: Content, rect: fill}]}
+        - {name: Pages, rect: fill, components: [{Carousel: {content: ./Content, pageSize: [700, 1000]}}], children: [{name: Content, rect: fill}]}
         - {name: Blocker, canvas: 1})",
                    Root("MainScreenUI"));
   }
@@ -187,6 +188,29 @@ TEST_F(BattleBetTest, ACloseControlAnnouncesTheClosingAndTheScreenHides) {
   Screen()->Close();
   EXPECT_TRUE(closed);
   EXPECT_FALSE(Screen()->isShowing());
+}
+
+TEST_F(BattleBetTest, TheScreenOpensOnTheHighestArenaAndRestsOneBelowItOnceHidden) {
+  SpawnScreen();
+  RunFrames(14);
+  const Ref<Carousel> carousel = screen->FindChild("Pages")->Get<Carousel>();
+  // How far the page stands from the carousel's centre, in pages: 0 when it is the one in view. A page's place on
+  // the strip plus the strip's place in the viewport is its place in the viewport.
+  const auto offCentre = [&](int index) {
+    const auto place = [&](int i) { return Page(i)->object()->Get<UiRect>()->anchoredPosition().x; };
+    const float inView = place(index) + carousel->content()->anchoredPosition().x;
+    return (inView - carousel->viewport()->size().x / 2.f) / (place(1) - place(0));
+  };
+  // a0 to a3 are open and a4 is not, so the highest reached is a3.
+  for (int visit = 0; visit < 2; ++visit) {
+    GameEventHandler::Invoke(BattleBetEventCode::OnBattleBetOpened);
+    RunFrames(1);
+    EXPECT_EQ(carousel->page(), 3) << visit;
+    EXPECT_NEAR(offCentre(3), 0.f, 0.01f) << "visit " << visit << " slides in from another page";
+    Screen()->Close();
+    RunSeconds(2);
+    EXPECT_EQ(carousel->page(), 2) << visit;
+  }
 }
 
 TEST_F(BattleBetTest, OpponentsComeFromTheArenaBelowTheHighestUnlessTheHighestIsChosen) {

@@ -98,7 +98,9 @@ void BattleBetUI::OnShow() {
   if (_isShow) return;
   _isShow = true;
   _mainCanvasGroup->Show();
-  _pageCarousel->GoToPage(HighestIndex());
+  // The screen fades in already resting on the page: a glide from wherever the last fade-out parked it would
+  // open it on another arena.
+  _pageCarousel->JumpToPage(HighestIndex());
 }
 
 void BattleBetUI::OnHide() {
@@ -126,7 +128,7 @@ void BattleBetUI::TryShowUI() {
 Routine BattleBetUI::ShowWhenBuilt() {
   while (!_isInitCompleted) co_await NextFrame();
   GameEventHandler::Invoke(BattleBetEventCode::OnBattleBetOpened);
-  if (const Ref<QZPvPArenaSO> last = _battleBetArenaArenaVar->value()) _pageCarousel->GoToPage(last->index());
+  if (const Ref<QZPvPArenaSO> last = _battleBetArenaArenaVar->value()) _pageCarousel->JumpToPage(last->index());
   _isTryingShow = false;
 }
 
