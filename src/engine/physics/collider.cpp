@@ -8,6 +8,7 @@
 #include "engine/physics/binding/solids_by_layer.h"
 #include "engine/physics/collision/separation.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/physics/simulation/simulation.h"
 #include "engine/physics/simulation/solid.h"
 #include "engine/scene/pose_writes.h"
 
@@ -58,6 +59,7 @@ void Collider::OnLayerChanged() { ApplySettings(); }
 void Collider::ApplySettings() {
   const int before = std::exchange(solid_->layer, object()->layer());
   physics::SolidsByLayer::Get().Moved(*solid_, before);
+  SceneLink::Get().simulation().Relayer(*solid_);
   solid_->excludedLayers = excludeLayers_;
   solid_->trigger = trigger_;
   solid_->friction = std::max(friction_, 0.f);

@@ -69,13 +69,15 @@ void CastThrough(Sweep sweep, const Filter& filter, const Found& found) {
 
   Vec3 slope;
   for (int i = 0; i < 3; ++i) slope[i] = std::abs(sweep.direction[i]) > 1e-12f ? 1.f / sweep.direction[i] : 1e12f;
-  const auto reaches = [&](const Aabb& node) {
-    const Aabb box = node.Grown(sweep.radius + physics::kSmallestSize);
-    const Vec3 toMin = (box.min - sweep.origin) * slope, toMax = (box.max - sweep.origin) * slope;
+  // Where the way enters a box grown by the radius, if it does before it ends.
+  const float margin = sweep.radius + physics::kSmallestSize;
+  const auto entry = [&](const Aabb& node) {
+    const Vec3 toMin = (node.min - margin - sweep.origin) * slope, toMax = (node.max + margin - sweep.origin) * slope;
     const Vec3 in = glm::min(toMin, toMax), out = glm::max(toMin, toMax);
-    return std::max({in.x, in.y, in.z, 0.f}) <= std::min({out.x, out.y, out.z, sweep.length});
+    const float enters = std::max({in.x, in.y, in.z, 0.f});
+    return enters <= std::min({out.x, out.y, out.z, sweep.length}) ? enters : kInfinity;
   };
-  CurrentSimulation().Search(reaches, [&](const Solid& solid) {
+  CurrentSimulation().SearchAlong(entry, sweep.length, filter.layers, [&](const Solid& solid) {
     if (!filter.Accepts(solid)) return;
     if (const auto hit = CastAt(solid, sweep)) sweep.length = std::min(sweep.length, found(*hit));
   });
@@ -84,13 +86,12 @@ void CastThrough(Sweep sweep, const Filter& filter, const Found& found) {
 /// Below this many solids on its layers, a search reads the layers' lists rather than walk the tree.
 constexpr size_t kFewSolids = 32;
 
-/// Calls `visit` for each solid in the trees whose leaf meets `box`, as `Simulation::SearchBox` does, but only for
-/// those on the layers of the filter.
+/// Calls `visit` for each solid on the filter's layers whose leaf meets `box`, as `Simulation::SearchBox` does.
 template <class Visitor>
 void SearchBoxOnLayers(const physics::Aabb& box, const Filter& filter, const Visitor& visit) {
   const physics::Simulation& simulation = CurrentSimulation();
   const physics::SolidsByLayer& lists = physics::SolidsByLayer::Get();
-  if (lists.CountOn(filter.layers) > kFewSolids) return simulation.SearchBox(box, visit);
+  if (lists.CountOn(filter.layers) > kFewSolids) return simulation.SearchBox(box, filter.layers, visit);
   for (int layer = 0; layer < kLayerCount; ++layer) {
     if (!filter.layers.Contains(layer)) continue;
     for (const Solid* solid : lists.On(layer)) {

@@ -64,7 +64,8 @@ TEST_F(QueryTest, MasksTriggersOrderAndAStartingOverlap) {
   EXPECT_EQ(hits[2].collider, far);
 }
 
-// A query on sparse layers reads their lists; one on crowded layers walks the tree. Both must find the same.
+// An overlap on sparse layers reads their lists; one on crowded layers, and every cast, walks the trees of the layers
+// asked for. All must find the same, also once a collider has moved to another layer.
 TEST_F(QueryTest, AQueryOnASparseLayerFindsWhatTheTreeWould) {
   constexpr int kSparse = 5;
   for (int i = 0; i < 40; ++i) Put({0.5f * static_cast<float>(i) - 10.f, 0, 0}, "SphereCollider");
@@ -79,6 +80,12 @@ TEST_F(QueryTest, AQueryOnASparseLayerFindsWhatTheTreeWould) {
     std::vector<Ref<Collider>> walked = Physics::OverlapSphere(kZero, 5, LayerMask::Of(0) | LayerMask::Of(kSparse));
     std::erase_if(walked, [](const Ref<Collider>& each) { return each->object()->layer() != kSparse; });
     EXPECT_EQ(walked, wanted) << what << ", by the tree";
+    std::vector<Ref<Collider>> cast;
+    for (const CastHit& hit : Physics::SphereCastAll({-20, 0, 3}, 0.6f, kRight, 40, LayerMask::Of(kSparse))) {
+      cast.push_back(hit.collider);
+    }
+    std::ranges::sort(cast, {}, [](const Ref<Collider>& each) { return each->InstanceId(); });
+    EXPECT_EQ(cast, wanted) << what << ", cast";
   };
   expect({a, c}, "at first");
   b->object()->SetPosition({0, 0, 2});
@@ -88,6 +95,7 @@ TEST_F(QueryTest, AQueryOnASparseLayerFindsWhatTheTreeWould) {
   c->object()->SetActive(true);
   a->object()->SetLayer(0);
   expect({b, c}, "moved to another layer");
+  EXPECT_EQ(Physics::Raycast({-20, 0, 3}, kRight, 40, LayerMask::Of(0)).value_or(CastHit{}).collider, a);
   a->object()->SetLayer(kSparse);
   b->SetEnabled(false);
   expect({a, c}, "back, and one disabled");

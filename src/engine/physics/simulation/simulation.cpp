@@ -42,15 +42,23 @@ void Simulation::Place(Solid& solid) {
   solid.pose = solid.body ? solid.body->pose.ToWorld(solid.local) : solid.local;
   solid.bounds = solid.shape ? solid.shape->bounds().At(solid.pose) : Aabb::Around(solid.pose.position, kZero);
   if (solid.shape && (!solid.body || solid.body->detectCollisions)) {
-    if (solid.scenery != !solid.body) {
+    if (solid.scenery != !solid.body || solid.treeLayer != solid.layer) {
       TreeOf(solid).Remove(solid.leaf);
       solid.scenery = !solid.body;
+      solid.treeLayer = solid.layer;
     }
     TreeOf(solid).Place(solid.leaf, solid, solid.bounds, kRoomInTree);
   } else {
     TreeOf(solid).Remove(solid.leaf);
     solid.hasPath = false;
   }
+}
+
+void Simulation::Relayer(Solid& solid) {
+  if (!solid.leaf || solid.treeLayer == solid.layer) return;
+  TreeOf(solid).Remove(solid.leaf);
+  solid.treeLayer = solid.layer;
+  TreeOf(solid).Place(solid.leaf, solid, solid.bounds, kRoomInTree);
 }
 
 void Simulation::Remove(Solid& solid) {
@@ -88,8 +96,9 @@ void Simulation::Step(std::span<Body* const> bodies, std::span<Solid* const> sol
     }
   }
   FindTriggerOverlaps();
-  moving_.Tidy();
-  scenery_.Tidy();
+  for (auto& trees : trees_) {
+    for (BoundsTree<Solid>& tree : trees) tree.Tidy();
+  }
 }
 
 void Simulation::PlanPath(Solid& solid) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <span>
 #include <vector>
 
@@ -28,16 +30,34 @@ class Simulation {
   /// After a step: every pair that meets or has just stopped meeting, and some that do neither, ordered by id.
   std::span<const Pair> pairs() const { return pairs_; }
 
-  /// Calls `visit` for each solid in reach of searches whose bounds `reaches` accepts, in no useful order.
-  template <class Test, class Visitor>
-  void Search(const Test& reaches, const Visitor& visit) const {
-    moving_.Search(reaches, visit);
-    scenery_.Search(reaches, visit);
-  }
+  /// Moves the solid's leaf to the tree of its layer, after the layer has changed.
+  void Relayer(Solid& solid);
+
+  /// Calls `visit` for each solid on `layers` in reach of searches whose bounds meet `box`, in no useful order.
   template <class Visitor>
-  void SearchBox(const Aabb& box, const Visitor& visit) const {
-    moving_.SearchBox(box, visit);
-    scenery_.SearchBox(box, visit);
+  void SearchBox(const Aabb& box, LayerMask layers, const Visitor& visit) const {
+    for (const auto& trees : trees_) {
+      for (uint32_t bits = layers.bits; bits; bits &= bits - 1) trees[std::countr_zero(bits)].SearchBox(box, visit);
+    }
+  }
+  /// As `BoundsTree::SearchAlong`, for the solids on `layers` in reach of searches, the trees whose bounds begin
+  /// nearer first.
+  template <class Entry, class Visitor>
+  void SearchAlong(const Entry& entry, const float& limit, LayerMask layers, const Visitor& visit) const {
+    struct Start {
+      float entry;
+      const BoundsTree<Solid>* tree;
+    };
+    std::array<Start, 2 * kLayerCount> starts;
+    size_t count = 0;
+    for (const auto& trees : trees_) {
+      for (uint32_t bits = layers.bits; bits; bits &= bits - 1) {
+        const BoundsTree<Solid>& tree = trees[std::countr_zero(bits)];
+        if (const float at = tree.RootEntry(entry); at != kInfinity) starts[count++] = {at, &tree};
+      }
+    }
+    std::sort(starts.begin(), starts.begin() + count, [](const Start& a, const Start& b) { return a.entry < b.entry; });
+    for (const Start& start : std::span(starts).first(count)) start.tree->SearchAlong(start.entry, entry, limit, visit);
   }
 
   Vec3 gravity = kEarthGravity;
@@ -50,10 +70,11 @@ class Simulation {
   void FindContacts();
   void FindTriggerOverlaps();
 
-  BoundsTree<Solid>& TreeOf(const Solid& solid) { return solid.scenery ? scenery_ : moving_; }
+  BoundsTree<Solid>& TreeOf(const Solid& solid) { return trees_[solid.scenery][solid.treeLayer]; }
 
-  // Solids with a body, and scenery, apart: scenery seldom moves, so its tree keeps its shape.
-  BoundsTree<Solid> moving_, scenery_;
+  // Solids with a body, and scenery, apart: scenery seldom moves, so its trees keep their shape. And each layer
+  // apart, as most searches leave out the layer of the robot that makes them, and on it most of the pieces near it.
+  std::array<std::array<BoundsTree<Solid>, kLayerCount>, 2> trees_;  ///< With a body, then scenery.
   PairSweep sweep_;
   Solver solver_;
   std::vector<std::pair<const Body*, const Body*>> jointed_;  ///< Sorted; only ever searched.

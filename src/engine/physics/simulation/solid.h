@@ -34,6 +34,7 @@ struct Solid {
 
   btDbvtNode* leaf = nullptr;
   bool scenery = false;  ///< Its leaf is among those of solids without a body.
+  int treeLayer = 0;     ///< Its leaf is in the tree of this layer.
   Aabb bounds;
   Path path{};           ///< Of this step; between steps `path.to` is where the last one left it.
   bool hasPath = false;  ///< False until it has been through a step.
