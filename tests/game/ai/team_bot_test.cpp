@@ -139,6 +139,35 @@ TEST_F(TeamBotTest, AHurtBotDetoursToASpottedPowerupButAWreckLooksForNone) {
   }
 }
 
+// A bot keeps what it has learnt of the things on the power-ups' layer; a new power-up is still seen for what it is,
+// also after so much else has passed by that the bot has forgotten and started again.
+TEST_F(TeamBotTest, ABotSpotsEachNewPowerupAmongMuchElseOnItsLayer) {
+  const auto bot = Bot("s1", 1, {0, 1, 0});
+  RunFrames(2);
+  StartLevel();
+  const auto spotted = [&]() -> std::optional<Vec3> {
+    INavigationPoint* point = bot->NearestPowerup();
+    return point ? std::optional(point->GetTargetPoint()) : std::nullopt;
+  };
+  const auto first = Spawn("use: boosters/heal");
+  first->SetPosition({4, 0, 0});
+  RunFrames(2);
+  ASSERT_TRUE(spotted());
+  EXPECT_LT(Distance(*spotted(), first->Position()), 1.f);
+
+  Destroy(first);
+  for (int i = 0; i < 100; ++i) {
+    Spawn(fmt::format("{{position: [-2, 4, {}], components: [SphereCollider: {{trigger: true}}]}}", 0.05f * i - 2.5f));
+  }
+  RunFrames(2);
+  EXPECT_FALSE(spotted()) << "none but the one taken away";
+  const auto second = Spawn("use: boosters/heal");
+  second->SetPosition({-4, 0, 0});
+  RunFrames(2);
+  ASSERT_TRUE(spotted());
+  EXPECT_LT(Distance(*spotted(), second->Position()), 1.f);
+}
+
 TEST_F(TeamBotTest, OnceItsPatrolsAreUsedUpABotHeadsForTheNearestEnemyAnywhere) {
   profile->maxPatrolPointsPerSession = 1;
   TheMap()->patrolPoints = {Spawn("position: [-20, 0, 0]", arena)};  // Every patrol goes to the only point.

@@ -49,6 +49,8 @@ float Draw(const RangeFloatValue& range) { return RandomHelper::RandomRange(rang
 
 Vec3 Flat(Vec3 v) { return {v.x, 0.f, v.z}; }
 
+constexpr size_t kMostKnownParts = 64;
+
 }  // namespace
 
 std::vector<Ref<BotController>>& BotController::AllBotControllers() { return PerRun<BotLists>().all; }
@@ -299,6 +301,18 @@ void BotController::SuspendAgentWhileBlocked() {
   agent->speed = SpeedOfAgent();
 }
 
+INavigationPoint* BotController::AsNavigationPoint(Component& component) {
+  const int id = component.InstanceId();
+  auto known = std::ranges::find(knownPowerupParts, id, &KnownPart::id);
+  if (known == knownPowerupParts.end()) {
+    // Whatever else shares the power-ups' layer passes by too; forgetting now and then keeps the list short.
+    if (knownPowerupParts.size() == kMostKnownParts) knownPowerupParts.clear();
+    knownPowerupParts.push_back({id, dynamic_cast<INavigationPoint*>(&component)});
+    known = knownPowerupParts.end() - 1;
+  }
+  return known->point;
+}
+
 void BotController::ScanPowerups() {
   if (!botConfigSO) return;
   INavigationPoint* nearest = nullptr;
@@ -311,7 +325,7 @@ void BotController::ScanPowerups() {
     const float distance = Length(holder.Position() - here);
     if (distance >= best) continue;
     for (const auto& component : holder.components()) {
-      auto* point = dynamic_cast<INavigationPoint*>(component.get());
+      INavigationPoint* point = AsNavigationPoint(*component);
       if (!point || !point->IsAvailable()) continue;
       best = distance;
       nearest = point;

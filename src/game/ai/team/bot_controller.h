@@ -103,6 +103,8 @@ class BotController : public Component {
   /// Sends the agent to `point`; nothing while it is switched off or thrown clear.
   void Steer(Vec3 point);
   bool TryPickLowHealthEscape();
+  /// The navigation point that a component of a power-up is, or null.
+  INavigationPoint* AsNavigationPoint(Component& component);
   BotState StateAfterArrival() const;
   void Register();
   void Unregister();
@@ -128,6 +130,14 @@ class BotController : public Component {
   INavigationPoint* nearestPowerup = nullptr;
   INavigationPoint* pickupPowerup = nullptr;
   Ref<Component> nearestPowerupOwner, pickupPowerupOwner;  ///< The components that the two points are.
+  /// The components of power-ups met so far, by id, and the point each is, or null: a scan meets the same few every
+  /// frame, and the cast that asks costs more than the rest of it. An id is never given twice, and one is looked up
+  /// only while its component is there to be asked.
+  struct KnownPart {
+    int id;
+    INavigationPoint* point;
+  };
+  std::vector<KnownPart> knownPowerupParts;
   std::map<BotState, int> stateCountDictionary;
   bool isAgentSuspended = false;  ///< By a blocked car, not by a state.
   bool isSubscribed = false;
