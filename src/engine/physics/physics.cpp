@@ -1,6 +1,7 @@
 #include "engine/physics/physics.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/core/log.h"
 #include "engine/physics/binding/checks.h"
@@ -92,9 +93,8 @@ void SearchBoxOnLayers(const physics::Aabb& box, const Filter& filter, const Vis
   const physics::Simulation& simulation = CurrentSimulation();
   const physics::SolidsByLayer& lists = physics::SolidsByLayer::Get();
   if (lists.CountOn(filter.layers) > kFewSolids) return simulation.SearchBox(box, filter.layers, visit);
-  for (int layer = 0; layer < kLayerCount; ++layer) {
-    if (!filter.layers.Contains(layer)) continue;
-    for (const Solid* solid : lists.On(layer)) {
+  for (uint32_t bits = filter.layers.bits; bits; bits &= bits - 1) {
+    for (const Solid* solid : lists.On(std::countr_zero(bits))) {
       if (!solid->leaf) continue;
       const btDbvtVolume& leaf = solid->leaf->volume;
       if (physics::Aabb{physics::FromBullet(leaf.Mins()), physics::FromBullet(leaf.Maxs())}.Overlaps(box))

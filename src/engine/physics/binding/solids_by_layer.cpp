@@ -1,6 +1,7 @@
 #include "engine/physics/binding/solids_by_layer.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/core/run_state.h"
 #include "engine/physics/simulation/solid.h"
@@ -27,9 +28,7 @@ void SolidsByLayer::Moved(Solid& solid, int from) {
 
 size_t SolidsByLayer::CountOn(LayerMask layers) const {
   size_t count = 0;
-  for (int layer = 0; layer < kLayerCount; ++layer) {
-    if (layers.Contains(layer)) count += lists_[layer].size();
-  }
+  for (uint32_t bits = layers.bits; bits; bits &= bits - 1) count += lists_[std::countr_zero(bits)].size();
   return count;
 }
 
