@@ -39,6 +39,23 @@ TEST_F(RigidBodyTest, PushesOffCentreSpinAndExplosionsFadeAndLift) {
   EXPECT_EQ(far->Velocity(), kZero);
 }
 
+TEST_F(RigidBodyTest, ABodyWeighsTheCollidersItCarriesAsTheyComeAndGo) {
+  const auto body = Body({0, 20, 0}, "BoxCollider", kAdrift);
+  const auto spinAfterAPushAt = [&](float forward) {
+    body->SetVelocity(kZero);
+    body->SetAngularVelocity(kZero);
+    body->AddForceAtPosition(kRight, body->object()->Position() + kForward * forward, ForceMode::Impulse);
+    Step();
+    return Length(body->AngularVelocity());
+  };
+  EXPECT_NEAR(spinAfterAPushAt(0.f), 0.f, 1e-4f);
+  const auto arm = Put({0, 20, 3}, "BoxCollider", body->object());
+  EXPECT_NEAR(spinAfterAPushAt(1.5f), 0.f, 1e-3f) << "the centre lies between the two";
+  EXPECT_GT(spinAfterAPushAt(0.f), 0.1f);
+  DestroyNow(arm);
+  EXPECT_NEAR(spinAfterAPushAt(0.f), 0.f, 1e-4f) << "and goes back once the arm is gone";
+}
+
 TEST_F(RigidBodyTest, SettingsChangeLive) {
   Floor();
   const auto body = Body({0, 50, 0});

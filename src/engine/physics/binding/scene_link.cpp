@@ -75,6 +75,11 @@ void SceneLink::Remove(RigidBody& body) {
 
 void SceneLink::Remove(Collider& collider) {
   Solid& solid = *collider.solid_;
+  // Until the hierarchy regroups, which lists them again, each body's solids are as the entries say.
+  const auto entry = std::ranges::find(colliders_, &collider, &ColliderEntry::component);
+  if (!hierarchyChanged_ && entry != colliders_.end() && entry->body >= 0) {
+    std::erase(bodies_[entry->body].solids, &solid);
+  }
   std::erase_if(colliders_, [&](const ColliderEntry& entry) { return entry.component == &collider; });
   std::erase(solids_, &solid);
   simulation_->Remove(solid);
@@ -96,6 +101,7 @@ void SceneLink::Regroup() {
   for (ColliderEntry& entry : colliders_) entry.object->WatchPoses();
   for (BodyEntry& entry : bodies_) {
     entry.line.clear();
+    entry.solids.clear();
     for (const SceneObject* at = entry.object; at; at = at->Parent().get()) entry.line.push_back(at);
     entry.depth = static_cast<int>(entry.line.size()) - 1;
   }
@@ -126,6 +132,7 @@ void SceneLink::Regroup() {
     entry.betweenCount = between_.size() - entry.firstBetween;
     Body* body = entry.body < 0 ? nullptr : bodies_[entry.body].body;
     Solid& solid = *entry.component->solid_;
+    if (body) bodies_[entry.body].solids.push_back(&solid);
     if (solid.body == body) continue;
     if (solid.body) solid.body->massIsStale = true;
     solid.body = body;
@@ -201,8 +208,9 @@ void SceneLink::Sync() {
   if (hierarchyChanged_) Regroup();
   for (BodyEntry& entry : bodies_) SyncBody(entry);
   for (ColliderEntry& entry : colliders_) SyncCollider(entry, anyChanged);
-  for (Body* body : simulatedBodies_) {
-    if (body->massIsStale) body->FitMassTo(solids_);
+  // A body weighs only the solids it carries: they are those of the whole list that it would take, in its order.
+  for (BodyEntry& entry : bodies_) {
+    if (entry.body->massIsStale) entry.body->FitMassTo(entry.solids);
   }
   changed_ = false;
   seenPoseWrites_ = PoseWrites();

@@ -60,6 +60,7 @@ class SceneLink {
     int depth = 0;
     int above = -1;                        ///< The entry of the nearest body among its parents.
     std::vector<const SceneObject*> line;  ///< Its object and all above it, as last regrouped.
+    std::vector<Solid*> solids;            ///< Those it carries, in the order of all solids, as last regrouped.
 
     // The object as last seen, to tell a write to it from a parent's motion.
     Pose local, world;
