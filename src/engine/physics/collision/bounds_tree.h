@@ -23,6 +23,8 @@ class BoundsTree {
     }
   }
 
+  bool IsEmpty() const { return !tree_.m_root; }
+
   void Remove(btDbvtNode*& leaf) {
     if (leaf) tree_.remove(leaf);
     leaf = nullptr;

@@ -43,26 +43,37 @@ void Simulation::Place(Solid& solid) {
   solid.bounds = solid.shape ? solid.shape->bounds().At(solid.pose) : Aabb::Around(solid.pose.position, kZero);
   if (solid.shape && (!solid.body || solid.body->detectCollisions)) {
     if (solid.scenery != !solid.body || solid.treeLayer != solid.layer) {
-      TreeOf(solid).Remove(solid.leaf);
+      TakeLeaf(solid);
       solid.scenery = !solid.body;
       solid.treeLayer = solid.layer;
     }
-    TreeOf(solid).Place(solid.leaf, solid, solid.bounds, kRoomInTree);
+    PlaceLeaf(solid, solid.bounds);
   } else {
-    TreeOf(solid).Remove(solid.leaf);
+    TakeLeaf(solid);
     solid.hasPath = false;
   }
 }
 
 void Simulation::Relayer(Solid& solid) {
   if (!solid.leaf || solid.treeLayer == solid.layer) return;
-  TreeOf(solid).Remove(solid.leaf);
+  TakeLeaf(solid);
   solid.treeLayer = solid.layer;
-  TreeOf(solid).Place(solid.leaf, solid, solid.bounds, kRoomInTree);
+  PlaceLeaf(solid, solid.bounds);
+}
+
+void Simulation::PlaceLeaf(Solid& solid, const Aabb& bounds) {
+  TreeOf(solid).Place(solid.leaf, solid, bounds, kRoomInTree);
+  occupied_[solid.scenery] |= LayerMask::Of(solid.treeLayer);
+}
+
+void Simulation::TakeLeaf(Solid& solid) {
+  BoundsTree<Solid>& tree = TreeOf(solid);
+  tree.Remove(solid.leaf);
+  if (tree.IsEmpty()) occupied_[solid.scenery] &= ~LayerMask::Of(solid.treeLayer);
 }
 
 void Simulation::Remove(Solid& solid) {
-  TreeOf(solid).Remove(solid.leaf);
+  TakeLeaf(solid);
   solid.hasPath = false;
   std::erase_if(pairs_, [&](const Pair& pair) { return pair.a == &solid || pair.b == &solid; });
 }
@@ -124,7 +135,7 @@ void Simulation::PlanPath(Solid& solid) {
   // A dynamic solid starts where the last step, or a placing since, left it, and its bounds with it.
   const Aabb& bounds = solid.shape->bounds();
   const Aabb swept = (IsDynamic(solid) ? solid.bounds : bounds.At(path.from)).Joined(bounds.At(path.to));
-  TreeOf(solid).Place(solid.leaf, solid, swept, kRoomInTree);
+  PlaceLeaf(solid, swept);
   solid.bounds = swept;
 }
 

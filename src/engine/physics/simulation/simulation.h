@@ -36,8 +36,10 @@ class Simulation {
   /// Calls `visit` for each solid on `layers` in reach of searches whose bounds meet `box`, in no useful order.
   template <class Visitor>
   void SearchBox(const Aabb& box, LayerMask layers, const Visitor& visit) const {
-    for (const auto& trees : trees_) {
-      for (uint32_t bits = layers.bits; bits; bits &= bits - 1) trees[std::countr_zero(bits)].SearchBox(box, visit);
+    for (int scenery = 0; scenery < 2; ++scenery) {
+      for (uint32_t bits = (layers & occupied_[scenery]).bits; bits; bits &= bits - 1) {
+        trees_[scenery][std::countr_zero(bits)].SearchBox(box, visit);
+      }
     }
   }
   /// As `BoundsTree::SearchAlong`, for the solids on `layers` in reach of searches, the trees whose bounds begin
@@ -50,9 +52,9 @@ class Simulation {
     };
     std::array<Start, 2 * kLayerCount> starts;
     size_t count = 0;
-    for (const auto& trees : trees_) {
-      for (uint32_t bits = layers.bits; bits; bits &= bits - 1) {
-        const BoundsTree<Solid>& tree = trees[std::countr_zero(bits)];
+    for (int scenery = 0; scenery < 2; ++scenery) {
+      for (uint32_t bits = (layers & occupied_[scenery]).bits; bits; bits &= bits - 1) {
+        const BoundsTree<Solid>& tree = trees_[scenery][std::countr_zero(bits)];
         if (const float at = tree.RootEntry(entry); at != kInfinity) starts[count++] = {at, &tree};
       }
     }
@@ -71,10 +73,14 @@ class Simulation {
   void FindTriggerOverlaps();
 
   BoundsTree<Solid>& TreeOf(const Solid& solid) { return trees_[solid.scenery][solid.treeLayer]; }
+  /// Puts the solid's leaf in its tree, or moves it there.
+  void PlaceLeaf(Solid& solid, const Aabb& bounds);
+  void TakeLeaf(Solid& solid);
 
   // Solids with a body, and scenery, apart: scenery seldom moves, so its trees keep their shape. And each layer
   // apart, as most searches leave out the layer of the robot that makes them, and on it most of the pieces near it.
   std::array<std::array<BoundsTree<Solid>, kLayerCount>, 2> trees_;  ///< With a body, then scenery.
+  std::array<LayerMask, 2> occupied_{};                              ///< The layers whose trees have leaves.
   PairSweep sweep_;
   Solver solver_;
   std::vector<std::pair<const Body*, const Body*>> jointed_;  ///< Sorted; only ever searched.
