@@ -4,6 +4,7 @@
 #include "engine/core/run_state.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/scene/pose_writes.h"
 
 namespace engine {
 namespace {
@@ -85,9 +86,14 @@ void Canvas::OnDestroy() { std::erase(PerRun<CreatedCanvases>().list, this); }
 
 Ref<Canvas> Canvas::Above() const {
   if (above_) return above_;
+  // A root stays one until an object above it is given a new parent or component.
+  if (rootSince_ == StructureWrites()) return nullptr;
   const Ref<SceneObject> parent = object()->Parent();
   const Ref<Canvas> above = parent ? parent->GetInParents<Canvas>() : nullptr;
-  if (WasCreated()) above_ = above;  // Before that, it would not hear of a new parent.
+  if (WasCreated()) {  // Before that, it would not hear of a new parent.
+    above_ = above;
+    if (!above) rootSince_ = StructureWrites();
+  }
   return above;
 }
 

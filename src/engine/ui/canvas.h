@@ -66,7 +66,10 @@ class Canvas final : public UiElement {
 
   void OnCreate() override;
   void OnDestroy() override;
-  void OnParentChanged() override { above_ = nullptr; }
+  void OnParentChanged() override {
+    above_ = nullptr;
+    rootSince_ = kNotRoot;
+  }
   /// Some canvas above it.
   Ref<Canvas> Above() const;
   bool IsRoot() const { return !Above(); }
@@ -81,6 +84,8 @@ class Canvas final : public UiElement {
   std::optional<float> match_;
   Fit fit_;
   mutable Ref<Canvas> above_;  ///< Saves searching for each of hundreds of nested canvases in every frame.
+  static constexpr uint64_t kNotRoot = UINT64_MAX;
+  mutable uint64_t rootSince_ = kNotRoot;  ///< The count of structure writes when it was last found to be a root.
 };
 
 }  // namespace engine

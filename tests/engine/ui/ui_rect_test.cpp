@@ -67,5 +67,27 @@ TEST_F(UiRectTest, ANewParentKeepsEitherTheAnchorsOrThePlaceOnScreen) {
   EXPECT_TRUE(Near(Instantiate(clone, {30, 40, 0}, kNoRotation, Named("Large"))->object()->Position(), {30, 40}));
 }
 
+TEST_F(UiRectTest, ACanvasIsARootUntilACanvasComesAboveItByAComponentOrANewParent) {
+  Show("- {name: Folder, children: [{name: Inner, canvas: 0}]}");
+  const Ref<SceneObject> folder = Named("Folder");
+  const Ref<Canvas> inner = The<Canvas>("Inner");
+  const Ref<SceneObject> loose = Spawn("name: Loose\nchildren: [{name: Nested, canvas: 0}]");
+  const Ref<Canvas> nested = loose->FindChild("Nested")->Get<Canvas>();
+  RunFrames();
+  EXPECT_EQ(inner->Root(), root->Get<Canvas>());
+  EXPECT_EQ(nested->Root(), nested);
+  EXPECT_TRUE(Near(nested->rect()->size(), {1080, 1920}));  // A root covers the screen.
+
+  const Ref<Canvas> added = loose->Add<Canvas>();
+  EXPECT_EQ(nested->Root(), added);
+  inner->object()->SetParent(loose, Keep::LocalPose);
+  EXPECT_EQ(inner->Root(), added);
+  DestroyComponentNow(loose->Get<Canvas>());
+  RunFrames();
+  EXPECT_EQ(nested->Root(), nested);
+  inner->object()->SetParent(folder, Keep::LocalPose);
+  EXPECT_EQ(inner->Root(), root->Get<Canvas>());
+}
+
 }  // namespace
 }  // namespace engine
