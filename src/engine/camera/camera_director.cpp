@@ -1,6 +1,7 @@
 #include "engine/camera/camera_director.h"
 
-#include <deque>
+#include <array>
+#include <optional>
 
 #include "engine/camera/virtual_camera.h"
 #include "engine/core/reflection/describe.h"
@@ -53,14 +54,19 @@ void CameraDirector::OnLateFrame() {
                                      [](const Shot& shot) { return shot.blend.IsOver(shot.elapsed); });
   shots_.erase(shots_.begin(), covering.base() - 1);
 
-  // A virtual camera may ride on a body, follow one or watch one.
-  std::deque<physics::SmoothedPoses> smoothed;
+  // A virtual camera may ride on a body, follow one or watch one. Smoothing all bodies shows those the same, and
+  // serves the rare blend of more shots than fit here.
+  std::array<const SceneObject*, 6> subjects{};
+  size_t count = 0;
   for (const Shot& shot : shots_) {
     if (!shot.camera) continue;
     for (const Ref<SceneObject>& subject : shot.camera->Subjects()) {
-      if (subject) smoothed.emplace_back(*subject);
+      if (subject && count < subjects.size()) subjects[count] = subject.get();
+      count += subject ? 1 : 0;
     }
   }
+  std::optional<physics::SmoothedPoses> smoothed;
+  count <= subjects.size() ? smoothed.emplace(std::span(subjects.data(), count)) : smoothed.emplace();
   CameraPose view;
   for (Shot& shot : shots_) {
     if (shot.camera) {

@@ -1,7 +1,6 @@
 #include "engine/camera/virtual_camera.h"
 
 #include <array>
-#include <optional>
 
 #include "engine/camera/camera_impulse.h"
 #include "engine/core/math/noise.h"
@@ -93,10 +92,9 @@ void VirtualCamera::Track() {
   const bool snap = std::exchange(snap_, false) || follow != followed_;
   if (follow || lookAt) {
     const auto subjects = Subjects();
-    std::array<std::optional<physics::SmoothedPoses>, std::tuple_size_v<decltype(subjects)>> smoothed;
-    for (size_t i = 0; i < subjects.size(); ++i) {
-      if (subjects[i]) smoothed[i].emplace(*subjects[i]);
-    }
+    std::array<const SceneObject*, std::tuple_size_v<decltype(subjects)>> lines{};
+    for (size_t i = 0; i < subjects.size(); ++i) lines[i] = subjects[i].get();
+    const physics::SmoothedPoses smoothed(lines);
     if (follow && followMode != FollowMode::None) Follow(seconds, snap);
     if (lookAt && aims) Aim(seconds, snap || lookAt != watched_);
   }

@@ -6,6 +6,9 @@ namespace engine::physics {
 
 SmoothedPoses::SmoothedPoses() { SceneLink::Get().BeginSmoothing(); }
 SmoothedPoses::SmoothedPoses(const SceneObject& subject) { SceneLink::Get().BeginSmoothing(&subject); }
+SmoothedPoses::SmoothedPoses(std::span<const SceneObject* const> subjects) {
+  SceneLink::Get().BeginSmoothing(subjects);
+}
 SmoothedPoses::~SmoothedPoses() { SceneLink::Get().EndSmoothing(); }
 
 }  // namespace engine::physics

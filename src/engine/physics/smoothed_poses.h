@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 namespace engine {
 class SceneObject;
 }
@@ -15,6 +17,8 @@ class SmoothedPoses {
   /// Only the bodies above `subject`, it and those below it: enough to pose what hangs on one body, at a fraction of
   /// the cost.
   explicit SmoothedPoses(const SceneObject& subject);
+  /// The bodies on the line of any of the subjects, for about the cost of one. Null subjects are passed over.
+  explicit SmoothedPoses(std::span<const SceneObject* const> subjects);
   SmoothedPoses(const SmoothedPoses&) = delete;
   SmoothedPoses& operator=(const SmoothedPoses&) = delete;
   ~SmoothedPoses();

@@ -1,5 +1,7 @@
 #include "engine/animation/constraints.h"
 
+#include "engine/physics/physics_test.h"
+#include "engine/physics/smoothed_poses.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -33,6 +35,25 @@ children:
   EXPECT_LT(Distance(rider->Position(), Vec3(1, 3, 3)), 1e-4f);
   EXPECT_LT(Distance(rider->Forward(), kForward), 1e-4f);
   EXPECT_LT(Distance(marker->Position(), Vec3(4, 4, 0)), 1e-4f);
+}
+
+TEST_F(ConstraintsTest, WhatIsOnlySeenKeepsToItsSourcesAsTheyAreDrawnAlsoWhenItRidesABody) {
+  const auto body = [&](Vec3 at, Vec3 velocity) {
+    const Ref<SceneObject> object = Spawn("components: [{RigidBody: {useGravity: false}}, BoxCollider]");
+    object->SetPosition(at);
+    object->Get<RigidBody>()->SetVelocity(velocity);
+    return object;
+  };
+  const Ref<SceneObject> carrier = body(kZero, {6, 0, 0});
+  const Ref<SceneObject> mount = Spawn("{name: Mount, position: [0, 2, 0]}", carrier);
+  const Ref<SceneObject> rider = body({0, 0, 10}, {0, 0, -5});
+  const Ref<SceneObject> marker = Spawn("name: Marker", rider);
+  marker->Add<PositionConstraint>()->AddSource(mount);
+  for (int frame = 0; frame < 12; ++frame) {
+    RunFrames();
+    const physics::SmoothedPoses drawn;
+    EXPECT_LT(Distance(marker->Position(), mount->Position()), 1e-4f) << frame;
+  }
 }
 
 }  // namespace

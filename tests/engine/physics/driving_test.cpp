@@ -215,6 +215,42 @@ TEST_F(DrivingTest, SmoothingOneBodyMovesItAndWhatHangsOnItAloneAndPutsItBackAft
   EXPECT_TRUE(shownMoved());
 }
 
+TEST_F(DrivingTest, SmoothingSeveralSubjectsShowsEachAsSmoothingAllDoesAndLeavesTheRest) {
+  const auto body = Body(kZero, "BoxCollider", "useGravity: false");
+  const auto other = Body({5, 0, 0}, "BoxCollider", "useGravity: false");
+  const auto third = Body({-5, 0, 0}, "BoxCollider", "useGravity: false");
+  const auto foot = SceneObject::Create("Foot", body->object());
+  const auto arm = Body({5, 1, 0}, "BoxCollider", "useGravity: false");  // A body on a body, as a weapon is.
+  arm->object()->SetParent(other->object());
+  for (const auto& each : {body, other, third, arm}) each->SetVelocity({6, 0, 0});
+  arm->SetVelocity({0, 0, 4});
+  RunFrames(3);
+  RunFrames();  // between two steps
+  const std::vector<Ref<SceneObject>> watched{body->object(), foot, other->object(), arm->object(), third->object()};
+  const auto positions = [&] {
+    std::vector<Vec3> at;
+    for (const Ref<SceneObject>& each : watched) at.push_back(each->Position());
+    return at;
+  };
+  const std::vector<Vec3> bit = positions();
+  std::vector<Vec3> whole, some;
+  {
+    const physics::SmoothedPoses all;
+    whole = positions();
+  }
+  {
+    const std::array<const SceneObject*, 3> subjects{foot.get(), nullptr, other->object().get()};
+    const physics::SmoothedPoses smoothed(subjects);
+    some = positions();
+  }
+  for (size_t i = 0; i < 4; ++i) {
+    EXPECT_NE(whole[i], bit[i]) << i;
+    EXPECT_EQ(some[i], whole[i]) << i;  // exactly
+  }
+  EXPECT_EQ(some[4], bit[4]);  // on no subject's line
+  EXPECT_EQ(positions(), bit);
+}
+
 /// A platform's ways of moving, which must all take a rider along once and only once.
 struct Ride {
   const char* name;

@@ -256,25 +256,39 @@ void SceneLink::WriteBack(BodyEntry& entry) {
 }
 
 void SceneLink::BeginSmoothing(const SceneObject* subject) {
+  if (subject) return Smooth(std::span(&subject, 1), false);
+  Smooth({}, true);
+}
+
+void SceneLink::BeginSmoothing(std::span<const SceneObject* const> subjects) { Smooth(subjects, false); }
+
+void SceneLink::Smooth(std::span<const SceneObject* const> subjects, bool all) {
   const bool first = smoothingDepth_++ == 0;
   if (!first && !partlySmoothed_) return;  // Every body stands smoothed already.
   const float back = 1.f - Time::StepFraction();
   const size_t before = displaced_.size();
-  // The subject's line and the bodies' lines, compared as lists; unless the hierarchy has changed since they were made.
+  // Lines are compared as the lists made when the hierarchy regrouped; while it has changed since, the tree is walked.
   subjectLine_.clear();
-  for (const SceneObject* at = subject; at && !hierarchyChanged_; at = at->Parent().get()) subjectLine_.push_back(at);
-  const auto onLine = [&](const BodyEntry& entry) {
-    if (hierarchyChanged_) {
-      return subject->IsUnder(entry.object) || entry.object->IsUnder(const_cast<SceneObject*>(subject));
-    }
-    const auto has = [](const std::vector<const SceneObject*>& line, const SceneObject* object) {
-      return std::ranges::find(line, object) != line.end();
-    };
-    return has(subjectLine_, entry.object) || has(entry.line, subject);
+  for (const SceneObject* subject : subjects) {
+    for (const SceneObject* at = subject; at && !hierarchyChanged_; at = at->Parent().get()) subjectLine_.push_back(at);
+  }
+  const auto has = [](const std::vector<const SceneObject*>& line, const SceneObject* object) {
+    return std::ranges::find(line, object) != line.end();
   };
+  const auto onLine = [&](const BodyEntry& entry) {
+    if (!hierarchyChanged_ && has(subjectLine_, entry.object)) return true;
+    return std::ranges::any_of(subjects, [&](const SceneObject* subject) {
+      if (!subject) return false;
+      if (hierarchyChanged_) {
+        return subject->IsUnder(entry.object) || entry.object->IsUnder(const_cast<SceneObject*>(subject));
+      }
+      return has(entry.line, subject);
+    });
+  };
+  // Every pose is read before any is written, so that a body below another is shown where it stands itself.
   for (const BodyEntry& entry : bodies_) {
     if (entry.stepBack == Pose{}) continue;
-    if (subject && !onLine(entry)) continue;
+    if (!all && !onLine(entry)) continue;
     if (!first &&
         std::ranges::any_of(displaced_, [&](const Displaced& each) { return each.object.get() == entry.object; })) {
       continue;
@@ -287,7 +301,7 @@ void SceneLink::BeginSmoothing(const SceneObject* subject) {
   for (size_t i = before; i < displaced_.size(); ++i) {
     displaced_[i].object->SetPose(displaced_[i].shown.position, displaced_[i].shown.rotation);
   }
-  if (first || !subject) partlySmoothed_ = subject != nullptr;
+  if (first || all) partlySmoothed_ = !all;
 }
 
 void SceneLink::EndSmoothing() {

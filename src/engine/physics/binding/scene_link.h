@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/physics/collision/pose.h"
@@ -47,6 +48,8 @@ class SceneLink {
   void Step();
   /// With a subject, only the bodies on its line (those above it, itself, those below it) are smoothed.
   void BeginSmoothing(const SceneObject* subject = nullptr);
+  /// Only the bodies on the line of any of the subjects, in one pass over the bodies. Null subjects are passed over.
+  void BeginSmoothing(std::span<const SceneObject* const> subjects);
   void EndSmoothing();
 
   Vec3 NearestPointOn(RigidBody& body, Vec3 point);
@@ -91,6 +94,7 @@ class SceneLink {
   };
 
   static void Remember(BodyEntry& entry);
+  void Smooth(std::span<const SceneObject* const> subjects, bool all);
   void Regroup();
   void SyncBody(BodyEntry& entry);
   /// `anyChanged`: whether something other than a pose may have changed since the last `Sync`.
