@@ -65,7 +65,15 @@ Ref<Model> Mesh::Bake() { return baked_.emplace_back(Model::Create(CurrentMesh()
 
 Bounds Mesh::LocalBounds() const { return model_ ? CurrentGeometry()->bounds() : Bounds(); }
 
-Bounds Mesh::WorldBounds() const { return LocalBounds().Transformed(object()->WorldMatrix()); }
+Bounds Mesh::WorldBounds() const {
+  // Most meshes stand still, and scenery and spectators are asked every frame.
+  const Bounds local = LocalBounds();
+  const uint32_t version = object()->WorldVersion();
+  if (!worldBounds_ || worldBounds_->worldVersion != version || worldBounds_->local != local) {
+    worldBounds_ = {version, local, local.Transformed(object()->WorldMatrix())};
+  }
+  return worldBounds_->world;
+}
 
 int Mesh::MaterialCount() const {
   return model_ ? static_cast<int>(model_->slots().size()) : Renderer::MaterialCount();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/core/ordered_map.h"
 #include "engine/render/model/model.h"
@@ -57,6 +58,13 @@ class Mesh : public Renderer {
   std::vector<Ref<Model>> baked_;
   mutable std::vector<float> blendedWeights_;  ///< Those that `blended_` was made for.
   mutable std::unique_ptr<Geometry> blended_;
+
+  /// The last answer of `WorldBounds`, and what it was made from.
+  struct PlacedBounds {
+    uint32_t worldVersion = 0;
+    Bounds local, world;
+  };
+  mutable std::optional<PlacedBounds> worldBounds_;
 };
 
 }  // namespace engine

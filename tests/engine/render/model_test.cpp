@@ -121,5 +121,28 @@ TEST_F(ModelTest, ABrokenFileNamesItsLine) {
   EXPECT_THROW(Model::Create({.vertices = {{}, {}}, .indices = {0, 1, 2}}), std::invalid_argument);
 }
 
+TEST_F(ModelTest, AMeshsWorldBoundsFollowItsObjectItsParentsAndItsModelsTriangles) {
+  const auto triangle = [](float side) {
+    return MeshData{.vertices = {{}, {.position = {side, 0, 0}}, {.position = {0, side, 0}}}, .indices = {0, 1, 2}};
+  };
+  const Ref<Model> model = Model::Create(triangle(2.f), {{"hull", nullptr}});
+  const Ref<SceneObject> holder = Spawn("name: Holder");
+  const Ref<Mesh> mesh = Spawn("name: Plate", holder)->Add<Mesh>();
+  mesh->SetModel(model);
+  const auto near = [&](Vec3 min, Vec3 max) {
+    const Bounds bounds = mesh->WorldBounds();
+    return Distance(bounds.Min(), min) < 1e-5f && Distance(bounds.Max(), max) < 1e-5f;
+  };
+  EXPECT_TRUE(near({0, 0, 0}, {2, 2, 0}));
+  holder->SetPosition({10, 0, 0});
+  EXPECT_TRUE(near({10, 0, 0}, {12, 2, 0}));
+  mesh->object()->SetLocalScale(Vec3(2.f));
+  EXPECT_TRUE(near({10, 0, 0}, {14, 4, 0}));
+  model->SetMesh(triangle(1.f));
+  EXPECT_TRUE(near({10, 0, 0}, {12, 2, 0}));
+  mesh->SetModel(Model::Create(triangle(3.f), {{"hull", nullptr}}));
+  EXPECT_TRUE(near({10, 0, 0}, {16, 6, 0}));
+}
+
 }  // namespace
 }  // namespace engine
