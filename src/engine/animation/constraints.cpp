@@ -28,13 +28,13 @@ void Constraint::RemoveSource(Ref<SceneObject> source) {
 
 void Constraint::OnLateFrame() {
   // What is only seen keeps to its sources as they are drawn; a body keeps to where they truly are. Only the bodies
-  // above what is read and written here matter, and smoothing just their lines shows those exactly as smoothing all.
+  // above what is read and written here matter, and smoothing just those shows it all exactly as smoothing all.
   std::optional<physics::SmoothedPoses> smoothed;
   if (!GetInChildren<RigidBody>()) {
     std::array<const SceneObject*, 4> subjects{object().get()};
     if (sources.size() < subjects.size()) {
       for (size_t i = 0; i < sources.size(); ++i) subjects[i + 1] = sources[i].object.get();
-      smoothed.emplace(subjects);
+      smoothed.emplace(subjects, physics::BodiesBelow::Left);
     } else {
       smoothed.emplace();
     }

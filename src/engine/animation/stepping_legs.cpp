@@ -1,9 +1,13 @@
 #include "engine/animation/stepping_legs.h"
 
+#include <optional>
+
 #include "engine/core/reflection/describe.h"
 #include "engine/core/time.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/physics/smoothed_poses.h"
 #include "engine/scene/late_order.h"
+#include "engine/scene/pose_writes.h"
 
 namespace engine {
 namespace {
@@ -95,12 +99,46 @@ void SteppingLegs::BeginStepIfNeeded(float reach) {
   }
 }
 
+bool SteppingLegs::JointsHangOnItAlone() {
+  const auto sameJoints = [&] {
+    if (jointsChecked_.size() != 3 * legs.size()) return false;
+    for (size_t i = 0; i < legs.size(); ++i) {
+      const Leg& leg = legs[i];
+      if (jointsChecked_[3 * i] != leg.hip || jointsChecked_[3 * i + 1] != leg.knee ||
+          jointsChecked_[3 * i + 2] != leg.foot) {
+        return false;
+      }
+    }
+    return true;
+  };
+  if (jointsCheckedAt_ == StructureWrites() && sameJoints()) return jointsHangOnItAlone_;
+  jointsCheckedAt_ = StructureWrites();
+  jointsChecked_.clear();
+  jointsHangOnItAlone_ = true;
+  for (const Leg& leg : legs) {
+    for (const Ref<SceneObject>& joint : {leg.hip, leg.knee, leg.foot}) {
+      jointsChecked_.push_back(joint);
+      if (!joint) continue;
+      bool under = false;
+      for (Ref<SceneObject> at = joint; at && !under; at = at->Parent()) {
+        under = at == object();
+        if (!under && at->Get<RigidBody>()) jointsHangOnItAlone_ = false;
+      }
+      if (!under) jointsHangOnItAlone_ = false;
+    }
+  }
+  return jointsHangOnItAlone_;
+}
+
 void SteppingLegs::OnLateFrame() {
   const SceneObject& body = *object();
   const float seconds = Time::Delta();
   const float scale = std::abs(body.WorldScale().y);
   if (seconds <= 0.f || scale < 1e-4f) return;
-  const physics::SmoothedPoses smoothed(body);
+  // The legs read and turn only what hangs on the bodies above their joints; those below, such as weapons, can stay.
+  const SceneObject* const self = &body;
+  std::optional<physics::SmoothedPoses> smoothed;
+  JointsHangOnItAlone() ? smoothed.emplace(std::span(&self, 1), physics::BodiesBelow::Left) : smoothed.emplace(body);
   if (feet_.size() != legs.size()) TakeStance();
 
   const Vec3 velocity = ProjectOnPlane(body.Position() - lastPosition_, body.Up()) / seconds;

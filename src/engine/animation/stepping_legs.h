@@ -45,11 +45,17 @@ class SteppingLegs : public Component {
   /// From the foot's home to where it is planted, along the body's ground plane.
   Vec3 Strain(const Foot& foot) const;
   void BeginStepIfNeeded(float reach);
+  /// Whether no body stands between this object and the joints, so that smoothing the bodies above it poses them.
+  bool JointsHangOnItAlone();
 
   std::vector<Foot> feet_;
   Vec3 lastPosition_;
   int group_ = 0;     ///< The one that stepped last.
   float step_ = 1.f;  ///< How far its step has come.
+  // What `JointsHangOnItAlone` last found, and for which joints, while no object has a new parent or component.
+  std::vector<Ref<SceneObject>> jointsChecked_;
+  uint64_t jointsCheckedAt_ = UINT64_MAX;
+  bool jointsHangOnItAlone_ = false;
 };
 
 }  // namespace engine

@@ -66,7 +66,11 @@ void CameraDirector::OnLateFrame() {
     }
   }
   std::optional<physics::SmoothedPoses> smoothed;
-  count <= subjects.size() ? smoothed.emplace(std::span(subjects.data(), count)) : smoothed.emplace();
+  if (count <= subjects.size()) {
+    smoothed.emplace(std::span(subjects.data(), count), physics::BodiesBelow::Left);  // Only their poses are read.
+  } else {
+    smoothed.emplace();
+  }
   CameraPose view;
   for (Shot& shot : shots_) {
     if (shot.camera) {

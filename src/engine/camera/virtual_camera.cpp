@@ -94,7 +94,7 @@ void VirtualCamera::Track() {
     const auto subjects = Subjects();
     std::array<const SceneObject*, std::tuple_size_v<decltype(subjects)>> lines{};
     for (size_t i = 0; i < subjects.size(); ++i) lines[i] = subjects[i].get();
-    const physics::SmoothedPoses smoothed(lines);
+    const physics::SmoothedPoses smoothed(lines, physics::BodiesBelow::Left);  // Only their poses are read.
     if (follow && followMode != FollowMode::None) Follow(seconds, snap);
     if (lookAt && aims) Aim(seconds, snap || lookAt != watched_);
   }

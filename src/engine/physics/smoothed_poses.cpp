@@ -6,8 +6,8 @@ namespace engine::physics {
 
 SmoothedPoses::SmoothedPoses() { SceneLink::Get().BeginSmoothing(); }
 SmoothedPoses::SmoothedPoses(const SceneObject& subject) { SceneLink::Get().BeginSmoothing(&subject); }
-SmoothedPoses::SmoothedPoses(std::span<const SceneObject* const> subjects) {
-  SceneLink::Get().BeginSmoothing(subjects);
+SmoothedPoses::SmoothedPoses(std::span<const SceneObject* const> subjects, BodiesBelow below) {
+  SceneLink::Get().BeginSmoothing(subjects, below);
 }
 SmoothedPoses::~SmoothedPoses() { SceneLink::Get().EndSmoothing(); }
 

@@ -1,5 +1,7 @@
 #include "engine/animation/stepping_legs.h"
 
+#include "engine/physics/physics_test.h"
+#include "engine/physics/smoothed_poses.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -62,6 +64,44 @@ TEST_F(SteppingLegsTest, ATornOffLegIsLeftAloneAndTheOthersRestWhenDisabled) {
   EXPECT_NEAR(Foot(1).z, 50.f, 0.6f);
   walker->SetEnabled(false);
   EXPECT_LT(Distance(Foot(1), Vec3(1.5f, 0, 50)), 1e-3f);
+}
+
+using SteppingLegsOnBodiesTest = PhysicsTest;
+
+// Legs are posed between two physics steps, as they are drawn: a planted foot keeps its place on screen, also one
+// whose hip hangs on a jointed body that swings below the walker's.
+TEST_F(SteppingLegsOnBodiesTest, APlantedFootStaysPutAsDrawnWhereverItsHipHangs) {
+  Floor();
+  const Ref<RigidBody> robot = Robot({0, 0.5f, 0});
+  const Ref<RigidBody> hammer = robot->object()->FindDescendant("Hammer")->Get<RigidBody>();
+  const auto leg = [&](Ref<SceneObject> on, Vec3 at) {
+    const Ref<SceneObject> hip = Spawn(
+        "{name: Hip, children: [{name: Knee, position: [0.6, 0.3, 0], children: [{name: Foot, position: [0.3, -1.2, "
+        "0]}]}]}",
+        on);
+    hip->SetPosition(at);
+    return Leg{hip, hip->Child(0), hip->Child(0)->Child(0)};
+  };
+  const Ref<SteppingLegs> walker = robot->object()->Add<SteppingLegs>();
+  walker->legs = {leg(robot->object(), {1.2f, 0.5f, -1}), leg(hammer->object(), {1.2f, 0.9f, 0})};
+  RunFrames(5);
+  const auto drawnFeet = [&] {
+    const physics::SmoothedPoses drawn;
+    return std::array{walker->legs[0].foot->Position(), walker->legs[1].foot->Position()};
+  };
+  auto before = drawnFeet();
+  float moved = 0.f, hipMoved = 0.f;
+  for (int frame = 0; frame < 60; ++frame) {
+    const Vec3 hipBefore = walker->legs[1].hip->Position();
+    hammer->AddTorque(robot->object()->Right() * (frame / 15 % 2 ? -2.f : 2.f), ForceMode::VelocityChange);
+    RunFrames();
+    const auto now = drawnFeet();
+    moved = std::max({moved, Distance(now[0], before[0]), Distance(now[1], before[1])});
+    hipMoved += Distance(walker->legs[1].hip->Position(), hipBefore);
+    before = now;
+  }
+  EXPECT_GT(hipMoved, 0.3f);
+  EXPECT_LT(moved, 1e-4f);
 }
 
 }  // namespace

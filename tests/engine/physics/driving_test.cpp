@@ -249,6 +249,14 @@ TEST_F(DrivingTest, SmoothingSeveralSubjectsShowsEachAsSmoothingAllDoesAndLeaves
   }
   EXPECT_EQ(some[4], bit[4]);  // on no subject's line
   EXPECT_EQ(positions(), bit);
+
+  // Leaving the bodies below out shows the subjects and all above them the same.
+  for (const SceneObject* subject : {other->object().get(), arm->object().get()}) {
+    const physics::SmoothedPoses smoothed(std::span(&subject, 1), physics::BodiesBelow::Left);
+    EXPECT_EQ(other->Position(), whole[2]);
+    EXPECT_EQ(arm->Position() == whole[3], subject == arm->object().get());
+  }
+  EXPECT_EQ(positions(), bit);
 }
 
 /// A platform's ways of moving, which must all take a rider along once and only once.

@@ -256,34 +256,48 @@ void SceneLink::WriteBack(BodyEntry& entry) {
 }
 
 void SceneLink::BeginSmoothing(const SceneObject* subject) {
-  if (subject) return Smooth(std::span(&subject, 1), false);
-  Smooth({}, true);
+  if (subject) return Smooth(std::span(&subject, 1), false, BodiesBelow::Smoothed);
+  Smooth({}, true, BodiesBelow::Smoothed);
 }
 
-void SceneLink::BeginSmoothing(std::span<const SceneObject* const> subjects) { Smooth(subjects, false); }
+void SceneLink::BeginSmoothing(std::span<const SceneObject* const> subjects, BodiesBelow below) {
+  Smooth(subjects, false, below);
+}
 
-void SceneLink::Smooth(std::span<const SceneObject* const> subjects, bool all) {
+void SceneLink::Smooth(std::span<const SceneObject* const> subjects, bool all, BodiesBelow below) {
   const bool first = smoothingDepth_++ == 0;
   if (!first && !partlySmoothed_) return;  // Every body stands smoothed already.
   const float back = 1.f - Time::StepFraction();
   const size_t before = displaced_.size();
-  // Lines are compared as the lists made when the hierarchy regrouped; while it has changed since, the tree is walked.
+  // Each subject's line, from it up to the top, one after another. A body on a subject's line stands at the body's
+  // depth on it, or has the subject at the subject's depth on its own. The lines are those made when the hierarchy
+  // regrouped; while it has changed since, the tree is walked instead.
   subjectLine_.clear();
+  subjectLineEnds_.clear();
   for (const SceneObject* subject : subjects) {
-    for (const SceneObject* at = subject; at && !hierarchyChanged_; at = at->Parent().get()) subjectLine_.push_back(at);
+    if (!subject || hierarchyChanged_) continue;
+    for (const SceneObject* at = subject; at; at = at->Parent().get()) subjectLine_.push_back(at);
+    subjectLineEnds_.push_back(subjectLine_.size());
   }
-  const auto has = [](const std::vector<const SceneObject*>& line, const SceneObject* object) {
-    return std::ranges::find(line, object) != line.end();
-  };
   const auto onLine = [&](const BodyEntry& entry) {
-    if (!hierarchyChanged_ && has(subjectLine_, entry.object)) return true;
-    return std::ranges::any_of(subjects, [&](const SceneObject* subject) {
-      if (!subject) return false;
-      if (hierarchyChanged_) {
-        return subject->IsUnder(entry.object) || entry.object->IsUnder(const_cast<SceneObject*>(subject));
+    if (hierarchyChanged_) {
+      return std::ranges::any_of(subjects, [&](const SceneObject* subject) {
+        return subject &&
+               (subject->IsUnder(entry.object) ||
+                (below == BodiesBelow::Smoothed && entry.object->IsUnder(const_cast<SceneObject*>(subject))));
+      });
+    }
+    const size_t depth = entry.line.size();
+    size_t begin = 0;
+    for (const size_t end : subjectLineEnds_) {
+      const size_t length = end - begin;
+      if (depth <= length && subjectLine_[end - depth] == entry.object) return true;
+      if (below == BodiesBelow::Smoothed && depth > length && entry.line[depth - length] == subjectLine_[begin]) {
+        return true;
       }
-      return has(entry.line, subject);
-    });
+      begin = end;
+    }
+    return false;
   };
   // Every pose is read before any is written, so that a body below another is shown where it stands itself.
   for (const BodyEntry& entry : bodies_) {

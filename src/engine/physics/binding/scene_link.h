@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/physics/collision/pose.h"
+#include "engine/physics/smoothed_poses.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
@@ -49,7 +50,7 @@ class SceneLink {
   /// With a subject, only the bodies on its line (those above it, itself, those below it) are smoothed.
   void BeginSmoothing(const SceneObject* subject = nullptr);
   /// Only the bodies on the line of any of the subjects, in one pass over the bodies. Null subjects are passed over.
-  void BeginSmoothing(std::span<const SceneObject* const> subjects);
+  void BeginSmoothing(std::span<const SceneObject* const> subjects, BodiesBelow below);
   void EndSmoothing();
 
   Vec3 NearestPointOn(RigidBody& body, Vec3 point);
@@ -94,7 +95,7 @@ class SceneLink {
   };
 
   static void Remember(BodyEntry& entry);
-  void Smooth(std::span<const SceneObject* const> subjects, bool all);
+  void Smooth(std::span<const SceneObject* const> subjects, bool all, BodiesBelow below);
   void Regroup();
   void SyncBody(BodyEntry& entry);
   /// `anyChanged`: whether something other than a pose may have changed since the last `Sync`.
@@ -116,8 +117,9 @@ class SceneLink {
   bool changed_ = false;
   uint64_t seenPoseWrites_ = 0;
   int smoothingDepth_ = 0;
-  bool partlySmoothed_ = false;  ///< Only some bodies stand smoothed.
-  std::vector<const SceneObject*> subjectLine_;
+  bool partlySmoothed_ = false;                  ///< Only some bodies stand smoothed.
+  std::vector<const SceneObject*> subjectLine_;  ///< While smoothing begins: the subjects' lines, end to end.
+  std::vector<size_t> subjectLineEnds_;
   std::vector<Displaced> displaced_;
 };
 
