@@ -88,8 +88,9 @@ bool Playback::VisitTarget(Handle target, TargetVisitor call, void* visit) {
   // By index, up to the count at the start: a callback may add tweens, and only the steps take any away.
   const auto& list = PerRun<Playing>().list;
   for (size_t i = 0, count = list.size(); i < count; ++i) {
-    const std::shared_ptr<Playback> playback = list[i];
-    if (playback->target == target && !playback->nested && !call(Tween(playback), visit)) return false;
+    if (list[i]->target != target || list[i]->nested) continue;
+    const std::shared_ptr<Playback> playback = list[i];  // The list may grow under the call.
+    if (!call(Tween(playback), visit)) return false;
   }
   return true;
 }

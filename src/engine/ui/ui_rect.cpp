@@ -175,7 +175,12 @@ std::optional<Vec2> UiRect::ScreenToLocal(Vec2 screen) const {
 }
 
 Rect UiRect::ScreenBounds() const {
-  return MappedBounds(LocalRect(), [&](Vec2 corner) { return LocalToScreen(corner); });
+  EnsurePlaced();
+  const Ref<Canvas> canvas = GetInParents<Canvas>();  // Once for all four corners.
+  return MappedBounds(LocalRect(), [&](Vec2 corner) {
+    const Vec3 world = object()->PointToWorld({corner, 0.f});
+    return canvas ? canvas->WorldToScreen(world) : Vec2(world);
+  });
 }
 
 bool UiRect::ContainsScreenPoint(Vec2 screen) const {
