@@ -21,7 +21,8 @@ void WheelRoll::OnLateFrame() {
   const float travelled = glm::dot(position - std::exchange(lastPosition, position), object()->Forward());
   const float worldRadius = radius * object()->WorldScale().y;
   if (travelled == 0.f || worldRadius <= 0.f) return;
-  model->Rotate({Clamp(glm::degrees(travelled / worldRadius), -kMostTurnInAFrame, kMostTurnInAFrame), 0.f, 0.f});
+  const float degrees = Clamp(glm::degrees(travelled / worldRadius), -kMostTurnInAFrame, kMostTurnInAFrame);
+  model->SetLocalRotation(model->LocalRotation() * AngleAxis(degrees, kRight));
 }
 
 }  // namespace qz
