@@ -43,12 +43,13 @@ Ref<Canvas> Canvas::Root() const {
   return above ? above->Root() : const_cast<Canvas*>(this);
 }
 
-float Canvas::ScaleFactor() const {
-  const Canvas& root = *Root();
-  if (root.space_ == CanvasSpace::World) return 1.f;
-  const Vec2 ratio = Screen::Size() / glm::max(root.referenceSize_, Vec2(1.f));
-  if (!root.match_) return std::min(ratio.x, ratio.y);
-  return std::exp2(Lerp(std::log2(ratio.x), std::log2(ratio.y), *root.match_));
+float Canvas::ScaleFactor() const { return Root()->RootScaleFactor(); }
+
+float Canvas::RootScaleFactor() const {
+  if (space_ == CanvasSpace::World) return 1.f;
+  const Vec2 ratio = Screen::Size() / glm::max(referenceSize_, Vec2(1.f));
+  if (!match_) return std::min(ratio.x, ratio.y);
+  return std::exp2(Lerp(std::log2(ratio.x), std::log2(ratio.y), *match_));
 }
 
 void Canvas::SetReferenceSize(Vec2 size) {
@@ -100,7 +101,7 @@ Ref<Canvas> Canvas::Above() const {
 void Canvas::FitToScreen() {
   if (space_ != CanvasSpace::Screen || !WasCreated() || !IsRoot()) return;
   SceneObject& own = *object();
-  const Fit wanted{Screen::Size(), ScaleFactor(), own.WorldVersion()};
+  const Fit wanted{Screen::Size(), RootScaleFactor(), own.WorldVersion()};
   if (fit_ == wanted) return;
 
   const Vec2 middle(0.5f);

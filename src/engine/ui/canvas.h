@@ -73,6 +73,8 @@ class Canvas final : public UiElement {
   /// Some canvas above it.
   Ref<Canvas> Above() const;
   bool IsRoot() const { return !Above(); }
+  /// `ScaleFactor` of a root.
+  float RootScaleFactor() const;
   void FitToScreen();
 
   CanvasSpace space_ = CanvasSpace::Screen;
