@@ -8,8 +8,8 @@ class SceneObject;
 
 namespace engine::physics {
 
-/// Whether the bodies below the subjects are smoothed too. Those above them and the subjects themselves always are,
-/// and they are all that the poses of the subjects and of what hangs from them depend on.
+/// Whether the bodies below the subjects are smoothed too. Those above them and the subjects themselves always are:
+/// they are all that the subjects' own poses depend on.
 enum class BodiesBelow { Smoothed, Left };
 
 /// Physics steps 50 times a second and frames come more often. While one of these exists, the objects of bodies stand
