@@ -67,6 +67,7 @@ class Gesture {
     if (position == event_.position) return;
     event_.delta = position - event_.position;
     event_.position = position;
+    if (!pressed_ && !clicked_ && !dragged_) TakeUp();
     if (!dragging_ && IsFarEnough()) BeginDrag();
     if (dragging_) Send(dragged_, &DragHandler::OnDrag, event_);
   }
@@ -81,6 +82,23 @@ class Gesture {
 
  private:
   Vec2 Travel() const { return event_.position - event_.pressPosition; }
+
+  /// A finger that came down where nothing took it goes to a stick that has come under it since, as if it came down
+  /// there now: a thumb held through a countdown drives as soon as the stick is there. Nothing else takes it up, so
+  /// a finger never slides onto a button and clicks it.
+  void TakeUp() {
+    const Ref<SceneObject> hit = UiInput::HitAt(event_.position);
+    const Ref<SceneObject> stick = Taker<DragHandler>(hit);
+    const auto takesAtOnce = [](const Ref<DragHandler>& handler) { return handler->DragsAtOnce(); };
+    if (std::ranges::none_of(HandlersOn<DragHandler>(stick), takesAtOnce)) return;
+    event_.hit = hit;
+    event_.pressPosition = event_.position;
+    event_.delta = {};
+    dragged_ = stick;
+    if (Taker<PressHandler>(hit) == stick) pressed_ = stick;
+    Send(pressed_, &PressHandler::OnPointerDown, event_);
+    Send(dragged_, &DragHandler::OnPrepareDrag, event_);
+  }
 
   bool IsFarEnough() const {
     const auto handlers = HandlersOn<DragHandler>(dragged_);

@@ -180,5 +180,34 @@ TEST_F(ControlsTest, TheJoystickFollowsOneThumbOrTheKeys) {
   EXPECT_EQ(stick->direction(), Vec2(0));
 }
 
+// A thumb held down through a countdown, on a screen that took nothing, drives once the stick has come and the thumb
+// moves; it never slides onto a button and clicks it.
+TEST_F(ControlsTest, AThumbAlreadyDownTakesAStickThatComesUnderItButNoButton) {
+  Show(R"(
+- name: Stick
+  active: false
+  components: [{Joystick: {background: $Ring, handle: $Knob}}]
+  children: [{name: Ring, rect: {anchor: bottom, size: 400}, children: [{name: Knob, rect: center}]}]
+- {name: Veil, rect: fill, image: {}}
+- {name: Go, rect: {anchor: top, size: 200}, components: [{Button: {}}]})");
+  int clicks = 0;
+  The<Button>("Go")->onClick.Add(root.get(), [&] { ++clicks; });
+  const Vec2 top = CenterOf("Go");
+  Press(kMiddle);
+  Slide(kMiddle, top);
+  Release(top);
+  EXPECT_EQ(clicks, 0) << "a finger that came down on nothing does not click what it slides onto";
+
+  Press(kMiddle);
+  Named("Veil")->SetActive(false);
+  Named("Stick")->SetActive(true);
+  RunFrames();
+  // It comes down at the first move, a tenth of the way along.
+  Slide(kMiddle, kMiddle + Vec2(50, 0));
+  EXPECT_TRUE(Near(The<Joystick>("Stick")->direction(), {0.45f, 0}));
+  Release(kMiddle);
+  EXPECT_EQ(The<Joystick>("Stick")->direction(), Vec2(0));
+}
+
 }  // namespace
 }  // namespace engine
