@@ -1,8 +1,7 @@
 #include "game/economy/currency_so.h"
 
 #include "engine/render/texture/sprite.h"
-#include "game/economy/economy_events.h"
-#include "game/foundation/events/game_event_handler.h"
+#include "game/economy/wallet.h"
 
 namespace qz {
 
@@ -11,18 +10,21 @@ ENGINE_DESCRIBE(CurrencySO) {
   FIELD(emittedIcon);
   FIELD(currencyType);
   FIELD(spriteAssetID);
+  FIELD(countsInUnits);
 }
 
+bool CurrencySO::IsAffordable(float amount) const { return Wallet::IsValidAmount(*this, amount) && amount <= value(); }
+
 bool CurrencySO::Spend(float amount, ResourceLocation location, const std::string& itemId, bool logEvent) {
-  if (!IsAffordable(amount)) return false;
-  SetValue(value() - amount);
-  if (logEvent) GameEventHandler::Invoke(EconomyEventCode::ConsumeResource, currencyType, amount, location, itemId);
-  return true;
+  Wallet::Transaction change(location, itemId);
+  if (!logEvent) change.Unreported();
+  return change.Spend(Ref<CurrencySO>(this), amount).Commit();
 }
 
 void CurrencySO::Acquire(float amount, ResourceLocation location, const std::string& itemId, bool logEvent) {
-  SetValue(value() + amount);
-  if (logEvent) GameEventHandler::Invoke(EconomyEventCode::AcquireResource, currencyType, amount, location, itemId);
+  Wallet::Transaction change(location, itemId);
+  if (!logEvent) change.Unreported();
+  change.Acquire(Ref<CurrencySO>(this), amount).Commit();
 }
 
 void CurrencySO::SetHiddenValue(float amount) {

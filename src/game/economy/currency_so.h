@@ -11,13 +11,16 @@ class Sprite;
 
 namespace qz {
 
-/// The stored balance of one currency. Every change of money goes through `Spend` or `Acquire`.
+/// The stored balance of one currency. Every change goes through a wallet transaction (wallet.h); `Spend` and `Acquire`
+/// make one of a single change.
 class CurrencySO : public PPrefFloatVariable {
  public:
-  bool IsAffordable(float amount) const { return amount <= value(); }
-  /// Changes nothing and answers false when the balance is short.
+  /// A valid amount (`Wallet::IsValidAmount`) that the balance covers.
+  bool IsAffordable(float amount) const;
+  /// Changes nothing and answers false, with a warning, when the amount is not valid or the balance is short.
   bool Spend(float amount, ResourceLocation location, const std::string& itemId, bool logEvent = true);
   bool SpendWithoutLogEvent(float amount) { return Spend(amount, ResourceLocation::None, "", false); }
+  /// Changes nothing, with a warning, when the amount is not valid.
   void Acquire(float amount, ResourceLocation location, const std::string& itemId, bool logEvent = true);
   void AcquireWithoutLogEvent(float amount) { Acquire(amount, ResourceLocation::None, "", false); }
 
@@ -33,6 +36,7 @@ class CurrencySO : public PPrefFloatVariable {
   Ref<Sprite> emittedIcon;
   CurrencyType currencyType = CurrencyType::Standard;
   std::string spriteAssetID;
+  bool countsInUnits = true;  ///< Only whole amounts are paid or spent.
 
  private:
   ENGINE_TYPE(CurrencySO, PPrefFloatVariable);

@@ -20,7 +20,7 @@ namespace {
 
 constexpr std::string_view kCatalogue = R"(
 assets:
-  coins: {is: CurrencySO, m_Key: Coins}
+  coins: {is: CurrencySO, m_Key: Coins, countsInUnits: false}  # prices here keep their fractions
   wallet: {is: CurrencyDictionarySO, m_InitialValue: {Standard: ./coins}}
   gun:
     is: QZPartSO
