@@ -29,9 +29,22 @@ Wallet::Transaction::Transaction(ResourceLocation location, std::string itemId)
     : location_(location), itemId_(std::move(itemId)) {}
 
 Wallet::Transaction& Wallet::Transaction::AddCurrency(Ref<CurrencySO> currency, std::string_view missing, float amount,
-                                                      bool spend) {
-  changes_.push_back({currency, nullptr, amount, spend, std::string(missing)});
+                                                      bool spend, const IResourceLocationProvider* report,
+                                                      bool unreported) {
+  std::optional<ResourceLocationProvider> place;
+  if (report) place.emplace(*report);
+  changes_.push_back({currency, nullptr, amount, spend, std::string(missing), std::move(place), unreported});
   return *this;
+}
+
+Wallet::Transaction& Wallet::Transaction::Spend(Ref<CurrencySO> currency, float amount,
+                                                const IResourceLocationProvider* report) {
+  return AddCurrency(currency, currency ? "" : "the currency is gone", amount, true, report, !report);
+}
+
+Wallet::Transaction& Wallet::Transaction::Acquire(Ref<CurrencySO> currency, float amount,
+                                                  const IResourceLocationProvider* report) {
+  return AddCurrency(currency, currency ? "" : "the currency is gone", amount, false, report, !report);
 }
 
 Wallet::Transaction& Wallet::Transaction::AddItemCards(Ref<ItemSO> item, int count, bool spend) {
@@ -66,6 +79,11 @@ Wallet::Transaction& Wallet::Transaction::SpendCards(Ref<ItemSO> item, int count
   return AddItemCards(item, count, true);
 }
 
+Wallet::Transaction& Wallet::Transaction::RefuseUnless(bool condition, std::string why) {
+  if (!condition && refusal_.empty()) refusal_ = std::move(why);
+  return *this;
+}
+
 Wallet::Transaction& Wallet::Transaction::Then(std::function<void()> give) {
   if (give) gives_.push_back(std::move(give));
   return *this;
@@ -83,6 +101,7 @@ Wallet::Transaction& Wallet::Transaction::Unreported() {
 
 std::string Wallet::Transaction::Refusal() const {
   if (committed_) return "it was already committed";
+  if (!refusal_.empty()) return refusal_;
   for (const std::string& key : claims_) {
     if (key.empty()) return "its claim has no key";
     if (IsClaimed(key)) return "\"" + key + "\" was already claimed";
@@ -146,9 +165,11 @@ bool Wallet::Transaction::Commit() {
   Apply();
   if (reported_) {
     for (const Change& change : changes_) {
-      if (!change.currency) continue;
+      if (!change.currency || change.unreported) continue;
       GameEventHandler::Invoke(change.spend ? EconomyEventCode::ConsumeResource : EconomyEventCode::AcquireResource,
-                               change.currency->currencyType, change.amount, location_, itemId_);
+                               change.currency->currencyType, change.amount,
+                               change.report ? change.report->GetLocation() : location_,
+                               change.report ? change.report->GetItemId() : itemId_);
     }
   }
   for (const auto& give : gives_) {

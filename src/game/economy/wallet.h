@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/economy/currency_type.h"
-#include "game/economy/resource_location.h"
+#include "game/economy/resource_location_provider.h"
 #include "game/foundation/prelude.h"
 
 namespace qz {
@@ -37,9 +37,14 @@ class Wallet {
     /// A prize.
     Transaction& Acquire(CurrencyType type, float amount);
     Transaction& Acquire(Ref<CurrencySO> currency, float amount);
+    /// Reported at a place of its own, or not at all when `report` is null.
+    Transaction& Spend(Ref<CurrencySO> currency, float amount, const IResourceLocationProvider* report);
+    Transaction& Acquire(Ref<CurrencySO> currency, float amount, const IResourceLocationProvider* report);
     /// Cards of an item that holds cards.
     Transaction& AddCards(Ref<ItemSO> item, int count);
     Transaction& SpendCards(Ref<ItemSO> item, int count);
+    /// Refuses the transaction when the condition does not hold, for prices that are not money.
+    Transaction& RefuseUnless(bool condition, std::string why);
     /// What the price buys. Runs after the balances changed and before the commit, so what it stores in the
     /// preferences reaches the disk with them.
     Transaction& Then(std::function<void()> give);
@@ -59,9 +64,12 @@ class Wallet {
       Ref<ItemSO> item;          ///< cards of this.
       float amount = 0;          ///< As given: a spend that is negative is refused, not turned into a prize.
       bool spend = false;
-      std::string missing;  ///< Why it cannot be applied at all, when it cannot.
+      std::string missing;                             ///< Why it cannot be applied at all, when it cannot.
+      std::optional<ResourceLocationProvider> report;  ///< Where it is reported, when not at the transaction's place.
+      bool unreported = false;
     };
-    Transaction& AddCurrency(Ref<CurrencySO> currency, std::string_view missing, float amount, bool spend);
+    Transaction& AddCurrency(Ref<CurrencySO> currency, std::string_view missing, float amount, bool spend,
+                             const IResourceLocationProvider* report = nullptr, bool unreported = false);
     Transaction& AddItemCards(Ref<ItemSO> item, int count, bool spend);
     void Apply() const;
 
@@ -70,6 +78,7 @@ class Wallet {
     std::vector<Change> changes_;
     std::vector<std::function<void()>> gives_;
     std::vector<std::string> claims_;
+    std::string refusal_;
     bool reported_ = true;
     bool committed_ = false;
   };

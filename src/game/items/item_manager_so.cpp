@@ -74,12 +74,15 @@ void ItemManagerSO::Select(Ref<ItemSO> currentSelectedItem, Ref<ItemSO> previous
 bool ItemManagerSO::TryUnlock(Ref<ItemSO> item, bool isNotify) { return item->TryUnlockItem(isNotify); }
 
 bool ItemManagerSO::TryUnlockByCurrency(Ref<ItemSO> item) {
-  if (!IsAffordable(item) || !item->TryUnlockItem()) return false;
+  if (!IsAffordable(item) || item->IsUnlocked() || !item->IsMeetUnlockRequirements()) return false;
+  // Paid first; the unlocked flag is saved in the same commit as the price.
+  Wallet::Transaction unlock(resourceLocation, item->GetAnalyticsName());
   if (const auto price = item->GetUnlockRequirement<Requirement_Currency>()) {
     price->resourceLocationProvider.emplace(resourceLocation, item->GetAnalyticsName());
-    price->ExecuteRequirement();
+    price->AddPriceTo(unlock);
   }
-  return true;
+  unlock.Then([item] { item->TryUnlockIgnoreRequirement(); });
+  return unlock.Commit();
 }
 
 bool ItemManagerSO::TryUnlockByRewardedAd(Ref<ItemSO> item) {

@@ -28,6 +28,16 @@ bool AreAllMet(const Requirements& requirements) {
   return std::ranges::all_of(requirements, &Requirement::IsMeetRequirement);
 }
 
+void AddPricesTo(const Requirements& requirements, Wallet::Transaction& transaction) {
+  for (const auto& requirement : requirements) requirement->AddPriceTo(transaction);
+}
+
+bool Requirement::PayAlone() {
+  Wallet::Transaction payment(ResourceLocation::None, "");
+  AddPriceTo(payment);
+  return payment.Commit();
+}
+
 ENGINE_DESCRIBE(CompositeRequirement) {
   FIELD(m_Operator);
   REQUIRED(m_Requirements);
@@ -41,13 +51,14 @@ bool CompositeRequirement::IsMeetRequirement() const {
   return m_Operator == Operator::And ? AreAllMet(m_Requirements) : FirstMetChild() != nullptr;
 }
 
-void CompositeRequirement::ExecuteRequirement() {
+void CompositeRequirement::AddPriceTo(Wallet::Transaction& transaction) {
   if (m_Operator == Operator::And) {
-    for (const auto& child : m_Requirements) child->ExecuteRequirement();
+    AddPricesTo(m_Requirements, transaction);
   } else if (const auto met = FirstMetChild()) {
-    met->ExecuteRequirement();
-  } else {
-    LogError("Bruhhh???");
+    met->AddPriceTo(transaction);
+  } else if (!m_Requirements.empty()) {
+    // None is met: the first child's price is refused, as it would be alone.
+    m_Requirements.front()->AddPriceTo(transaction);
   }
 }
 
@@ -75,14 +86,14 @@ bool Requirement_Currency::IsMeetRequirement() const {
   return currency && currency->IsAffordable(requiredAmountOfCurrency);
 }
 
-void Requirement_Currency::ExecuteRequirement() {
-  const auto currency = currencySO();
-  if (!currency) return;
-  if (const auto& sink = resourceLocationProvider) {
-    currency->Spend(requiredAmountOfCurrency, sink->GetLocation(), sink->GetItemId());
-  } else {
-    currency->SpendWithoutLogEvent(requiredAmountOfCurrency);
+void Requirement_Currency::AddPriceTo(Wallet::Transaction& transaction) {
+  const Ref<CurrencySO> currency = currencySO();
+  if (!currency) {
+    transaction.Spend(currencyType, requiredAmountOfCurrency);  // refused: nothing holds the currency
+    return;
   }
+  transaction.Spend(currency, requiredAmountOfCurrency,
+                    resourceLocationProvider ? &*resourceLocationProvider : nullptr);
 }
 
 ENGINE_DESCRIBE(Requirement_GachaCard) {
@@ -91,10 +102,6 @@ ENGINE_DESCRIBE(Requirement_GachaCard) {
 }
 
 int Requirement_GachaCard::currentNumOfCards() const { return gachaItemSO->GetNumOfCards(); }
-
-void Requirement_GachaCard::ExecuteRequirement() {
-  if (IsMeetRequirement()) gachaItemSO->UpdateNumOfCards(currentNumOfCards() - requiredNumOfCards);
-}
 
 void Requirement_GachaCard::SetDefaultItem(Ref<ItemSO> item) {
   if (!gachaItemSO) gachaItemSO = item;
@@ -111,6 +118,12 @@ int Requirement_RewardedAd::progressRewardedAd() const { return Preferences::Get
 
 void Requirement_RewardedAd::SetProgressRewardedAd(int watched) {
   Preferences::SetInt(ProgressKey(), Clamp(watched, 0, requiredRewardedAd));
+}
+
+void Requirement_RewardedAd::AddPriceTo(Wallet::Transaction& transaction) {
+  transaction.RefuseUnless(IsMeetRequirement(), "the videos are not watched yet");
+  transaction.Then(
+      [self = Ref<Requirement_RewardedAd>(this)] { self->SetProgressRewardedAd(self->requiredRewardedAd); });
 }
 
 void Requirement_RewardedAd::SetDefaultItem(Ref<ItemSO> item) {

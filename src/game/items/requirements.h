@@ -22,7 +22,8 @@ class CompositeRequirement : public Requirement {
   std::shared_ptr<Requirement> FirstMetChild() const;
 
   bool IsMeetRequirement() const override;
-  void ExecuteRequirement() override;
+  /// Of an `Or`, the first met child's.
+  void AddPriceTo(Wallet::Transaction& transaction) override;
   void SetDefaultItem(Ref<ItemSO> item) override;
 
  private:
@@ -40,7 +41,7 @@ class Requirement_Currency : public Requirement {
   float currentAmountOfCurrency() const;
 
   bool IsMeetRequirement() const override;
-  void ExecuteRequirement() override;
+  void AddPriceTo(Wallet::Transaction& transaction) override;
 
   float requiredAmountOfCurrency = 0;
   CurrencyType currencyType = CurrencyType::Standard;
@@ -57,7 +58,9 @@ class Requirement_GachaCard : public Requirement {
   int currentNumOfCards() const;
 
   bool IsMeetRequirement() const override { return currentNumOfCards() >= requiredNumOfCards; }
-  void ExecuteRequirement() override;
+  void AddPriceTo(Wallet::Transaction& transaction) override {
+    transaction.SpendCards(gachaItemSO, requiredNumOfCards);
+  }
   void SetDefaultItem(Ref<ItemSO> item) override;
 
   int requiredNumOfCards = 0;
@@ -75,7 +78,7 @@ class Requirement_RewardedAd : public Requirement {
   void SetProgressRewardedAd(int watched);
 
   bool IsMeetRequirement() const override { return progressRewardedAd() >= requiredRewardedAd; }
-  void ExecuteRequirement() override { SetProgressRewardedAd(requiredRewardedAd); }
+  void AddPriceTo(Wallet::Transaction& transaction) override;
   void SetDefaultItem(Ref<ItemSO> item) override;
 
   int requiredRewardedAd = 1;
@@ -90,7 +93,7 @@ class Requirement_RewardedAd : public Requirement {
 class Requirement_Empty : public Requirement {
  public:
   bool IsMeetRequirement() const override { return true; }
-  void ExecuteRequirement() override {}
+  void AddPriceTo(Wallet::Transaction&) override {}
 
  private:
   ENGINE_TYPE(Requirement_Empty, Requirement);

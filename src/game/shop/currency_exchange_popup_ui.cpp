@@ -4,6 +4,7 @@
 #include "engine/ui/controls/button.h"
 #include "game/economy/currency_manager.h"
 #include "game/economy/shop/shop_product_so.h"
+#include "game/economy/wallet.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/foundation/helpers/ui/text_helpers.h"
 #include "game/shop/shop_events.h"
@@ -53,15 +54,11 @@ void CurrencyExchangePopupUI::OnShowPopup(const EventParams& parameters) {
 
 void CurrencyExchangePopupUI::OnExchangeButtonClicked() {
   const int gems = CalcRequiredAmountOfPremiumCurrency(m_ExchangeAmountOfStandardCurrency);
-  const auto premium = CurrencyManager::Instance()->GetCurrencySO(CurrencyType::Premium);
   const auto respond = m_ExchangeResponseCallback;
-  if (gems <= premium->value()) {
-    const ResourceLocation location = m_ResourceLocationProvider.GetLocation();
-    const std::string itemId = m_ResourceLocationProvider.GetItemId();
-    premium->Spend(static_cast<float>(gems), location, itemId);
-    CurrencyManager::Instance()
-        ->GetCurrencySO(CurrencyType::Standard)
-        ->Acquire(m_ExchangeAmountOfStandardCurrency, location, itemId);
+  Wallet::Transaction exchange(m_ResourceLocationProvider.GetLocation(), m_ResourceLocationProvider.GetItemId());
+  exchange.Spend(CurrencyType::Premium, static_cast<float>(gems))
+      .Acquire(CurrencyType::Standard, m_ExchangeAmountOfStandardCurrency);
+  if (exchange.Refusal().empty() && exchange.Commit()) {
     if (respond) respond(true);
   } else {
     if (respond) respond(false);

@@ -2,6 +2,7 @@
 
 #include "game/analytics/analytics_events.h"
 #include "game/analytics/analytics_support.h"
+#include "game/economy/wallet.h"
 #include "game/framework/scenes/object_find_cache.h"
 #include "game/items/modules/card_item_module.h"
 #include "game/robot/body/qz_chassis.h"
@@ -83,7 +84,8 @@ void ActiveSkillCaster::PerformSkill() {
   SetTotalSkillCastCount(totalSkillCastCount() + 1);
   const Ref<ActiveSkillSO> skill = GetActiveSkillSO();
   if (!skill) return;
-  skill->UpdateNumOfCards(std::max(skill->GetNumOfCards() - 1, 0), true);
+  if (skill->GetNumOfCards() > 0)
+    Wallet::Transaction(ResourceLocation::None, skill->GetItemID()).SpendCards(skill, 1).Commit();
   RaiseAnalytics(DesignEvent::SkillUsage_Duel_Used, m_Robot, skill);
   RaiseAnalytics(DesignEvent::SkillUsage_Battle_Used, m_Robot, skill);
 }

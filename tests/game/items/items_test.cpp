@@ -176,7 +176,7 @@ TEST_F(Items, EitherOrUnlockShowsTheAlternativeThatApplies) {
   coins->SetValue(130.f);
   EXPECT_TRUE(hats->TryUnlockByCurrency(hat));
   EXPECT_FALSE(hats->TryUnlockByCurrency(hat));
-  EXPECT_EQ(raised, "OnItemUnlocked ConsumeResource ");
+  EXPECT_EQ(raised, "ConsumeResource OnItemUnlocked ") << "paid before it is given";
   EXPECT_EQ(lastPayment.Get<std::string>(3), "HatDefault");
   EXPECT_EQ(coins->value(), 30.f);
 }

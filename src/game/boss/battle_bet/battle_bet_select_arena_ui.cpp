@@ -9,6 +9,7 @@
 #include "game/boss/boss_events.h"
 #include "game/economy/currency_manager.h"
 #include "game/economy/resource_location.h"
+#include "game/economy/wallet.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/foundation/variables/ppref_variables.h"
 #include "game/foundation/widgets/looks/greying.h"
@@ -128,10 +129,13 @@ void BattleBetSelectArenaUI::OnTryEnterBattle() {
     ToastUI::Show(Localization::Translate("BattleBet_NoCoins"), object());
     return;
   }
-  if (fee && !wallet->Spend(fee->currencyType, fee->requiredAmountOfCurrency, ResourceLocation::BattlePvP, itemId) &&
-      tutorialDone)
-    return;
-  if (!wallet->Spend(CurrencyType::EventTicket, 1.f, ResourceLocation::BattlePvP, itemId) && tutorialDone) return;
+  // The fee and the ticket are paid together; the lesson's first battle is free when they are short.
+  Wallet::Transaction entry(ResourceLocation::BattlePvP, itemId);
+  if (fee) entry.Spend(fee->currencyType, fee->requiredAmountOfCurrency);
+  entry.Spend(CurrencyType::EventTicket, 1.f);
+  if (tutorialDone || entry.Refusal().empty()) {
+    if (!entry.Commit()) return;
+  }
   GameEventHandler::Invoke(BattleBetEventCode::OnEnterBattle, _pvpArenaSO);
 }
 

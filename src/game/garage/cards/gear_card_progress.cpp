@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "game/economy/currency_manager.h"
+#include "game/economy/wallet.h"
 #include "game/items/parts/qz_part_so.h"
 #include "game/items/requirements.h"
 
@@ -46,8 +47,11 @@ GearCardProgress GearCardProgress::Of(const QZPartSO& part, const std::string& p
 
 void TopUpUpgradeLesson(QZPartSO& part) {
   if (part.GetCurrentUnsatisfiedUpgradeRequirements().empty()) return;
-  if (part.GetNumOfCards() < 2) part.UpdateNumOfCards(2, true);
-  if (const auto manager = CurrencyManager::Instance()) manager->AcquireWithoutLogEvent(CurrencyType::Standard, 200);
+  // What the lesson's upgrade takes, given at once.
+  Wallet::Transaction lesson(ResourceLocation::None, part.GetItemID());
+  lesson.Unreported().Acquire(CurrencyType::Standard, 200);
+  if (part.GetNumOfCards() < 2) lesson.AddCards(Ref<QZPartSO>(&part), 2 - part.GetNumOfCards());
+  lesson.Commit();
 }
 
 }  // namespace qz

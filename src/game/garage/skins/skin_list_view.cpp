@@ -293,9 +293,14 @@ void SkinCell::OnUnlockItemClicked() {
   const auto skin = Skin();
   if (!skin || skin->IsUnlocked()) return;
   const auto price = skin->GetUnlockRequirement<Requirement_Currency>();
-  if (!price || !skin->TryUnlockItem(true, true)) return;
+  if (!price || !skin->IsMeetUnlockRequirements()) return;
   price->resourceLocationProvider = ResourceLocationProvider(static_cast<const IResourceLocationProvider&>(*this));
-  price->ExecuteRequirement();
+  // Paid first; the unlocked flag is saved in the same commit as the price.
+  Wallet::Transaction unlock(price->resourceLocationProvider->GetLocation(),
+                             price->resourceLocationProvider->GetItemId());
+  price->AddPriceTo(unlock);
+  unlock.Then([skin] { skin->TryUnlockIgnoreRequirement(true, true); });
+  if (!unlock.Commit()) return;
   if (m_SkinListView) m_SkinListView->ForceSelectCell(this);
   SetActiveButonGroup(false, 0.25f);
   UpdateView();

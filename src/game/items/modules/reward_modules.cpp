@@ -1,6 +1,7 @@
 #include "game/items/modules/reward_modules.h"
 
 #include "game/economy/currency_manager.h"
+#include "game/economy/wallet.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/items/item_so.h"
 #include "game/packs/model/gacha_packs_collection.h"
@@ -28,8 +29,8 @@ void CurrencyRewardModule::GrantReward() {
 ENGINE_DESCRIBE(GachaItemCardRewardModule) { FIELD(gachaItemSO); }
 
 void GachaItemCardRewardModule::GrantReward() {
-  gachaItemSO->UpdateNumOfCards(gachaItemSO->GetNumOfCards() + 1);
-  gachaItemSO->TryUnlockItem();
+  Wallet::Transaction card(ResourceLocation::None, gachaItemSO->GetItemID());
+  card.AddCards(gachaItemSO, 1).Then([item = gachaItemSO] { item->TryUnlockItem(); }).Commit();
 }
 
 ENGINE_DESCRIBE(PvPBoosterRewardModule) {

@@ -13,8 +13,11 @@ void UpgradableItemModule::SetUpgradeLevel(int level) { Preferences::SetInt(save
 
 bool UpgradableItemModule::TryUpgrade(bool isNotify) {
   if (!isAbleToUpgrade()) return false;
-  ExecuteCurrentUpgradeRequirements();
-  return TryUpgradeIgnoreRequirement(isNotify);
+  // The level is saved in the same commit as its price, so an upgrade is never paid without being made, or twice.
+  Wallet::Transaction upgrade(ResourceLocation::UpgradePart, KeyFor(""));
+  AddPricesTo(GetCurrentUpgradeRequirements(), upgrade);
+  upgrade.Then([self = Ref<UpgradableItemModule>(this), isNotify] { self->TryUpgradeIgnoreRequirement(isNotify); });
+  return upgrade.Commit();
 }
 
 bool UpgradableItemModule::TryUpgradeIgnoreRequirement(bool isNotify) {
@@ -25,7 +28,9 @@ bool UpgradableItemModule::TryUpgradeIgnoreRequirement(bool isNotify) {
 }
 
 void UpgradableItemModule::ExecuteUpgradeRequirementsOfLevel(int level) {
-  for (const auto& requirement : GetUpgradeRequirementsOfLevel(level)) requirement->ExecuteRequirement();
+  Wallet::Transaction payment(ResourceLocation::UpgradePart, KeyFor(""));
+  AddPricesTo(GetUpgradeRequirementsOfLevel(level), payment);
+  payment.Commit();
 }
 
 std::vector<Requirements> UpgradableItemModule::GetAllUpgradeRequirements() const {

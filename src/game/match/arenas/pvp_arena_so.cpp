@@ -47,7 +47,9 @@ Requirements PvPArenaSO::entryRequirements() const {
 }
 
 void PvPArenaSO::ExecuteEntryRequirements() {
-  for (const auto& requirement : entryRequirements()) requirement->ExecuteRequirement();
+  Wallet::Transaction entry(ResourceLocation::None, "");
+  AddPricesTo(entryRequirements(), entry);
+  entry.Commit();
 }
 
 std::shared_ptr<CurrencyRewardModule> PvPArenaSO::CurrencyReward(CurrencyType currency) const {

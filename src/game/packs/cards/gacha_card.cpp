@@ -3,6 +3,7 @@
 
 #include "engine/core/format.h"
 #include "game/economy/currency_manager.h"
+#include "game/economy/wallet.h"
 #include "game/items/parts/qz_part_manager_so.h"
 #include "game/items/skins/skin_so.h"
 
@@ -53,8 +54,8 @@ ENGINE_DESCRIBE(GachaCard_Part) { FIELD(partSO); }
 
 void GachaCard_Part::GrantReward() {
   if (!partSO) return;
-  partSO->UpdateNumOfCards(partSO->GetNumOfCards() + 1);
-  partSO->TryUnlockItem();
+  Wallet::Transaction card(ResourceLocation::None, partSO->GetItemID());
+  card.AddCards(partSO, 1).Then([part = partSO] { part->TryUnlockItem(); }).Commit();
 }
 
 RarityType GachaCard_Part::Rarity() const { return partSO ? partSO->GetRarityType() : RarityType::Common; }
