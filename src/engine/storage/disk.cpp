@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -53,8 +54,17 @@ void CheckForDiskFault(const fs::path& file) {
 }
 
 OpenFile::OpenFile(fs::path path, int flags) : path_(std::move(path)) {
-  const auto open = [&] { return ::open(path_.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR); };
+  // Opening a FIFO or a device could wait for ever; without blocking, it opens and is then refused.
+  const int blocking = flags & O_DIRECTORY ? 0 : O_NONBLOCK;
+  const auto open = [&] { return ::open(path_.c_str(), flags | blocking | O_CLOEXEC, S_IRUSR | S_IWUSR); };
   descriptor_ = flags & O_CREAT ? WriteStep("create", path_, open) : Call("open", path_, open);
+  if (!blocking) return;
+  struct stat status{};
+  if (::fstat(descriptor_, &status) != 0 || !S_ISREG(status.st_mode)) {
+    ::close(descriptor_);
+    throw StorageError(fmt::format("cannot open {}: it is not a regular file", path_.string()));
+  }
+  ::fcntl(descriptor_, F_SETFL, ::fcntl(descriptor_, F_GETFL) & ~O_NONBLOCK);
 }
 
 OpenFile::~OpenFile() { ::close(descriptor_); }
@@ -119,7 +129,15 @@ void WriteWithBackup(const fs::path& file, std::string_view bytes) {
 std::optional<std::string> ReadWithBackup(const fs::path& file,
                                           const std::function<bool(const std::string&)>& isSound) {
   for (const fs::path& candidate : {file, BackupOf(file)}) {
-    if (!fs::exists(candidate)) continue;
+    std::error_code error;
+    const fs::file_status status = fs::status(candidate, error);
+    if (status.type() == fs::file_type::not_found) continue;
+    if (error) throw StorageError(fmt::format("cannot open {}: {}", candidate.string(), error.message()));
+    if (!fs::is_regular_file(status)) {
+      // A folder, a FIFO or a device in a file's place holds no data of ours.
+      LogWarning("{} is not a regular file; it is kept as {}", candidate.string(), SetAside(candidate).string());
+      continue;
+    }
     std::string bytes = OpenFile(candidate, O_RDONLY).ReadAll();
     if (!isSound(bytes)) {
       LogWarning("{} is damaged; it is kept as {}", candidate.string(), SetAside(candidate).string());

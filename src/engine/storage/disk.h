@@ -18,7 +18,8 @@ class StorageError : public std::runtime_error {
 /// An open file or folder; its methods throw `StorageError`.
 class OpenFile {
  public:
-  /// `flags` are those of open(2). A new file can be read by its user only.
+  /// `flags` are those of open(2). A new file can be read by its user only. Anything but a regular file or, with
+  /// `O_DIRECTORY`, a folder is refused.
   OpenFile(std::filesystem::path path, int flags);
   OpenFile(const OpenFile&) = delete;
   ~OpenFile();
@@ -46,7 +47,8 @@ std::filesystem::path BackupOf(const std::filesystem::path& file);
 /// Writes the file, then its backup. Only a failure of the first is thrown.
 void WriteWithBackup(const std::filesystem::path& file, std::string_view bytes);
 
-/// The file's bytes, or none when there is no file. One that is not sound is set aside, and its backup restored.
+/// The file's bytes, or none when there is no file. One that is not sound, or not a regular file, is set aside, and its
+/// backup restored.
 std::optional<std::string> ReadWithBackup(const std::filesystem::path& file,
                                           const std::function<bool(const std::string&)>& isSound);
 

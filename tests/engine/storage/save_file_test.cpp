@@ -1,5 +1,7 @@
 #include "engine/storage/save_file.h"
 
+#include <sys/stat.h>
+
 #include "engine/core/reflection/describe.h"
 #include "engine/storage/cipher.h"
 #include "engine/storage/data_folder.h"
@@ -90,6 +92,21 @@ TEST_P(SaveFiles, SetDamageAsideAndUseTheLastGoodCopy) {
   EXPECT_EQ(File().Load("value", 0), 0);
   File().Save("value", 6);
   EXPECT_EQ(File().Load("value", 0), 6);
+}
+
+// Before, a FIFO hung the start for ever: opening it waits for a writer.
+TEST_P(SaveFiles, AnythingButARegularFileIsSetAsideAsDamage) {
+  File().Save("value", 5);
+  for (const auto& make : std::vector<std::function<void(const char*)>>{
+           [](const char* path) { ASSERT_EQ(::mkfifo(path, 0600), 0); },
+           [](const char* path) { std::filesystem::create_directory(path); }}) {
+    std::filesystem::remove(File().path());
+    make(File().path().c_str());
+    EXPECT_EQ(File().Load("value", 0), 5);
+    EXPECT_TRUE(std::filesystem::is_regular_file(File().path()));
+  }
+  EXPECT_TRUE(WasLogged("not a regular file"));
+  EXPECT_THROW(OpenFile(WithSuffix(File().path(), ".damaged-1"), O_RDONLY), StorageError);
 }
 
 using Storage = EngineTest;

@@ -18,6 +18,33 @@ std::optional<T> ParseWhole(std::string_view text) {
   return error == std::errc() && end == text.end() ? std::optional(value) : std::nullopt;
 }
 
+/// Whether the text is a number as JSON writes one: no sign but a minus, no leading zero, digits on both sides of a
+/// point.
+bool IsJsonNumber(std::string_view text) {
+  size_t at = 0;
+  const auto digits = [&] {
+    const size_t from = at;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+    return at - from;
+  };
+  if (at < text.size() && text[at] == '-') ++at;
+  const size_t whole = digits();
+  if (whole == 0 || (whole > 1 && text[at - whole] == '0')) return false;
+  if (at < text.size() && text[at] == '.' && (++at, digits() == 0)) return false;
+  if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+    if (++at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+    if (digits() == 0) return false;
+  }
+  return at == text.size();
+}
+
+/// A number typed in another way (`060`, `+0.12`, `.5`) as JSON writes it; whole numbers stay exact.
+std::string JsonNumber(std::string_view text, double number) {
+  if (IsJsonNumber(text)) return std::string(text);
+  if (const auto whole = ParseWhole<int64_t>(text)) return fmt::format("{}", *whole);
+  return fmt::format("{}", number);
+}
+
 std::string Quoted(std::string_view text) {
   std::string json = "\"";
   for (const char letter : text) {
@@ -175,9 +202,10 @@ std::string DataNode::ToJson() const {
     case Kind::Null:
       break;
     case Kind::Scalar: {
+      if (isText_) return Quoted(text_);
+      if (text_ == "true" || text_ == "false") return text_;
       const auto number = ParseWhole<double>(text_);
-      const bool bare = !isText_ && ((number && std::isfinite(*number)) || text_ == "true" || text_ == "false");
-      return bare ? text_ : Quoted(text_);
+      return number && std::isfinite(*number) ? JsonNumber(text_, *number) : Quoted(text_);
     }
     case Kind::List:
       for (const DataNode& item : items_) {

@@ -1,12 +1,12 @@
 #include "engine/platform/phone/remote_settings.h"
 
-#include <fstream>
-#include <iterator>
+#include <fcntl.h>
 
 #include "engine/core/log.h"
 #include "engine/core/objects/routine.h"
 #include "engine/core/reflection/codec.h"
 #include "engine/scene/application.h"
+#include "engine/storage/disk.h"
 
 namespace engine {
 namespace {
@@ -23,13 +23,13 @@ T ValueOr(const DataNode* node, T otherwise) {
 }
 
 DataNode ReadSettingsFile() {
-  std::ifstream file(App::Config().dataDir / kFileName);
-  if (!file) return DataNode::Map();
+  const auto path = App::Config().dataDir / kFileName;
+  if (!std::filesystem::exists(path)) return DataNode::Map();
   try {
-    DataNode values = DataNode::ParseJson(std::string(std::istreambuf_iterator(file), {}), kFileName);
+    DataNode values = DataNode::ParseJson(OpenFile(path, O_RDONLY).ReadAll(), kFileName);
     if (!values.IsMap()) values.Fail("expected a map");
     return values;
-  } catch (const DataError& error) {
+  } catch (const std::runtime_error& error) {
     LogWarning("Remote settings ignored: {}", error.what());
     return DataNode::Map();
   }
