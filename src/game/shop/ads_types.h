@@ -46,6 +46,9 @@ ENGINE_ENUM(AdsLocation,
     IS_AfterExitingDualGameOverUI = 1000,
     IS_AfterExitingBuildUI,
     IS_AfterClickingClaimLaterBossUI,
+    IS_AfterClaimingTrophyRoadUI,
+    IS_AfterClaimingBossRewardUI,
+    IS_AfterClaimingWinStreakUI,
     IS_AfterClickingLoseItKeepWinStreakUI = 1010);
 
 }  // namespace qz

@@ -10,6 +10,7 @@ namespace qz {
 ENGINE_DESCRIBE(EditorAdsService) {
   FIELD(isSimulateAdsBehaviour);
   FIELD(rewardedAdsIsReady);
+  FIELD(interstitialClosableAfter);
   FIELD(bannerAdsContainer);
   FIELD(interstitialAdContainer);
   FIELD(rewardedAdContainer);
@@ -90,12 +91,21 @@ Routine EditorAdsService::Interstitial(AdsLocation location, AdCallback onComple
   if (isSimulateAdsBehaviour) {
     interstitial_ = {true, location, std::move(onCompleted), {}, std::move(parameters)};
     SetActive(interstitialAdContainer, true);
+    Start(UnlockInterstitialClose());
     co_return;
   }
   co_await NextFrame();
   SetActive(interstitialAdContainer, false);
   Call(onCompleted);
   GameEventHandler::Invoke(AdvertisingEventCode::OnCloseAd, AdsType::Interstitial, location, false);
+}
+
+// Like a real one, the simulated interstitial holds the screen for a moment before it lets go. The game is paused
+// meanwhile, so the wait runs on real time.
+Routine EditorAdsService::UnlockInterstitialClose() {
+  if (interstitialAdOkayBtn) interstitialAdOkayBtn->SetInteractable(false);
+  co_await RealSeconds(interstitialClosableAfter);
+  if (interstitialAdOkayBtn) interstitialAdOkayBtn->SetInteractable(true);
 }
 
 void EditorAdsService::InterstitialClosed() {

@@ -30,6 +30,7 @@ class EditorAdsService : public AbstractAdsService {
 
   bool isSimulateAdsBehaviour = true;
   bool rewardedAdsIsReady = true;
+  float interstitialClosableAfter = 3.f;  ///< Real seconds before the simulated interstitial can be closed.
 
  protected:
   void OnCreate() override;
@@ -47,6 +48,7 @@ class EditorAdsService : public AbstractAdsService {
                    AdAvailabilityCallback onRVAvailable, std::vector<std::string> parameters);
   Routine Interstitial(AdsLocation location, AdCallback onCompleted, std::vector<std::string> parameters);
   void EndRewarded(bool success);
+  Routine UnlockInterstitialClose();
 
   Ref<SceneObject> bannerAdsContainer;
   Ref<SceneObject> interstitialAdContainer;

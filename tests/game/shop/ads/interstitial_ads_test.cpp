@@ -1,0 +1,105 @@
+#include "game/shop/ads/qz_interstitial_ads.h"
+
+#include "engine/ui/controls/button.h"
+#include "game/foundation/events/game_event_handler.h"
+#include "game/foundation/foundation_test.h"
+#include "game/foundation/variables/ppref_variables.h"
+#include "game/home/button_type.h"
+#include "game/home/home_events.h"
+#include "game/packs/packs_events.h"
+#include "game/progression/progression_events.h"
+#include "game/shop/ads/ads_manager.h"
+#include "game/shop/ads/editor_ads_service.h"
+#include "game/shop/shop_events.h"
+
+namespace qz {
+namespace {
+
+class InterstitialAdsTest : public FoundationTest {
+ protected:
+  void SetUp() override {
+    FoundationTest::SetUp();
+    WriteContent("data/test/interstitials.yaml", R"(
+assets:
+  medals: {is: PPrefFloatVariable, m_Key: TestMedals}
+  best: {is: HighestAchievedPPrefFloatTracker, m_Key: TestBest, toBeTrackedVariable: ./medals}
+  mode: {is: ModeVariable, m_Key: TestMode}
+  remove_ads: {is: PPrefBoolVariable, m_Key: TestRemoveAds})");
+    Restart();
+    const auto root = Spawn(R"(
+      components:
+        - EditorAdsService: {interstitialAdContainer: ./Ad, interstitialAdOkayBtn: ./Ad/Continue:Button}
+        - AdsManager: {mobileAdsService: .:EditorAdsService, isRemoveAds: test/interstitials/remove_ads}
+        - QZInterstitialAds:
+            m_HighestMedal: test/interstitials/best
+            m_CurrentMode: test/interstitials/mode
+            m_EnabledLocations: [IS_AfterExitingBuildUI, IS_AfterClaimingTrophyRoadUI]
+      children:
+        - name: Ad
+          children: [{name: Continue, components: [Button]}])");
+    service = root->Get<EditorAdsService>();
+    continueButton = root->FindChild("Ad")->FindChild("Continue")->Get<Button>();
+    GameEventHandler::OnInvoke().Add(this, [this](EnumValue code, const EventParams& params) {
+      if (code == AdvertisingEventCode::OnShowAd) trace += EnumName(params.Get<AdsLocation>(1)) + " ";
+    });
+    RunFrames();
+  }
+
+  void SetMedals(float medals) { Load<PPrefFloatVariable>("interstitials/medals")->SetValue(medals); }
+  void Close() {
+    RunSeconds(3.1f);
+    service->InterstitialClosed();
+    RunFrames();
+  }
+
+  Ref<EditorAdsService> service;
+  Ref<Button> continueButton;
+};
+
+TEST_F(InterstitialAdsTest, ShowsFromItsMedalsAtItsPlacementsAndNeverOnceAdsAreRemoved) {
+  SetMedals(299);
+  QZInterstitialAds::ShowAds(AdsLocation::IS_AfterExitingBuildUI);
+  RunFrames(2);
+  EXPECT_EQ(TakeTrace(), "");
+
+  SetMedals(300);
+  SetMedals(10);                                                           // The highest count is what counts.
+  QZInterstitialAds::ShowAds(AdsLocation::IS_AfterExitingDualGameOverUI);  // A placement that is off.
+  QZInterstitialAds::ShowAds(AdsLocation::IS_AfterExitingBuildUI);
+  RunFrames(2);
+  EXPECT_EQ(TakeTrace(), "IS_AfterExitingBuildUI ");
+  EXPECT_FALSE(continueButton->interactable());  // It holds the screen for three seconds of real time.
+  Time::SetScale(0.f);
+  RunSeconds(3.1f);
+  EXPECT_TRUE(continueButton->interactable());
+  service->InterstitialClosed();
+  EXPECT_EQ(Time::Scale(), 1.f);
+
+  AdsManager::Instance()->RemoveAds();
+  bool completed = false;
+  QZInterstitialAds::ShowAds(AdsLocation::IS_AfterExitingBuildUI, [&] { completed = true; });
+  RunFrames(2);
+  EXPECT_EQ(TakeTrace(), "");
+  EXPECT_FALSE(completed);
+}
+
+TEST_F(InterstitialAdsTest, LeavingTheBuildScreenAndATrophyRoadPrizeAfterItsOpeningBringOne) {
+  SetMedals(2600);
+  GameEventHandler::Invoke(MainSceneEventCode::OnExitPreviousButton, ButtonType::Main);
+  RunFrames(2);
+  EXPECT_EQ(TakeTrace(), "");
+  GameEventHandler::Invoke(MainSceneEventCode::OnExitPreviousButton, ButtonType::Character);
+  RunFrames(2);
+  EXPECT_EQ(TakeTrace(), "IS_AfterExitingBuildUI ");
+  Close();
+
+  GameEventHandler::Invoke(QZTrophyRoadEventCode::OnClaimReward);
+  RunFrames(3);
+  EXPECT_EQ(TakeTrace(), "");  // The prize's opening comes first.
+  GameEventHandler::Invoke(UnpackEventCode::OnUnpackDone);
+  RunFrames(2);
+  EXPECT_EQ(TakeTrace(), "IS_AfterClaimingTrophyRoadUI ");
+}
+
+}  // namespace
+}  // namespace qz
