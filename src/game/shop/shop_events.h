@@ -14,7 +14,7 @@ ENGINE_ENUM(AdvertisingEventCode,
 ENGINE_ENUM(IAPEventCode,
     OnPurchaseItemCompleted = 1,   // [KV_IAPButton]
     OnPurchaseFailed = 3,          // [KV_IAPButton]: cancelled, refused or failed; nothing was granted
-    OnProcessPurchase = 4,         // [product id text, KV_IAPButton or empty]
+    OnProcessPurchase = 4,         // [product id text, KV_IAPButton or empty, optional store transaction id text]
     OnJumpToStandardCurrencyPackSector,
     OnJumpToPremiumCurrencyPackSector,
     OnJumpToRVTicketPackSector = 8,

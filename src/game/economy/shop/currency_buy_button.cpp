@@ -6,11 +6,15 @@
 #include "game/economy/currency_manager.h"
 #include "game/economy/economy_events.h"
 #include "game/economy/shop/shop_product_so.h"
+#include "game/economy/wallet.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/foundation/helpers/number_helpers.h"
 #include "game/foundation/helpers/ui/text_helpers.h"
+#include "game/foundation/variables/ppref_variables.h"
 #include "game/framework/localization_helper.h"
 #include "game/framework/localization_term.h"
+#include "game/items/item_so.h"
+#include "game/items/modules/card_item_module.h"
 
 namespace qz {
 
@@ -51,12 +55,23 @@ void CurrencyBuyButton::CheckButtonInteractive() {
   SetIsInteractiable(manager && product && manager->IsAffordable(product->currencyType, product->price));
 }
 
+// The price and the currencies, cards and counters that it buys are one transaction: a kill leaves the pack wholly
+// bought or not at all. Other items (boxes to open), the bought count and the flying icons belong to the purchase
+// handlers.
 void CurrencyBuyButton::OnButtonClicked() {
-  const auto manager = CurrencyManager::Instance();
   const auto product = currencyProductSO();
   const float price = static_cast<float>(ExtensionMethods::RoundToInt(product->price));
-  const bool ok = manager && manager->Spend(product->currencyType, price, sinkLocationProvider.GetLocation(),
-                                            sinkLocationProvider.GetItemId());
+  Wallet::Transaction tx(sinkLocationProvider.GetLocation(), sinkLocationProvider.GetItemId());
+  tx.Spend(product->currencyType, price);
+  for (const auto& [currency, amount] : product->currencyItems) tx.Acquire(currency, amount.value);
+  for (const auto& [item, amount] : product->generalItems) {
+    if (item && item->GetModule<CardItemModule>()) tx.AddCards(item, static_cast<int>(amount.value));
+  }
+  for (const auto& [counter, amount] : product->consumableItems) {
+    if (counter)
+      tx.Then([counter, add = static_cast<int>(amount.value)] { counter->SetValue(counter->value() + add); });
+  }
+  const bool ok = tx.Commit();
   GameEventHandler::Invoke(
       ok ? EconomyEventCode::OnPurchaseItemCompleted : EconomyEventCode::OnPurchaseUnaffordableItem,
       Ref<CurrencyBuyButton>(this));

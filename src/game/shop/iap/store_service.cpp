@@ -1,5 +1,6 @@
 #include "game/shop/iap/store_service.h"
 
+#include "engine/storage/preferences.h"
 #include "engine/ui/controls/button.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/shop/iap/iap_product_so.h"
@@ -92,7 +93,10 @@ Routine SimulatedStoreService::Announce(Ref<KV_IAPButton> button, std::string pr
     GameEventHandler::Invoke(IAPEventCode::OnPurchaseFailed, button);
     co_return;
   }
-  GameEventHandler::Invoke(IAPEventCode::OnProcessPurchase, productId, button);
+  // Each purchase has an id of its own, as a store's transactions do, so that one delivered twice pays once.
+  const int number = Preferences::GetInt(TRANSACTION_KEY) + 1;
+  Preferences::SetInt(TRANSACTION_KEY, number);
+  GameEventHandler::Invoke(IAPEventCode::OnProcessPurchase, productId, button, "simulated-" + std::to_string(number));
   if (button) GameEventHandler::Invoke(IAPEventCode::OnPurchaseItemCompleted, button);
 }
 

@@ -40,6 +40,8 @@ class SimulatedStoreService : public StoreService {
   const Culture& culture() const override;
   void Purchase(Ref<KV_IAPButton> button) override;
 
+  static constexpr std::string_view TRANSACTION_KEY = "SimulatedStore_Transactions";
+
   void Confirm() { Answer(true); }
   void Cancel() { Answer(false); }
 
