@@ -178,6 +178,33 @@ TEST_F(HudTest, BarsOfACrowdStackClearOfEachOtherAndThePlayersStaysPut) {
   for (const Ref<HealthBar>& bar : bars) EXPECT_EQ(bar->Lift(), 0.f);
 }
 
+// Bars stand only over robots in front of the camera: not over one behind it, nor where a robot that has gone was.
+TEST_F(HudTest, ABarShowsNothingForARobotBehindTheCameraOrGone) {
+  Spawn("tag: MainCamera\nposition: [0, 30, -20]\nrotation: [55, 0, 0]\ncomponents: [Camera]");
+  const Ref<QZRobot> front = Robot("bot", false, kZero, "EnemyPart");
+  const Ref<QZRobot> back = Robot("bot2", false, {0, 0, -80}, "EnemyPart");
+  for (const Ref<QZRobot>& robot : {front, back}) Spawned(robot);
+  RunFrames(2);
+  const auto alpha = [](const Ref<HealthBar>& bar) {
+    const Ref<UiGroup> group = bar->object()->Get<UiGroup>();
+    return group ? group->alpha() : 1.f;
+  };
+  const Ref<HealthBar> frontBar = spawner->BarOf(front);
+  EXPECT_EQ(alpha(frontBar), 1.f);
+  EXPECT_TRUE(frontBar->IsTracking());
+  EXPECT_EQ(alpha(spawner->BarOf(back)), 0.f);
+  EXPECT_FALSE(spawner->BarOf(back)->IsTracking()) << "a hidden bar lifts no other";
+
+  back->ChassisInstanceTransform()->SetPosition({4, 0, 4});  // it drives into view
+  RunFrames(2);
+  EXPECT_EQ(alpha(spawner->BarOf(back)), 1.f);
+
+  DestroyNow(front->ChassisInstanceTransform());  // a robot's body taken away hides its bar, not freezes it
+  RunFrames(2);
+  ASSERT_TRUE(frontBar);
+  EXPECT_EQ(alpha(frontBar), 0.f);
+}
+
 // A number pops in large, fades out at the end of its life, and quick hits stand apart rather than on one point.
 TEST_F(HudTest, DamageNumbersPopFadeAndStandApart) {
   WriteContent("templates/test/fading_number.yaml", "text: \"\"\ngroup: {}\nchildren: [{image: {}}]\n");

@@ -6,6 +6,7 @@
 #include "engine/text/text.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/layout/layout_group.h"
+#include "engine/ui/ui_group.h"
 #include "game/foundation/helpers/number_helpers.h"
 #include "game/framework/view/main_camera_find_cache.h"
 #include "game/match/hud/health/health_bar_spawner.h"
@@ -105,14 +106,26 @@ void HealthBar::HandleHealthChanged(const qz::Competitor::HealthChangedEventData
 }
 
 void HealthBar::OnLateFrame() {
-  if (!robotTransform) return;
   if (!mainCam) mainCam = MainCameraFindCache::Get();
-  if (!mainCam) return;
+  // A bar whose robot has gone, or whose robot stands behind the camera, would hang where it was last put, or where
+  // the projection flips it: it shows nothing until its robot is in front of the camera again.
+  const bool inView =
+      robotTransform && mainCam && mainCam->WorldToViewport(robotTransform->Position() + offset).z > 0.f;
+  SetShown(inView);
+  if (!inView) return;
   const Vec3 target = mainCam->WorldToScreen(robotTransform->Position() + offset);
   if (!hasTracked) tracked = object()->Position();
   hasTracked = true;
   tracked = Lerp(tracked, Vec3(target.x, target.y, tracked.z), speed);
   object()->SetPosition(tracked + Vec3(0.f, lift, 0.f));
+}
+
+void HealthBar::SetShown(bool value) {
+  if (shown == value) return;
+  shown = value;
+  const Ref<UiGroup> group = object()->GetOrAdd<UiGroup>();
+  group->SetBlocks(false);
+  group->SetAlpha(value ? 1.f : 0.f);
 }
 
 void HealthBar::SetLift(float pixels) {

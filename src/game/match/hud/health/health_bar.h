@@ -29,7 +29,7 @@ class HealthBar : public Component {
   /// The ring that lies under the robot once it is set up.
   Ref<SceneObject> Ring() const { return m_CirclePlayer; }
   /// Whether the bar follows a robot on the screen.
-  bool IsTracking() const { return robotTransform && hasTracked; }
+  bool IsTracking() const { return robotTransform && hasTracked && shown; }
   /// Where the bar follows its robot, before it is lifted clear of the bars of robots nearer the camera.
   Vec3 TrackedPosition() const { return tracked; }
   /// Screen pixels above the tracked point; the spawner sets it after every bar has followed its robot.
@@ -47,6 +47,7 @@ class HealthBar : public Component {
   ENGINE_TYPE(HealthBar, Component);
   void HandleHealthChanged(const qz::Competitor::HealthChangedEventData& data);
   Routine FreezeLayout();
+  void SetShown(bool value);
 
   float speed = 1.f;  ///< Share of the way to its point covered each frame; 1 snaps.
   Ref<Image> filler;
@@ -70,6 +71,7 @@ class HealthBar : public Component {
   Vec3 tracked;
   bool hasTracked = false;
   float lift = 0.f;
+  bool shown = true;
 };
 
 }  // namespace qz

@@ -6,6 +6,7 @@
 #include "engine/ui/ui_rect.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/match/hud/health/health_bar.h"
+#include "game/match/prematch/preview/qz_model_renderer.h"
 #include "game/progression/identity/personal_info.h"
 #include "game/robot/qz_robot.h"
 #include "game/robot/robot_events.h"
@@ -30,6 +31,8 @@ void HealthBarSpawner::HandleRobotModelSpawned(const EventParams& parameters) {
   const Ref<QZRobot> robot = parameters.Find<QZRobot>(0);
   const Ref<SceneObject> body = parameters.Find<SceneObject>(1);
   if (!robot || !body) return;
+  // The pre-match cards' pictures are drawn from robots of their own, which never take part in the fight.
+  if (robot.As<QZModelRenderer>()) return;
   Ref<HealthBar>& bar = healthBarBindData[robot];
   if (!bar) {
     bar = Instantiate(healthBarPrefab, object());
