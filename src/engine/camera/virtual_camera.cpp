@@ -61,6 +61,7 @@ ENGINE_DESCRIBE(VirtualCamera) {
   FIELD(yawDamping);
   FIELD(lookAt);
   FIELD(aims);
+  FIELD(keepsHeading);
   FIELD(lookOffset);
   FIELD(aimDamping);
   FIELD(obstacles);
@@ -147,7 +148,13 @@ void VirtualCamera::Aim(float seconds, bool snap) {
   if (Approximately(direction, kZero)) return;
   // Straight down, the top of the picture is the way the offset faces.
   const bool vertical = Approximately(WithY(direction, 0.f), kZero);
-  const Quat wanted = LookRotation(direction, vertical ? frame_ * kForward : kUp);
+  const Vec3 heading = WithY(frame_ * -followOffset, 0.f);
+  Quat wanted = LookRotation(direction, vertical ? frame_ * kForward : kUp);
+  if (keepsHeading && !Approximately(heading, kZero)) {
+    const float tilt = std::atan2(-direction.y, Length(WithY(direction, 0.f))) * kRadToDeg;
+    const float yaw = std::atan2(heading.x, heading.z) * kRadToDeg;
+    wanted = FromEuler(std::min(tilt, kHighestElevation), yaw, 0.f);
+  }
   const float share = snap ? 1.f : Damp(aimDamping, seconds);
   object()->SetRotation(Lerp(CameraPose{.rotation = object()->Rotation()}, {.rotation = wanted}, share).rotation);
 }

@@ -59,6 +59,9 @@ class VirtualCamera : public Component {
   bool aims = true;  ///< When false it keeps its rotation, whatever `lookAt` is.
   Vec3 lookOffset;   ///< Turns as the follow offset does.
   float aimDamping = 0.f;
+  /// Aims by tilting alone, facing the way its follow offset looks: the picture never turns as the subject runs ahead
+  /// of a lagging camera or as the camera rises over it, so that screen directions keep their meaning on the ground.
+  bool keepsHeading = false;
 
   /// Colliders that must not hide what it watches. While one stands on the sightline, the camera rises over the
   /// watched point, at the same distance, until the view is clear.

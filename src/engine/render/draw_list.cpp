@@ -56,7 +56,8 @@ void DrawList::AddModel(Model& model, const Mat4& matrix, Color tint) {
   AddGeometry(model.GeometryFor(view_, matrix), model.Surfaces(), matrix, tint);
 }
 
-void DrawList::AddGeometry(Geometry& geometry, std::span<const Surface> surfaces, const Mat4& matrix, Color tint) {
+void DrawList::AddGeometry(Geometry& geometry, std::span<const Surface> surfaces, const Mat4& matrix, Color tint,
+                           bool late) {
   const float volume = glm::determinant(matrix);
   if (!std::isfinite(volume + Dot(Vec3(matrix[3]), kOne)) || volume == 0.f || tint.a <= 0.f) return;
 
@@ -67,7 +68,8 @@ void DrawList::AddGeometry(Geometry& geometry, std::span<const Surface> surfaces
     if (tint.a < 1.f && surface.blend == Blend::Opaque) surface.blend = Blend::Alpha;
     const bool shares = surface.IsPlain();
     if (!extendsLast || !shares || place % Geometry::kSlotsPerCall == 0) {
-      Item& item = AddItem(surface.Queue());
+      const bool delayed = late && surface.Queue() == kOpaqueQueue;
+      Item& item = AddItem(delayed ? kAfterSilhouettesQueue : surface.Queue());
       item.geometry = &geometry;
       item.first = place;
       item.matrix = matrix;
@@ -78,6 +80,24 @@ void DrawList::AddGeometry(Geometry& geometry, std::span<const Surface> surfaces
     extendsLast = shares;
   }
   AddHalos(geometry, surfaces, matrix, tint);
+}
+
+void DrawList::AddSilhouette(Geometry& geometry, const Mat4& matrix, Color color) {
+  const float volume = glm::determinant(matrix);
+  if (!std::isfinite(volume + Dot(Vec3(matrix[3]), kOne)) || volume == 0.f || color.a <= 0.f) return;
+  const Surface hidden{.color = color, .unlit = true, .behind = true, .blend = Blend::Alpha, .queue = kSilhouetteQueue};
+  const int slots = std::ssize(geometry.details().slotOrder);
+  for (int place = 0; place < slots; ++place) {
+    if (place % Geometry::kSlotsPerCall == 0) {
+      Item& item = AddItem(kSilhouetteQueue);
+      item.geometry = &geometry;
+      item.first = place;
+      item.matrix = matrix;
+      item.tint = kWhite;
+    }
+    items_.back().surfaceCount = ++items_.back().count;
+    surfaces_.push_back(hidden);
+  }
 }
 
 void DrawList::AddHalos(const Geometry& geometry, std::span<const Surface> surfaces, const Mat4& matrix, Color tint) {

@@ -35,8 +35,12 @@ class DrawList {
   void AddQuads(const Surface& surface, std::span<const DrawVertex> corners);
   /// A model in its own materials, multiplied by `tint`. Equal models are drawn in one call.
   void AddModel(Model& model, const Mat4& matrix, Color tint = kWhite);
-  /// Geometry with one surface for each of its slots.
-  void AddGeometry(Geometry& geometry, std::span<const Surface> surfaces, const Mat4& matrix, Color tint = kWhite);
+  /// Geometry with one surface for each of its slots. `late` draws its solid slots after the silhouettes.
+  void AddGeometry(Geometry& geometry, std::span<const Surface> surfaces, const Mat4& matrix, Color tint = kWhite,
+                   bool late = false);
+  /// Where something nearer hides the geometry, its shape in one flat colour, in as few calls as its slots allow. It is
+  /// drawn after all solids but the late ones, so give the same geometry `late` to keep it off its own faces.
+  void AddSilhouette(Geometry& geometry, const Mat4& matrix, Color color);
   /// Calls `draw` at its place in the transparent queue, to draw through engine/render/gl with a state of its own.
   void AddCustom(std::function<void(const View&)> draw);
 

@@ -13,6 +13,7 @@ ENGINE_DESCRIBE(Mesh) {
   FIELD_AS(paint_, "paint");
   FIELD_AS(weights_, "blendWeights");
   FIELD(tint);
+  FIELD(showsThrough);
   FIELD(castShadows);
 }
 
@@ -101,8 +102,10 @@ std::vector<Surface> Mesh::Surfaces() const {
 void Mesh::Submit(DrawList& list) {
   if (!model_) return;
   const Mat4& matrix = object()->WorldMatrix();
-  list.AddGeometry(IsBlended() ? *CurrentGeometry() : model_->GeometryFor(list.view(), matrix), Surfaces(), matrix,
-                   tint);
+  Geometry& geometry = IsBlended() ? *CurrentGeometry() : model_->GeometryFor(list.view(), matrix);
+  const bool showsThroughScenery = showsThrough.a > 0.f;
+  list.AddGeometry(geometry, Surfaces(), matrix, tint, showsThroughScenery);
+  if (showsThroughScenery) list.AddSilhouette(geometry, matrix, showsThrough);
 }
 
 }  // namespace engine

@@ -43,6 +43,8 @@ class Mesh : public Renderer {
   std::vector<Surface> Surfaces() const;
 
   Color tint;  ///< Multiplies all slots.
+  /// Where scenery hides it, its shape shows through in this colour; clear shows nothing.
+  Color showsThrough = kClear;
   bool castShadows = true;
 
  private:

@@ -165,5 +165,39 @@ TEST_F(CameraDirectorTest, RisesOverAWallThatHidesWhatItWatchesAndSettlesBackOnc
   DestroyNow(wall);
 }
 
+// Risen over a wall with the target running sideways ahead of the lagging camera, a camera that keeps its heading
+// only tilts: the top of the picture stays the way the offset looks, while the target stays in view.
+TEST_F(CameraDirectorTest, ACameraThatKeepsItsHeadingTiltsButNeverTurns) {
+  near->follow = near->lookAt = target;
+  near->followMode = FollowMode::World;
+  near->followOffset = {0, 18, -12};
+  near->damping = Vec3(1.f);
+  near->obstacles = LayerMask::Named({"Wall"});
+  near->clearance = 1.4f;
+  const Ref<SceneObject> wall =
+      Spawn("{layer: Wall, position: [0, 0, 18], components: [{BoxCollider: {size: [40, 6, 1]}}]}");
+  for (const bool keeps : {false, true}) {
+    near->keepsHeading = keeps;
+    target->SetPosition({0, 0, 20});
+    near->Snap();
+    RunFrames();
+    float widest = 0.f;
+    for (int frame = 0; frame < 60; ++frame) {
+      target->Move({0.2f, 0, 0});  // 12 units a second along the wall
+      RunFrames();
+      const Vec3 ahead = WithY(eye->Up() + eye->Forward(), 0.f);
+      widest = std::max(widest, Angle(ahead, kForward));
+      const Vec3 seen = eye->Get<Camera>()->WorldToViewport(target->Position());
+      if (keeps) ASSERT_TRUE(seen.z > 0.f && seen.x > 0.f && seen.x < 1.f && seen.y > 0.f && seen.y < 1.f) << frame;
+    }
+    if (keeps) {
+      EXPECT_LT(widest, 0.5f) << "the picture's up stays the arena's forward";
+    } else {
+      EXPECT_GT(widest, 10.f) << "a camera that aims freely turns with the lag";
+    }
+  }
+  DestroyNow(wall);
+}
+
 }  // namespace
 }  // namespace engine

@@ -80,6 +80,25 @@ TEST_F(RenderTest, TransparentThingsDrawFarToNearUnlessOrdered) {
   EXPECT_TRUE(Looks(Seen(kZero), kGreen));
 }
 
+// A mesh that shows through scenery: its silhouette lies over the wall where the wall hides it, and nowhere else; one
+// of its own parts behind another never tints the nearer.
+TEST_F(RenderTest, AMeshThatShowsThroughIsSeenBehindAWallButNotOnItself) {
+  const Ref<Mesh> robot = SpawnShape("{box: 2}", kFlatRed, {-2.f, 0.f, 2.f});
+  const Ref<Mesh> part = SpawnShape("{box: 1}", kFlatRed, {-2.f, 0.f, 4.f});  // right behind the robot's body
+  SpawnShape("{box: [2, 6, 0.5]}", kFlatGreen, {-3.f, 0.f, -1.f});            // a wall over the robot's left half
+  for (const Ref<Mesh>& mesh : {robot, part}) mesh->showsThrough = Color(0.f, 0.f, 1.f, 0.5f);
+  const Bitmap picture = CaptureScreen();
+  const auto at = [&](Vec3 point) {
+    const Vec2i pixel = camera->WorldToScreen(point);
+    return picture.Pixel(pixel.x, pixel.y);
+  };
+  EXPECT_TRUE(Looks(at({-2.7f, 0.f, 1.f}), {0.f, 0.5f, 0.5f})) << "the wall, with the robot behind it";
+  EXPECT_TRUE(Looks(at({-1.5f, 0.f, 1.f}), kRed)) << "the robot in the open, untinted by its own part";
+  EXPECT_TRUE(Looks(at({-3.f, 2.5f, -1.f}), kGreen)) << "the wall where nothing stands behind it";
+  robot->showsThrough = part->showsThrough = kClear;
+  EXPECT_TRUE(Looks(Seen({-2.7f, 0.f, 1.f}), kGreen));
+}
+
 TEST_F(RenderTest, EqualMeshesShareACallButKeepTheirOwnColours) {
   camera->shadows = false;
   DrawFrame();

@@ -22,6 +22,7 @@ void SetState(const State& state) {
   Switch(GL_BLEND, state.blend);
   Switch(GL_DEPTH_TEST, state.depthTest);
   glDepthMask(state.depthWrite);
+  glDepthFunc(state.depthBehind ? GL_GREATER : GL_LEQUAL);
   Switch(GL_CULL_FACE, state.cull != Cull::None);
   glCullFace(state.cull == Cull::Front ? GL_FRONT : GL_BACK);
 }

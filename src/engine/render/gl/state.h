@@ -13,6 +13,8 @@ struct State {
   bool blend = false;
   bool depthTest = false;
   bool depthWrite = false;
+  /// Passes only where the depth already held is nearer.
+  bool depthBehind = false;
   Cull cull = Cull::None;
 };
 

@@ -3,7 +3,7 @@
 namespace engine {
 
 bool Surface::IsPlain() const {
-  return blend == Blend::Opaque && queue == 0 && !unlit && !twoSided && !onTop && !texture &&
+  return blend == Blend::Opaque && queue == 0 && !unlit && !twoSided && !onTop && !behind && !texture &&
          pattern == Pattern::None && dissolve <= 0.f;
 }
 

@@ -22,6 +22,9 @@ inline constexpr PropertyId kReverseProperty = "_Reverse";  ///< `dissolveDownwa
 
 inline constexpr int kOpaqueQueue = 2000;
 inline constexpr int kTransparentQueue = 3000;
+/// After every other solid: silhouettes, then the solids that must not show their own silhouette on themselves.
+inline constexpr int kSilhouetteQueue = 2450;
+inline constexpr int kAfterSilhouettesQueue = 2460;
 
 /// How something looks: the values of a material, as a plain struct.
 struct Surface {
@@ -32,7 +35,8 @@ struct Surface {
   float metal = 0.f;        ///< How far it mirrors the sky and the ground.
   bool unlit = false;
   bool twoSided = false;
-  bool onTop = false;  ///< Ignores what stands in front of it.
+  bool onTop = false;   ///< Ignores what stands in front of it.
+  bool behind = false;  ///< Drawn only where something nearer hides it: the silhouette of a thing behind a wall.
   Blend blend = Blend::Opaque;
   float rim = 0.f;  ///< How far it fades where it faces the eye, as shields do. Needs a blend and light.
   int queue = 0;    ///< Lower draws first; 0 is the usual queue of its blend.

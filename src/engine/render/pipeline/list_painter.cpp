@@ -40,7 +40,8 @@ bool Mirrors(const Mat4& matrix) { return Dot(Cross(Vec3(matrix[0]), Vec3(matrix
 gl::State StateFor(const Surface& surface, bool twoSided, bool mirrored) {
   return {.blend = surface.blend != Blend::Opaque,
           .depthTest = !surface.onTop,
-          .depthWrite = surface.blend == Blend::Opaque,
+          .depthWrite = surface.blend == Blend::Opaque && !surface.behind,
+          .depthBehind = surface.behind,
           .cull = twoSided   ? gl::Cull::None
                   : mirrored ? gl::Cull::Front
                              : gl::Cull::Back};

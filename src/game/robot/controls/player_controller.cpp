@@ -116,7 +116,18 @@ void PlayerController::OnFrame() {
   horizontal = joystick->horizontal();
   vertical = joystick->vertical();
   Vec3 d(horizontal, 0.f, vertical);
-  if (const Ref<Camera> camera = MainCameraFindCache::Get()) d = camera->object()->DirectionToWorld(d);
+  if (const Ref<Camera> camera = MainCameraFindCache::Get()) {
+    // Up the screen is, on the ground, where the camera's forward and up both lean: a camera that looks steeply down
+    // has almost no forward on the ground, which would bend every push towards the sides.
+    const Ref<SceneObject> eye = camera->object();
+    const Vec3 right = WithY(eye->Right(), 0.f);
+    const Vec3 up = WithY(eye->Forward() + eye->Up(), 0.f);
+    if (!Approximately(right, kZero) && !Approximately(up, kZero)) {
+      d = Normalized(right) * horizontal + Normalized(up) * vertical;
+    } else {
+      d = eye->DirectionToWorld(d);
+    }
+  }
   joyStickdir = WithY(d, 0.f);
   const Vec3 right = Normalized(player->object()->Right());
   const Vec3 n = Length(joyStickdir) > 1e-5f ? Normalized(joyStickdir) : kZero;
