@@ -1,6 +1,10 @@
 #include "engine/render/camera.h"
+#include "engine/render/materials/material.h"
+#include "engine/render/mesh.h"
 #include "engine/text/text.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/ui_material.h"
 #include "engine/ui/ui_group.h"
 #include "game/analytics/analytics_events.h"
 #include "game/economy/currency_manager.h"
@@ -24,6 +28,7 @@
 #include "game/home/home_events.h"
 #include "game/items/item_variables.h"
 #include "game/items/items_events.h"
+#include "game/items/modules/unlockable_item_module.h"
 #include "game/items/parts/qz_chassis_so.h"
 #include "game/items/skins/skin_modules.h"
 #include "game/items/skins/skin_so.h"
@@ -74,6 +79,13 @@ class BuildScreen : public EngineTest {
     RunFrames(20);
   }
   static Ref<QZPartSO> Part(const std::string& name) { return Content::Load<QZPartSO>("parts/" + name); }
+  /// The paint of the hull of the robot on the stand.
+  std::string PreviewPaint() const {
+    const auto preview = RobotPreviewSpawner::Instance();
+    const auto hull = preview ? preview->object()->FindDescendant("Hull") : nullptr;
+    const auto paint = hull ? hull->Get<Mesh>()->SharedMaterial(0) : nullptr;
+    return paint ? paint->name() : "";
+  }
   /// The first object of that name, or of that path below it, at any depth.
   Ref<SceneObject> Find(std::string_view path) const {
     const size_t slash = path.find('/');
@@ -317,6 +329,7 @@ TEST_F(BuildScreen, TheInfoPopupUpgradesWithCardsAndCoinsAndAsksForTheMissingCoi
 }
 
 TEST_F(BuildScreen, ASkinBoughtWithGemsDressesTheBodyAndAShortPurseBuysNothing) {
+  const Ref<SceneObject> notices = Spawn("{canvas: 5, rect: fill, children: [{use: messages/toast}]}");
   const auto gems = CurrencyManager::Instance()->GetCurrencySO(CurrencyType::Premium);
   gems->SetValue(100);
   Tap(Card("scrappy"));
@@ -327,11 +340,21 @@ TEST_F(BuildScreen, ASkinBoughtWithGemsDressesTheBodyAndAShortPurseBuysNothing) 
   EXPECT_EQ(skins->FillerCount(), 1);
   const auto livery = Find("Scrappy Livery")->Get<SkinCell>();
   const auto buy = Find("Scrappy Livery/Drawer/Group/Buy")->Get<Button>();
-  EXPECT_FALSE(buy->interactable()) << "120 gems with 100";
-  livery->OnUnlockItemClicked();
+  const auto greyed = [&] {
+    const auto material = buy->object()->FindChild("Face")->Get<Image>()->material();
+    return material && material->name() == "grey";
+  };
+  EXPECT_TRUE(greyed()) << "120 gems with 100";
+  buy->onClick.Raise();
   EXPECT_FALSE(livery->Skin()->IsUnlocked());
+  RunFrames();
+  const auto said = notices->GetAllInChildren<Text>();
+  EXPECT_TRUE(std::ranges::any_of(said, [](const Ref<Text>& text) {
+    return text->text() == "Not enough gems: 20 more needed";
+  })) << "the press says what is missing";
+  EXPECT_FLOAT_EQ(gems->value(), 100.f);
   gems->AcquireWithoutLogEvent(50);
-  EXPECT_TRUE(buy->interactable());
+  EXPECT_FALSE(greyed()) << "no longer grey";
   buy->onClick.Raise();
   EXPECT_TRUE(livery->Skin()->IsUnlocked());
   EXPECT_FLOAT_EQ(gems->value(), 30.f);
@@ -347,9 +370,28 @@ TEST_F(BuildScreen, ALockedSkinIsOnlyTriedAndClosingPutsBackTheLastOwned) {
   Find("Scrappy Gold/Frame")->Get<Button>()->onClick.Raise();
   EXPECT_EQ(Count(PartManagementEventCode::OnSkinPreviewed), 1);
   EXPECT_EQ(module->currentSkin(), owned);
+  RunFrames(5);
+  EXPECT_EQ(PreviewPaint(), "onyx") << "the robot on the stand tries it on";
   Find("GearInfoPopup/Panel/Close")->Get<Button>()->onClick.Raise();
   EXPECT_FALSE(GearInfoPopup::Instance()->isShowing);
   EXPECT_EQ(Find("Skins/Row")->Get<SkinListView>()->currentSelectedCell()->item(), owned);
+  RunFrames(5);
+  EXPECT_EQ(PreviewPaint(), "sunflower") << "and takes it off with the popup";
+}
+
+// An owned skin chosen in the popup is on the robot of the stand, which the main screen shows too, as it closes.
+TEST_F(BuildScreen, AnOwnedSkinChosenDressesTheRobotOnTheStandAtOnce) {
+  const auto module = Part("chassis/scrappy")->GetModule<SkinItemModule>();
+  const auto livery = module->skins()[1];
+  livery->GetModule<UnlockableItemModule>()->SetIsUnlocked(true);
+  Tap(Card("scrappy"));
+  Card("scrappy")->OnInfoClicked();
+  RunFrames(30);
+  Find("Scrappy Livery/Frame")->Get<Button>()->onClick.Raise();
+  EXPECT_EQ(module->currentSkin(), livery);
+  Find("GearInfoPopup/Panel/Close")->Get<Button>()->onClick.Raise();
+  RunFrames(5);
+  EXPECT_EQ(PreviewPaint(), "chequered");
 }
 
 TEST_F(BuildScreen, TabsReportEveryChangeAndAReloadTabIsUsedOnce) {

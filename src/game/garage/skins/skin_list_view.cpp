@@ -4,6 +4,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/render/texture/sprite.h"
+#include "engine/text/locale/localization.h"
 #include "engine/text/text.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/controls/button.h"
@@ -18,6 +19,7 @@
 #include "game/foundation/helpers/ui/text_helpers.h"
 #include "game/foundation/variables/basic_variables.h"
 #include "game/foundation/variables/ppref_variables.h"
+#include "game/foundation/widgets/looks/greying.h"
 #include "game/framework/loading/async_task.h"
 #include "game/garage/garage_events.h"
 #include "game/garage/tabs/gear_tab_button.h"
@@ -28,6 +30,7 @@
 #include "game/items/skins/skin_modules.h"
 #include "game/items/skins/skin_so.h"
 #include "game/shop/ads/rv_button_behavior.h"
+#include "game/shop/toast_ui.h"
 #include "game/tutorial/tutorial_events.h"
 
 namespace qz {
@@ -248,7 +251,9 @@ void SkinCell::UpdateView() {
     m_CurrencyUnlockButton->object()->SetActive(priced);
     const auto wallet = CurrencyManager::Instance();
     const bool affordable = priced && wallet && wallet->IsAffordable(skin->GetCurrencyType(), skin->GetPrice());
-    m_CurrencyUnlockButton->SetInteractable(affordable);
+    // Grey while short, but still pressed: the press says how many gems are missing.
+    m_CurrencyUnlockButton->SetInteractable(priced);
+    if (const auto grey = m_CurrencyUnlockButton->object()->Get<GrayscaleUI>()) grey->SetGrayscale(!affordable);
   }
 }
 
@@ -293,7 +298,16 @@ void SkinCell::OnUnlockItemClicked() {
   const auto skin = Skin();
   if (!skin || skin->IsUnlocked()) return;
   const auto price = skin->GetUnlockRequirement<Requirement_Currency>();
-  if (!price || !skin->IsMeetUnlockRequirements()) return;
+  if (!price) return;
+  if (const auto wallet = CurrencyManager::Instance();
+      wallet && !wallet->IsAffordable(skin->GetCurrencyType(), skin->GetPrice())) {
+    const float owned = wallet->GetCurrencySO(skin->GetCurrencyType())->value();
+    const float missing = std::ceil(skin->GetPrice() - owned);
+    ToastUI::Show(
+        engine::ReplaceAll(Localization::Translate("Garage_NotEnoughGems"), "{Value}", ToRoundedText(missing)));
+    return;
+  }
+  if (!skin->IsMeetUnlockRequirements()) return;
   price->resourceLocationProvider = ResourceLocationProvider(static_cast<const IResourceLocationProvider&>(*this));
   // Paid first; the unlocked flag is saved in the same commit as the price.
   Wallet::Transaction unlock(price->resourceLocationProvider->GetLocation(),

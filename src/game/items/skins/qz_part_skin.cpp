@@ -1,6 +1,9 @@
 #include "game/items/skins/qz_part_skin.h"
 
 #include "engine/render/renderer.h"
+#include "game/foundation/events/game_event_handler.h"
+#include "game/garage/garage_events.h"
+#include "game/items/items_events.h"
 #include "game/items/list/item_list_view.h"
 #include "game/items/parts/qz_part_so.h"
 #include "game/items/skins/skin_modules.h"
@@ -54,9 +57,27 @@ void QZPartSkin::UpdateSkin(const std::vector<Ref<Material>>& materials) {
 void QZPartSkin::OnSkinSelected(const SelectedEventData& eventData) {
   const auto skin = eventData.itemSO().As<SkinSO>();
   if (!m_PartSO || !skin || !skin->partSO) return;
-  const auto owner = skin->partSO;
+  if (Wears(skin->partSO)) EquipSkin(skin);
+}
+
+bool QZPartSkin::Wears(const Ref<QZPartSO>& owner) const {
+  if (!m_PartSO || !owner) return false;
   const bool wheelsOfThatBody = owner->PartType() == QZPartType::Body && m_PartSO->PartType() == QZPartType::Wheels;
-  if (wheelsOfThatBody || m_PartSO->guid() == owner->guid()) EquipSkin(skin);
+  return wheelsOfThatBody || m_PartSO->guid() == owner->guid();
+}
+
+void QZPartSkin::OnCreate() {
+  // Robots built from copies of the part (the build screen's, the main screen's) follow the real one's changes.
+  GameEventHandler::AddActionEvent(PartManagementEventCode::OnSkinChanged, this, [this](const EventParams& params) {
+    const auto part = params.Find<QZPartSO>(1);
+    if (part && m_PartSO && part->guid() == m_PartSO->guid()) EquipSkin(params.Find<SkinSO>(2));
+  });
+  GameEventHandler::AddActionEvent(PartManagementEventCode::OnSkinPreviewed, this, [this](const EventParams& params) {
+    if (Wears(params.Find<QZPartSO>(1))) EquipSkin(params.Find<SkinSO>(2));
+  });
+  // A skin tried on in the info popup comes off with it.
+  GameEventHandler::AddActionEvent(CharacterUIEventCode::PureOnClosePopup, this,
+                                   [this] { EquipCurrentSkin(m_PartSO); });
 }
 
 void QZPartSkin::OnStart() {
@@ -65,6 +86,9 @@ void QZPartSkin::OnStart() {
 }
 
 void QZPartSkin::OnDestroy() {
+  GameEventHandler::RemoveActionEvent(PartManagementEventCode::OnSkinChanged, this);
+  GameEventHandler::RemoveActionEvent(PartManagementEventCode::OnSkinPreviewed, this);
+  GameEventHandler::RemoveActionEvent(CharacterUIEventCode::PureOnClosePopup, this);
   if (m_SkinListView) m_SkinListView->onItemSelected.Remove(this, &QZPartSkin::OnSkinSelected);
 }
 

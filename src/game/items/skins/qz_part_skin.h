@@ -41,8 +41,11 @@ class QZPartSkin : public Component {
 
  private:
   ENGINE_TYPE(QZPartSkin, Component);
+  void OnCreate() override;
   void OnStart() override;
   void OnDestroy() override;
+  /// Whether a skin of `owner` dresses this part: its own, or a body's for the wheels under it.
+  bool Wears(const Ref<QZPartSO>& owner) const;
 
   std::vector<SkinPair> m_SkinPairs;
   Ref<QZPartSO> m_PartSO;
