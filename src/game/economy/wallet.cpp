@@ -37,6 +37,18 @@ Wallet::Transaction& Wallet::Transaction::AddCurrency(Ref<CurrencySO> currency, 
   return *this;
 }
 
+Wallet::Transaction& Wallet::Transaction::Spend(CurrencyType type, float amount,
+                                                const IResourceLocationProvider* report) {
+  const Ref<CurrencySO> currency = Find(type);
+  return AddCurrency(currency, NoBalanceFor(type, currency), amount, true, report, !report);
+}
+
+Wallet::Transaction& Wallet::Transaction::Acquire(CurrencyType type, float amount,
+                                                  const IResourceLocationProvider* report) {
+  const Ref<CurrencySO> currency = Find(type);
+  return AddCurrency(currency, NoBalanceFor(type, currency), amount, false, report, !report);
+}
+
 Wallet::Transaction& Wallet::Transaction::Spend(Ref<CurrencySO> currency, float amount,
                                                 const IResourceLocationProvider* report) {
   return AddCurrency(currency, currency ? "" : "the currency is gone", amount, true, report, !report);

@@ -38,6 +38,8 @@ class Wallet {
     Transaction& Acquire(CurrencyType type, float amount);
     Transaction& Acquire(Ref<CurrencySO> currency, float amount);
     /// Reported at a place of its own, or not at all when `report` is null.
+    Transaction& Spend(CurrencyType type, float amount, const IResourceLocationProvider* report);
+    Transaction& Acquire(CurrencyType type, float amount, const IResourceLocationProvider* report);
     Transaction& Spend(Ref<CurrencySO> currency, float amount, const IResourceLocationProvider* report);
     Transaction& Acquire(Ref<CurrencySO> currency, float amount, const IResourceLocationProvider* report);
     /// Cards of an item that holds cards.

@@ -230,7 +230,7 @@ Ref<GachaPack> KDAUIBoard::GetRandomGachaPack(const Ref<PvPArenaSO>& arena) {
   if (!qzArena) return nullptr;
   if (const Ref<QZScriptedGachaPacks> scripted = qzArena->ScriptedGachaBoxes(); scripted && scripted->isRemainPack()) {
     m_CachedGachaPack = scripted->currentManualGachaPack();
-    scripted->Next();
+    m_AdvanceScript = true;
   } else if (const auto module = qzArena->GetReward<RandomGachaPackRewardModule>();
              module && module->gachaPackCollection()) {
     m_CachedGachaPack = module->gachaPackCollection()->GetRandom();
@@ -240,7 +240,8 @@ Ref<GachaPack> KDAUIBoard::GetRandomGachaPack(const Ref<PvPArenaSO>& arena) {
 
 void KDAUIBoard::UpdateFooter(int) {
   const Ref<PvPArenaSO> arena = Arena();
-  const Ref<CurrencyManager> wallet = CurrencyManager::Instance();
+  // The match's result decides every prize; the board shows it and has it paid.
+  m_Result = MatchResult::OfBattle(arena, m_Match ? m_Match->arenaSO() : nullptr, m_IsVictory, m_AllRobots);
   if (m_IsVictory) {
     if (const Ref<GachaPack> pack = GetRandomGachaPack(arena); pack && m_BoxRewardImage) {
       Ref<Sprite> thumbnail = pack->GetThumbnailImage();
@@ -250,71 +251,36 @@ void KDAUIBoard::UpdateFooter(int) {
       }
       m_BoxRewardImage->SetSprite(thumbnail);
     }
-    if (const auto medals = arena ? arena->CurrencyReward(CurrencyType::Medal) : nullptr) {
-      if (m_TrophyAmountText) m_TrophyAmountText->SetText(fmt::format("+{}", medals->amount));
-      if (wallet)
-        wallet->Acquire(CurrencyType::Medal, static_cast<float>(medals->amount), ResourceLocation::BattlePvP, "ID");
-    }
-    if (m_Match && m_Match->mode() == Mode::Battle) {
-      PayBattlePrize(*m_Match);
-    } else if (const auto coins = arena ? arena->CurrencyReward(CurrencyType::Standard) : nullptr) {
-      if (m_CoinAmountText) m_CoinAmountText->SetText(fmt::format("+{}", coins->amount));
-      if (wallet)
-        wallet->Acquire(CurrencyType::Standard, static_cast<float>(coins->amount), ResourceLocation::BattlePvP, "ID");
-    }
+    m_Result.box = m_CachedGachaPack;
+    if (m_TrophyAmountText && arena && arena->CurrencyReward(CurrencyType::Medal))
+      m_TrophyAmountText->SetText(fmt::format("+{}", static_cast<int>(m_Result.medals)));
+    ShowBattlePrize();
   } else {
     if (m_BoxRewardImage) {
       m_BoxRewardImage->SetSprite(m_NoBoxSprite);
       if (const Ref<ShineEffect> shine = m_BoxRewardImage->object()->Get<ShineEffect>()) shine->SetEnabled(false);
     }
-    std::shared_ptr<CurrencyPunishmentModule> loss;
-    if (arena && arena->TryGetPunishment<CurrencyPunishmentModule>(loss, [](const CurrencyPunishmentModule& each) {
-          return each.currencyType == CurrencyType::Medal;
-        })) {
-      // Never more than the player has: a larger loss would be shown and then refused, taking nothing.
-      const float balance = wallet && wallet->GetCurrencySO(CurrencyType::Medal)
-                                ? wallet->GetCurrencySO(CurrencyType::Medal)->value()
-                                : loss->amount;
-      const float taken = std::max(0.f, std::min(balance, loss->amount));
-      if (m_TrophyAmountText) m_TrophyAmountText->SetText(fmt::format("-{}", taken));
-      if (wallet && taken > 0.f) wallet->Spend(CurrencyType::Medal, taken, ResourceLocation::BattlePvP, "ID");
-    }
+    if (m_TrophyAmountText && m_Result.medals < 0)
+      m_TrophyAmountText->SetText(fmt::format("-{}", static_cast<int>(-m_Result.medals)));
     if (m_CoinAmountText) m_CoinAmountText->SetText("+0");
   }
+  // The script's place moves on in the same claim as the prize, so a box is neither lost nor given twice.
+  const Ref<QZPvPArenaSO> qzArena = arena.As<QZPvPArenaSO>();
+  const Ref<QZScriptedGachaPacks> scripted = m_AdvanceScript && qzArena ? qzArena->ScriptedGachaBoxes() : nullptr;
+  m_Result.Pay([scripted] {
+    if (scripted) scripted->Next();
+  });
   Start(PlayResultSounds(m_IsVictory));
 }
 
-int KDAUIBoard::PlaceByKda(const QZPvPMatch& match) const {
-  // Everybody comes back in a battle, so the order of dropping out says nothing; the place is the one the board
-  // shows, by KDA among all robots, sharing a place with those level.
-  const auto kdaOf = [](const Ref<QZRobot>& robot) {
-    return robot->GetPlayerKDA() ? robot->GetPlayerKDA()->GetKDA() : 0.f;
-  };
-  const auto mine =
-      std::ranges::find_if(m_AllRobots, [&](const Ref<QZRobot>& robot) { return robot && IsLocal(robot); });
-  if (mine == m_AllRobots.end()) return match.rankOfMine();
-  const float own = kdaOf(*mine);
-  return 1 + static_cast<int>(std::ranges::count_if(
-                 m_AllRobots, [&](const Ref<QZRobot>& robot) { return robot && kdaOf(robot) > own; }));
-}
-
-void KDAUIBoard::PayBattlePrize(const QZPvPMatch& match) {
-  // A battle pays the share of its own arena's prize pool that the player's place earns, the pool that the arena
-  // chooser and the stakes before the fight showed, not the highest arena's duel reward.
-  const Ref<QZPvPArenaSO> arena = match.arenaSO().As<QZPvPArenaSO>();
-  const int placeOfMine = PlaceByKda(match);
-  const float coins = arena ? RoundHalfEven(arena->GetBattleRoyaleCoinReward(placeOfMine)) : 0.f;
-  if (m_CoinAmountText) m_CoinAmountText->SetText(fmt::format("+{}", static_cast<int>(coins)));
+void KDAUIBoard::ShowBattlePrize() {
+  if (m_CoinAmountText) m_CoinAmountText->SetText(fmt::format("+{}", static_cast<int>(m_Result.coins)));
   if (m_PlaceText) {
     // The place tells why the prize is what it is.
-    const std::string place = fmt::format("{}", placeOfMine);
+    const std::string place = fmt::format("{}", m_Result.rank);
     m_PlaceText->SetText(
         ReplaceAll(LocalizationHelper::TranslateTerm(LocalizationTerm::PvP_GameOverUI_Top), "{[Rank]}", place));
     m_PlaceText->object()->SetActive(true);
-  }
-  const Ref<CurrencyManager> wallet = CurrencyManager::Instance();
-  if (wallet && coins > 0.f) {
-    wallet->Acquire(CurrencyType::Standard, coins, ResourceLocation::BattlePvP, fmt::format("A{}", arena->index() + 1));
   }
 }
 

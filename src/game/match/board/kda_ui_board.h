@@ -2,6 +2,7 @@
 
 #include "game/foundation/events/event_params.h"
 #include "game/foundation/prelude.h"
+#include "game/match/record/match_result.h"
 
 namespace engine {
 class Button;
@@ -53,9 +54,9 @@ class KDAUIBoard : public Component {
   void OnUnpackDone();
   Routine DelayShowInfoGameOver(std::shared_ptr<QZPvPMatch> match);
   void OnBoardShown();
-  void PayBattlePrize(const QZPvPMatch& match);
+  /// Shows the place and the coins of a battle's prize.
+  void ShowBattlePrize();
   /// The local player's place by KDA among all robots of the match (the order of dropping out when it has no robot).
-  int PlaceByKda(const QZPvPMatch& match) const;
   Routine PlayResultSounds(bool victory);
   void LeaveMatch();
   int MatchCount() const;
@@ -88,6 +89,8 @@ class KDAUIBoard : public Component {
   std::shared_ptr<QZPvPMatch> m_Match;  ///< The match shown, from the board's first fill.
   Ref<GachaPack> m_CachedGachaPack;
   bool m_PackChosen = false;
+  bool m_AdvanceScript = false;  ///< The pack came from the arena's script, whose place moves on when it is paid.
+  MatchResult m_Result;
   bool m_IsVictory = false;
   bool m_IsSurrender = false;
   bool m_Shown = false;

@@ -31,34 +31,7 @@
 
 namespace qz {
 
-// --- Prize factors -------------------------------------------------------------------------------------------------
-
-float QZPvPGameOverUI::GetRewardMultiplier(Mode mode, CurrencyType currencyType, int rank) {
-  if (mode == Mode::Normal) return 1.f;
-  switch (rank) {
-    case 1:
-      return 2.f;
-    case 2:
-      return 1.f;
-    case 3:
-      return currencyType == CurrencyType::Medal ? 0.f : 0.5f;
-    default:
-      return 0.f;
-  }
-}
-
-float QZPvPGameOverUI::GetLoseTrophyMultiplier(Mode mode, int rank) {
-  if (mode == Mode::Normal) return 1.f;
-  switch (rank) {
-    case 4:
-      return 0.5f;
-    case 5:
-    case 6:
-      return 1.f;
-    default:
-      return 0.f;
-  }
-}
+// --- The box ---------------------------------------------------------------------------------------------------------
 
 Ref<GachaPack> QZPvPGameOverUI::GetRandomGachaPack(const Ref<PvPArenaSO>& arena) {
   if (m_PackChosen) return m_CachedGachaPack;
@@ -77,25 +50,13 @@ Ref<GachaPack> QZPvPGameOverUI::GetRandomGachaPack(const Ref<PvPArenaSO>& arena)
 // --- The player's choices ------------------------------------------------------------------------------------------
 
 void QZPvPGameOverUI::OnContinueBtnClicked() {
-  if (m_Continued) return;  // Coins are booked once, whatever the taps.
+  if (m_Continued) return;
   m_Continued = true;
   m_ContinueButton->SetInteractable(false);
   if (multiplyRVButton) multiplyRVButton->SetInteractable(false);
-  const Ref<CurrencyManager> wallet = CurrencyManager::Instance();
-  if (m_IsFTUE) {
-    if (const Ref<PackDockManager> dock = PackDockManager::Instance(); dock && FTUE_GachaPack)
-      dock->TryToAddPack(FTUE_GachaPack);
-    if (m_IsVictory && wallet && m_ArenaSO)
-      if (const auto coins = m_ArenaSO->CurrencyReward(CurrencyType::Standard))
-        wallet->Acquire(CurrencyType::Standard, RoundHalfEven(static_cast<float>(coins->amount)), MatchLocation(),
-                        "A1");
-  } else if (m_IsVictory && !m_IsMultiplyMoney) {
-    if (m_IsShowMultiplyRewards)
-      if (const Ref<PPrefIntVariable> promoted = m_MultiplierRewardsDataSO->promotedSetCountVar())
-        promoted->SetValue(promoted->value() + 1);
-    const float coins = RoundHalfEven(m_moneyEndMatch);
-    if (wallet && coins > 0.f) wallet->Acquire(CurrencyType::Standard, coins, MatchLocation(), ArenaItemId());
-  }
+  if (!m_IsFTUE && m_IsVictory && !m_IsMultiplyMoney && m_IsShowMultiplyRewards)
+    if (const Ref<PPrefIntVariable> promoted = m_MultiplierRewardsDataSO->promotedSetCountVar())
+      promoted->SetValue(promoted->value() + 1);
   Finish();
 }
 
@@ -148,12 +109,8 @@ void QZPvPGameOverUI::OnMultiplyRVRewardGranted(const RewardGrantedEventData&) {
   const Mode chosen = _currentChosenModeVariable->value();
   const std::string where = chosen == Mode::Normal ? "SinglePvP" : chosen == Mode::Battle ? "BattlePvP" : "None";
   GameEventHandler::Invoke(MonetizationEventCode::MultiplierRewards, kind, where, chosen);
-  if (const Ref<CurrencyManager> wallet = CurrencyManager::Instance()) {
-    const float base = RoundHalfEven(m_moneyEndMatch);
-    const float extra = RoundHalfEven(RoundHalfEven(m_moneyEndMatch * factor) - m_moneyEndMatch);
-    if (base > 0.f) wallet->Acquire(CurrencyType::Standard, base, MatchLocation(), ArenaItemId());
-    if (extra > 0.f) wallet->Acquire(CurrencyType::Standard, extra, ResourceLocation::RV, "Multiplier" + kind);
-  }
+  // The match's own coins were paid when the screen showed; the video adds what its factor makes of them.
+  showing.result.PayVideoMultiplier(factor, kind);
 }
 
 Routine QZPvPGameOverUI::PlayMultiplierSound() {

@@ -168,14 +168,6 @@ void QZPvPGameOverUI::OnDestroy() {
 
 bool QZPvPGameOverUI::IsChosenMode(Mode mode) const { return _currentChosenModeVariable->value() == mode; }
 
-ResourceLocation QZPvPGameOverUI::MatchLocation() const {
-  return IsChosenMode(Mode::Normal) ? ResourceLocation::SinglePvP : ResourceLocation::BattlePvP;
-}
-
-std::string QZPvPGameOverUI::ArenaItemId() const {
-  return fmt::format("A{}", (m_ArenaSO ? m_ArenaSO->index() : 0) + 1);
-}
-
 std::string QZPvPGameOverUI::GetItemId() const { return "A"; }
 
 // --- End of the player's match --------------------------------------------------------------------------------
@@ -319,27 +311,17 @@ void QZPvPGameOverUI::Show(Ref<PvPArenaSO> arenaSO, bool isWin, bool isShowMulti
     if (m_CanvasGroupVisibilitySkipAddGroup) m_CanvasGroupVisibilitySkipAddGroup->Hide();
   }
 
-  const auto currencyReward = [&](CurrencyType type) { return arenaSO ? arenaSO->CurrencyReward(type) : nullptr; };
-  if (isWin) {
-    const auto medals = currencyReward(CurrencyType::Medal);
-    showing.trophyPrize = medals ? medals->amount * GetRewardMultiplier(mode, CurrencyType::Medal, rank) : 0.f;
-  } else {
-    const auto loss = arenaSO ? arenaSO->GetPunishment<CurrencyPunishmentModule>() : nullptr;
-    showing.trophyPrize = loss ? loss->amount * GetLoseTrophyMultiplier(mode, rank) : 0.f;
-    // A loss above the balance would be refused whole; the player loses, and sees, what there is.
-    const Ref<CurrencyManager> wallet = CurrencyManager::Instance();
-    if (wallet && wallet->GetCurrencySO(CurrencyType::Medal))
-      showing.trophyPrize = std::clamp(wallet->GetCurrencySO(CurrencyType::Medal)->value(), 0.f, showing.trophyPrize);
-  }
-  if (mode == Mode::Battle) {
-    showing.moneyBetAmount = arena ? arena->GetBattleRoyaleCoinReward(rank) : 0.f;
-  } else if (isWin) {
-    const auto coins = currencyReward(CurrencyType::Standard);
-    showing.moneyBetAmount = coins ? coins->amount * GetRewardMultiplier(mode, CurrencyType::Standard, rank) : 0.f;
-  }
+  // The match's result decides every prize; this screen shows it and has it paid.
+  showing.result = MatchResult::OfDuel(arenaSO, mode, isWin, rank, QZRobot::allFightingRobots());
+  if (isFTUE) showing.result.coinPlace = ResourceLocationProvider(showing.result.coinPlace.GetLocation(), "A1");
+  showing.trophyPrize = std::abs(showing.result.medals);
+  showing.moneyBetAmount = showing.result.coins;
   m_moneyEndMatch = showing.moneyBetAmount;
-  if (const auto coins = currencyReward(CurrencyType::Standard); coins && resourceLocationProvider)
+  if (const auto coins = arenaSO ? arenaSO->CurrencyReward(CurrencyType::Standard) : nullptr;
+      coins && resourceLocationProvider)
     coins->resourceLocationProvider = ResourceLocationProvider(*resourceLocationProvider);
+  // What the result gives besides money, which is paid in the same claim: boxes and the counters towards them.
+  std::vector<std::function<void()>> gives;
 
   if (m_BattleEntryFeeLabel && arena)
     m_BattleEntryFeeLabel->SetText(ToRoundedText(static_cast<int>(RoundHalfEven(arena->BattleRoyaleEntryFee()))));
@@ -348,7 +330,8 @@ void QZPvPGameOverUI::Show(Ref<PvPArenaSO> arenaSO, bool isWin, bool isShowMulti
 
   if (!isFTUE) {
     if (isWin && _ultimatePackCumulatedWinMatchThisSection)
-      _ultimatePackCumulatedWinMatchThisSection->SetValue(_ultimatePackCumulatedWinMatchThisSection->value() + 1);
+      gives.push_back(
+          [counter = _ultimatePackCumulatedWinMatchThisSection] { counter->SetValue(counter->value() + 1); });
     scriptedGachaPacks = arena ? arena->ScriptedGachaBoxes() : nullptr;
     if (scriptedGachaPacks) scriptedGachaPacks->SetResourceLocationProvider(ResourceLocationProvider(*this));
     if (mode == Mode::Battle) {
@@ -363,9 +346,9 @@ void QZPvPGameOverUI::Show(Ref<PvPArenaSO> arenaSO, bool isWin, bool isShowMulti
         const Ref<GachaPack> pack = GetRandomGachaPack(arenaSO);
         if (earnBoxProgressUI) earnBoxProgressUI->Setup(0, pack, true, false);
         if (scriptedGachaPacks && scriptedGachaPacks->isRemainPack())
-          scriptedGachaPacks->GrantReward();
+          gives.push_back([scripted = scriptedGachaPacks] { scripted->GrantReward(); });
         else if (dock && pack)
-          dock->TryToAddPack(pack);
+          gives.push_back([dock, pack] { dock->TryToAddPack(pack); });
         SetActive(earnBoxProgressUI, true);
       }
     } else if (mode == Mode::Normal) {
@@ -382,21 +365,23 @@ void QZPvPGameOverUI::Show(Ref<PvPArenaSO> arenaSO, bool isWin, bool isShowMulti
         due = after >= needed;
         // The counter restarts with the grant itself, so that leaving before the strip has filled never grants the
         // same box again; the strip still fills from the remembered count.
-        cumulatedWinMatch->SetValue(due ? 0 : after);
-        if (due && activeBoxSlotTheFirstTime) activeBoxSlotTheFirstTime->SetValue(true);
+        gives.push_back([this, due, after] {
+          cumulatedWinMatch->SetValue(due ? 0 : after);
+          if (due && activeBoxSlotTheFirstTime) activeBoxSlotTheFirstTime->SetValue(true);
+        });
       }
       showing.boxNodesTarget = after;
       if (scriptedGachaPacks && scriptedGachaPacks->isRemainPack()) {
         if (earnBoxProgressUI)
           earnBoxProgressUI->Setup(before, scriptedGachaPacks->currentManualGachaPack(), false, false);
-        if (due) scriptedGachaPacks->GrantReward();
+        if (due) gives.push_back([scripted = scriptedGachaPacks] { scripted->GrantReward(); });
       } else {
         Ref<GachaPack> pack;
         if (const auto module = arena ? arena->GetReward<RandomGachaPackRewardModule>() : nullptr;
             module && module->gachaPackCollection())
           pack = module->gachaPackCollection()->GetRandom();
         if (earnBoxProgressUI) earnBoxProgressUI->Setup(before, pack, false, false);
-        if (due && dock && pack) dock->TryToAddPack(pack);
+        if (due && dock && pack) gives.push_back([dock, pack] { dock->TryToAddPack(pack); });
       }
       SetActive(earnBoxProgressUI, true);
     }
@@ -404,13 +389,10 @@ void QZPvPGameOverUI::Show(Ref<PvPArenaSO> arenaSO, bool isWin, bool isShowMulti
     SetActive(earnBoxProgressUI, false);
   }
 
-  if (const Ref<CurrencyManager> wallet = CurrencyManager::Instance(); wallet && showing.trophyPrize > 0.f) {
-    const std::string itemId = fmt::format("Arena {} Lose", (arenaSO ? arenaSO->index() : 0) + 1);
-    if (isWin)
-      wallet->Acquire(CurrencyType::Medal, showing.trophyPrize, MatchLocation(), itemId);
-    else
-      wallet->Spend(CurrencyType::Medal, showing.trophyPrize, MatchLocation(), itemId);
-  }
+  if (isFTUE && dock && FTUE_GachaPack) gives.push_back([dock, pack = FTUE_GachaPack] { dock->TryToAddPack(pack); });
+  showing.result.Pay([gives = std::move(gives)] {
+    for (const auto& give : gives) give();
+  });
 
   if (isFTUE) {
     SetActive(earnBoxProgressUI, true);

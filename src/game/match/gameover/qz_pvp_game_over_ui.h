@@ -5,6 +5,7 @@
 #include "game/foundation/events/event_params.h"
 #include "game/foundation/prelude.h"
 #include "game/match/mode.h"
+#include "game/match/record/match_result.h"
 
 namespace engine {
 class Button;
@@ -36,8 +37,8 @@ class VORoviTextCount;
 struct RewardGrantedEventData;
 
 /// The end screen of a duel, a battle or a boss fight: the result banner, the medals won or lost, the coin prize (which
-/// a video can multiply), the box progress, and continue. Medals are booked when it shows, coins when the player goes
-/// on or when the multiplying video has paid.
+/// a video can multiply), the box progress, and continue. It shows the match's result and has the wallet pay it, all
+/// of it in one claim, when it shows; the video's extra coins are a claim of their own.
 class QZPvPGameOverUI : public Component, public IResourceLocationProvider {
  public:
   static constexpr float BATTLE_DELAY_SHOW_GAME_OVER_UI = 0.5f;  ///< Seconds.
@@ -57,8 +58,10 @@ class QZPvPGameOverUI : public Component, public IResourceLocationProvider {
   void OnOpenNowClicked();
   Ref<GachaPack> GetRandomGachaPack(const Ref<PvPArenaSO>& arena);
 
-  static float GetRewardMultiplier(Mode mode, CurrencyType currencyType, int rank);
-  static float GetLoseTrophyMultiplier(Mode mode, int rank);
+  static float GetRewardMultiplier(Mode mode, CurrencyType currencyType, int rank) {
+    return MatchResult::RewardMultiplier(mode, currencyType, rank);
+  }
+  static float GetLoseTrophyMultiplier(Mode mode, int rank) { return MatchResult::LoseMedalMultiplier(mode, rank); }
 
   ResourceLocation GetLocation() const override { return ResourceLocation::PvP; }
   std::string GetItemId() const override;
@@ -86,6 +89,7 @@ class QZPvPGameOverUI : public Component, public IResourceLocationProvider {
     float moneyBetAmount = 0.f;
     bool isFullBoxSlot = false;
     int boxNodesTarget = 0;  ///< The strip's nodes after this victory, remembered before the counter restarts.
+    MatchResult result;
   };
 
   void ShowResultHeader();
@@ -98,8 +102,6 @@ class QZPvPGameOverUI : public Component, public IResourceLocationProvider {
   Routine PlayMultiplierSound();
   void OnBoxRevealEnded();
   void Finish();
-  ResourceLocation MatchLocation() const;
-  std::string ArenaItemId() const;
   Color MultiplierColor(float multiplier) const;
   /// Every text that repeats the multiplier reads "x{factor}" in that colour.
   void ShowMultiplier(float factor, Color color);

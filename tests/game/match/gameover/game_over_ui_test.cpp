@@ -72,11 +72,11 @@ TEST(GameOverPrizeFactors, DuelsPayInFullAndOtherModesByRank) {
   }
 }
 
-TEST_F(GameOverUITest, AWonDuelBooksItsMedalsWhenShownAndItsCoinsOnceOnContinue) {
+TEST_F(GameOverUITest, AWonDuelPaysItsMedalsAndCoinsTogetherWhenShownAndContinuePaysNothingMore) {
   const auto screen = Screen();
   ShowDuel(screen, true);
   EXPECT_EQ(Balance(CurrencyType::Medal), 30.f);
-  EXPECT_EQ(Balance(CurrencyType::Standard), 0.f) << "the coins wait for the player";
+  EXPECT_EQ(Balance(CurrencyType::Standard), 80.f) << "a kill on this screen must not lose the coins";
   EXPECT_EQ(Text(screen, "Board/Body/Rewards/Coins/Amount"), "+80");
   EXPECT_EQ(Text(screen, "Board/Body/Rewards/Medals/Gain"), "+30");
   Continue(screen);
