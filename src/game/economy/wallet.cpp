@@ -14,6 +14,25 @@
 namespace qz {
 namespace {
 
+// Transactions committed inside another's `Then` reach the disk with it, so that what the outer one pays for is
+// paid in the same commit.
+struct Nesting {
+  int depth = 0;
+};
+
+class Nested {
+ public:
+  Nested() : nesting_(PerRun<Nesting>()) { ++nesting_.depth; }
+  ~Nested() {
+    if (--nesting_.depth == 0) Preferences::Commit();
+  }
+  Nested(const Nested&) = delete;
+  Nested& operator=(const Nested&) = delete;
+
+ private:
+  Nesting& nesting_;
+};
+
 Ref<CurrencySO> Find(CurrencyType type) {
   const Ref<CurrencyManager> manager = CurrencyManager::Instance();
   return manager ? manager->GetCurrencySO(type) : nullptr;
@@ -174,6 +193,7 @@ bool Wallet::Transaction::Commit() {
     return false;
   }
   committed_ = true;
+  const Nested nested;
   Apply();
   if (reported_) {
     for (const Change& change : changes_) {
@@ -192,7 +212,6 @@ bool Wallet::Transaction::Commit() {
       LogError("A purchase at {} \"{}\" failed after it was paid: {}", EnumName(location_), itemId_, failure.what());
     }
   }
-  Preferences::Commit();
   return true;
 }
 

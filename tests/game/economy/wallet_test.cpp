@@ -194,5 +194,24 @@ TEST_F(WalletTest, APaymentIsCommittedAtOnceAndAFailingPurchaseKeepsItsPriceSave
   EXPECT_TRUE(disk.Find(Wallet::ClaimPreference("skin/gold")));
 }
 
+TEST_F(WalletTest, ATransactionInsideAnothersPurchaseReachesTheDiskWithIt) {
+  const auto onDisk = [&](std::string_view key) {
+    const PreferenceStore disk(dataDir() / "preferences.db");
+    const auto* value = disk.Find(key);
+    return value ? std::get<float>(*value) : -1.f;
+  };
+  ASSERT_TRUE(Wallet::Transaction(ResourceLocation::None, "").Acquire(CurrencyType::Standard, 1).Commit());
+  float coinsOnDiskInside = 0;
+  Wallet::Transaction box(ResourceLocation::Box, "crate");
+  box.Spend(CurrencyType::Premium, 10).Then([&] {
+    EXPECT_TRUE(Wallet::Transaction(ResourceLocation::Box, "card").Acquire(CurrencyType::Standard, 50).Commit());
+    coinsOnDiskInside = onDisk("Currency_Standard");
+  });
+  ASSERT_TRUE(box.Claim("box/1").Commit());
+  EXPECT_EQ(coinsOnDiskInside, 101.f) << "the inner prize waits for the outer commit";
+  EXPECT_EQ(onDisk("Currency_Standard"), 151.f);
+  EXPECT_EQ(onDisk("Currency_Premium"), 10.f);
+}
+
 }  // namespace
 }  // namespace qz

@@ -303,10 +303,7 @@ void KDAUIBoard::ContinueButton() {
     return;
   }
   if (m_ContinueBtnEZ) m_ContinueBtnEZ->InversePlay();
-  if (m_CachedGachaPack) {
-    GameEventHandler::Invoke(UnpackEventCode::OnUnpackStart, nullptr, std::vector<Ref<GachaPack>>{m_CachedGachaPack},
-                             nullptr, false);
-  } else {
+  if (!m_Result.OpenBox()) {
     LeaveMatch();  // A victory without a pack has nothing to open: it leaves at once.
   }
 }

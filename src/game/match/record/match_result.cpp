@@ -5,9 +5,13 @@
 #include "engine/storage/preferences.h"
 #include "game/economy/currency_manager.h"
 #include "game/economy/wallet.h"
+#include "game/foundation/events/game_event_handler.h"
 #include "game/foundation/helpers/number_helpers.h"
 #include "game/items/modules/reward_modules.h"
 #include "game/match/arenas/qz_pvp_arena_so.h"
+#include "game/packs/dock/pack_dock_manager.h"
+#include "game/packs/model/gacha_pack.h"
+#include "game/packs/packs_events.h"
 #include "game/progression/identity/personal_info.h"
 #include "game/robot/health/player_kda.h"
 #include "game/robot/qz_robot.h"
@@ -167,7 +171,20 @@ bool MatchResult::Pay(std::function<void()> alsoGive) const {
   if (medals > 0) payment.Acquire(CurrencyType::Medal, medals, &medalPlace);
   if (medals < 0) payment.Spend(CurrencyType::Medal, -medals, &medalPlace);
   if (coins > 0) payment.Acquire(CurrencyType::Standard, coins, &coinPlace);
-  return payment.Then(std::move(alsoGive)).Claim(key).Commit();
+  payment.Then(std::move(alsoGive));
+  // A box to be opened on the spot is paid now too: until it is opened, it waits, and the next start docks it.
+  if (box) payment.Then([guid = box->guid()] { Preferences::SetString(PackDockManager::kUnopenedBoxKey, guid); });
+  return payment.Claim(key).Commit();
+}
+
+bool MatchResult::OpenBox() const {
+  if (!box || Preferences::GetString(PackDockManager::kUnopenedBoxKey) != box->guid()) return false;
+  Wallet::Transaction open(ResourceLocation::Box, box->GetDisplayName());
+  open.Then([pack = box] {
+    Preferences::DeleteKey(PackDockManager::kUnopenedBoxKey);
+    GameEventHandler::Invoke(UnpackEventCode::OnUnpackStart, nullptr, GachaPackList{pack}, nullptr, false);
+  });
+  return open.Commit();
 }
 
 float MatchResult::CoinsTimes(float factor) const { return RoundHalfEven(coins * factor); }

@@ -45,6 +45,8 @@ struct MatchResult {
   /// Pays the medals and coins, with what `alsoGive` gives (a box, the counters that lead to one), in one claim.
   /// False when it was already paid.
   bool Pay(std::function<void()> alsoGive = {}) const;
+  /// Opens the box won on the spot, once; false when there is none or it was opened.
+  bool OpenBox() const;
   /// Pays the extra coins that a video multiplier adds, once.
   bool PayVideoMultiplier(float factor, const std::string& kind) const;
   /// What a multiplier turns the coins into.

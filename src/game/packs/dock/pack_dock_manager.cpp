@@ -4,6 +4,7 @@
 #include "engine/storage/preferences.h"
 #include "game/analytics/analytics_events.h"
 #include "game/economy/currency_manager.h"
+#include "game/economy/wallet.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/packs/model/qz_gacha_pack_manager_so.h"
 #include "game/packs/opening/open_pack_animation_sm.h"
@@ -37,6 +38,15 @@ void PackDockManager::Load() {
     slot.unlockEndUtc = DateTime::FromTicks(end.value_or(0));
   }
   Refresh();
+  if (const std::string unopened = Preferences::GetString(kUnopenedBoxKey); !unopened.empty() && !IsFull()) {
+    const Ref<GachaPack> pack = QZGachaPackManagerSO::FindPackByGuid(unopened);
+    Wallet::Transaction adopt(ResourceLocation::Box, unopened);
+    adopt.Then([this, pack] {
+      Preferences::DeleteKey(kUnopenedBoxKey);
+      if (pack) TryToAddPack(pack);
+    });
+    adopt.Commit();
+  }
 }
 
 void PackDockManager::Save(int index) {
@@ -150,12 +160,16 @@ bool PackDockManager::Open(int index, const char* how) {
     return false;
   }
   const Ref<GachaPack> pack = slots_[index].pack;
-  slots_[index] = {};
-  Save(index);
-  Changed();
-  GameEventHandler::Invoke(LogFirebaseEventCode::BoxOpen, pack, std::string(how));
-  GameEventHandler::Invoke(UnpackEventCode::OnUnpackStart, nullptr, GachaPackList{pack}, nullptr, true);
-  return true;
+  // The emptied slot and the box's contents reach the disk in one commit.
+  Wallet::Transaction open(ResourceLocation::Box, pack->GetDisplayName());
+  open.Then([this, index, pack, how = std::string(how)] {
+    slots_[index] = {};
+    Save(index);
+    Changed();
+    GameEventHandler::Invoke(LogFirebaseEventCode::BoxOpen, pack, how);
+    GameEventHandler::Invoke(UnpackEventCode::OnUnpackStart, nullptr, GachaPackList{pack}, nullptr, true);
+  });
+  return open.Commit();
 }
 
 bool PackDockManager::OpenSlot(int index) {
@@ -170,12 +184,14 @@ bool PackDockManager::OpenNowByGem(int index, const std::string& source) {
   if (price > 0) {
     if (!currencies || !currencies->IsAffordable(CurrencyType::Premium, static_cast<float>(price))) return false;
     if (!OpenPackAnimationSM::Instance()) return Open(index, "gems");  // Refuses, and takes nothing.
-    const std::string item = slots_[index].pack->GetDisplayName();
-    if (!currencies->Spend(CurrencyType::Premium, static_cast<float>(price), ResourceLocation::OpenBoxNow, item)) {
-      return false;
-    }
+    // The gems and the opening reach the disk in one commit.
+    Wallet::Transaction openNow(ResourceLocation::OpenBoxNow, slots_[index].pack->GetDisplayName());
+    bool opened = false;
+    openNow.Spend(CurrencyType::Premium, static_cast<float>(price)).Then([&] { opened = Open(index, "gems"); });
+    if (!openNow.Commit() || !opened) return false;
+  } else if (!Open(index, "gems")) {
+    return false;
   }
-  if (!Open(index, "gems")) return false;
   GameEventHandler::Invoke(GachaPackDockEventCode::OnOpenNowByGem, source);
   return true;
 }

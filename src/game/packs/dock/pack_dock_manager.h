@@ -58,6 +58,9 @@ class PackDockManager : public Singleton<PackDockManager> {
 
   /// The preference keys of a slot.
   static std::string KeyOf(int index, std::string_view field);
+  /// Holds the guid of a box that was won and paid to be opened on the spot, until it is opened. One left there by a
+  /// run that ended first goes to the dock at the next start.
+  static constexpr std::string_view kUnopenedBoxKey = "PackDock_Unopened";
 
  protected:
   void OnCreateInstance() override;

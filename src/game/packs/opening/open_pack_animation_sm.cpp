@@ -10,6 +10,7 @@
 #include "engine/ui/layout/grid_layout.h"
 #include "engine/ui/ui_rect.h"
 #include "game/analytics/analytics_events.h"
+#include "game/economy/wallet.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/framework/haptics/haptic_manager.h"
 #include "game/packs/opening/bonus_card_data_so.h"
@@ -107,13 +108,15 @@ void OpenPackAnimationSM::OnUnpackStart(const EventParams& parameters) {
   const GachaPackList offers = readPacks(2);
   packs.insert(packs.end(), offers.begin(), offers.end());
 
-  // Everything is granted now, in the order in which it is shown; the show only tells of it.
+  // Everything is granted now, in the order in which it is shown, and reaches the disk in one commit; the show only
+  // tells of it.
+  GachaCardList granted;
   const auto cards = parameters.TryGet<GachaCardList>(0);
   if (!cards && parameters.Has(0)) LogError("OnUnpackStart takes a list of GachaCard in slot 0");
   if (cards && !cards->empty()) {
     Stage stage{nullptr, GachaSystemExtension::GroupDuplicate(*cards)};
     for (const auto& each : *cards) {
-      if (each) each->GrantReward();
+      if (each) granted.push_back(each);
     }
     request.givenCards = *cards;
     SortForReveal(stage.groups);
@@ -124,11 +127,16 @@ void OpenPackAnimationSM::OnUnpackStart(const EventParams& parameters) {
     if (!pack) continue;
     GachaCardList drawn = pack->GenerateCards();
     Stage stage{pack, GachaSystemExtension::GroupDuplicate(drawn)};
-    for (const auto& each : drawn) each->GrantReward();
+    granted.insert(granted.end(), drawn.begin(), drawn.end());
     request.madeCards.insert(request.madeCards.end(), drawn.begin(), drawn.end());
     SortForReveal(stage.groups);
     request.stages.push_back(std::move(stage));
   }
+  Wallet::Transaction grant(ResourceLocation::Box, "");
+  grant.Then([&granted] {
+    for (const auto& each : granted) each->GrantReward();
+  });
+  grant.Commit();
   request.offerBonusCard = parameters.TryGet<bool>(3).value_or(false);
   queue_.push_back(std::move(request));
   if (!showing_) {

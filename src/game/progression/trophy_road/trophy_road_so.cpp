@@ -1,6 +1,7 @@
 #include "game/progression/trophy_road/trophy_road_so.h"
 
 #include "game/economy/shop/shop_product_so.h"
+#include "game/economy/wallet.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/items/requirements.h"
 #include "game/match/arenas/pvp_arena_so.h"
@@ -55,10 +56,13 @@ bool TrophyRoadSO::Milestone::TryClaimCards(const GachaCardList& cards) {
           ResourceLocationProvider(ResourceLocation::TrophyRoad, fmt::format("{}", requiredAmount)));
     }
   }
-  GameEventHandler::Invoke(UnpackEventCode::OnUnpackStart, cards, nullptr, nullptr);
-  claimed = true;
-  OnClaimed.Raise();
-  return true;
+  Wallet::Transaction claim(ResourceLocation::TrophyRoad, fmt::format("{}", requiredAmount));
+  claim.Then([&] {
+    GameEventHandler::Invoke(UnpackEventCode::OnUnpackStart, cards, nullptr, nullptr);
+    claimed = true;
+    OnClaimed.Raise();
+  });
+  return claim.Claim(ClaimKey()).Commit();
 }
 
 ENGINE_DESCRIBE(TrophyRoadSO::ArenaSection) {
@@ -104,7 +108,8 @@ void TrophyRoadSO::Load() {
     // never falls, and the milestone index that analytics and the win streak read must not either.
     milestone.unlocked = highest >= milestone.requiredAmount;
     if (i == states.size()) states.emplace_back();
-    milestone.claimed = states[i].claimed;
+    // The road's record is saved later than the claim; the wallet's key is what holds after a kill.
+    milestone.claimed = states[i].claimed || Wallet::IsClaimed(milestone.ClaimKey());
     if (milestone.claimed) milestone.OnClaimed.Raise();
     milestone.SetResourceLocationProvider(this);
     milestone.OnClaimed.Add(this, [this, i] { data().milestoneStates[i].claimed = true; });

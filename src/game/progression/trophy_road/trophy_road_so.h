@@ -50,7 +50,10 @@ class TrophyRoadSO : public SavedDataSO<TrophyRoadSavedData>, public IResourceLo
     GachaCardList GetCards() const;
     /// Hands the cards to the opening and marks the milestone claimed; false, doing nothing, unless it is unlocked
     /// and not yet claimed.
+    /// Pays the cards and records the claim in one commit; claimed is true from then on, also after a kill.
     bool TryClaimCards(const GachaCardList& cards);
+    /// The wallet's claim of this milestone.
+    std::string ClaimKey() const { return fmt::format("trophy_road/{}", requiredAmount); }
     bool TryClaim() { return TryClaimCards(GetCards()); }
 
     ActionList<> OnUnlocked;

@@ -6,6 +6,7 @@
 #include "engine/platform/phone/phone.h"
 #include "engine/ui/controls/button.h"
 #include "game/economy/currency_manager.h"
+#include "game/economy/wallet.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/framework/localization_helper.h"
 #include "game/framework/messages/message_manager.h"
@@ -39,18 +40,26 @@ void ShowMessage(LocalizationTerm title, LocalizationTerm message) {
 
 }  // namespace
 
+void RVButtonBehavior::GrantReward() {
+  Wallet::Transaction reward(ResourceLocation::RV, EnumName(location));
+  reward.Then([self = Ref<RVButtonBehavior>(this)] { self->OnRewardGranted.Raise(RewardGrantedEventData{}); });
+  reward.Commit();
+}
+
 void RVButtonBehavior::HandleButtonClicked() {
   const float price = RVButtonBehaviorConfigs::RV_TICKET_CONVERSION_RATE;
   const auto currencies = CurrencyManager::Instance();
   if (currencies && currencies->IsAffordable(CurrencyType::RVTicket, price)) {
     const auto& sink = ticketSinkLocationProvider;
-    if (sink.GetLocation() != ResourceLocation::None && sink.GetItemId().empty()) {
-      currencies->Spend(CurrencyType::RVTicket, price, sink.GetLocation(), sink.GetItemId());
-    } else {
-      currencies->SpendWithoutLogEvent(CurrencyType::RVTicket, price);
-    }
-    OnStartWatchAds.Raise();
-    GrantReward();
+    const bool reported = sink.GetLocation() != ResourceLocation::None && sink.GetItemId().empty();
+    // The ticket and what it stands in for are paid in one commit.
+    Wallet::Transaction ticket(sink.GetLocation(), sink.GetItemId());
+    ticket.Spend(CurrencyType::RVTicket, price, reported ? &sink : nullptr);
+    ticket.Then([self = Ref<RVButtonBehavior>(this)] {
+      self->OnStartWatchAds.Raise();
+      self->GrantReward();
+    });
+    ticket.Commit();
     return;
   }
   if (RVButtonBehaviorConfigs::IS_CHECK_INTERNET && !Phone::Get().network->IsReachable()) {

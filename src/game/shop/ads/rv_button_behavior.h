@@ -27,7 +27,8 @@ struct RVButtonBehaviorConfigs {
 class RVButtonBehavior : public Component {
  public:
   virtual void HandleButtonClicked();
-  void GrantReward() { OnRewardGranted.Raise(RewardGrantedEventData{}); }
+  /// Whatever the listeners pay for the video reaches the disk in one commit.
+  void GrantReward();
 
   bool interactable() const;
   void SetInteractable(bool interactable);

@@ -7,6 +7,7 @@
 #include "game/analytics/analytics_events.h"
 #include "game/analytics/analytics_support.h"
 #include "game/economy/resource_location_provider.h"
+#include "game/economy/wallet.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/framework/helpers/date_time_extensions.h"
 #include "game/items/reward_group_info.h"
@@ -134,8 +135,14 @@ void ActiveSkillCardFreeOffer::Initialize(Ref<ActiveSkillSO> skill, std::functio
 }
 
 void ActiveSkillCardFreeOffer::Claim() {
-  GrantSkillCards(m_ActiveSkillSO, m_CardQuantity);
-  if (m_OnClaimCompleted) m_OnClaimCompleted();
+  if (!m_ActiveSkillSO) return;
+  // The free cards are given once, ever, and what follows the claim is saved with them.
+  Wallet::Transaction claim(ResourceLocation::None, m_ActiveSkillSO->GetItemID());
+  claim.Then([this] {
+    GrantSkillCards(m_ActiveSkillSO, m_CardQuantity);
+    if (m_OnClaimCompleted) m_OnClaimCompleted();
+  });
+  if (!claim.Claim("free_skill_cards/" + m_ActiveSkillSO->guid()).Commit() && m_OnClaimCompleted) m_OnClaimCompleted();
 }
 
 }  // namespace qz
