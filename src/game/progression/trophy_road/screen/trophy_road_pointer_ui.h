@@ -1,0 +1,62 @@
+#pragma once
+
+#include "game/foundation/prelude.h"
+
+namespace engine {
+class Text;
+class UiRect;
+}  // namespace engine
+
+namespace qz {
+
+class TrophyRoadSO;
+
+/// The marker of where the player stands on the road, with the medal count beside it for a few seconds.
+class TrophyRoadPointerUI : public Component {
+ public:
+  Ref<SceneObject> Anchor() const { return anchor; }
+  void SetAnchor(Ref<SceneObject> target) { anchor = std::move(target); }
+  virtual void Show(bool withAmount);
+  virtual void Hide();
+  virtual void ShowMedalsAmount();
+  virtual void HideMedalsAmount();
+  virtual void SetMedalsAmountVisible(bool visible);
+
+ protected:
+  void OnCreate() override;
+  void OnStart() override;
+  void OnFrame() override;
+  void OnLateFrame() override;
+
+  Ref<TrophyRoadSO> trophyRoadSO;
+  Ref<Text> medalsAmountText;
+  Ref<Text> avatarMedalsAmountText;
+  Ref<UiRect> background;
+  float backgroundWrappingTextPadding = 40;
+  float showingTextTime = 3;  ///< Seconds.
+
+  Ref<SceneObject> anchor;
+  Vec2 defaultBackgroundSize{};
+  Vec2 extendedBackgroundSize{};
+  bool isShowing = false;
+  float showTimer = -1;
+
+ private:
+  ENGINE_TYPE(TrophyRoadPointerUI, Component);
+};
+
+/// Keeps its object inside the screen on the sides it names, however its parent moves.
+class ScreenClampedUI : public Component {
+ private:
+  ENGINE_TYPE(ScreenClampedUI, Component);
+  void OnCreate() override;
+  void OnLateFrame() override;
+
+  bool clampTop = false;
+  bool clampBottom = false;
+  bool clampLeft = false;
+  bool clampRight = false;
+  Vec3 localPos{};
+};
+
+}  // namespace qz
