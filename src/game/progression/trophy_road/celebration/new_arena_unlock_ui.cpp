@@ -1,6 +1,7 @@
 #include "game/progression/trophy_road/celebration/new_arena_unlock_ui.h"
 
 #include "engine/animation/animator.h"
+#include "engine/content/asset.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/texture/render_texture.h"
@@ -74,6 +75,8 @@ void QZNewArenaUnlockUI::OnDestroy() {
         ArenaUnlockEvent::ShowLightEffect}) {
     GameEventHandler::RemoveActionEvent(code, this);
   }
+  DestroyAsset(ownBackground);
+  DestroyAsset(badgeTexture);
   Base::OnDestroy();
 }
 
@@ -105,7 +108,10 @@ void QZNewArenaUnlockUI::PlayAnimationBadge(const EventParams& parameters) {
 void QZNewArenaUnlockUI::SetUpColorBG(Ref<PvPArenaSO> arena) {
   const auto playable = arena.As<QZPvPArenaSO>();
   if (!playable || !m_BGImg || !m_BGImg->material()) return;
-  m_BGImg->SetMaterial(CloneAsset(m_BGImg->material()));
+  if (!ownBackground) {
+    ownBackground = CloneAsset(m_BGImg->material());
+    m_BGImg->SetMaterial(ownBackground);
+  }
   m_BGImg->material()->insideColor = playable->InsideColor();
   m_BGImg->material()->outsideColor = playable->OutsideColor();
 }

@@ -9,6 +9,7 @@ class Camera;
 class Image;
 class RenderTexture;
 class TextureImage;
+class UiMaterial;
 class Mesh;
 class Text;
 }  // namespace engine
@@ -49,6 +50,7 @@ class QZNewArenaUnlockUI : public Singleton<QZNewArenaUnlockUI> {
   Ref<Camera> badgeCamera;  ///< Films the badge, far from everything else, into `badgeView`.
   Ref<TextureImage> badgeView;
   Ref<RenderTexture> badgeTexture;
+  Ref<UiMaterial> ownBackground;  ///< The background's copy in the arena's colours.
   Ref<Animator> viewUIAnimator;
   Ref<Animator> badgeAnimator;
   Ref<Image> patternImg;

@@ -82,6 +82,10 @@ void QZTrophyRoadArenaBannerUI::Setup(float height, Ref<PvPArenaSO> arena) {
   if (nameArenaText && arena->GetModule<NameItemModule>()) nameArenaText->SetText(arena->GetDisplayName());
   // The blueprint's "{value}" takes the medals; "{0}" writes them as a plain number.
   ShowRequirement(requiredAmountText, arena, true);
+  // The arena that is not built yet asks for an amount that nobody reaches: it says "Coming soon" instead.
+  if (requiredAmountText && arena.As<QZEmptyPvPArenaSO>() && requiredAmountText->object()->Parent()) {
+    requiredAmountText->object()->Parent()->SetActive(false);
+  }
 }
 
 }  // namespace qz

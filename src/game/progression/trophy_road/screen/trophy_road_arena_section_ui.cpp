@@ -256,7 +256,10 @@ ENGINE_DESCRIBE(QZTrophyRoadArenaSectionUI) {
 void QZTrophyRoadArenaSectionUI::Setup(Ref<TrophyRoadSO> road, int index) {
   Base::Setup(std::move(road), index);
   const Ref<PvPArenaSO> arena = Section()->arenaSO;
-  if (BGImg && BGImg->material()) BGImg->SetMaterial(CloneAsset(BGImg->material()));
+  if (BGImg && BGImg->material()) {
+    BGImg->SetMaterial(CloneAsset(BGImg->material()));
+    ownMaterials.push_back(BGImg->material());
+  }
   const auto paint = [&](Color inside, Color outside, Ref<Sprite> pattern, std::optional<Color> tint) {
     if (BGImg && BGImg->material()) {
       BGImg->material()->insideColor = inside;
@@ -266,6 +269,7 @@ void QZTrophyRoadArenaSectionUI::Setup(Ref<TrophyRoadSO> road, int index) {
     patternImg->SetSprite(pattern);
     if (tint && patternImg->material()) {
       patternImg->SetMaterial(CloneAsset(patternImg->material()));
+      ownMaterials.push_back(patternImg->material());
       patternImg->material()->color = *tint;
     }
   };
@@ -274,6 +278,11 @@ void QZTrophyRoadArenaSectionUI::Setup(Ref<TrophyRoadSO> road, int index) {
   } else if (const auto placeholder = arena.As<QZEmptyPvPArenaSO>()) {
     paint(placeholder->InsideColor(), placeholder->OutsideColor(), placeholder->PatternSprite(), std::nullopt);
   }
+}
+
+void QZTrophyRoadArenaSectionUI::OnDestroy() {
+  for (const auto& material : ownMaterials) DestroyAsset(material);
+  ownMaterials.clear();
 }
 
 bool QZTrophyRoadArenaSectionUI::NeedUpdate(float, float) const { return Section()->IsUnlocked(); }

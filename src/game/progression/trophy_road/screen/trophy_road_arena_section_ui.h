@@ -145,11 +145,13 @@ class QZTrophyRoadArenaSectionUI : public TrophyRoadArenaSectionUI {
 
  private:
   ENGINE_TYPE(QZTrophyRoadArenaSectionUI, TrophyRoadArenaSectionUI);
+  void OnDestroy() override;
 
   Ref<Image> BGImg;
   Ref<Image> patternImg;
   bool isCompleteSnapNewArena = true;
   bool isAnnounced = false;
+  std::vector<Ref<Asset>> ownMaterials;  // Copies made for this section's colours, destroyed with it.
 };
 
 }  // namespace qz

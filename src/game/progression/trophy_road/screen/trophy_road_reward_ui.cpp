@@ -100,7 +100,15 @@ void TrophyRoadRewardUI::OnCreate() {
   UpdateUIImmediately();
 }
 
-void TrophyRoadRewardUI::OnDestroy() { UnsubEvents(); }
+void TrophyRoadRewardUI::OnDestroy() {
+  UnsubEvents();
+  ReleaseOwnCards();
+}
+
+void TrophyRoadRewardUI::ReleaseOwnCards() {
+  ReleaseCards(cards);
+  cards.clear();
+}
 
 void TrophyRoadRewardUI::UnsubEvents() {
   if (auto* shown = milestone()) shown->OnClaimed.RemoveAll(this);
@@ -108,11 +116,25 @@ void TrophyRoadRewardUI::UnsubEvents() {
 
 void TrophyRoadRewardUI::HandleClaimed() { UpdateUIImmediately(); }
 
+GachaCardList TrophyRoadRewardUI::MakeCards() const { return milestone()->GetCards(); }
+
+GachaCardList QZTrophyRoadRewardUI::MakeCards() const {
+  const auto* shown = milestone();
+  const auto generator = GachaCardGenerator::Instance();
+  if (!shown || !shown->reward || !generator) return {};
+  RewardGroupInfo group{shown->reward->currencyItems, {}, shown->reward->consumableItems};
+  for (const auto& [item, value] : shown->reward->generalItems) {
+    if (!item.As<GachaCard_RandomPart>() && !item.As<GachaPack>()) group.generalItems[item] = value;
+  }
+  return generator->Generate(group);
+}
+
 void TrophyRoadRewardUI::Setup(Ref<TrophyRoadSO> roadSO, int index) {
   UnsubEvents();
+  ReleaseOwnCards();
   road = std::move(roadSO);
   milestoneIndex = index;
-  cards = milestone()->GetCards();
+  cards = MakeCards();
   milestone()->OnClaimed.Add(this, &TrophyRoadRewardUI::HandleClaimed);
   GenerateCardsUI();
   UpdateUIImmediately();
@@ -241,7 +263,8 @@ Routine TrophyRoadRewardUI::CRPlayUpdatingUIAnimation(float duration) {
 }
 
 void TrophyRoadRewardUI::Claim() {
-  if (auto* shown = milestone()) shown->TryClaimCards(cards);
+  auto* shown = milestone();
+  if (shown && shown->TryClaimCards(cards)) cards.clear();  // The opening shows them last and releases them.
 }
 
 ENGINE_DESCRIBE(QZTrophyRoadRewardUI) {

@@ -69,6 +69,8 @@ class TrophyRoadRewardUI : public Component {
   void OnCreate() override;
   void OnDestroy() override;
   virtual void HandleClaimed();
+  /// The cards that the node shows and grants.
+  virtual GachaCardList MakeCards() const;
   virtual Routine CRPlayUpdatingUIAnimation(float duration);
   virtual void GenerateCardsUI();
   virtual void GenerateExplicitCards();
@@ -76,6 +78,8 @@ class TrophyRoadRewardUI : public Component {
   /// Whether a general item of the reward shows as a random card, and as what.
   virtual bool TryGenerateRandomCardsInfo(Ref<ItemSO> item, float value, RarityType& rarity, int& count);
   void UnsubEvents();
+  /// Lets go of the cards, unless the opening took them.
+  void ReleaseOwnCards();
   void ClearTweens();
   void CreateAnchorsBothSides();
   Ref<SceneObject> AddCardView(Ref<SceneObject> view);
@@ -106,7 +110,7 @@ class TrophyRoadRewardUI : public Component {
 
   Ref<TrophyRoadSO> road;
   int milestoneIndex = -1;
-  GachaCardList cards;
+  GachaCardList cards;  ///< Made cards are assets: released with the node, unless a claim handed them on.
   std::vector<Ref<SceneObject>> cardControllers;
   std::vector<Ref<SceneObject>> leftCardAnchors;
   std::vector<Ref<SceneObject>> rightCardAnchors;
@@ -127,6 +131,8 @@ class QZTrophyRoadRewardUI : public TrophyRoadRewardUI {
   Ref<GachaPack> Pack() const { return gachaPack; }
 
  protected:
+  /// Random parts are drawn by the node itself, one card cell for each, so the reward's own cards leave them out.
+  GachaCardList MakeCards() const override;
   Routine CRPlayUpdatingUIAnimation(float duration) override;
   void GenerateCardsUI() override;
   bool TryGenerateRandomCardsInfo(Ref<ItemSO> item, float value, RarityType& rarity, int& count) override;
