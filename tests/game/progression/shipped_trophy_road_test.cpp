@@ -44,6 +44,7 @@ TEST_F(ShippedTrophyRoad, FiveWinsOpenTheDesertAndTheFirstRewardsAreKept) {
   const float coins = Balance(CurrencyType::Standard);
   const GachaCardList cards = road->ArenaSections()[0].milestones[0].GetCards();
   ASSERT_TRUE(road->ArenaSections()[0].milestones[0].TryClaimCards(cards));
+  for (const Ref<GachaCard>& card : cards) card->GrantReward();  // What the opening does.
   ReleaseCards(cards);
   EXPECT_EQ(Balance(CurrencyType::Standard), coins + 100);
 

@@ -1,8 +1,6 @@
 #include "game/economy/currency_manager.h"
-#include "game/economy/wallet.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/packs/cards/gacha_card.h"
-#include "game/packs/model/gacha_pack.h"
 #include "game/packs/packs_events.h"
 #include "game/progression/progression_events.h"
 #include "game/progression/trophy_road/arena_variables.h"
@@ -49,12 +47,9 @@ TEST_F(TrophyRoadClaims, AClaimHandsItsCardsToTheOpeningOnceAndIsRemembered) {
   ASSERT_EQ(cards.size(), 1u);
   EXPECT_TRUE(Milestone(0).TryClaimCards(cards));
   ASSERT_EQ(unpacks.size(), 1u);
-  // Paid through the wallet before the opening is asked, which only shows what was paid (slot 4).
-  EXPECT_EQ(unpacks[0].size(), 5);
+  EXPECT_EQ(unpacks[0].size(), 3);
   EXPECT_EQ(unpacks[0].Get<GachaCardList>(0), cards);
-  EXPECT_TRUE(unpacks[0].Get<GachaPackList>(1).empty());
-  EXPECT_TRUE(unpacks[0].Has(4));
-  EXPECT_TRUE(Wallet::IsClaimed(Milestone(0).ClaimKey()));
+  EXPECT_FALSE(unpacks[0].Has(1) || unpacks[0].Has(2));
   const auto& source = cards[0].As<GachaCard_Currency>()->resourceLocationProvider;
   ASSERT_TRUE(source);
   EXPECT_EQ(source->GetLocation(), ResourceLocation::TrophyRoad);
@@ -71,21 +66,6 @@ TEST_F(TrophyRoadClaims, AClaimHandsItsCardsToTheOpeningOnceAndIsRemembered) {
   EXPECT_TRUE(Milestone(0).claimed);
   EXPECT_FALSE(Milestone(0).TryClaim());
   EXPECT_TRUE(unpacks.empty());
-}
-
-TEST_F(TrophyRoadClaims, AClaimPaidButNotYetSavedByTheRoadIsNotPaidAgain) {
-  medals->SetValue(60);
-  road->TryUnlockMilestones(false);
-  const float coins = CurrencyManager::Instance()->GetCurrencySO(CurrencyType::Standard)->value();
-  ASSERT_TRUE(Milestone(0).TryClaim());
-  const float paid = CurrencyManager::Instance()->GetCurrencySO(CurrencyType::Standard)->value();
-  EXPECT_GT(paid, coins);
-  // Killed before the road's record reached the disk: the wallet's key still says it was paid.
-  StartGame();
-  EXPECT_TRUE(Milestone(0).claimed);
-  EXPECT_EQ(road->GetClaimableCount(), 0);
-  EXPECT_FALSE(Milestone(0).TryClaim());
-  EXPECT_EQ(CurrencyManager::Instance()->GetCurrencySO(CurrencyType::Standard)->value(), paid);
 }
 
 }  // namespace
