@@ -20,6 +20,7 @@ ENGINE_ENUM(UnreadLocation,
     GemPacks,
     RVTickets,
     SeasonCompletedMissions,
-    SeasonUnlockedMilestones);
+    SeasonUnlockedMilestones,
+    RemoveAds);
 
 }  // namespace qz

@@ -1,4 +1,6 @@
 #include "game/garage/info_popup/gear_info_popup.h"
+#include "game/home/button_type.h"
+#include "game/home/home_events.h"
 
 #include <fmt/format.h>
 
@@ -113,6 +115,10 @@ void GearInfoPopup::OnStart() {
   GameEventHandler::AddActionEvent(PartManagementEventCode::OnPartUpgraded, this, &GearInfoPopup::OnPartChanged);
   GameEventHandler::AddActionEvent(Code::OnGearCardInfoPopUpShow, this, &GearInfoPopup::GetPartSO);
   GameEventHandler::AddActionEvent(BossFightEventCode::OnClaimBossComplete, this, &GearInfoPopup::OnClaimBossComplete);
+  // Sent to another tab from the popup (to the shop for gems, say), the player does not find it still open there.
+  GameEventHandler::AddActionEvent(MainSceneEventCode::OnExitPreviousButton, this, [this](const EventParams& left) {
+    if (left.TryGet<ButtonType>(0) == ButtonType::Character && isShowing) OnClose();
+  });
   if (claimRVButton) claimRVButton->onClick.Add(this, &GearInfoPopup::OnClickClaimBossBtn);
   const std::pair<Ref<EquipGearButton>, int> equips[] = {{EquipSlot_1_ButtonDefault, -1},
                                                          {EquipSlot_2_ButtonDefault, -1},

@@ -95,8 +95,10 @@ void KV_IAPButton::SetupView() {
   const std::string localized = store->LocalizedPriceString(*product);
   SetText(priceTxt.valueText, localized.empty() ? product->defaultPrice() : localized);
   if (priceTxt.originalValueText) {
-    SetText(priceTxt.originalValueText,
-            OriginalPriceText(*product, localized, store->PriceInLocalCurrency(*product), store->culture()));
+    SetText(
+        priceTxt.originalValueText,
+        OriginalPriceText(*product, localized, localized.empty() ? std::nullopt : store->PriceInLocalCurrency(*product),
+                          store->culture()));
   }
   ShowDiscountRate(priceTxt.discountRateText, static_cast<float>(product->discountRate));
 }

@@ -10,6 +10,14 @@
 
 namespace qz {
 
+namespace {
+
+bool ShownOnTheBar(CurrencyType type) {
+  return type == CurrencyType::Standard || type == CurrencyType::Premium || type == CurrencyType::EventTicket;
+}
+
+}  // namespace
+
 ENGINE_DESCRIBE(QZCurrencyProductPurchasingHandler) {}
 
 void QZCurrencyProductPurchasingHandler::OnProcessPurchase(const EventParams& parameters) {
@@ -18,6 +26,7 @@ void QZCurrencyProductPurchasingHandler::OnProcessPurchase(const EventParams& pa
   if (!product) return;
   if (const auto manager = CurrencyManager::Instance()) {
     for (const auto& [currency, amount] : product->currencyItems) {
+      if (!ShownOnTheBar(currency)) continue;  // Tickets and cards have no counter to fly to.
       const Ref<UiRect>* from = currencyBuyButton->CurrencyEmitPoints().Find(currency);
       const Vec3 start = from && *from ? (*from)->object()->Position() : currencyBuyButton->object()->Position();
       manager->PlayAcquireAnimation(currency, amount.value, start);

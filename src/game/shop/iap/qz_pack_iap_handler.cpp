@@ -13,6 +13,14 @@
 
 namespace qz {
 
+namespace {
+
+bool ShownOnTheBar(CurrencyType type) {
+  return type == CurrencyType::Standard || type == CurrencyType::Premium || type == CurrencyType::EventTicket;
+}
+
+}  // namespace
+
 ENGINE_DESCRIBE(QZPackIAPHandler) {}
 
 namespace {
@@ -74,6 +82,7 @@ void QZPackIAPHandler::HandleProcessPurchase(Ref<IAPProductSO> product, bool pro
   // The icons fly from the button that sold them, over counters that already hold the amounts.
   if (const auto manager = CurrencyManager::Instance(); manager && _IAPButton) {
     for (const auto& [currency, amount] : product->currencyItems) {
+      if (!ShownOnTheBar(currency)) continue;  // Tickets and cards have no counter to fly to.
       const Ref<UiRect>* from = _IAPButton->CurrencyEmitPoints().Find(currency);
       const Vec3 start = from && *from ? (*from)->object()->Position() : _IAPButton->object()->Position();
       manager->PlayAcquireAnimation(currency, amount.value, start);

@@ -1,0 +1,33 @@
+#include "game/shop/ads/rv_ticket_state_handle.h"
+
+#include "engine/render/texture/sprite.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/ui_rect.h"
+#include "game/economy/currency_manager.h"
+#include "game/shop/ads/rv_button_behavior.h"
+
+namespace qz {
+
+ENGINE_DESCRIBE(RVTicketStateHandle) {
+  REQUIRED(icon);
+  FIELD(videoSprite);
+  FIELD(ticketSprite);
+  FIELD(ticketOffset);
+  ACTION(UpdateView);
+}
+
+void RVTicketStateHandle::OnStart() {
+  originalAnchoredPos = UiRect::Of(icon->object())->anchoredPosition();
+  UpdateView();
+}
+
+void RVTicketStateHandle::UpdateView() {
+  const auto manager = CurrencyManager::Instance();
+  const bool ticket =
+      manager && manager->IsAffordable(CurrencyType::RVTicket, RVButtonBehaviorConfigs::RV_TICKET_CONVERSION_RATE);
+  const Ref<Sprite> wanted = ticket ? ticketSprite : videoSprite;
+  if (wanted && icon->sprite() != wanted) icon->SetSprite(wanted);
+  UiRect::Of(icon->object())->SetAnchoredPosition(ticket ? originalAnchoredPos + ticketOffset : originalAnchoredPos);
+}
+
+}  // namespace qz

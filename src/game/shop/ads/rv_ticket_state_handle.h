@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/foundation/prelude.h"
+
+namespace engine {
+class Image;
+class Sprite;
+class UiRect;
+}  // namespace engine
+
+namespace qz {
+
+/// The icon of a video button: a skip-ad ticket, moved by its offset, while the player holds one to pay with; the
+/// video otherwise.
+class RVTicketStateHandle : public Component {
+ public:
+  void UpdateView();
+
+ private:
+  ENGINE_TYPE(RVTicketStateHandle, Component);
+  void OnStart() override;
+  void OnFrame() override { UpdateView(); }
+
+  Ref<Image> icon;
+  Ref<Sprite> videoSprite;
+  Ref<Sprite> ticketSprite;
+  Vec2 ticketOffset{0, 0};
+  Vec2 originalAnchoredPos{0, 0};
+};
+
+}  // namespace qz
