@@ -87,15 +87,18 @@ void Play(const Options& options) {
 
   std::vector<std::filesystem::path> contentDirs{FindProjectDir() / "content"};
   contentDirs.insert(contentDirs.end(), options.contentDirs.begin(), options.contentDirs.end());
-  Application app({.contentDirs = contentDirs,
-                   .dataDir = options.dataDir.empty() ? DefaultDataFolder() : options.dataDir,
-                   .seed = options.seed});
-  Window window({.title = std::string(kBuildSettings.productName), .size = options.size});
-  SoundDevice::Open();
-  Haptics::Connect(HapticMotor::Find());
-  Phone::Get().UseDesktop();
-  app.Boot(options.scene);
-  window.Run(app, [] { return stopRequested != 0; });
+  for (bool again = true; again;) {
+    Application app({.contentDirs = contentDirs,
+                     .dataDir = options.dataDir.empty() ? DefaultDataFolder() : options.dataDir,
+                     .seed = options.seed});
+    Window window({.title = std::string(kBuildSettings.productName), .size = options.size});
+    SoundDevice::Open();
+    Haptics::Connect(HapticMotor::Find());
+    Phone::Get().UseDesktop();
+    app.Boot(options.scene);
+    window.Run(app, [] { return stopRequested != 0; });
+    again = App::RestartRequested() && stopRequested == 0;
+  }
 }
 
 }  // namespace

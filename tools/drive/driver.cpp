@@ -76,6 +76,11 @@ void Driver::Quit() {
 
 void Driver::Frame() {
   Application& app = Game();
+  if (App::RestartRequested()) {
+    // As the host does: the run ends, and the next frame is the first of a new one.
+    Quit();
+    return Frame();
+  }
   if (App::QuitRequested()) Fail("the game has quit");
   Tell(&Watcher::BeforeFrame);
 

@@ -22,6 +22,7 @@ struct AppState {
   bool paused = false;
   bool quitting = false;
   bool quitRequested = false;
+  bool restartRequested = false;
   Event<bool> onPause;
 };
 
@@ -134,6 +135,8 @@ bool App::IsPaused() { return State().paused; }
 bool App::IsQuitting() { return State().quitting; }
 void App::RequestQuit() { State().quitRequested = true; }
 bool App::QuitRequested() { return State().quitRequested; }
+void App::RequestRestart() { State().quitRequested = State().restartRequested = true; }
+bool App::RestartRequested() { return State().restartRequested; }
 Event<bool>& App::OnPause() { return State().onPause; }
 
 }  // namespace engine

@@ -48,6 +48,10 @@ struct App {
   /// Asks the host to end the run after this frame.
   static void RequestQuit();
   static bool QuitRequested();
+  /// Asks the host to end the run after this frame and start a new one on the same data, as a player who closes and
+  /// reopens the game would.
+  static void RequestRestart();
+  static bool RestartRequested();
   /// Raised after the components' `OnPause`.
   static Event<bool>& OnPause();
 };

@@ -25,17 +25,18 @@ auto Call(const char* verb, const fs::path& path, auto call) {
   }
 }
 
-auto WriteStep(const char* verb, const fs::path& path, auto call) {
+auto WriteStep(const char* verb, const fs::path& path, auto call, bool evenWhenFull = false) {
   return Call(verb, path, [&]() -> decltype(call()) {
     const auto* faults = PerRunIfMade<DiskFaults>();
-    if (!faults || !faults->failsNext || !faults->failsNext()) return call();
+    const bool fails = faults && ((faults->full && !evenWhenFull) || (faults->failsNext && faults->failsNext()));
+    if (!fails) return call();
     errno = ENOSPC;
     return -1;
   });
 }
 
 void Rename(const fs::path& from, const fs::path& to) {
-  WriteStep("rename", from, [&] { return ::rename(from.c_str(), to.c_str()); });
+  WriteStep("rename", from, [&] { return ::rename(from.c_str(), to.c_str()); }, true);
 }
 
 /// For writes that only add safety: their failure must not hide that the data itself is in place.
@@ -49,14 +50,23 @@ void WarnOnFailure(const auto& action) {
 
 }  // namespace
 
+bool IsMadeUnreadable(const fs::path& file) {
+  const auto* faults = PerRunIfMade<DiskFaults>();
+  return faults && faults->unreadable && faults->unreadable(file);
+}
+
 void CheckForDiskFault(const fs::path& file) {
-  WriteStep("write", file, [] { return 0; });
+  // The database meets a full disk on its own, through its file layer.
+  WriteStep("write", file, [] { return 0; }, true);
 }
 
 OpenFile::OpenFile(fs::path path, int flags) : path_(std::move(path)) {
   // Opening a FIFO or a device could wait for ever; without blocking, it opens and is then refused.
   const int blocking = flags & O_DIRECTORY ? 0 : O_NONBLOCK;
-  const auto open = [&] { return ::open(path_.c_str(), flags | blocking | O_CLOEXEC, S_IRUSR | S_IWUSR); };
+  const auto open = [&] {
+    if (IsMadeUnreadable(path_)) return errno = EACCES, -1;
+    return ::open(path_.c_str(), flags | blocking | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  };
   descriptor_ = flags & O_CREAT ? WriteStep("create", path_, open) : Call("open", path_, open);
   if (!blocking) return;
   struct stat status{};
@@ -80,7 +90,9 @@ std::string OpenFile::ReadAll() {
 
 void OpenFile::WriteAll(std::string_view bytes) {
   while (!bytes.empty()) {
-    bytes.remove_prefix(WriteStep("write", path_, [&] { return ::write(descriptor_, bytes.data(), bytes.size()); }));
+    const auto written = WriteStep("write", path_, [&] { return ::write(descriptor_, bytes.data(), bytes.size()); });
+    PerRun<StorageStats>().bytesWritten += static_cast<uint64_t>(written);
+    bytes.remove_prefix(written);
   }
 }
 

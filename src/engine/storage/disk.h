@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -52,9 +53,21 @@ void WriteWithBackup(const std::filesystem::path& file, std::string_view bytes);
 std::optional<std::string> ReadWithBackup(const std::filesystem::path& file,
                                           const std::function<bool(const std::string&)>& isSound);
 
-/// Lets tests fail a write at any step: `PerRun<DiskFaults>().failsNext` is asked before each.
+/// Lets tests fail a write at any step: `PerRun<DiskFaults>().failsNext` is asked before each. `full` makes the disk
+/// behave as one without room: no file can be made or grown, by the game or by the database, but what is there reads.
+/// `unreadable` names files that refuse to be opened, as one without read permission does.
 struct DiskFaults {
   std::function<bool()> failsNext;
+  bool full = false;
+  std::function<bool(const std::filesystem::path&)> unreadable;
+};
+
+/// Whether `DiskFaults` says that the file refuses to be opened.
+bool IsMadeUnreadable(const std::filesystem::path& file);
+
+/// What the game has written into its files this run, for measuring wear.
+struct StorageStats {
+  uint64_t bytesWritten = 0;
 };
 
 /// Asks `DiskFaults` about a write made elsewhere, such as the database's, and throws as a full disk would.

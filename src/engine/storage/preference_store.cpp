@@ -2,10 +2,13 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/core/log.h"
 #include "engine/storage/disk.h"
+#include "engine/storage/sqlite_vfs.h"
 
 namespace engine {
 namespace {
@@ -29,17 +32,43 @@ std::string TextAt(sqlite3_stmt* row, int column) {
   return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
 }
 
-PreferenceStore::Value ValueAt(sqlite3_stmt* row, int column) {
+/// The value in its kind, brought within what the kind holds: an integer beyond 32 bits or a number beyond a float's
+/// reach reads as the nearest bound, with a warning naming the key.
+PreferenceStore::Value ValueAt(sqlite3_stmt* row, int column, std::string_view key) {
   switch (sqlite3_column_type(row, column)) {
-    case SQLITE_INTEGER:
-      return sqlite3_column_int(row, column);
-    case SQLITE_FLOAT:
-      return static_cast<float>(sqlite3_column_double(row, column));
+    case SQLITE_INTEGER: {
+      const sqlite3_int64 value = sqlite3_column_int64(row, column);
+      const auto bounded = std::clamp<sqlite3_int64>(value, INT32_MIN, INT32_MAX);
+      if (bounded != value) LogWarning("The integer stored under \"{}\" is out of range; {} is used", key, bounded);
+      return static_cast<int>(bounded);
+    }
+    case SQLITE_FLOAT: {
+      const double value = sqlite3_column_double(row, column);
+      constexpr double kMost = std::numeric_limits<float>::max();
+      if (std::isfinite(value) && std::abs(value) > kMost) {
+        LogWarning("The number stored under \"{}\" is out of range; the nearest bound is used", key);
+        return static_cast<float>(std::copysign(kMost, value));
+      }
+      return static_cast<float>(value);
+    }
     case SQLITE_NULL:
       return std::numeric_limits<float>::quiet_NaN();  // SQLite's way of storing it.
     default:
       return TextAt(row, column);
   }
+}
+
+/// The file as a URI that reads it as it stands, taking no lock and making no file beside it.
+std::string ImmutableUri(const fs::path& file) {
+  std::string uri = "file:";
+  for (const char letter : fs::absolute(file).string()) {
+    if (letter == '%' || letter == '?' || letter == '#') {
+      uri += fmt::format("%{:02X}", static_cast<unsigned char>(letter));
+    } else {
+      uri += letter;
+    }
+  }
+  return uri + "?immutable=1";
 }
 
 int Bind(sqlite3_stmt* statement, int slot, int value) { return sqlite3_bind_int(statement, slot, value); }
@@ -52,9 +81,14 @@ int Bind(sqlite3_stmt* statement, int slot, const std::string& text) {
 
 class PreferenceStore::Database {
  public:
-  explicit Database(const char* file) {
+  enum class Mode { Write, Read, ReadAsItStands };
+
+  explicit Database(const fs::path& file, Mode mode = Mode::Write) {
     sqlite3* connection = nullptr;
-    const int result = sqlite3_open(file, &connection);
+    const std::string name = mode == Mode::ReadAsItStands ? ImmutableUri(file) : file.string();
+    const int flags = mode == Mode::Write ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                                          : SQLITE_OPEN_READONLY | (mode == Mode::ReadAsItStands ? SQLITE_OPEN_URI : 0);
+    const int result = sqlite3_open_v2(name.c_str(), &connection, flags, file == ":memory:" ? nullptr : StorageVfs());
     connection_.reset(connection);
     Check(result);
   }
@@ -66,7 +100,9 @@ class PreferenceStore::Database {
     if (!Step(check) || TextAt(check.get(), 0) != "ok") throw Damaged("it fails the integrity check");
     Values values;
     for (const Statement rows = Prepare("SELECT key, value FROM preferences"); Step(rows);) {
-      values.emplace(TextAt(rows.get(), 0), ValueAt(rows.get(), 1));
+      std::string key = TextAt(rows.get(), 0);
+      Value value = ValueAt(rows.get(), 1, key);
+      values.emplace(std::move(key), std::move(value));
     }
     return values;
   }
@@ -101,6 +137,8 @@ class PreferenceStore::Database {
   /// The bytes of a database file that holds `keys`.
   static std::string Image(const Keys& keys, const Values& values) {
     Database database(":memory:");
+    // Small pages: a commit of one changed value writes one page.
+    database.Run("PRAGMA page_size = 1024");
     database.Write(keys, values);
     sqlite3_int64 size = 0;
     const std::unique_ptr<unsigned char, Release> bytes(
@@ -129,14 +167,7 @@ class PreferenceStore::Database {
   std::unique_ptr<sqlite3, Release> connection_;
 };
 
-PreferenceStore::PreferenceStore(fs::path file) : file_(std::move(file)) {
-  try {
-    Load();
-    mayWrite_ = true;
-  } catch (const std::exception& failure) {
-    LogError("cannot read {}: {}; no preference will be saved in this run", file_.string(), failure.what());
-  }
-}
+PreferenceStore::PreferenceStore(fs::path file) : file_(std::move(file)) { Load(); }
 
 PreferenceStore::~PreferenceStore() {
   Commit();
@@ -144,33 +175,95 @@ PreferenceStore::~PreferenceStore() {
 }
 
 void PreferenceStore::Load() {
-  if (LoadFrom(file_)) return;
-  // A log that has lost its database must not be replayed into the next one.
-  if (const auto log = WithSuffix(file_, "-wal"); fs::exists(log)) SetAside(log);
-  if (!LoadFrom(BackupOf(file_))) return;
-  LogWarning("using the last good copy of {}", file_.string());
-  changed_ = AllKeys();
+  const Outcome main = LoadFrom(file_);
+  if (main == Outcome::Read) {
+    mayWrite_ = true;
+    return;
+  }
+  const std::string mainProblem = problem_;
+  if (main == Outcome::Damaged) {
+    // A log that has lost its database must not be replayed into the next one.
+    if (const auto log = WithSuffix(file_, "-wal"); fs::exists(log)) {
+      try {
+        SetAside(log);
+      } catch (const StorageError& failure) {
+        problem_ = failure.what();
+        return LogError("cannot read {}: {}; nothing is saved until it can be", file_.string(), problem_);
+      }
+    }
+  }
+  const Outcome backup = LoadFrom(BackupOf(file_));
+  if (backup == Outcome::Read) {
+    LogWarning("using the last good copy of {}", file_.string());
+    changed_ = AllKeys();
+    urgent_ = true;
+    mayWrite_ = true;
+    // What could not be opened is moved out of the way, never written over.
+    setAside_ = main == Outcome::Unopenable;
+    problem_ = mainProblem;
+    return;
+  }
+  values_.clear();
+  if (main == Outcome::Unopenable || backup == Outcome::Unopenable) {
+    // Stored progress that cannot be read now may well be readable later: starting afresh over it would lose it.
+    if (main == Outcome::Unopenable) problem_ = mainProblem;
+    return LogError("cannot read {}: {}; nothing is saved until it can be", file_.string(), problem_);
+  }
+  problem_.clear();
+  mayWrite_ = true;
 }
 
-bool PreferenceStore::LoadFrom(const fs::path& file) {
-  if (!fs::exists(file)) return false;
-  try {
-    bool writable = false;
-    {
-      Database database(file.c_str());
-      values_ = database.ReadAll();
-      writable = database.AcceptsWrites();
+PreferenceStore::Outcome PreferenceStore::LoadFrom(const fs::path& file) {
+  std::error_code error;
+  const fs::file_status status = fs::status(file, error);
+  if (status.type() == fs::file_type::not_found) return Outcome::Absent;
+  const auto unopenable = [&](std::string_view why) {
+    problem_ = why;
+    LogWarning("cannot open {}: {}", file.string(), why);
+    return Outcome::Unopenable;
+  };
+  if (error) return unopenable(error.message());
+  const auto damaged = [&](std::string_view why) {
+    try {
+      LogWarning("{} is damaged ({}); it is kept as {}", file.string(), why, SetAside(file).string());
+      return Outcome::Damaged;
+    } catch (const StorageError& failure) {
+      return unopenable(failure.what());
     }
-    if (!writable) {
-      // Every save would fail for good: the next commit writes what it held into a new file.
-      LogWarning("{} takes no more writes; it is kept as {}", file.string(), SetAside(file).string());
-      changed_ = AllKeys();
+  };
+  // A FIFO would keep the database waiting for ever, and a folder holds nothing of ours.
+  if (!fs::is_regular_file(status)) return damaged("it is not a regular file");
+
+  std::string firstFailure;
+  for (const auto mode : {Database::Mode::Write, Database::Mode::Read, Database::Mode::ReadAsItStands}) {
+    // Read as it stands, a file would lose what its log holds.
+    if (mode == Database::Mode::ReadAsItStands && fs::file_size(WithSuffix(file, "-wal"), error) > 0 && !error) break;
+    try {
+      bool writable = false;
+      {
+        Database database(file, mode);
+        values_ = database.ReadAll();
+        writable = mode == Database::Mode::Write && database.AcceptsWrites();
+      }
+      if (mode != Database::Mode::Write) {
+        // A full disk or a folder closed to writing: play on with what is stored, and save once the disk lets us.
+        LogWarning("{} can only be read ({}); progress is not saved until it can be written", file.string(),
+                   firstFailure);
+        problem_ = firstFailure;
+        readOnly_ = true;
+      } else if (!writable) {
+        // Every save would fail for good: the next commit writes what it held into a new file.
+        LogWarning("{} takes no more writes; it is kept as {}", file.string(), SetAside(file).string());
+        changed_ = AllKeys();
+      }
+      return Outcome::Read;
+    } catch (const Damaged& damage) {
+      return damaged(damage.what());
+    } catch (const StorageError& failure) {
+      if (firstFailure.empty()) firstFailure = failure.what();
     }
-    return true;
-  } catch (const Damaged& damage) {
-    LogWarning("{} is damaged ({}); it is kept as {}", file.string(), damage.what(), SetAside(file).string());
-    return false;
   }
+  return unopenable(firstFailure);
 }
 
 PreferenceStore::Keys PreferenceStore::AllKeys() const {
@@ -184,36 +277,53 @@ const PreferenceStore::Value* PreferenceStore::Find(std::string_view key) const 
   return entry == values_.end() ? nullptr : &entry->second;
 }
 
-void PreferenceStore::Set(std::string_view key, Value value) {
+void PreferenceStore::Set(std::string_view key, Value value, bool urgent) {
   if (const Value* held = Find(key); held && *held == value) return;
   values_.insert_or_assign(*changed_.emplace(key).first, std::move(value));
+  urgent_ |= urgent;
 }
 
 void PreferenceStore::Erase(std::string_view key) {
-  if (Find(key)) values_.erase(*changed_.emplace(key).first);
+  if (!Find(key)) return;
+  values_.erase(*changed_.emplace(key).first);
+  urgent_ = true;
 }
 
 void PreferenceStore::Clear() {
   changed_.merge(AllKeys());
   values_.clear();
+  urgent_ = true;
 }
 
 void PreferenceStore::Commit() {
   if (changed_.empty() || !mayWrite_) return;
   try {
+    if (setAside_) {
+      for (const fs::path& file : {WithSuffix(file_, "-wal"), file_}) {
+        if (fs::exists(file))
+          LogWarning("{} could not be opened; it is kept as {}", file.string(), SetAside(file).string());
+      }
+      setAside_ = false;
+    }
     if (!database_) {
       // The file appears whole, so that an empty one can only mean damage.
       if (!fs::exists(file_)) WriteFileAtomically(file_, Database::Image(AllKeys(), values_));
-      database_ = std::make_unique<Database>(file_.c_str());
-      database_->Run("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+      database_ = std::make_unique<Database>(file_);
+      // The log is folded back into the file every few pages and kept short, so that it never fills a small disk.
+      database_->Run(
+          "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 32;"
+          "PRAGMA journal_size_limit = 65536");
     }
     CheckForDiskFault(file_);
     database_->Write(changed_, values_);
     changed_.clear();
+    urgent_ = false;
     backupStale_ = true;
-    failing_ = false;
+    failing_ = readOnly_ = false;
+    problem_.clear();
   } catch (const std::exception& failure) {
     database_.reset();
+    problem_ = failure.what();
     if (!std::exchange(failing_, true)) LogError("cannot save {}: {}", file_.string(), failure.what());
     // A file that broke while the game ran is replaced by the next start, from this copy.
     backupStale_ |= dynamic_cast<const Damaged*>(&failure) != nullptr;
@@ -221,12 +331,17 @@ void PreferenceStore::Commit() {
 }
 
 void PreferenceStore::WriteBackup() {
-  if (!std::exchange(backupStale_, false)) return;
+  if (!mayWrite_ || !std::exchange(backupStale_, false)) return;
   try {
     WriteFileAtomically(BackupOf(file_), Database::Image(AllKeys(), values_));
   } catch (const std::exception& failure) {
     LogWarning("cannot back up the preferences: {}", failure.what());
   }
+}
+
+PreferenceStore::Health PreferenceStore::health() const {
+  if (!mayWrite_) return Health::Unreadable;
+  return failing_ || readOnly_ || setAside_ ? Health::NotSaving : Health::Sound;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/phases.h"
 #include "engine/core/run_state.h"
+#include "engine/core/time.h"
 #include "engine/scene/application.h"
 #include "engine/storage/preference_store.h"
 
@@ -10,6 +11,8 @@ namespace {
 
 struct GameStore : PreferenceStore {
   GameStore() : PreferenceStore(App::Config().dataDir / "preferences.db") {}
+
+  float lastAttempt = 0;  ///< Real time of the last commit tried.
 };
 
 PreferenceStore& Store() { return PerRun<GameStore>(); }
@@ -20,7 +23,16 @@ T Get(std::string_view key, const auto& fallback) {
   return value ? *value : T(fallback);
 }
 
-ENGINE_PHASE_HOOK(Phase::Commit, 0, Preferences::Commit);
+/// The end of a frame: what matters is written at once, counters and retries only every few seconds.
+void CommitDue() {
+  auto* store = PerRunIfMade<GameStore>();
+  if (!store || !store->HasChanges()) return;
+  const bool due = Time::RealNow() - store->lastAttempt >= Preferences::kCounterDelay;
+  const bool urgent = store->HasUrgentChanges() && !store->IsRefused();
+  if (due || urgent || App::IsPaused() || App::IsQuitting()) Preferences::Commit();
+}
+
+ENGINE_PHASE_HOOK(Phase::Commit, 0, CommitDue);
 
 }  // namespace
 
@@ -30,9 +42,13 @@ std::string Preferences::GetString(std::string_view key, std::string_view fallba
   return Get<std::string>(key, fallback);
 }
 
-void Preferences::SetInt(std::string_view key, int value) { Store().Set(key, value); }
-void Preferences::SetFloat(std::string_view key, float value) { Store().Set(key, value); }
-void Preferences::SetString(std::string_view key, std::string_view value) { Store().Set(key, std::string(value)); }
+void Preferences::SetInt(std::string_view key, int value, Pace pace) { Store().Set(key, value, pace == Pace::Frame); }
+void Preferences::SetFloat(std::string_view key, float value, Pace pace) {
+  Store().Set(key, value, pace == Pace::Frame);
+}
+void Preferences::SetString(std::string_view key, std::string_view value, Pace pace) {
+  Store().Set(key, std::string(value), pace == Pace::Frame);
+}
 bool Preferences::HasKey(std::string_view key) { return Store().Find(key) != nullptr; }
 void Preferences::DeleteKey(std::string_view key) { Store().Erase(key); }
 void Preferences::DeleteAll() { Store().Clear(); }
@@ -42,9 +58,13 @@ const std::map<std::string, Preferences::Value, std::less<>>& Preferences::All()
 void Preferences::Commit() {
   auto* store = PerRunIfMade<GameStore>();
   if (!store) return;
+  store->lastAttempt = Time::RealNow();
   store->Commit();
   // A paused game may be ended without notice.
   if (App::IsPaused()) store->WriteBackup();
 }
+
+Preferences::Health Preferences::health() { return Store().health(); }
+std::string Preferences::problem() { return Store().problem(); }
 
 }  // namespace engine

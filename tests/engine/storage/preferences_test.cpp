@@ -94,7 +94,7 @@ TEST_F(PreferencesTest, AFrameIsCommittedWholeOrNotAtAllAndRetried) {
     ASSERT_EQ(AfterACrash(), std::pair(1, 1)) << room;
     ASSERT_LT(room, 200'000u);
     const FullDisk full(room);
-    RunFrames();
+    RunSeconds(Preferences::kCounterDelay);
   }
 }
 
@@ -108,6 +108,8 @@ TEST_F(PreferencesTest, WhileTheDiskRefusesWritesTheLastCommitStaysAndTheFirstWr
   EXPECT_EQ(AfterACrash(), std::pair(1, 1));
   PerRun<DiskFaults>().failsNext = nullptr;
   RunFrames();
+  EXPECT_EQ(AfterACrash(), std::pair(1, 1)) << "a refusing disk is tried again only every few seconds";
+  RunSeconds(Preferences::kCounterDelay);
   EXPECT_EQ(AfterACrash(), std::pair(2, 2));
 }
 
@@ -118,7 +120,7 @@ TEST_F(PreferencesTest, TheFirstWriteMayFailAtAnyStep) {
     EXPECT_TRUE(FailStep(step, Preferences::Commit));
     EXPECT_EQ(AfterACrash(), std::pair(0, 0));
   }
-  RunFrames();
+  RunSeconds(Preferences::kCounterDelay);
   EXPECT_EQ(AfterACrash(), std::pair(4, 4));
 }
 
@@ -127,8 +129,9 @@ TEST_F(PreferencesTest, DamageIsSetAsideAndTheLastGoodCopyUsed) {
   Quit();
   const std::string good = BytesOf(File());
   int count = 0;
-  for (const std::string& damage : {std::string("not a database"), std::string(), good.substr(0, 4096),
-                                    good.substr(0, 4096) + std::string(good.size() - 4096, 'x')}) {
+  const size_t half = good.size() / 2;
+  for (const std::string& damage : {std::string("not a database"), std::string(), good.substr(0, half),
+                                    good.substr(0, half) + std::string(good.size() - half, 'x')}) {
     Overwrite(File(), damage);
     Restart();
     EXPECT_EQ(Preferences::GetInt("a"), 5);
@@ -146,11 +149,104 @@ TEST_F(PreferencesTest, PausingRefreshesTheBackup) {
 
 TEST_F(PreferencesTest, DamageThatCannotBeSetAsideIsNotOverwritten) {
   Overwrite(File(), "not a database");
-  ExpectError("no preference will be saved");
+  ExpectError("nothing is saved until it can be");
   EXPECT_TRUE(FailStep(0, [] { SetBoth(5); }));
   EXPECT_EQ(Preferences::GetInt("a"), 5);
   Quit();
   EXPECT_EQ(BytesOf(File()), "not a database");
+}
+
+// Before, a store that could not be opened started the game afresh, and its intact backup was never tried.
+TEST_F(PreferencesTest, AFileThatCannotBeOpenedGivesWayToItsBackupAndIsNeverWrittenOver) {
+  SetBoth(5);
+  Quit();
+  const std::string stored = BytesOf(File());
+  // Until it is moved away, as a file that its owner may not read.
+  const auto unreadable = [&](const fs::path& file) {
+    return file == File() && !fs::exists(WithSuffix(File(), ".damaged-1"));
+  };
+  Restart();
+  PerRun<DiskFaults>().unreadable = unreadable;
+  EXPECT_EQ(Preferences::GetInt("a"), 5);
+  EXPECT_EQ(Preferences::health(), Preferences::Health::NotSaving);
+  Preferences::SetInt("a", 6);
+  RunFrames();
+  EXPECT_EQ(Preferences::health(), Preferences::Health::Sound);
+  EXPECT_EQ(BytesOf(WithSuffix(File(), ".damaged-1")), stored) << "kept aside, as it was";
+  Restart();
+  EXPECT_EQ(Preferences::GetInt("a"), 6);
+
+  // Without a backup to read, the game saves nothing at all, and says why.
+  Quit();
+  fs::remove(BackupOf(File()));
+  const std::string before = BytesOf(File());
+  ExpectError("nothing is saved until it can be");
+  Restart();
+  PerRun<DiskFaults>().unreadable = [&](const fs::path& file) { return file == File(); };
+  EXPECT_EQ(Preferences::health(), Preferences::Health::Unreadable);
+  EXPECT_NE(Preferences::problem(), "");
+  EXPECT_FALSE(Preferences::HasKey("a"));
+  SetBoth(1);
+  app().SetPaused(true);
+  Quit();
+  EXPECT_EQ(BytesOf(File()), before);
+  EXPECT_FALSE(fs::exists(BackupOf(File())));
+  Restart();
+  EXPECT_EQ(Preferences::GetInt("a"), 6) << "once it can be read, nothing was lost";
+}
+
+// Before, a start on a full disk could not read the store at all, since the database could not make its side files.
+TEST_F(PreferencesTest, AFullDiskAtTheStartReadsWhatIsStoredAndSavesOnceThereIsRoom) {
+  SetBoth(5);
+  Preferences::SetString("name", "Rustbucket");
+  Quit();
+  ExpectError("cannot save");
+  Restart();
+  PerRun<DiskFaults>().full = true;
+  EXPECT_EQ(Preferences::GetInt("a"), 5);
+  EXPECT_EQ(Preferences::GetString("name"), "Rustbucket");
+  EXPECT_EQ(Preferences::health(), Preferences::Health::NotSaving);
+  SetBoth(6);
+  RunSeconds(Preferences::kCounterDelay);
+  EXPECT_EQ(Preferences::health(), Preferences::Health::NotSaving);
+  EXPECT_EQ(AfterACrash(), std::pair(5, 5));
+
+  PerRun<DiskFaults>().full = false;
+  RunSeconds(Preferences::kCounterDelay);
+  EXPECT_EQ(Preferences::health(), Preferences::Health::Sound);
+  EXPECT_EQ(AfterACrash(), std::pair(6, 6));
+}
+
+// Before, every frame committed, and the log grew by megabytes a minute while only the play time changed.
+TEST_F(PreferencesTest, CountersWaitAFewSecondsAndTheLogStaysSmall) {
+  Preferences::SetInt("a", 1);
+  RunFrames();
+  const auto played = [] { return Preferences::GetFloat("played"); };
+  const auto playedAfterACrash = [&] {
+    const fs::path copy = WithSuffix(dataDir(), "-crashed");
+    fs::remove_all(copy);
+    fs::copy(dataDir(), copy);
+    const PreferenceStore store(copy / "preferences.db");
+    return store.Find("played") ? std::get<float>(*store.Find("played")) : 0.f;
+  };
+  const uint64_t before = PerRun<StorageStats>().bytesWritten;
+  for (int frame = 1; frame <= 60 * 60; ++frame) {
+    Preferences::SetFloat("played", played() + kFrameTime, Preferences::Pace::Counter);
+    RunFrames();
+    if (frame == 60) EXPECT_EQ(playedAfterACrash(), 0.f);
+  }
+  EXPECT_NEAR(playedAfterACrash(), 60.f, Preferences::kCounterDelay + 0.1f);
+  EXPECT_LT(PerRun<StorageStats>().bytesWritten - before, 64u * 1024);
+  EXPECT_LE(fs::file_size(WithSuffix(File(), "-wal")), 96u * 1024);
+
+  // Anything else that changes takes the counter along at once, and so does a pause.
+  Preferences::SetFloat("played", 100.f, Preferences::Pace::Counter);
+  Preferences::SetInt("a", 2);
+  RunFrames();
+  EXPECT_EQ(playedAfterACrash(), 100.f);
+  Preferences::SetFloat("played", 101.f, Preferences::Pace::Counter);
+  app().SetPaused(true);
+  EXPECT_EQ(playedAfterACrash(), 101.f);
 }
 
 }  // namespace

@@ -18,12 +18,10 @@ struct Connection : Watcher {
 
 DRIVE_WATCHER(Connection);
 
-/// Keeps the storage full or not as the script set it, across restarts. While it is full, every write fails; the
-/// preferences that quitting commits are the exception, as the faults end with the run.
+/// Keeps the storage full or not as the script set it, across restarts. While it is full, no file can be made or grown,
+/// by the game or by its database, as on a real full disk; what is stored still reads.
 struct Storage : Watcher {
-  void Apply() const {
-    PerRun<DiskFaults>().failsNext = full ? std::function<bool()>([] { return true; }) : std::function<bool()>();
-  }
+  void Apply() const { PerRun<DiskFaults>().full = full; }
   void OnRunBegan(Driver&) override { Apply(); }
 
   bool full = false;
@@ -60,7 +58,7 @@ DRIVE_COMMAND("network on|off", "whether the device is online; no request ever l
 }
 
 DRIVE_COMMAND("disk full|free",
-              "whether every write of the game fails, but for the preferences committed at quitting") {
+              "whether the device's storage is full: nothing can be written, from this start on too") {
   Storage& storage = driver.Get<Storage>();
   storage.full = arguments.Text(0) == "full";
   if (!storage.full && arguments.Text(0) != "free") Fail("expected full or free");

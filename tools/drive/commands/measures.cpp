@@ -8,9 +8,11 @@
 
 #include "drive/command.h"
 #include "engine/content/content.h"
+#include "engine/core/run_state.h"
 #include "engine/render/frame.h"
 #include "engine/scene/component.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/disk.h"
 
 namespace qz::drive {
 namespace {
@@ -55,7 +57,13 @@ class FrameStats : public Watcher {
     fmt::print("live_objects {}\n", Object::LiveCount());
     fmt::print("rss_mb {:.1f}\n", ResidentMegabytes());
     fmt::print("rss_peak_mb {:.1f}\n", PeakResidentMegabytes());
+    // Into the data folder, by the game and its database, since the last `stats` of this run.
+    const uint64_t written = PerRun<StorageStats>().bytesWritten;
+    const uint64_t last = std::exchange(lastBytesWritten_, written);
+    fmt::print("bytes_written {}\n", written >= last ? written - last : written);
+    const uint64_t keep = lastBytesWritten_;
     *this = {};
+    lastBytesWritten_ = keep;
   }
 
  private:
@@ -71,6 +79,7 @@ class FrameStats : public Watcher {
   double cpuStart_ = CpuSeconds();
   std::vector<double> milliseconds_;
   int mostDrawCalls_ = 0;
+  uint64_t lastBytesWritten_ = 0;
 };
 
 DRIVE_WATCHER(FrameStats);

@@ -33,8 +33,13 @@ class PPrefVariable : public Plain {
   void AfterRead() override {}
 
   std::string m_Key;
+  /// A value that changes all the time, such as play time: it reaches the disk a few seconds late at most, and when
+  /// the game pauses or quits, instead of with every frame that changes it.
+  bool m_IsCounter = false;
 
  protected:
+  Preferences::Pace pace() const { return m_IsCounter ? Preferences::Pace::Counter : Preferences::Pace::Frame; }
+
   virtual void Store(const ValueType& newValue) = 0;
 
   /// The stored text as `parse` reads it. None when the key is absent or the text unreadable, which must not lock the
@@ -52,6 +57,7 @@ class PPrefVariable : public Plain {
  private:
   ENGINE_GENERIC_TYPE(PPrefVariable, Plain) {
     REQUIRED(m_Key);
+    FIELD(m_IsCounter);
     ACTION(Clear);
   }
 

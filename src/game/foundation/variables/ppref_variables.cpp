@@ -21,25 +21,25 @@ ENGINE_DESCRIBE(PPrefBoolVariable) {}
 
 bool PPrefBoolVariable::value() const { return Preferences::GetInt(key(), m_InitialValue ? 1 : 0) == 1; }
 
-void PPrefBoolVariable::Store(const bool& newValue) { Preferences::SetInt(key(), newValue ? 1 : 0); }
+void PPrefBoolVariable::Store(const bool& newValue) { Preferences::SetInt(key(), newValue ? 1 : 0, pace()); }
 
 ENGINE_DESCRIBE(PPrefIntVariable) {}
 
 int PPrefIntVariable::value() const { return Preferences::GetInt(key(), m_InitialValue); }
 
-void PPrefIntVariable::Store(const int& newValue) { Preferences::SetInt(key(), newValue); }
+void PPrefIntVariable::Store(const int& newValue) { Preferences::SetInt(key(), newValue, pace()); }
 
 ENGINE_DESCRIBE(PPrefFloatVariable) {}
 
 float PPrefFloatVariable::value() const { return Preferences::GetFloat(key(), m_InitialValue); }
 
-void PPrefFloatVariable::Store(const float& newValue) { Preferences::SetFloat(key(), newValue); }
+void PPrefFloatVariable::Store(const float& newValue) { Preferences::SetFloat(key(), newValue, pace()); }
 
 ENGINE_DESCRIBE(PPrefStringVariable) {}
 
 std::string PPrefStringVariable::value() const { return Preferences::GetString(key(), m_InitialValue); }
 
-void PPrefStringVariable::Store(const std::string& newValue) { Preferences::SetString(key(), newValue); }
+void PPrefStringVariable::Store(const std::string& newValue) { Preferences::SetString(key(), newValue, pace()); }
 
 ENGINE_DESCRIBE(PPrefVector3Variable) {}
 
@@ -47,7 +47,7 @@ Vec3 PPrefVector3Variable::value() const { return ParseStored(ParseVector).value
 
 void PPrefVector3Variable::Store(const Vec3& newValue) {
   Preferences::SetString(
-      key(), FormatList("({0:R}, {1:R}, {2:R})", {newValue.x, newValue.y, newValue.z}, Culture::Invariant()));
+      key(), FormatList("({0:R}, {1:R}, {2:R})", {newValue.x, newValue.y, newValue.z}, Culture::Invariant()), pace());
 }
 
 ENGINE_DESCRIBE(PPrefDatetimeVariable) { FIELD(m_InitialValueInSeconds); }
@@ -63,7 +63,7 @@ int64_t PPrefDatetimeVariable::initialValueInTicks() const {
 }
 
 void PPrefDatetimeVariable::Store(const DateTime& newValue) {
-  Preferences::SetString(key(), std::to_string(newValue.ticks()));
+  Preferences::SetString(key(), std::to_string(newValue.ticks()), pace());
 }
 
 std::optional<DateTime> ParseTicks(std::string_view text) {
