@@ -3,6 +3,7 @@
 #include "engine/core/build_settings.h"
 #include "engine/scene/application.h"
 #include "engine/storage/cipher.h"
+#include "engine/storage/preferences.h"
 
 namespace engine {
 namespace {
@@ -74,6 +75,9 @@ SaveFile::Contents SaveFile::ReadContents() const {
 }
 
 void SaveFile::WriteChanges(const Contents& contents) const {
+  if (Preferences::health() == Preferences::Health::Unreadable) {
+    throw StorageError("the stored progress could not be read, so nothing is saved");
+  }
   const std::string json = contents.values.ToJson();
   const bool encrypt = contents.encrypted || encryption_ == SaveEncryption::AES;
   if (json == contents.json && encrypt == contents.encrypted) return;

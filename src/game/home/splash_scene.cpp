@@ -1,8 +1,13 @@
 #include "game/home/splash_scene.h"
 
+#include "engine/core/strings.h"
+#include "engine/scene/application.h"
+#include "engine/storage/preferences.h"
 #include "engine/ui/controls/slider.h"
 #include "game/foundation/variables/ppref_variables.h"
 #include "game/framework/boot/remote_config_manager.h"
+#include "game/framework/localization_helper.h"
+#include "game/framework/messages/message_manager.h"
 #include "game/framework/scenes/scene_manager.h"
 #include "game/items/skins/qz_skin_asset_resource_manager.h"
 #include "game/tutorial/bc_ftue_so.h"
@@ -29,12 +34,27 @@ void SplashScene::OnRemoteConfigReady() {
 
 void SplashScene::OnDefaultSkinsLoaded() {
   QZSkinAssetResourceManager::onLoadDefaultSkinsCompleted().Remove(this, &SplashScene::OnDefaultSkinsLoaded);
+  // Stored progress that cannot be read must not be taken for a new player's: that would show a veteran the first
+  // fight, and what they then won would be lost. Nothing is written meanwhile; trying again starts the game anew.
+  if (Preferences::health() == Preferences::Health::Unreadable) return ShowUnreadableProgress();
   if (m_BCFTUESO->FTUEFightPPref->value()) {
     LoadMainScene();
   } else {
     LoadFightingScene();
   }
 }
+
+void SplashScene::ShowUnreadableProgress() {
+  MessageManager::ResetPropertiesToDefault();
+  MessageManager::SetTitle(LocalizationHelper::TranslateTerm("Storage-Unreadable-Title"));
+  MessageManager::SetMessage(
+      ReplaceAll(LocalizationHelper::TranslateTerm("Storage-Unreadable-Message"), "{value}", Preferences::problem()));
+  MessageManager::SetPositiveText(LocalizationHelper::TranslateTerm("Storage-TryAgain"));
+  MessageManager::Show(true, false, true);
+  MessageManager::OnButtonClicked().Add(this, &SplashScene::OnTryAgain);
+}
+
+void SplashScene::OnTryAgain(const ClickedEventData&) { App::RequestRestart(); }
 
 void SplashScene::LoadMainScene() { SceneManager::LoadScene(SceneName::MainScene, SceneMode::Single, false, true); }
 

@@ -9,6 +9,7 @@ class Slider;
 namespace qz {
 
 class BCFTUESO;
+struct ClickedEventData;
 
 /// The splash: once the remote configuration is ready and the worn skins have loaded, it opens the main screen, or
 /// the shooter tutorial's first fight for a player who has not fought it. Each wait ends once.
@@ -24,6 +25,8 @@ class SplashScene : public Component {
   void OnStart() override;
   void OnRemoteConfigReady();
   void OnDefaultSkinsLoaded();
+  void ShowUnreadableProgress();
+  void OnTryAgain(const ClickedEventData& clicked);
 
   float m_LoadingTime = 2.f;    ///< Not used by the start-up.
   Ref<Slider> m_LoadingSlider;  ///< Not driven by the start-up.

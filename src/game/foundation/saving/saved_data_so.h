@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/storage/preferences.h"
 #include "engine/storage/save_file.h"
 #include "game/foundation/saving/serializable_asset_so.h"
 
@@ -73,7 +74,8 @@ class SavedDataSO : public SavedDataSOBase {
   }
   void Save() override {
     if (isStandIn) return LogWarning("{} is not saved, as what it stored could not be read", name());
-    if (!m_Data) return;
+    // The game waits for stored progress that it could not read, and what it holds meanwhile is no one's.
+    if (!m_Data || Preferences::health() == Preferences::Health::Unreadable) return;
     try {
       File().Save(m_Key, *m_Data);
       isRefused = false;
