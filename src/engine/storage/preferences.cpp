@@ -1,5 +1,10 @@
 #include "engine/storage/preferences.h"
 
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "engine/core/log.h"
 #include "engine/core/phases.h"
 #include "engine/core/run_state.h"
 #include "engine/core/time.h"
@@ -17,9 +22,18 @@ struct GameStore : PreferenceStore {
 
 PreferenceStore& Store() { return PerRun<GameStore>(); }
 
+/// Keys already warned about in this run.
+struct Warned : std::set<std::string, std::less<>> {};
+
+void WarnOnce(std::string_view key, std::string_view problem) {
+  if (PerRun<Warned>().emplace(key).second) LogWarning("The value stored under \"{}\" {}", key, problem);
+}
+
 template <class T>
 T Get(std::string_view key, const auto& fallback) {
-  const T* value = std::get_if<T>(Store().Find(key));
+  const auto* held = Store().Find(key);
+  const T* value = std::get_if<T>(held);
+  if (held && !value) WarnOnce(key, "is of another kind; the default is used");
   return value ? *value : T(fallback);
 }
 
@@ -40,6 +54,24 @@ int Preferences::GetInt(std::string_view key, int fallback) { return Get<int>(ke
 float Preferences::GetFloat(std::string_view key, float fallback) { return Get<float>(key, fallback); }
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
   return Get<std::string>(key, fallback);
+}
+
+int Preferences::GetInt(std::string_view key, int fallback, int lowest, int highest) {
+  const int value = Get<int>(key, fallback);
+  if (value >= lowest && value <= highest) return value;
+  WarnOnce(key, fmt::format("is {}, out of its range [{}, {}]; the nearest bound is used", value, lowest, highest));
+  return std::clamp(value, lowest, highest);
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback, float lowest, float highest) {
+  const float value = Get<float>(key, fallback);
+  if (!std::isfinite(value)) {
+    WarnOnce(key, "is not a finite number; the default is used");
+    return fallback;
+  }
+  if (value >= lowest && value <= highest) return value;
+  WarnOnce(key, fmt::format("is {}, out of its range [{}, {}]; the nearest bound is used", value, lowest, highest));
+  return std::clamp(value, lowest, highest);
 }
 
 void Preferences::SetInt(std::string_view key, int value, Pace pace) { Store().Set(key, value, pace == Pace::Frame); }

@@ -24,6 +24,10 @@ struct Preferences {
   static int GetInt(std::string_view key, int fallback = 0);
   static float GetFloat(std::string_view key, float fallback = 0.f);
   static std::string GetString(std::string_view key, std::string_view fallback = "");
+  /// Checked reads, for values that have a range: one out of it reads as the nearest bound, a float that is not finite
+  /// as the fallback, with one warning a run naming the key. What is stored stays as it is until it is written.
+  static int GetInt(std::string_view key, int fallback, int lowest, int highest);
+  static float GetFloat(std::string_view key, float fallback, float lowest, float highest);
   static void SetInt(std::string_view key, int value, Pace pace = Pace::Frame);
   static void SetFloat(std::string_view key, float value, Pace pace = Pace::Frame);
   static void SetString(std::string_view key, std::string_view value, Pace pace = Pace::Frame);

@@ -28,6 +28,8 @@ class CurrencySO : public PPrefFloatVariable {
   float HiddenValue() const { return hiddenValue; }
   void SetHiddenValue(float amount);
   float ShowingValue() const { return value() - hiddenValue; }
+  /// A balance is never negative: a stored one below 0 reads as 0.
+  float lowestValue() const override { return 0; }
   /// The tag that shows the currency's picture inside a text.
   std::string InlineSprite() const { return "<sprite name=" + spriteAssetID + ">"; }
 

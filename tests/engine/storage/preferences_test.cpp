@@ -2,7 +2,10 @@
 
 #include <sys/resource.h>
 
+#include <sqlite3.h>
+
 #include <csignal>
+#include <limits>
 
 #include "engine/storage/preference_store.h"
 #include "storage_test.h"
@@ -154,6 +157,27 @@ TEST_F(PreferencesTest, DamageThatCannotBeSetAsideIsNotOverwritten) {
   EXPECT_EQ(Preferences::GetInt("a"), 5);
   Quit();
   EXPECT_EQ(BytesOf(File()), "not a database");
+}
+
+// Before, 2^40 read as 0: only the low 32 bits were taken.
+TEST_F(PreferencesTest, StoredNumbersBeyondTheirKindReadAsTheNearestBound) {
+  Preferences::SetInt("big", 1);
+  Quit();
+  {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &database), SQLITE_OK);
+    sqlite3_exec(database,
+                 "UPDATE preferences SET value = 1099511627776 WHERE key = 'big';"
+                 "INSERT INTO preferences VALUES ('small', -1099511627776), ('huge', 1e300), ('exact', 2147483647)",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(database);
+  }
+  Restart();
+  EXPECT_EQ(Preferences::GetInt("big"), INT32_MAX);
+  EXPECT_EQ(Preferences::GetInt("small"), INT32_MIN);
+  EXPECT_EQ(Preferences::GetFloat("huge"), std::numeric_limits<float>::max());
+  EXPECT_EQ(Preferences::GetInt("exact"), INT32_MAX);
+  EXPECT_TRUE(WasLogged("\"big\""));
 }
 
 // Before, a store that could not be opened started the game afresh, and its intact backup was never tried.

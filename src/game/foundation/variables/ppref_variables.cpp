@@ -31,7 +31,9 @@ void PPrefIntVariable::Store(const int& newValue) { Preferences::SetInt(key(), n
 
 ENGINE_DESCRIBE(PPrefFloatVariable) {}
 
-float PPrefFloatVariable::value() const { return Preferences::GetFloat(key(), m_InitialValue); }
+float PPrefFloatVariable::value() const {
+  return Preferences::GetFloat(key(), m_InitialValue, lowestValue(), highestValue());
+}
 
 void PPrefFloatVariable::Store(const float& newValue) { Preferences::SetFloat(key(), newValue, pace()); }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/core/date_time.h"
 #include "game/foundation/variables/basic_variables.h"
 #include "game/foundation/variables/ppref_variable.h"
@@ -26,10 +28,12 @@ class PPrefIntVariable : public PPrefVariable<IntVariable> {
   void Store(const int& newValue) override;
 };
 
-/// Stored as a float.
+/// Stored as a float. One that is not finite reads as the initial value, one out of range as its bound.
 class PPrefFloatVariable : public PPrefVariable<FloatVariable> {
  public:
   float value() const override;
+  virtual float lowestValue() const { return -std::numeric_limits<float>::max(); }
+  virtual float highestValue() const { return std::numeric_limits<float>::max(); }
 
  private:
   ENGINE_TYPE(PPrefFloatVariable, PPrefVariable<FloatVariable>);

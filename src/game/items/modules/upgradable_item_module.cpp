@@ -7,7 +7,9 @@ namespace qz {
 
 ENGINE_DESCRIBE(UpgradableItemModule) {}
 
-int UpgradableItemModule::upgradeLevel() const { return Preferences::GetInt(saveKey(), defaultUpgradeLevel()); }
+int UpgradableItemModule::upgradeLevel() const {
+  return Preferences::GetInt(saveKey(), defaultUpgradeLevel(), 1, std::max(1, maxUpgradeLevel()));
+}
 
 void UpgradableItemModule::SetUpgradeLevel(int level) { Preferences::SetInt(saveKey(), level); }
 
