@@ -1,7 +1,7 @@
 # Settings of the build, such as `cmake --preset release -DQUAZRIG_DEVELOPER_MODE=ON`. They reach the code through
 # one generated source file, so changing one recompiles nothing else.
 set(QUAZRIG_VERSION "" CACHE STRING "The version that players see; empty: the project's")
-set(QUAZRIG_SAVE_PASSWORD "" CACHE STRING "Encrypts save files (16 random base64 characters); empty: one for each player")
+set(QUAZRIG_SAVE_PASSWORD "" CACHE STRING "Encrypts save files (16 random base64 characters); empty: they are kept in plain text")
 set(QUAZRIG_GEOLOCATION_URL "" CACHE STRING "The JSON endpoint that names the player's country; empty: none is asked")
 option(QUAZRIG_DEVELOPER_MODE "Switch on the cheat panel and the test tools" OFF)
 

@@ -84,7 +84,7 @@ void EngineTest::Quit() {
 
 void EngineTest::Restart() {
   Quit();
-  AppConfig config{.contentDirs = ContentDirs(), .dataDir = dataDir()};
+  AppConfig config{.contentDirs = ContentDirs(), .dataDir = dataDir(), .savePassword = "TestsOwnPassword"};
   config.contentDirs.push_back(scratch_ / "content");
   std::filesystem::create_directories(dataDir());
   app_ = std::make_unique<Application>(std::move(config));

@@ -8,7 +8,8 @@ namespace engine {
 struct BuildSettings {
   std::string_view productName;
   std::string_view version;
-  std::string_view savePassword;    ///< Empty: each installation makes its own. Never log it.
+  std::string_view
+      savePassword;  ///< Save files are encrypted with a key drawn from it; empty: plain text. Never log it.
   std::string_view geolocationUrl;  ///< Empty: the player's country is not looked up.
   bool developerMode;
 };

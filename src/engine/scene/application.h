@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/build_settings.h"
 #include "engine/core/objects/event.h"
 
 namespace engine {
@@ -13,6 +14,8 @@ struct AppConfig {
   std::vector<std::filesystem::path> contentDirs;  ///< A file in a later folder hides one in an earlier.
   std::filesystem::path dataDir;                   ///< Saves, preferences and logs.
   uint64_t seed = 1;
+  /// Encrypts save files; by default the build's setting. Never log it.
+  std::string savePassword{kBuildSettings.savePassword};
 };
 
 /// The source tree that the running program was built in: the nearest folder above it that holds content/. Throws

@@ -12,6 +12,14 @@ namespace engine {
 
 ENGINE_ENUM(SaveEncryption, None, AES);
 
+/// The password that encrypted save files are made with: the application's, by default the build's setting
+/// (`QUAZRIG_SAVE_PASSWORD`); a test may change it for its run. With none, encrypted records are written in plain text,
+/// with a warning.
+std::string& SavePassword();
+
+/// Rewrites the save files that older builds encrypted with the key kept in `save.key`, then removes that key.
+void MoveOffTheLegacyKey();
+
 /// Values under text keys, as JSON in one file of the data folder. This only names the file: each call goes to the
 /// disk. A value is anything with a `Codec`, such as an ENGINE_RECORD.
 ///
@@ -41,6 +49,8 @@ class SaveFile {
   void DeleteKey(std::string_view key) const;
 
   bool Exists() const;
+  /// Writes the file again under the build's password when it was made with the old kept key.
+  void RewriteLegacy() const;
   /// Removes the file with all its keys.
   void Delete() const;
   const std::filesystem::path& path() const { return path_; }
@@ -50,6 +60,7 @@ class SaveFile {
     DataNode values = DataNode::Map();
     std::string json;
     bool encrypted = false;
+    bool legacy = false;
   };
   Contents ReadContents() const;
   void WriteChanges(const Contents& contents) const;

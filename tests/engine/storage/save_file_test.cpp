@@ -127,17 +127,47 @@ TEST_F(Storage, TextThatCouldNotBeReadBackDoesNotSpoilTheFile) {
   EXPECT_EQ(SaveFile().Load("value", 0), 1);
 }
 
-TEST_F(Storage, TheMadePasswordIsPrivateAndSurvivesDamage) {
-  using std::filesystem::perms;
-  const auto file = dataDir() / "key";
-  const std::string password = cipher::StoredPassword(file);
-  EXPECT_NE(cipher::StoredPassword(dataDir() / "other"), password);
-  for (const auto& each : {file, BackupOf(file)}) {
-    EXPECT_EQ(std::filesystem::status(each).permissions(), perms::owner_read | perms::owner_write);
+std::string FromHex(std::string_view hex) {
+  std::string bytes;
+  for (size_t at = 0; at + 1 < hex.size(); at += 2)
+    bytes += static_cast<char>(std::stoi(std::string(hex.substr(at, 2)), nullptr, 16));
+  return bytes;
+}
+
+// Before, a build without a password made a random key and kept it in save.key, beside the files it opened.
+TEST_F(Storage, NoKeyIsKeptAndSavesMadeWithTheOldKeptKeyAreRewrittenUnderTheBuildsPassword) {
+  const SaveFile file("progress", SaveEncryption::AES);
+  file.Save("value", 1);
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dataDir())) {
+    EXPECT_TRUE(entry.is_directory() || entry.path().filename().string().starts_with("progress") ||
+                entry.path().filename() == "lock")
+        << entry.path();
   }
-  Overwrite(file, "!" + BytesOf(file).substr(1));
-  EXPECT_EQ(cipher::StoredPassword(file), password);
-  EXPECT_FALSE(WasLogged(password));
+
+  // What an older build left: its random key, and a file sealed with it holding {"value": 42}.
+  Overwrite(dataDir() / "save.key",
+            FromHex("516d397364484e42626d524f6458527a1886e0e98784b45efef5fc886ed5f7f0e0211977bae18be3"
+                    "04d3afc385d052fd"));
+  Overwrite(file.path(), FromHex("5345414c45443031000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1fb35c"
+                                 "ae2b6c4bb6dc6c65ec6d64abedc505cdb5c05a355c27ced799219c99a6b1b8ca8e21a02fc58e25bee0fc"
+                                 "984cc74db14813ad43c24c7bdbd29c5e"));
+  std::filesystem::remove(BackupOf(file.path()));
+  EXPECT_EQ(file.Load("value", 0), 42);
+  MoveOffTheLegacyKey();
+  EXPECT_FALSE(std::filesystem::exists(dataDir() / "save.key"));
+  EXPECT_TRUE(BytesOf(file.path()).starts_with("SEALED02"));
+  EXPECT_EQ(file.Load("value", 0), 42);
+  Restart();
+  EXPECT_EQ(file.Load("value", 0), 42);
+
+  // Without a password, what should be encrypted is written plain, and the warning says so once.
+  SavePassword() = "";
+  EXPECT_THROW(file.Load("value", 0), StorageError) << "sealed with a password this run does not have";
+  const SaveFile other("other", SaveEncryption::AES);
+  other.Save("value", 1);
+  other.Save("value", 2);
+  EXPECT_EQ(BytesOf(other.path()), R"({"value":2})");
+  EXPECT_TRUE(WasLogged("no save password"));
 }
 
 TEST_F(Storage, NamesCannotLeaveTheFolder) {
