@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/math/random.h"
 #include "game/items/modules/reward_modules.h"
 #include "game/items/parts/qz_part_manager_so.h"
 #include "game/items/parts/qz_part_so.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/reflection/box.h"
+#include "game/economy/currency_type.h"
 #include "game/foundation/prelude.h"
 #include "game/items/rarity_type.h"
 

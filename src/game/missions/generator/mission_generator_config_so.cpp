@@ -67,12 +67,12 @@ float MissionGeneratorConfigSO::GetTokenAmount(MissionScope scope, MissionDiffic
 }
 
 MissionCategoryRate<MissionMainCategory> MissionGeneratorConfigSO::GetMainCategoryRate(MissionScope scope,
-                                                                                     MissionMainCategory main) const {
+                                                                                       MissionMainCategory main) const {
   return ScopeConfig(scope)._mainCategoryRates.at(main);
 }
 
 MissionCategoryRate<MissionSubCategory> MissionGeneratorConfigSO::GetSubCategoryRate(MissionScope scope,
-                                                                                   MissionSubCategory sub) const {
+                                                                                     MissionSubCategory sub) const {
   return ScopeConfig(scope)._subCategoryRates.at(sub);
 }
 
@@ -92,7 +92,7 @@ Ref<Sprite> MissionGeneratorConfigSO::GetMissionIcon(MissionTargetType type) con
 }
 
 std::vector<MissionDifficulty> MissionGeneratorConfigSO::GetEnabledDIfficulties(MissionScope scope,
-                                                                               MissionTargetType type) const {
+                                                                                MissionTargetType type) const {
   std::vector<MissionDifficulty> enabled;
   for (const auto& [difficulty, on] : ScopeConfig(scope)._difficultyEnableMap.at(type)) {
     if (on) enabled.push_back(difficulty);

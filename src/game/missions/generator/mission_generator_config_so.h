@@ -6,14 +6,12 @@
 #include <vector>
 
 #include "engine/core/ordered_map.h"
+#include "engine/render/texture/sprite.h"
 #include "game/foundation/prelude.h"
 #include "game/foundation/ranges/range_value.h"
+#include "game/items/rarity_type.h"
 #include "game/missions/generator/mission_categories.h"
 #include "game/missions/model/mission_data.h"
-
-namespace engine {
-class Sprite;
-}
 
 namespace qz {
 

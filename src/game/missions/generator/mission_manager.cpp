@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/math/random.h"
 #include "game/foundation/helpers/weighted_random.h"
 #include "game/missions/generator/mission_generator_config_so.h"
 #include "game/missions/storage/mission_saved_data_so.h"
@@ -67,8 +68,8 @@ MissionManager::ScopeUse MissionManager::UseOf(MissionScope scope) const {
 }
 
 std::vector<MissionManager::SubCategoryChoice> MissionManager::ValidSubCategories(MissionScope scope,
-                                                                                 MissionMainCategory main,
-                                                                                 const ScopeUse& use) {
+                                                                                  MissionMainCategory main,
+                                                                                  const ScopeUse& use) {
   const int usedOfTheThree = static_cast<int>(std::count_if(use.subs.begin(), use.subs.end(), IsOneOfTheThree));
   std::vector<SubCategoryChoice> valid;
   for (const MissionSubCategory sub : _missionGeneratorConfig->MainToSubCategory(main)) {
@@ -91,10 +92,9 @@ MissionDifficulty MissionManager::PickDifficulty(MissionScope scope, MissionTarg
 
 std::shared_ptr<MissionData> MissionManager::Make(MissionScope scope, MissionTargetType type,
                                                   MissionDifficulty difficulty) {
-  return _missionSavedData->CreateMission(scope, type, difficulty,
-                                          _missionGeneratorConfig->GetAmountFactor(type, difficulty),
-                                          _missionGeneratorConfig->GetAmountMultiplier(scope),
-                                          _missionGeneratorConfig->GetTokenAmount(scope, difficulty));
+  return _missionSavedData->CreateMission(
+      scope, type, difficulty, _missionGeneratorConfig->GetAmountFactor(type, difficulty),
+      _missionGeneratorConfig->GetAmountMultiplier(scope), _missionGeneratorConfig->GetTokenAmount(scope, difficulty));
 }
 
 std::shared_ptr<MissionData> MissionManager::MakeRandom(MissionScope scope,
@@ -201,11 +201,11 @@ MissionList MissionManager::GetScriptedMissions(MissionScope scope) {
       result.push_back(_missionSavedData->GetClonedScriptedMission(mission));
     } else if (_missionSavedData->GetMissionTargetCalculator(mission->targetType()).IsHaveValidTarget()) {
       const MissionTargetType type = mission->targetType();
-      result.push_back(_missionSavedData->CreateMission(
-          mission->scope(), type, mission->difficulty(),
-          _missionGeneratorConfig->GetAmountFactor(type, mission->difficulty()),
-          _missionGeneratorConfig->GetAmountMultiplier(scope),
-          _missionGeneratorConfig->GetTokenAmount(scope, mission->difficulty())));
+      result.push_back(
+          _missionSavedData->CreateMission(mission->scope(), type, mission->difficulty(),
+                                           _missionGeneratorConfig->GetAmountFactor(type, mission->difficulty()),
+                                           _missionGeneratorConfig->GetAmountMultiplier(scope),
+                                           _missionGeneratorConfig->GetTokenAmount(scope, mission->difficulty())));
     }
   }
   return result;

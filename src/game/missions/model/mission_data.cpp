@@ -67,8 +67,9 @@ std::vector<std::string> MissionData::conditionParamaters() const {
 }
 
 void MissionData::ParseDescription() {
-  const std::string name = std::string(_targetValue == 1 ? MISSION_TERM_EUNM_PREFIX_SINGULAR : MISSION_TERM_EUNM_PREFIX) +
-                           std::string(EnumName(_targetType));
+  const std::string name =
+      std::string(_targetValue == 1 ? MISSION_TERM_EUNM_PREFIX_SINGULAR : MISSION_TERM_EUNM_PREFIX) +
+      std::string(EnumName(_targetType));
   const std::optional<std::string> term = Localization::Find(name);
   if (!term) {
     _parsedDescription = std::string(MISSION_TERM_ERROR) + name;
@@ -119,8 +120,8 @@ void MissionData::ResetData() {
 void MissionData::OnTrackerProgress(float amount) {
   if (isPaused || isCompleted()) return;
   const float old = _progress;
-  _progress = _targetType == MissionTargetType::StreakMastery_Reach_Streak ? amount
-                                                                           : std::min(old + amount, _targetValue);
+  _progress =
+      _targetType == MissionTargetType::StreakMastery_Reach_Streak ? amount : std::min(old + amount, _targetValue);
   if (_progress != old) onMissionProgressUpdated.Raise();
   if (_progress >= _targetValue) Complete(old);
 }

@@ -140,13 +140,13 @@ MissionTargetCalculator& MissionSavedDataSO::GetMissionTargetCalculator(MissionT
       serves = {T::SpendCurrency_Count_Coins, T::SpendCurrency_Count_Gems};
       break;
     case T::CardUpgrades_UptoLevel_Specific:
-      made = std::make_shared<CardUpgrades_UptoLevel_Specific_TargetCalculator>(_frontPartManagerSO,
-                                                                               _upperPartManagerSO, _bodyPartManagerSO);
+      made = std::make_shared<CardUpgrades_UptoLevel_Specific_TargetCalculator>(
+          _frontPartManagerSO, _upperPartManagerSO, _bodyPartManagerSO);
       break;
     default:
       // Every count-only kind shares one plain calculator.
       for (const auto& [served, calculator] : _missionTargetCalculators) {
-        if (typeid(*calculator) == typeid(MissionTargetCalculator)) {
+        if (const MissionTargetCalculator& shared = *calculator; typeid(shared) == typeid(MissionTargetCalculator)) {
           _missionTargetCalculators[type] = calculator;
           return *calculator;
         }
@@ -165,8 +165,8 @@ std::shared_ptr<MissionData> MissionSavedDataSO::CreateMission(MissionScope scop
   const float target = std::ceil(calculator.CalculateTarget(amountFactor, amountMultiplier));
   // Read after the target: working it out is where a calculator settles what the mission is about.
   auto tracker = CreateMissionProgressTracker(false, targetType, calculator.additionalDatas());
-  auto mission = std::make_shared<MissionData>(target, targetType, scope, tokenAmount, difficulty, std::move(tracker),
-                                               false, -1);
+  auto mission =
+      std::make_shared<MissionData>(target, targetType, scope, tokenAmount, difficulty, std::move(tracker), false, -1);
   Number(*mission);
   return mission;
 }
@@ -192,9 +192,12 @@ std::shared_ptr<MissionProgressTracker> MissionSavedDataSO::CreateMissionProgres
     case T::CardCollection_Specific: {
       const Ref<QZPartSO> required = part();
       if (!required) return nullptr;
-      if (type == T::WeaponMastery_Count_Equip) return std::make_shared<WeaponMastery_Count_Equip_ProgressTracker>(required);
-      if (type == T::WeaponMastery_Count_Win) return std::make_shared<WeaponMastery_Count_Win_ProgressTracker>(required);
-      if (type == T::WeaponMastery_Count_Kill) return std::make_shared<WeaponMastery_Count_Kill_ProgressTracker>(required);
+      if (type == T::WeaponMastery_Count_Equip)
+        return std::make_shared<WeaponMastery_Count_Equip_ProgressTracker>(required);
+      if (type == T::WeaponMastery_Count_Win)
+        return std::make_shared<WeaponMastery_Count_Win_ProgressTracker>(required);
+      if (type == T::WeaponMastery_Count_Kill)
+        return std::make_shared<WeaponMastery_Count_Kill_ProgressTracker>(required);
       return std::make_shared<CardCollection_Specific_ProgressTracker>(required);
     }
     case T::MatchPlay_Count_Any:
@@ -256,6 +259,8 @@ std::shared_ptr<MissionProgressTracker> MissionSavedDataSO::CreateMissionProgres
       return std::make_shared<OfferClaims_Count_HotOffers_ProgressTracker>();
     case T::Purchases_Count_Any:
       return std::make_shared<Purchases_Count_Any_ProgressTracker>();
+    case T::WatchRVs_Count_Any:
+      return std::make_shared<WatchRVs_Count_Any_ProgressTracker>();
     default:
       // The two boss goals of a named boss come with the boss fights.
       LogError("{}_Tracker is not implemented yet", EnumName(type));
@@ -341,8 +346,8 @@ void MissionSavedDataSO::ClearAllMissionsByScope(MissionScope scope) {
 
 void MissionSavedDataSO::ClearAllMissions() {
   MissionSavedData& record = data();
-  for (MissionList* list : {&record.DailyMissions, &record.WeeklyMissions, &record.SeasonMissions,
-                            &record.PreludeMissions}) {
+  for (MissionList* list :
+       {&record.DailyMissions, &record.WeeklyMissions, &record.SeasonMissions, &record.PreludeMissions}) {
     for (const auto& mission : *list) mission->ClearData();
   }
   record = MissionSavedData{};
@@ -355,14 +360,13 @@ void MissionSavedDataSO::NotifyEventDataLoaded() {
   }
   unresolved_.clear();
   MissionSavedData& record = *m_Data;
-  for (MissionList* list : {&record.DailyMissions, &record.WeeklyMissions, &record.SeasonMissions,
-                            &record.PreludeMissions}) {
+  for (MissionList* list :
+       {&record.DailyMissions, &record.WeeklyMissions, &record.SeasonMissions, &record.PreludeMissions}) {
     std::erase(*list, nullptr);
     for (const auto& mission : *list) {
       // The record may be older than the wallet: a claim paid just before a kill counts.
       if (Wallet::IsClaimed(ClaimKey(*mission))) mission->EarnReward();
-      auto tracker =
-          CreateMissionProgressTracker(true, mission->targetType(), Boxed(mission->conditionParamaters()));
+      auto tracker = CreateMissionProgressTracker(true, mission->targetType(), Boxed(mission->conditionParamaters()));
       if (!tracker && !mission->isCompleted()) {
         // What the mission was about is gone from the game: a prelude mission counts as done, so the prelude can
         // still finish; any other is replaced by a new one of its scope.

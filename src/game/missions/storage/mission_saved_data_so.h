@@ -24,7 +24,7 @@ struct MissionSavedData : SavedData {
   MissionList DailyMissions;
   MissionList WeeklyMissions;
   MissionList SeasonMissions;
-  MissionList PreludeMissions;          ///< A claimed one stays, marked.
+  MissionList PreludeMissions;            ///< A claimed one stays, marked.
   std::vector<int> GivenPreludeMissions;  ///< Prelude ids ever added.
   std::vector<int> DonePreludeMissions;   ///< Prelude ids ever claimed.
   OrderedMap<MissionScope, int> ScriptedRoundCount;
@@ -57,7 +57,10 @@ class MissionSavedDataSO : public SavedDataSO<MissionSavedData> {
   void ClearAllMissionsByScope(MissionScope scope);
   /// Missions of the three scopes whose stored condition names a part or boss that no longer exists; the manager
   /// replaces them. Emptied by the call.
-  std::vector<std::shared_ptr<MissionData>> TakeUnresolvedMissions() { return std::exchange(unresolved_, {}); }
+  std::vector<std::shared_ptr<MissionData>> TakeUnresolvedMissions() {
+    data();  // Loads the record if nothing has yet.
+    return std::exchange(unresolved_, {});
+  }
 
   bool isPreludeCompleted() const;
   int TotalTodayMissionCompletedInSeason() const;

@@ -33,7 +33,8 @@ void Currency_MissionProgressTracker::OnBalanceChanged(const ValueDataChanged<fl
 }
 
 void WatchRVs_Count_Any_ProgressTracker::InitTracker() {
-  GameEventHandler::AddActionEvent(AdvertisingEventCode::OnCloseAd, this, &WatchRVs_Count_Any_ProgressTracker::OnCloseAd);
+  GameEventHandler::AddActionEvent(AdvertisingEventCode::OnCloseAd, this,
+                                   &WatchRVs_Count_Any_ProgressTracker::OnCloseAd);
   tickets_ = CurrencyManager::Instance()->GetCurrencySO(CurrencyType::RVTicket);
   tickets_->onValueChanged.Add(this, &WatchRVs_Count_Any_ProgressTracker::OnTicketsChanged);
 }

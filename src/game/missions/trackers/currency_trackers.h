@@ -27,14 +27,14 @@ class Currency_MissionProgressTracker : public MissionProgressTracker {
   Ref<CurrencySO> balance_;
 };
 
-#define QZ_CURRENCY_TRACKER(Name, Currency, Earning)                        \
-  class Name final : public Currency_MissionProgressTracker {               \
-   protected:                                                               \
+#define QZ_CURRENCY_TRACKER(Name, Currency, Earning)                          \
+  class Name final : public Currency_MissionProgressTracker {                 \
+   protected:                                                                 \
     CurrencyType currency() const override { return CurrencyType::Currency; } \
-    bool isEarning() const override { return Earning; }                     \
-                                                                            \
-   private:                                                                 \
-    ENGINE_TYPE(Name, Currency_MissionProgressTracker);                     \
+    bool isEarning() const override { return Earning; }                       \
+                                                                              \
+   private:                                                                   \
+    ENGINE_TYPE(Name, Currency_MissionProgressTracker);                       \
   }
 
 QZ_CURRENCY_TRACKER(EarnCurrency_Count_Trophies_ProgressTracker, Medal, true);

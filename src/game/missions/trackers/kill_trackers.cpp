@@ -25,7 +25,8 @@ bool IsKillByLocalPlayer(const EventParams& parameters, bool& hasKiller) {
 }
 
 void KillMaster_Count_Any_ProgressTracker::InitTracker() {
-  GameEventHandler::AddActionEvent(QZPvPEventCode::OnMatchStarted, this, &KillMaster_Count_Any_ProgressTracker::OnStart);
+  GameEventHandler::AddActionEvent(QZPvPEventCode::OnMatchStarted, this,
+                                   &KillMaster_Count_Any_ProgressTracker::OnStart);
   GameEventHandler::AddActionEvent(KillingSystemEvent::OnKillDeathInfosUpdated, this,
                                    &KillMaster_Count_Any_ProgressTracker::OnKill);
   GameEventHandler::AddActionEvent(QZPvPEventCode::OnFinalRoundCompleted, this,

@@ -44,13 +44,13 @@ class MultiKill_MissionProgressTracker : public MissionProgressTracker {
   int _killCount = 0;
 };
 
-#define QZ_MULTI_KILL_TRACKER(Name, Threshold)                   \
-  class Name final : public MultiKill_MissionProgressTracker {   \
-   protected:                                                    \
-    int threshold() const override { return Threshold; }         \
-                                                                 \
-   private:                                                      \
-    ENGINE_TYPE(Name, MultiKill_MissionProgressTracker);         \
+#define QZ_MULTI_KILL_TRACKER(Name, Threshold)                 \
+  class Name final : public MultiKill_MissionProgressTracker { \
+   protected:                                                  \
+    int threshold() const override { return Threshold; }       \
+                                                               \
+   private:                                                    \
+    ENGINE_TYPE(Name, MultiKill_MissionProgressTracker);       \
   }
 
 QZ_MULTI_KILL_TRACKER(KillMaster_Count_DoubleKill_ProgressTracker, 1);

@@ -39,13 +39,13 @@ class MatchStart_MissionProgressTracker : public MissionProgressTracker {
 /// The match of a match code's slot 0, or none.
 std::shared_ptr<QZPvPMatch> MatchOf(const EventParams& parameters);
 
-#define QZ_MATCH_TRACKER(Name, Kind)                                 \
-  class Name final : public Kind##_MissionProgressTracker {          \
-   protected:                                                        \
-    bool Counts(const QZPvPMatch& match) const override;             \
-                                                                     \
-   private:                                                          \
-    ENGINE_TYPE(Name, Kind##_MissionProgressTracker);                \
+#define QZ_MATCH_TRACKER(Name, Kind)                        \
+  class Name final : public Kind##_MissionProgressTracker { \
+   protected:                                               \
+    bool Counts(const QZPvPMatch& match) const override;    \
+                                                            \
+   private:                                                 \
+    ENGINE_TYPE(Name, Kind##_MissionProgressTracker);       \
   }
 
 QZ_MATCH_TRACKER(MatchWins_Count_Any_ProgressTracker, MatchResult);

@@ -26,15 +26,6 @@ ENGINE_DESCRIBE(PowerupsCollection_Count_Any_ProgressTracker) {}
 ENGINE_DESCRIBE(OfferClaims_Count_HotOffers_ProgressTracker) {}
 ENGINE_DESCRIBE(Purchases_Count_Any_ProgressTracker) {}
 
-std::string RequirePart_MissionProgressTracker::condition1() const {
-  return _requiredPartSO ? _requiredPartSO->GetDisplayName() : std::string();
-}
-
-std::vector<std::string> RequirePart_MissionProgressTracker::Serialize() const {
-  if (!_requiredPartSO) return {};
-  return {_requiredPartSO->GetItemID()};
-}
-
 void StreakMastery_Reach_Streak_ProgressTracker::InitTracker() {
   if (!_currentWinStreak) return;
   NotifyMissionProgressChanged(static_cast<float>(_currentWinStreak->value()));

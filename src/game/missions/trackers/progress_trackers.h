@@ -111,13 +111,13 @@ class EventCount_MissionProgressTracker : public MissionProgressTracker {
   void OnRaised() { NotifyMissionProgressChanged(1); }
 };
 
-#define QZ_EVENT_COUNT_TRACKER(Name)                           \
+#define QZ_EVENT_COUNT_TRACKER(Name)                            \
   class Name final : public EventCount_MissionProgressTracker { \
-   protected:                                                  \
-    EnumValue code() const override;                           \
-                                                               \
-   private:                                                    \
-    ENGINE_TYPE(Name, EventCount_MissionProgressTracker);      \
+   protected:                                                   \
+    EnumValue code() const override;                            \
+                                                                \
+   private:                                                     \
+    ENGINE_TYPE(Name, EventCount_MissionProgressTracker);       \
   }
 
 /// A boss robot claimed.

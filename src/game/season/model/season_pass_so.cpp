@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/math/random.h"
+#include "game/analytics/analytics_events.h"
 #include "game/analytics/analytics_support.h"
 #include "game/economy/currency_so.h"
 #include "game/economy/wallet.h"
@@ -12,9 +14,11 @@
 #include "game/items/parts/qz_part_manager_so.h"
 #include "game/items/parts/qz_part_so.h"
 #include "game/items/skins/skin_modules.h"
+#include "game/items/skins/skin_so.h"
 #include "game/packs/cards/gacha_card.h"
 #include "game/packs/generator/gacha_card_generator.h"
 #include "game/packs/model/qz_gacha_pack_manager_so.h"
+#include "game/packs/model/qz_part_cards_so.h"
 #include "game/packs/packs_events.h"
 #include "game/season/season_events.h"
 
@@ -108,19 +112,19 @@ Event<Ref<SeasonPassSO::Milestone>>& SeasonPassSO::Milestone::OnUnlockedAny() {
 void SeasonPassSO::Milestone::SetUnlocked(bool value) {
   unlocked = value;
   if (value) OnUnlocked.Raise();
-  OnUnlockedAny().Raise(Self());
+  OnUnlockedAny().Raise(Me());
 }
 
 void SeasonPassSO::Milestone::SetClaimedFree(bool value) {
   claimedFree = value;
   if (value) OnClaimedFree.Raise();
-  OnClaimedAny().Raise(Self());
+  OnClaimedAny().Raise(Me());
 }
 
 void SeasonPassSO::Milestone::SetClaimedPremium(bool value) {
   claimedPremium = value;
   if (value) OnClaimedPremium.Raise();
-  OnClaimedAny().Raise(Self());
+  OnClaimedAny().Raise(Me());
 }
 
 bool SeasonPassSO::Milestone::TryUnlock(float currentAmount, bool notify) {
@@ -181,9 +185,7 @@ void SeasonPassSO::Load() {
   SyncMilestoneData();
 }
 
-DateTime SeasonPassSO::GetLastDay() {
-  return data().firstDayOfSeason.AddMonths(1).AddDays(-2);
-}
+DateTime SeasonPassSO::GetLastDay() { return data().firstDayOfSeason.AddMonths(1).AddDays(-2); }
 
 DateTime SeasonPassSO::GetStartPreSeasonDay() {
   const DateTime first = data().firstDayOfSeason;
@@ -232,7 +234,7 @@ Ref<ItemSO> SeasonPassSO::FindSkin(const std::string& guid) const {
 }
 
 std::function<std::optional<RewardGroupInfo>()> SeasonPassSO::BundleOf(const Reward& reward,
-                                                                     const std::string& guid) const {
+                                                                       const std::string& guid) const {
   const auto currency = [amount = reward.amount](CurrencyType type) {
     RewardGroupInfo bundle;
     bundle.currencyItems[type] = DiscountableValue{amount, amount};
@@ -349,9 +351,8 @@ void SeasonPassSO::DrawBot(SeasonPassSavedData::MilestoneState& state, bool isPr
     bots.erase(bots.begin() + index);
     return;
   }
-  reward = {RewardType::Ultra_Boxes,
-            static_cast<float>(isPremium ? premiumPreBuildBotReplaceUltraBoxAmount
-                                         : freePreBuildBotReplaceUltraBoxAmount)};
+  reward = {RewardType::Ultra_Boxes, static_cast<float>(isPremium ? premiumPreBuildBotReplaceUltraBoxAmount
+                                                                  : freePreBuildBotReplaceUltraBoxAmount)};
 }
 
 void SeasonPassSO::InitRewardTree() {

@@ -32,24 +32,24 @@ struct SeasonPassSavedData : SavedData {
   };
   struct MilestoneState {
     float requiredToken = 0;
-    std::string itemGUID_Free;     ///< The skin or bot drawn for the track; empty otherwise.
+    std::string itemGUID_Free;  ///< The skin or bot drawn for the track; empty otherwise.
     std::string itemGUID_Premium;
     Reward rewardFree;
     Reward rewardPremium;
-    bool ClaimedFree = false;      ///< The wallet's claim decides; this follows it.
+    bool ClaimedFree = false;  ///< The wallet's claim decides; this follows it.
     bool ClaimedPremium = false;
     ENGINE_RECORD(MilestoneState);
   };
 
   std::vector<MilestoneState> MilestoneStates;
   SeasonPassState state = SeasonPassState::None;
-  DateTime firstDayOfSeason;   ///< Midnight of the season's first day.
-  DateTime _passedDay;         ///< Midnight of the last daily refresh.
-  DateTime passedWeek;         ///< Start of the mission week.
-  DateTime passedHalfSeason;   ///< The first day until the half-season refresh, then that day.
+  DateTime firstDayOfSeason;  ///< Midnight of the season's first day.
+  DateTime _passedDay;        ///< Midnight of the last daily refresh.
+  DateTime passedWeek;        ///< Start of the mission week.
+  DateTime passedHalfSeason;  ///< The first day until the half-season refresh, then that day.
   bool isPurchasedPass = false;
   int todayRefreshRound = 1;
-  float seasonTokenUI = 0;     ///< What the reward track last showed.
+  float seasonTokenUI = 0;  ///< What the reward track last showed.
   int seasonTreeIndex = -1;
   bool firstTimeEarnReward = false;
   bool isNewUser = true;
@@ -128,7 +128,7 @@ class SeasonPassSO : public SavedDataSO<SeasonPassSavedData>, public IResourceLo
 
    private:
     ENGINE_TYPE(Milestone, Object);
-    Ref<Milestone> Self() { return this; }
+    Ref<Milestone> Me() { return this; }
   };
   using MilestoneList = std::vector<std::shared_ptr<Milestone>>;
 
