@@ -1,5 +1,7 @@
 #include "game/tutorial/ftue_main_button.h"
 
+#include "game/tutorial/season_tab_lesson.h"
+
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "game/analytics/analytics_events.h"
@@ -30,6 +32,7 @@ ENGINE_DESCRIBE(FTUEMainButton) {
 void FTUEMainButton::OnCreate() {
   GameEventHandler::AddActionEvent(FTUEEventCode::OnFinishUpgradeFTUE, this, &FTUEMainButton::OnFinishUpgradeFTUE);
   GameEventHandler::AddActionEvent(MainSceneEventCode::OnClickButtonMain, this, &FTUEMainButton::OnClickButtonMain);
+  FTUEPreludeSeason::ShowDoMissionFTUE().Add(this, &FTUEMainButton::ShowDoMissionFTUE);
 }
 
 void FTUEMainButton::OnDestroy() {

@@ -143,7 +143,9 @@ void MissionData::SetProgress(float value) {
 
 void MissionData::Complete(float oldProgress) {
   onMissionCompleted.Raise();
-  OnMissionCompleted_Static().Raise(shared_from_this(), std::pair{oldProgress, _progress});
+  std::shared_ptr<MissionData> self = self_.lock();
+  if (!self) self = weak_from_this().lock();
+  if (self) OnMissionCompleted_Static().Raise(self, std::pair{oldProgress, _progress});
   ClearTracker();
 }
 

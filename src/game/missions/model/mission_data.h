@@ -68,6 +68,8 @@ class MissionData : public Object, public std::enable_shared_from_this<MissionDa
   /// For the cheat panel: clamps to the target, and completes again even when already complete.
   void SetProgress(float value);
   void OnLocalizeEvent() { ParseDescription(); }
+  /// For a mission that a save file made: who to name in the completion event.
+  void Bind(const std::shared_ptr<MissionData>& self) { self_ = self; }
 
   Event<> onMissionProgressUpdated;
   Event<> onMissionCompleted;
@@ -99,6 +101,7 @@ class MissionData : public Object, public std::enable_shared_from_this<MissionDa
   std::shared_ptr<MissionProgressTracker> _progressTracker;  // Never saved: rebuilt from the condition.
   std::string _parsedDescription;
   bool listening_ = false;
+  std::weak_ptr<MissionData> self_;
 };
 
 using MissionList = std::vector<std::shared_ptr<MissionData>>;

@@ -173,6 +173,7 @@ std::shared_ptr<MissionData> MissionSavedDataSO::CreateMission(MissionScope scop
 
 std::shared_ptr<MissionProgressTracker> MissionSavedDataSO::CreateMissionProgressTracker(
     bool isDeserialize, MissionTargetType type, const std::vector<Box>& objects) {
+  if (!IsLoaded()) data();  // The part index is built as the record loads.
   using T = MissionTargetType;
   const auto part = [&]() -> Ref<QZPartSO> {
     if (!isDeserialize) return ObjectAt<QZPartSO>(objects, 0);
@@ -300,6 +301,7 @@ bool MissionSavedDataSO::IsClaimed(const MissionData& mission) {
 }
 
 void MissionSavedDataSO::AddMission(const std::shared_ptr<MissionData>& mission) {
+  mission->Bind(mission);
   mission->InitData(nullptr);
   MissionSavedData& record = data();
   if (mission->isPreludeMission()) {
@@ -364,6 +366,7 @@ void MissionSavedDataSO::NotifyEventDataLoaded() {
        {&record.DailyMissions, &record.WeeklyMissions, &record.SeasonMissions, &record.PreludeMissions}) {
     std::erase(*list, nullptr);
     for (const auto& mission : *list) {
+      mission->Bind(mission);
       // The record may be older than the wallet: a claim paid just before a kill counts.
       if (Wallet::IsClaimed(ClaimKey(*mission))) mission->EarnReward();
       auto tracker = CreateMissionProgressTracker(true, mission->targetType(), Boxed(mission->conditionParamaters()));

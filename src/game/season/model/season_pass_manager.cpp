@@ -16,6 +16,8 @@
 #include "game/progression/trophy_road/arena_variables.h"
 #include "game/season/model/season_pass_so.h"
 #include "game/season/season_events.h"
+#include "game/shop/iap/iap_product_so.h"
+#include "game/shop/iap/qz_pack_iap_handler.h"
 
 namespace qz {
 
@@ -26,6 +28,7 @@ ENGINE_DESCRIBE(SeasonPassManager) {
   REQUIRED(_missionSavedDataSO);
   FIELD(removedPreludeMissionTargetTypesForOldUsers);
   FIELD(_offsetHoursForTesting);
+  FIELD(passProduct);
   ACTION(CheckTime);
 }
 
@@ -74,6 +77,9 @@ std::string SeasonPassManager::endHalfSeasonRemainingTime() const {
 }
 
 void SeasonPassManager::OnStart() {
+  // The store's purchase of the pass product buys this season's pass.
+  if (passProduct)
+    QZPackIAPHandler::AddGrant(passProduct, this, [season = _seasonPassSO] { season->PurchaseSeasonPass(); });
   if (!Preferences::HasKey(kDetectNewUser)) {
     Preferences::SetInt(kDetectNewUser, 1);
     _seasonPassSO->data().isNewUser = highestTrophy->value() < unlockAtTrophies;
@@ -91,7 +97,7 @@ void SeasonPassManager::OnFrame() {
     case SeasonPassState::PreSeason: {
       const DateTime at = now();
       SeasonPassSavedData& record = _seasonPassSO->data();
-      if (at > record.firstDayOfSeason || record.isPurchasedPass) {
+      if (at > record.firstDayOfSeason || _seasonPassSO->isPurchased()) {
         SetState(SeasonPassState::StartSeason);
       } else if (at > _seasonPassSO->GetLastDay() || at < _seasonPassSO->GetStartPreSeasonDay()) {
         CheckTime();

@@ -10,6 +10,7 @@
 namespace qz {
 
 class HighestAchievedPPrefFloatTracker;
+class IAPProductSO;
 class MissionSavedDataSO;
 class SeasonPassSO;
 
@@ -66,6 +67,7 @@ class SeasonPassManager : public Singleton<SeasonPassManager> {
   Ref<MissionSavedDataSO> _missionSavedDataSO;
   std::vector<MissionTargetType> removedPreludeMissionTargetTypesForOldUsers;
   float _offsetHoursForTesting = 0;
+  Ref<IAPProductSO> passProduct;  ///< The store's product of the pass.
   RoutineHandle waitToShowSeasonPopupCoroutine;
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/math/random.h"
+#include "engine/storage/preferences.h"
 #include "game/analytics/analytics_events.h"
 #include "game/analytics/analytics_support.h"
 #include "game/economy/currency_so.h"
@@ -170,6 +171,7 @@ bool SeasonPassSO::Milestone::TryClaimCards(const GachaCardList& cards, bool isP
   if (!unlocked || (isPremium ? claimedPremium : claimedFree)) return false;
   const std::string itemId = isPremium ? "Season_PremiumRewards" : "Season_FreeRewards";
   if (!ResourceLocationProvider->Pay(cards, GetPacks(isPremium), {ClaimKey(isPremium)}, itemId)) return false;
+  ResourceLocationProvider->data().firstTimeEarnReward = true;
   if (isPremium) {
     SetClaimedPremium(true);
   } else {
@@ -205,8 +207,14 @@ std::string SeasonPassSO::SeasonKey() {
   return fmt::format("{:04}-{:02}-{:02}", first.Year(), first.Month(), first.Day());
 }
 
+std::string SeasonPassSO::PassPreference() { return "SeasonPass_Bought_" + SeasonKey(); }
+
+bool SeasonPassSO::isPurchased() { return data().isPurchasedPass || Preferences::GetInt(PassPreference(), 0) == 1; }
+
+// Runs inside the store's payment, so the preference reaches the disk with it; the record follows at the next save.
 void SeasonPassSO::PurchaseSeasonPass() {
   data().isPurchasedPass = true;
+  Preferences::SetInt(PassPreference(), 1);
   GameEventHandler::Invoke(SeasonPassEventCode::OnPurchaseSeasonPass);
 }
 
@@ -435,7 +443,7 @@ bool SeasonPassSO::Pay(const GachaCardList& cards, const GachaPackList& packs, c
 }
 
 bool SeasonPassSO::ClaimAll() {
-  const bool bought = data().isPurchasedPass;
+  const bool bought = isPurchased();
   std::vector<RewardGroupInfo> bundles;
   std::vector<std::string> claims;
   std::vector<std::pair<std::shared_ptr<Milestone>, bool>> paid;
@@ -455,6 +463,7 @@ bool SeasonPassSO::ClaimAll() {
   if (const auto generator = QZGachaCardGenerator::Instance().As<QZGachaCardGenerator>())
     generator->GenerateRewards(bundles, cards, packs);
   if (!Pay(cards, packs, claims, "Season Claim All")) return false;
+  data().firstTimeEarnReward = true;
   for (const auto& [milestone, premium] : paid) {
     if (premium) {
       milestone->SetClaimedPremium(true);

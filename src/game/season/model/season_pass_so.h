@@ -136,7 +136,10 @@ class SeasonPassSO : public SavedDataSO<SeasonPassSavedData>, public IResourceLo
   SeasonPassSavedData defaultData() override { return {}; }
   Ref<CurrencySO> seasonCurrency() const { return _seasonCurrency; }
   const MilestoneList& milestones() const { return _milestones; }
-  bool isPurchased() { return data().isPurchasedPass; }
+  /// The record's flag, or the preference that the pass's purchase stored with its payment.
+  bool isPurchased();
+  /// The preference that holds, for this season, that its pass was bought.
+  std::string PassPreference();
   DateTime GetLastDay();
   DateTime GetStartPreSeasonDay();
   DateTime GetNextMissionDay() { return data()._passedDay.AddDays(1); }

@@ -1,0 +1,285 @@
+#include "game/season/screen/season_prelude_ui.h"
+
+#include "engine/scene/instantiate.h"
+#include "engine/storage/preferences.h"
+#include "engine/text/text.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/image.h"
+#include "game/analytics/analytics_events.h"
+#include "game/analytics/analytics_support.h"
+#include "game/economy/currency_manager.h"
+#include "game/economy/wallet.h"
+#include "game/foundation/events/game_event_handler.h"
+#include "game/missions/generator/mission_manager.h"
+#include "game/missions/storage/mission_saved_data_so.h"
+#include "game/season/model/season_pass_manager.h"
+#include "game/season/model/season_pass_so.h"
+#include "game/season/screen/season_mission_cell.h"
+#include "game/season/season_events.h"
+#include "game/shop/unread/unread_manager.h"
+
+namespace qz {
+
+ENGINE_DESCRIBE(SeasonProgressNode) { REQUIRED(core); }
+ENGINE_DESCRIBE(SeasonPreludeProgressSection) {
+  REQUIRED(progressNode);
+  REQUIRED(progressNodeContainer);
+  REQUIRED(progressTxt);
+}
+ENGINE_DESCRIBE(SeasonPreludeUI) {
+  REQUIRED(missionCell);
+  REQUIRED(preludeProgressSection);
+  REQUIRED(missionCellContainer);
+  FIELD(CurrencyCanvas);
+  REQUIRED(claimBtn);
+  FIELD(resourceLocation);
+  FIELD(resourceItemId);
+  ACTION(OnClickedClaimBtn);
+}
+ENGINE_DESCRIBE(SeasonPreSeasonUI) { REQUIRED(cooldownTxt); }
+
+namespace {
+
+const MissionList& Prelude() {
+  static const MissionList kNone;
+  const auto manager = SeasonPassManager::Instance();
+  return manager ? manager->missionSavedDataSO()->data().PreludeMissions : kNone;
+}
+
+std::string AnalyticsName(int preludeId) {
+  static constexpr const char* kNames[] = {"null",           "CardUpgrade_1",   "MatchWin_1",      "OpenBoxes_1",
+                                           "EarnCurrency_1", "CardUpgrade_2",   "WeaponMastery_1", "BossDefeats_1",
+                                           "MatchWin_2",     "CardCollection_1"};
+  return preludeId >= 1 && preludeId <= 9 ? kNames[preludeId] : "null";
+}
+
+int SeasonIndex() {
+  const auto manager = SeasonPassManager::Instance();
+  return manager ? manager->seasonPassSO()->GetSeasonIndex() : 0;
+}
+
+}  // namespace
+
+void SeasonProgressNode::Init(bool isActive) { core->SetFillAmount(isActive ? 1.f : 0.f); }
+
+void SeasonProgressNode::IncreaseFill() {
+  if (core->fillAmount() >= 1.f) return;
+  fill_.Stop();
+  fill_ = Start(Fill());
+}
+
+Routine SeasonProgressNode::Fill() {
+  for (float t = 0; t < 0.25f; t += Time::Delta()) {
+    core->SetFillAmount(t / 0.25f);
+    co_await NextFrame();
+  }
+  core->SetFillAmount(1.f);
+}
+
+void SeasonPreludeProgressSection::WriteCount() {
+  progressTxt->SetText(fmt::format("{}/{}", claimedNodeCount, maxNodeCount));
+}
+
+void SeasonPreludeProgressSection::Init() {
+  const MissionList& missions = Prelude();
+  maxNodeCount = static_cast<int>(missions.size());
+  const int claimed = static_cast<int>(
+      std::ranges::count_if(missions, [](const auto& m) { return MissionSavedDataSO::IsClaimed(*m); }));
+  for (const auto& node : progressNodes) Destroy(node->object());
+  progressNodes.clear();
+  for (int i = 0; i < maxNodeCount; ++i) {
+    const auto node = Instantiate(progressNode, progressNodeContainer)->Get<SeasonProgressNode>();
+    node->Init(i < claimed);
+    progressNodes.push_back(node);
+  }
+  claimedNodeCount = claimed;
+  WriteCount();
+}
+
+void SeasonPreludeProgressSection::IncreaseNode() {
+  if (claimedNodeCount >= maxNodeCount) return;
+  progressNodes[claimedNodeCount]->IncreaseFill();
+  ++claimedNodeCount;
+  WriteCount();
+}
+
+void SeasonPreludeUI::InitOrRefresh() {
+  if (!isInitialized) return Init();
+  Refresh();
+}
+
+void SeasonPreludeUI::Init() {
+  const auto manager = SeasonPassManager::Instance();
+  if (manager) manager->isAllowShowPopup = true;
+  if (CurrencyCanvas) CurrencyCanvas->SetActive(false);
+  preludeProgressSection->Init();
+  unclaimedMissions.clear();
+  for (const auto& mission : Prelude()) {
+    if (!MissionSavedDataSO::IsClaimed(*mission)) unclaimedMissions.push_back(mission);
+  }
+  for (int i = 0; i < MAX_CELL_AMOUNT; ++i) {
+    const auto cell = Instantiate(missionCell, missionCellContainer)->Get<SeasonMissionCell>();
+    cell->object()->SetActive(false);
+    missionCells.push_back(cell);
+  }
+  claimBtn->SetInteractable(false);
+  claimBtn->onClick.Add(this, &SeasonPreludeUI::OnClickedClaimBtn);
+  for (const auto& cell : missionCells) {
+    if (unclaimedMissions.empty()) break;
+    const auto mission = unclaimedMissions.front();
+    unclaimedMissions.pop_front();
+    // A mission left waiting by a claim that never finished is freed here.
+    if (mission->isPaused) {
+      mission->SetPaused(false);
+      mission->ResetData();
+    }
+    cell->object()->SetActive(true);
+    cell->Init(mission, CurrencyType::Standard, false, {}, true);
+  }
+  Refresh();
+  isInitialized = true;
+  if (!Preferences::HasKey("key-Progression-Start-Prelude")) {
+    Preferences::SetInt("key-Progression-Start-Prelude", 1);
+    RaiseAnalytics(ProgressionEvent::Progression, std::string("Start"), std::string("Prelude"));
+  }
+  // Every prelude mission was paid, but the season never opened (the game was closed in between): open it now.
+  if (preludeProgressSection->isCompleted() && manager && manager->state() == SeasonPassState::PreludeSeason) {
+    manager->CheckToNewSeason();
+    GameEventHandler::Invoke(SeasonPassEventCode::ShowSeasonUnlockScreen);
+  }
+}
+
+void SeasonPreludeUI::OnDestroy() {
+  UnreadManager::RemoveUnreadTag(UnreadType::Dot, UnreadLocation::SeasonCompletedMissions, this);
+}
+
+void SeasonPreludeUI::ShowClaimButton(bool shown) {
+  isShowClaimButton = shown;
+  claimBtn->object()->SetActive(shown);
+  claimBtn->SetInteractable(shown);
+}
+
+void SeasonPreludeUI::LogMission(const Ref<SeasonMissionCell>& cell, const std::string& status) {
+  if (!cell || !cell->mission()) return LogError("Cell or Mission Is Null");
+  const auto& mission = *cell->mission();
+  const std::string key =
+      fmt::format("{}-{}-{}-{}", mission.PreludeID(), status, SeasonIndex(), EnumName(mission.targetType()));
+  if (Preferences::HasKey(key)) return;
+  Preferences::SetInt(key, 1);
+  RaiseAnalytics(DesignEvent::PreludeMission, status, SeasonIndex(), AnalyticsName(mission.PreludeID()),
+                 MissionDifficulty::Easy);
+}
+
+void SeasonPreludeUI::Refresh() {
+  for (const auto& cell : missionCells) {
+    if (!cell->object()->IsActive() || !cell->mission()) continue;
+    cell->UpdateProgress(0.5f, [this] { UpdateClaimButton(); });
+    LogMission(cell, "Start");
+  }
+  UpdateClaimButton();
+}
+
+// The button comes once a card's bar has finished: a claim pays only such cards.
+void SeasonPreludeUI::UpdateClaimButton() {
+  bool anyCompleted = false;
+  for (const auto& cell : missionCells) {
+    if (cell->object()->IsActive() && cell->mission())
+      anyCompleted =
+          anyCompleted || (cell->mission()->isCompletedUI() && !MissionSavedDataSO::IsClaimed(*cell->mission()));
+  }
+  if (anyCompleted) {
+    UnreadManager::AddUnreadTag(UnreadType::Dot, UnreadLocation::SeasonCompletedMissions, this);
+  } else {
+    UnreadManager::RemoveUnreadTag(UnreadType::Dot, UnreadLocation::SeasonCompletedMissions, this);
+  }
+  ShowClaimButton(anyCompleted && !claiming_);
+}
+
+void SeasonPreludeUI::OnClickedClaimBtn() {
+  claimRun_.Stop();
+  claimRun_ = Start(CR_Claim());
+}
+
+Routine SeasonPreludeUI::CR_Claim() {
+  claiming_ = true;
+  ShowClaimButton(false);
+  UnreadManager::RemoveUnreadTag(UnreadType::Dot, UnreadLocation::SeasonCompletedMissions, this);
+  std::vector<Ref<SeasonMissionCell>> completed;
+  bool anyWaiting = false;
+  for (const auto& cell : missionCells) {
+    if (!cell->object()->IsActive() || !cell->mission()) continue;
+    if (cell->mission()->isCompletedUI() && !MissionSavedDataSO::IsClaimed(*cell->mission())) {
+      completed.push_back(cell);
+    } else if (!cell->mission()->isCompletedUI()) {
+      anyWaiting = true;
+    }
+  }
+  if (CurrencyCanvas) CurrencyCanvas->SetActive(true);
+  if (!completed.empty()) {
+    const MissionList& prelude = Prelude();
+    for (const auto& cell : completed) {
+      const auto mission = cell->mission();
+      LogMission(cell, "Complete");
+      // The coins and the claim reach the disk together; a claim already paid pays nothing.
+      Wallet::Transaction tx(resourceLocation, resourceItemId);
+      tx.Acquire(CurrencyType::Standard, mission->currencyRewardAmount())
+          .Claim(MissionSavedDataSO::ClaimKey(*mission))
+          .Then([mission] { mission->EarnReward(); });
+      if (!tx.Commit()) mission->EarnReward();
+      const int done = static_cast<int>(std::ranges::count_if(prelude, [](const auto& m) { return m->isCompleted(); }));
+      RaiseAnalytics(LogFirebaseEventCode::ClaimMissionReward, std::string("prelude"), done,
+                     static_cast<int>(prelude.size()),
+                     Preferences::GetInt("PreludeSeason-Key-ClaimMission-" + EnumName(mission->targetType()), 0),
+                     mission->description(), std::string("null"), SeasonIndex());
+    }
+    const auto manager = SeasonPassManager::Instance();
+    const bool last = unclaimedMissions.empty() && !anyWaiting;
+    if (last && manager) {
+      manager->CheckToNewSeason();
+      if (!Preferences::HasKey("key-Progression-Complete-Prelude")) {
+        Preferences::SetInt("key-Progression-Complete-Prelude", 1);
+        RaiseAnalytics(ProgressionEvent::Progression, std::string("Complete"), std::string("Prelude"));
+      }
+    }
+    const auto currencies = CurrencyManager::Instance();
+    for (const auto& cell : completed) {
+      if (currencies)
+        currencies->PlayAcquireAnimation(CurrencyType::Standard, cell->mission()->currencyRewardAmount(),
+                                         cell->RewardIconImg()->object()->Position());
+      preludeProgressSection->IncreaseNode();
+      cell->UpdateView();
+      co_await Seconds(0.25f);
+    }
+    // The paid cards make way: the next waiting missions take their places, at the bottom.
+    for (const auto& cell : completed) {
+      if (unclaimedMissions.empty()) {
+        cell->object()->SetActive(false);
+        continue;
+      }
+      const auto next = unclaimedMissions.front();
+      unclaimedMissions.pop_front();
+      next->SetPaused(false);
+      next->ResetData();
+      cell->Init(next, CurrencyType::Standard, false, {}, true);
+      cell->object()->SetSiblingIndex(static_cast<int>(missionCells.size()) - 1);
+    }
+    std::stable_sort(missionCells.begin(), missionCells.end(), [](const auto& a, const auto& b) {
+      return a->object()->SiblingIndex() < b->object()->SiblingIndex();
+    });
+    if (preludeProgressSection->isCompleted()) GameEventHandler::Invoke(SeasonPassEventCode::ShowSeasonUnlockScreen);
+  }
+  co_await Seconds(1.5f);
+  if (CurrencyCanvas) CurrencyCanvas->SetActive(false);
+  claiming_ = false;
+  Refresh();
+  OnCompletedClaiming.Raise();
+}
+
+void SeasonPreSeasonUI::OnFrame() {
+  const auto manager = SeasonPassManager::Instance();
+  if (!isInitialized || !manager) return;
+  const std::string left = manager->preSeasonRemainingTime();
+  if (cooldownTxt->text() != left) cooldownTxt->SetText(left);
+}
+
+}  // namespace qz

@@ -1,0 +1,109 @@
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "game/economy/resource_location.h"
+#include "game/foundation/prelude.h"
+#include "game/missions/model/mission_data.h"
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace qz {
+
+class SeasonMissionCell;
+
+/// One node of the prelude's row: empty or full.
+class SeasonProgressNode : public Component {
+ public:
+  void Init(bool isActive);
+  void IncreaseFill();
+
+ private:
+  ENGINE_TYPE(SeasonProgressNode, Component);
+  Routine Fill();
+
+  Ref<Image> core;
+  RoutineHandle fill_;
+};
+
+/// The prelude's row of nodes, one for each prelude mission, with "claimed/all".
+class SeasonPreludeProgressSection : public Component {
+ public:
+  void Init();
+  void IncreaseNode();
+  bool isCompleted() const { return claimedNodeCount >= maxNodeCount; }
+  int claimed() const { return claimedNodeCount; }
+
+ private:
+  ENGINE_TYPE(SeasonPreludeProgressSection, Component);
+  void WriteCount();
+
+  Ref<SceneObject> progressNode;
+  Ref<SceneObject> progressNodeContainer;
+  Ref<Text> progressTxt;
+  int claimedNodeCount = 0;
+  int maxNodeCount = 0;
+  std::vector<Ref<SeasonProgressNode>> progressNodes;
+};
+
+/// Before the first season: the prelude's missions three at a time, each paid in coins when claimed.
+class SeasonPreludeUI : public Component {
+ public:
+  static constexpr int MAX_CELL_AMOUNT = 3;
+
+  void InitOrRefresh();
+  void Init();
+  void Refresh();
+  void OnClickedClaimBtn();
+  const std::vector<Ref<SeasonMissionCell>>& MissionCells() const { return missionCells; }
+  Ref<Button> ClaimButton() const { return claimBtn; }
+
+  Event<> OnCompletedClaiming;
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  ENGINE_TYPE(SeasonPreludeUI, Component);
+  Routine CR_Claim();
+  void ShowClaimButton(bool shown);
+  void UpdateClaimButton();
+  void LogMission(const Ref<SeasonMissionCell>& cell, const std::string& status);
+
+  Ref<SceneObject> missionCell;
+  Ref<SeasonPreludeProgressSection> preludeProgressSection;
+  Ref<SceneObject> missionCellContainer;
+  Ref<SceneObject> CurrencyCanvas;
+  Ref<Button> claimBtn;
+  ResourceLocation resourceLocation = ResourceLocation::Season;
+  std::string resourceItemId = "PreludeMissions";
+
+  std::vector<Ref<SeasonMissionCell>> missionCells;
+  std::deque<std::shared_ptr<MissionData>> unclaimedMissions;
+  bool isInitialized = false;
+  bool isShowClaimButton = false;
+  bool claiming_ = false;
+  RoutineHandle claimRun_;
+};
+
+/// Between two seasons: the time until the next one.
+class SeasonPreSeasonUI : public Component {
+ public:
+  void InitOrRefresh() { isInitialized = true; }
+
+ protected:
+  void OnFrame() override;
+
+ private:
+  ENGINE_TYPE(SeasonPreSeasonUI, Component);
+
+  Ref<Text> cooldownTxt;
+  bool isInitialized = false;
+};
+
+}  // namespace qz
