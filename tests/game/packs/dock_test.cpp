@@ -1,7 +1,10 @@
 #include "engine/core/date_time.h"
 #include "engine/core/math/random.h"
 #include "engine/storage/preferences.h"
+#include "engine/text/text.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/ui_rect.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/items/parts/qz_part_so.h"
 #include "game/packs/dock/pack_dock_manager.h"
@@ -9,6 +12,7 @@
 #include "game/packs/dock/qz_pack_dock_ui.h"
 #include "game/packs/model/qz_scripted_gacha_packs.h"
 #include "game/packs/opening/bonus_card_data_so.h"
+#include "game/packs/opening/gacha_card_ui.h"
 #include "game/packs/opening/open_pack_animation_sm.h"
 #include "game/packs/packs_test.h"
 #include "game/shop/ads/rv_button_behavior.h"
@@ -169,6 +173,46 @@ TEST_F(Dock, AVideoOnTheBestCardAddsBonusCardsOnce) {
   TapThrough();
   EXPECT_EQ(done, 1);
   EXPECT_EQ(thumper->GetNumOfCards(), cards);
+}
+
+// A vault of many kinds of card: the summary keeps them large enough to read, at four columns at most, and scrolls
+// the rest; no NEW badge lies over a card's name.
+TEST_F(Dock, AVaultsSummaryKeepsItsNamesReadableAndScrollsTheRest) {
+  const auto pack = Content::Load<GachaPack>("packs/packs/neon_vault");
+  GameEventHandler::Invoke(UnpackEventCode::OnUnpackStart, nullptr, GachaPackList{pack}, nullptr, true);
+  for (int taps = 0; taps < 10 && !opening->object()->FindDescendant("Summary")->IsActive(); ++taps) {
+    RunSeconds(1.5f);
+    taps < 2 ? opening->Tap() : opening->Skip();
+  }
+  RunSeconds(1.5f);
+  const auto cards = opening->object()->GetAllInChildren<GachaCardUI>();
+  std::vector<Ref<GachaCardUI>> summary;
+  for (const auto& card : cards) {
+    if (card->object()->Parent() && card->object()->Parent()->name().starts_with("SummaryCell"))
+      summary.push_back(card);
+  }
+  ASSERT_GT(summary.size(), 12u) << "enough kinds to need more than three rows; cards: " << cards.size() << " "
+                                 << (cards.empty() ? "" : cards.back()->object()->Parent()->name());
+  const auto box = [](const Ref<SceneObject>& object) {
+    const auto corners = object->Get<UiRect>()->WorldCorners();
+    return std::pair{Vec2(corners[0]), Vec2(corners[2])};
+  };
+  const float canvasScale = summary.front()->object()->Parent()->Parent()->WorldScale().y;
+  for (const auto& card : summary) {
+    const auto name = card->object()->FindDescendant("Name");
+    const auto text = name->Get<Text>();
+    EXPECT_GE(text->fontSize() * card->object()->WorldScale().y / canvasScale, 29.9f) << text->text();
+    const auto badge = card->object()->FindDescendant("New");
+    if (!badge->IsActive()) continue;
+    const auto [n0, n1] = box(name);
+    const auto [b0, b1] = box(badge);
+    const float across = std::min(n1.x, b1.x) - std::max(n0.x, b0.x), up = std::min(n1.y, b1.y) - std::max(n0.y, b0.y);
+    EXPECT_FALSE(across > 2.f && up > 2.f) << "the badge covers " << text->text();
+  }
+  const auto scroll = opening->object()->GetInChildren<ScrollView>();
+  EXPECT_GT(scroll->content()->size().y, scroll->viewport()->size().y) << "the rest scroll";
+  EXPECT_NEAR(scroll->verticalPosition(), 1.f, 0.01f) << "from the top";
+  TapThrough();
 }
 
 TEST_F(Dock, GemButtonOpensABarePackOnlyWhenThePriceIsPaid) {

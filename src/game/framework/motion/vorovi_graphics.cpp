@@ -16,11 +16,13 @@ void VORoviColor::SetAnimationCallBack() {
 ENGINE_DESCRIBE(VORoviTextCount) {
   REQUIRED(text);
   FIELD(format);
+  FIELD(zero);
 }
 
 void VORoviTextCount::SetAnimationCallBack() {
   AnimationCallBack = [this](float t) {
-    text->SetText(ReplaceAll(format, "{value}", ToRoundedText(ValueAt(Clamp01(t)))));
+    const std::string number = ToRoundedText(ValueAt(Clamp01(t)));
+    text->SetText(!zero.empty() && number == "0" ? zero : ReplaceAll(format, "{value}", number));
   };
   VORovi::SetAnimationCallBack();
 }

@@ -30,6 +30,7 @@ class VORoviTextCount : public VORovi<float> {
 
   Ref<Text> text;
   std::string format = "{value}";  ///< Each "{value}" becomes the number.
+  std::string zero;                ///< Shown for a count at 0 when given: a loss counts "0", "-1"... and never "-0".
 };
 
 /// Counts the text from one number to another; an empty reference is passed over.

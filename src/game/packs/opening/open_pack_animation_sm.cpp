@@ -6,8 +6,10 @@
 #include "engine/text/text.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/layout/grid_layout.h"
+#include "engine/ui/layout/layout.h"
 #include "engine/ui/ui_rect.h"
 #include "game/analytics/analytics_events.h"
 #include "game/economy/wallet.h"
@@ -354,6 +356,10 @@ void OpenPackAnimationSM::ClearSummary() {
   }
 }
 
+namespace {
+constexpr int kMostSummaryColumns = 4;  ///< A card's name, 40 at full size, stays at 30 or more.
+}  // namespace
+
 Routine OpenPackAnimationSM::ShowSummary(std::vector<Stage> stages) {
   skipped_ = false;
   tapped_ = false;
@@ -381,16 +387,19 @@ Routine OpenPackAnimationSM::ShowSummary(std::vector<Stage> stages) {
   SortForReveal(all);
   ClearSummary();
   summary->SetActive(true);
-  // Many kinds of card get more columns of smaller cards, so that all of them fit above the button. A cell holds its
-  // card at full size and scales it, so that words and badges keep their proportions.
+  // Many kinds of card get more columns of smaller cards, so that all of them fit above the button, down to four
+  // columns, whose names are still readable; beyond that the rows scroll. A cell holds its card at full size and
+  // scales it, so that words and badges keep their proportions.
   const auto grid = summaryGrid->Get<GridLayout>();
-  const auto area = summaryGrid->Get<UiRect>()->size();
+  const Ref<SceneObject> viewport = summaryGrid->Parent();
+  const auto area =
+      (viewport && viewport->Get<UiRect>() ? viewport->Get<UiRect>() : summaryGrid->Get<UiRect>())->size();
   if (!fullCellSize_) fullCellSize_ = grid->cellSize();
   if (!fullSpacing_) fullSpacing_ = grid->spacing();
   const int count = static_cast<int>(all.size());
   int columns = 3;
   float cellScale = 1.f;
-  for (; columns < 8; ++columns) {
+  for (; columns < kMostSummaryColumns; ++columns) {
     cellScale = std::min(1.f, 3.f / static_cast<float>(columns));
     const int rows = (count + columns - 1) / columns;
     const Vec2 cell = *fullCellSize_ * cellScale, gap = *fullSpacing_ * cellScale;
@@ -398,6 +407,7 @@ Routine OpenPackAnimationSM::ShowSummary(std::vector<Stage> stages) {
         rows * cell.y + (rows - 1) * gap.y <= area.y && columns * cell.x + (columns - 1) * gap.x <= area.x;
     if (fits) break;
   }
+  cellScale = std::min(1.f, 3.f / static_cast<float>(columns));
   grid->SetColumns(columns);
   grid->SetCellSize(*fullCellSize_ * cellScale);
   grid->SetSpacing(*fullSpacing_ * cellScale);
@@ -410,6 +420,10 @@ Routine OpenPackAnimationSM::ShowSummary(std::vector<Stage> stages) {
     view->object()->SetLocalScale(Vec3(0.f));
     tween::Scale(view->object(), cellScale, 0.25f).Ease(Ease::OutBack).Delay(delay);
     delay += std::max(0.02f, 0.05f * cellScale);
+  }
+  if (const auto scroll = viewport ? viewport->Get<ScrollView>() : nullptr) {
+    RebuildLayoutNow(summaryGrid->Get<UiRect>());
+    scroll->SetVerticalPosition(1.f);
   }
   Play(summarySound);
   Burst(confetti);
