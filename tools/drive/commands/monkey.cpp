@@ -1,6 +1,7 @@
 #include "drive/command.h"
 #include "drive/finger.h"
 #include "drive/screen_view.h"
+#include "drive/stick.h"
 #include "engine/core/math/random.h"
 #include "engine/input/input.h"
 #include "engine/text/text_field.h"
@@ -36,10 +37,31 @@ class Monkey : public Watcher {
       Input::TypeText(dice_->Pick(kScribbles));
       return driver.Frame();
     }
+    // A new player's road runs through fights, which are driven with the joystick.
+    if (dice_->Chance(0.4f) && Steer(driver)) return;
     const Vec2 point = PickPoint();
-    if (dice_->Chance(0.8f)) return Tap(driver, point);
+    const float roll = dice_->Value();
+    if (roll < 0.7f) return Tap(driver, point);
+    // Held: fire buttons and skills act while pressed, and some buttons repeat.
+    if (roll < 0.8f) return Tap(driver, point, dice_->Range(0.3f, 2.f));
     const Vec2 to = Anywhere();
     Drag(driver, point, to, dice_->Range(0.05f, 0.6f));
+  }
+
+  /// Drags the joystick one way for a while, tapping on the way now and then. False when there is none.
+  bool Steer(Driver& driver) {
+    Stick stick;
+    const float angle = dice_->Range(0.f, 2 * kPi);
+    Vec2 push = Vec2(std::cos(angle), std::sin(angle)) * dice_->Range(0.4f, 1.f);
+    if (!stick.Hold(push)) return false;
+    for (int left = RoundToInt(dice_->Range(0.5f, 4.f) * Driver::kFramesPerSecond); left > 0; --left) {
+      driver.Frame();
+      if (dice_->Chance(0.01f)) push = -push;
+      if (!stick.Hold(push)) break;
+    }
+    stick.Release();
+    driver.Frame();
+    return true;
   }
 
   Vec2 PickPoint() {
@@ -58,7 +80,7 @@ DRIVE_WATCHER(Monkey);
 
 }  // namespace
 
-DRIVE_COMMAND("monkey S", "S seconds of seeded random taps and drags on whatever takes them") {
+DRIVE_COMMAND("monkey S", "S seconds of seeded random taps, holds and drags on whatever takes them, and of driving") {
   driver.BeginAction();
   driver.Get<Monkey>().Play(driver, arguments.Seconds(0));
 }
