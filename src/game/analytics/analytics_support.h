@@ -76,15 +76,21 @@ struct LogErrorKeyGA {
 };
 
 /// Raises an analytics code so that a failure never stops the caller: it is logged as the exception, then as the
-/// error "<key>-<exception>".
-template <class... Args>
-void RaiseAnalytics(EnumValue code, const Args&... arguments) {
+/// error "<key>-<exception>". A code chosen at run time is checked when it is raised.
+template <RuntimeCode Code, class... Args>
+void RaiseAnalytics(const Code& code, const Args&... arguments) {
   try {
     GameEventHandler::Invoke(code, arguments...);
   } catch (const std::exception& exception) {
     LogException(exception);
     LogError("{}-{}", LogErrorKeyGA::Key, exception.what());
   }
+}
+/// A code named in the source is checked as it compiles.
+template <class... Args>
+void RaiseAnalytics(payload::StaticCode<payload::Raised<std::type_identity_t<Args>...>> code,
+                    const Args&... arguments) {
+  RaiseAnalytics(EnumValue(code), arguments...);
 }
 
 }  // namespace qz

@@ -1,14 +1,18 @@
 #pragma once
 
-#include "engine/core/reflection/enum.h"
+#include "game/foundation/events/event_payload.h"
 
 namespace qz {
 
+class CurrencyBuyButton;
+enum class CurrencyType : int;
+enum class ResourceLocation : int;
+
 /// Logged currency changes and purchases made with currency.
-ENGINE_ENUM(EconomyEventCode,
-    ConsumeResource,              // [CurrencyType, amount float, ResourceLocation, item id text]
-    AcquireResource,              // [CurrencyType, amount float, ResourceLocation, item id text]
-    OnPurchaseItemCompleted,      // [CurrencyBuyButton]
-    OnPurchaseUnaffordableItem);  // [CurrencyBuyButton]
+QZ_EVENT_CODES(EconomyEventCode,
+    (ConsumeResource, CurrencyType, float, ResourceLocation, std::string),  // [currency, amount, where, item id]
+    (AcquireResource, CurrencyType, float, ResourceLocation, std::string),
+    (OnPurchaseItemCompleted, Ref<CurrencyBuyButton>),
+    (OnPurchaseUnaffordableItem, Ref<CurrencyBuyButton>));
 
 }  // namespace qz

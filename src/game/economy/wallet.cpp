@@ -198,10 +198,10 @@ bool Wallet::Transaction::Commit() {
   if (reported_) {
     for (const Change& change : changes_) {
       if (!change.currency || change.unreported) continue;
-      GameEventHandler::Invoke(change.spend ? EconomyEventCode::ConsumeResource : EconomyEventCode::AcquireResource,
-                               change.currency->currencyType, change.amount,
-                               change.report ? change.report->GetLocation() : location_,
-                               change.report ? change.report->GetItemId() : itemId_);
+      GameEventHandler::Invoke(
+          EnumValue(change.spend ? EconomyEventCode::ConsumeResource : EconomyEventCode::AcquireResource),
+          change.currency->currencyType, change.amount, change.report ? change.report->GetLocation() : location_,
+          change.report ? change.report->GetItemId() : itemId_);
     }
   }
   for (const auto& give : gives_) {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/core/reflection/enum.h"
+#include "game/foundation/events/event_payload.h"
 
 namespace qz {
 
 /// Raised by an ApplicationLifecycleEventNotifier.
-ENGINE_ENUM(ApplicationLifecycleEventCode,
-    OnApplicationFocus,  // [has focus bool]
-    OnApplicationPause,  // [is paused bool]
-    OnApplicationQuit);
+QZ_EVENT_CODES(ApplicationLifecycleEventCode,
+    (OnApplicationFocus, bool),  // [has focus]
+    (OnApplicationPause, bool),  // [is paused]
+    (OnApplicationQuit));
 
 }  // namespace qz

@@ -1,28 +1,33 @@
 #pragma once
 
-#include "engine/core/reflection/enum.h"
+#include "game/foundation/events/event_payload.h"
 
 namespace qz {
 
+class ItemManagerSO;
+class ItemSO;
+class QZPartSO;
+class SkinSO;
+
 /// Raised by every item manager, before the manager's own code.
-ENGINE_ENUM(ItemManagementEventCode,
-    OnItemUsed,       // [manager, item]
-    OnItemSelected,   // [manager, item, previously selected item or empty]
-    OnItemUnlocked);  // [manager, item]
+QZ_EVENT_CODES(ItemManagementEventCode,
+    (OnItemUsed, Ref<ItemManagerSO>, Ref<ItemSO>),
+    (OnItemSelected, Ref<ItemManagerSO>, Ref<ItemSO>, Ref<ItemSO>),  // [manager, item, the one selected before]
+    (OnItemUnlocked, Ref<ItemManagerSO>, Ref<ItemSO>));
 
 /// The codes that the part managers' assets name for their item events.
-ENGINE_ENUM(PartManagementEventCode,
-    OnPartUsed,              // [manager, part]
-    OnPartSelected,          // [manager, part, previously selected part or empty]
-    OnPartUnlocked,          // [manager, part]
-    OnPartCardChanged,       // [manager, part, new card count int, change int]
-    OnPartUpgraded,          // [manager, part, new level int]
-    OnPartNewStateChanged,   // [manager, part, ...]
-    OnSkinChanged,           // [manager, part, skin]
-    OnSkinPreviewed = 8);  // [manager, part, skin], for a skin that is still locked
+QZ_EVENT_CODES(PartManagementEventCode,
+    (OnPartUsed, Ref<ItemManagerSO>, Ref<ItemSO>),
+    (OnPartSelected, Ref<ItemManagerSO>, Ref<ItemSO>, Ref<ItemSO>),
+    (OnPartUnlocked, Ref<ItemManagerSO>, Ref<ItemSO>),
+    (OnPartCardChanged, Ref<ItemManagerSO>, Ref<ItemSO>, int, int),  // [manager, part, new card count, change]
+    (OnPartUpgraded, Ref<ItemManagerSO>, Ref<ItemSO>, int),  // [manager, part, new level]
+    (OnPartNewStateChanged, Ref<ItemManagerSO>, Ref<ItemSO>, Box),
+    (OnSkinChanged, Ref<ItemManagerSO>, Ref<QZPartSO>, Ref<SkinSO>),
+    (OnSkinPreviewed = 8, Ref<ItemManagerSO>, Ref<QZPartSO>, Ref<ItemSO>));  // for a skin that is still locked
 
 /// Codes that belong to no single screen.
-ENGINE_ENUM(QZGeneralEventCode,
-    OnAnyStatChanged = 9);  // the player's robot stats need recomputing
+QZ_EVENT_CODES(QZGeneralEventCode,
+    (OnAnyStatChanged = 9));  // the player's robot stats need recomputing
 
 }  // namespace qz

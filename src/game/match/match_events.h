@@ -1,55 +1,65 @@
 #pragma once
 
-#include "engine/core/reflection/enum.h"
+#include "game/foundation/events/event_payload.h"
 
 namespace qz {
 
-/// The course of a match. Members without a note carry no parameters.
-ENGINE_ENUM(QZPvPEventCode,
-    OnMatchPrepared,          // [match]
-    OnMatchStarted,           // [match]
-    OnMatchCompleted,         // [match]
-    OnRoundCompleted,         // [match]
-    OnFinalRoundCompleted,    // [match]
-    OnOpponentFounded,        // [arena, the opponent's PlayerInfoVariable]
-    OnBoosterUsed,
-    OnEnterArena,
-    OnShowArenaChoosingUI,
-    OnHideArenaChoosingUI,
-    OnShowArenaInfoUI,
-    OnHideArenaInfoUI,
-    OnLeaveInMiddleOfMatch,   // [match, the opponent's PlayerInfo]
-    OnNewArenaUnlocked,       // [new highest QZPvPArenaSO or empty]
-    OnAnyPlayerDied,          // [QZRobot]
-    OnCountToFightSFX,
-    OnShakeCamera,            // the parameters of the impact that shook it
-    OnCompleteCamRotation,
-    OnStartSearchingArena,    // [stage spawner]
-    OnEndSearchingArena,
-    OnSwitchFromReadyCamToFightCam,
-    OnShowGameOverUI,         // [match]
-    OnResetBots,
-    OnStartSearchingOpponent);
+class PvPMatch;
+class PlayerInfo;
+class PlayerInfoVariable;
+class QZPvPArenaSO;
+class QZPvPStageSpawner;
+class QZRobot;
+class QZChassis;
+class Competitor;
+class KillAndDeathTracker;
+
+/// The course of a match.
+QZ_EVENT_CODES(QZPvPEventCode,
+    (OnMatchPrepared, std::shared_ptr<PvPMatch>),
+    (OnMatchStarted, std::shared_ptr<PvPMatch>),
+    (OnMatchCompleted, std::shared_ptr<PvPMatch>),
+    (OnRoundCompleted, std::shared_ptr<PvPMatch>),
+    (OnFinalRoundCompleted, std::shared_ptr<PvPMatch>),
+    (OnOpponentFounded, Ref<QZPvPArenaSO>, Ref<PlayerInfoVariable>),  // the opponent's seat
+    (OnBoosterUsed),
+    (OnEnterArena),
+    (OnShowArenaChoosingUI),
+    (OnHideArenaChoosingUI),
+    (OnShowArenaInfoUI),
+    (OnHideArenaInfoUI),
+    (OnLeaveInMiddleOfMatch, std::shared_ptr<PvPMatch>, std::shared_ptr<PlayerInfo>),  // the opponent's
+    (OnNewArenaUnlocked, Ref<QZPvPArenaSO>),  // the new highest, or empty
+    (OnAnyPlayerDied, Ref<QZRobot>),
+    (OnCountToFightSFX),
+    (OnShakeCamera, Ref<QZChassis>, Ref<QZChassis>, float),  // the slots of the OnRobotReceiveForce that shook it
+    (OnCompleteCamRotation),
+    (OnStartSearchingArena, Ref<QZPvPStageSpawner>),
+    (OnEndSearchingArena),
+    (OnSwitchFromReadyCamToFightCam),
+    (OnShowGameOverUI, std::shared_ptr<PvPMatch>),
+    (OnResetBots),
+    (OnStartSearchingOpponent));
 
 /// The fight itself, from the end of the countdown.
-ENGINE_ENUM(QZLevelEventCode,
-    OnLevelStart,   // no parameters
-    OnLevelEnded);  // [winners: list of Competitor, survivor count int]
+QZ_EVENT_CODES(QZLevelEventCode,
+    (OnLevelStart),
+    (OnLevelEnded, std::vector<Ref<Competitor>>, int));  // [winners, survivor count]
 
 /// Raised at every death.
-ENGINE_ENUM(KillingSystemEvent,
-    OnKillDeathInfosUpdated);  // [KillAndDeathTracker, killer QZRobot or empty, victim QZRobot]
+QZ_EVENT_CODES(KillingSystemEvent,
+    (OnKillDeathInfosUpdated, Ref<KillAndDeathTracker>, Ref<QZRobot>, Ref<QZRobot>));  // [tracker, killer, victim]
 
 /// What the pilots' room hears of a match.
-ENGINE_ENUM(CharacterRoomEvent,
-    OnStartMatch,
-    OnEndPreviewEndRound,
-    OnBuildRobotCharacterSinglePVP,   // [the opponent's PlayerInfoVariable]
-    OnBuildRobotCharacterBossPVP,     // [the boss's PlayerInfo]
-    OnBuildRobotCharacterBattlePVP);  // [list of the OnOpponentFounded parameters, in order of arrival]
+QZ_EVENT_CODES(CharacterRoomEvent,
+    (OnStartMatch),
+    (OnEndPreviewEndRound),
+    (OnBuildRobotCharacterSinglePVP, Ref<PlayerInfoVariable>),  // the opponent's
+    (OnBuildRobotCharacterBossPVP, std::shared_ptr<PlayerInfo>),  // the boss's
+    (OnBuildRobotCharacterBattlePVP, std::vector<EventParams>));  // the OnOpponentFounded slots, in order of arrival
 
 /// The player changed the match camera.
-ENGINE_ENUM(CameraViewEvent,
-    Switch);  // [view int: 0 third person, 1 top-down, 2 first person]
+QZ_EVENT_CODES(CameraViewEvent,
+    (Switch, int));  // [view: 0 third person, 1 top-down, 2 first person]
 
 }  // namespace qz

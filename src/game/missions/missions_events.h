@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/core/reflection/enum.h"
+#include "game/foundation/events/event_payload.h"
 
 namespace qz {
 
-/// Things that missions count and that have no event of their own. No parameters.
-ENGINE_ENUM(MissionEventCode, OnPlayerPickedUpCollectable, OnHotOfferClaimed);
+/// Things that missions count and that have no event of their own.
+QZ_EVENT_CODES(MissionEventCode, (OnPlayerPickedUpCollectable), (OnHotOfferClaimed));
 
 }  // namespace qz

@@ -1,42 +1,44 @@
 #pragma once
 
-#include "engine/core/reflection/enum.h"
+#include "game/foundation/events/event_payload.h"
 
 namespace qz {
 
-/// The trophy road screen. No parameters.
-ENGINE_ENUM(TrophyRoadEventCode,
-    OnTrophyRoadOpened,   // opens the screen
-    OnTrophyRoadClosed);  // closes it
+/// The trophy road screen.
+QZ_EVENT_CODES(TrophyRoadEventCode,
+    (OnTrophyRoadOpened),  // opens the screen
+    (OnTrophyRoadClosed));  // closes it
 
-/// Moments on the trophy road. No parameters.
-ENGINE_ENUM(QZTrophyRoadEventCode, NewArenaUnlock, DisableBlockTrophyRoad, OnClaimReward);
+/// Moments on the trophy road.
+QZ_EVENT_CODES(QZTrophyRoadEventCode, (NewArenaUnlock), (DisableBlockTrophyRoad), (OnClaimReward));
 
 /// The steps of the new-arena celebration.
-ENGINE_ENUM(ArenaUnlockEvent,
-    StartUnlockNewArena,   // [the arena's pattern sprite, TrophyRoadSO::ArenaSection]
-    OpenArenaUnlock,
-    CloseArenaUnlock,
-    ShowTextAnimation,
-    ShowParttern,
-    HideParttern,
-    StartBadgeAnimation,
-    EndUnBadgeAnimation,
-    ShowLightEffect);
+QZ_EVENT_CODES(ArenaUnlockEvent,
+    (StartUnlockNewArena, Box, Box),  // [the arena's pattern sprite, TrophyRoadSO::ArenaSection]
+    (OpenArenaUnlock),
+    (CloseArenaUnlock),
+    (ShowTextAnimation),
+    (ShowParttern),
+    (HideParttern),
+    (StartBadgeAnimation),
+    (EndUnBadgeAnimation),
+    (ShowLightEffect));
 
 /// The simulated leaderboard.
-ENGINE_ENUM(LeaderboardEventCode,
-    OnTopMilestoneRankPassed);  // [N int]: the player entered the top N
+QZ_EVENT_CODES(LeaderboardEventCode,
+    (OnTopMilestoneRankPassed, int));  // [N]: the player entered the top N
 
 /// What the avatar and frame managers name for the items they put on: [manager, item].
-ENGINE_ENUM(AvatarEventCode, OnAvatarUsed, OnAvatarFrameUsed);
+QZ_EVENT_CODES(AvatarEventCode,
+    (OnAvatarUsed, Ref<Object>, Ref<Object>),
+    (OnAvatarFrameUsed, Ref<Object>, Ref<Object>));
 
 /// The win-streak popup.
-ENGINE_ENUM(WinStreakPopup,
-    Show,            // [optional operation text, such as "Manually"]
-    Hide,            // [optional operation text]
-    CheckGameOver,   // [the player won bool]
-    OnAfterLoseItAnimation,
-    OnLoadWinStreak);
+QZ_EVENT_CODES(WinStreakPopup,
+    (Show, Omittable<std::string>),  // [operation, such as "Manually"]
+    (Hide, Omittable<std::string>),
+    (CheckGameOver, bool),  // [the player won]
+    (OnAfterLoseItAnimation),
+    (OnLoadWinStreak));
 
 }  // namespace qz

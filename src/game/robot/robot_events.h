@@ -1,40 +1,44 @@
 #pragma once
 
-#include "engine/core/reflection/enum.h"
+#include "game/foundation/events/event_payload.h"
 
 namespace qz {
 
+class QZRobot;
+class QZChassis;
+class Competitor;
+class BodyTransformer;
+class CombatEffect;
+enum class FlipForce : int;
+
 /// What happens to a robot's body.
-ENGINE_ENUM(RobotStatusEventCode,
-    OnModelSpawned,                    // [robot, the chassis body's scene object, first build bool]
-    OnModelDespawned,                  // [robot], before its body is replaced
-    OnRobotReceiveForce,               // [hit chassis, attacker's chassis or empty, speed of the hit body float]
-    OnRobotDamaged,                    // [robot, damage float, force float, IAttackable attacker]
-    OnRobotImmobilized,                // [robot]
-    OnRobotRecoveredFromImmobilized,   // [robot]
-    OnRobotVisibleOnScreen,            // [visible bool, id of the reporting scene object int]
-    OnRobotEffectApplied,              // [robot, effect]
-    OnRobotEffectRemoved);  // [robot, effect]
+QZ_EVENT_CODES(RobotStatusEventCode,
+    (OnModelSpawned, Ref<QZRobot>, Ref<SceneObject>, bool),  // [robot, the chassis body's object, first build]
+    (OnModelDespawned, Ref<QZRobot>),  // before its body is replaced
+    (OnRobotReceiveForce, Ref<QZChassis>, Ref<QZChassis>, float),  // [hit, attacker or empty, speed of the hit body]
+    (OnRobotDamaged, Ref<QZRobot>, float, float, Ref<Object>),  // [robot, damage, force, IAttackable attacker]
+    (OnRobotImmobilized, Ref<QZRobot>),
+    (OnRobotRecoveredFromImmobilized, Ref<QZRobot>),
+    (OnRobotVisibleOnScreen, bool, int),  // [visible, id of the reporting scene object]
+    (OnRobotEffectApplied, Ref<QZRobot>, std::shared_ptr<CombatEffect>),
+    (OnRobotEffectRemoved, Ref<QZRobot>, std::shared_ptr<CombatEffect>));
 
 /// The life of anything that fights.
-ENGINE_ENUM(CompetitorStatusEventCode,
-    OnHealthChanged,          // [competitor, HealthChangedEventData]
-    OnCompetitorJoined,       // [competitor], after every build
-    OnCompetitorLeft,         // [competitor]; a QZRobot does not raise it
-    OnCompetitorBeforeDied);  // [competitor], first thing whenever health is set to 0
+QZ_EVENT_CODES(CompetitorStatusEventCode,
+    (OnHealthChanged, Ref<Competitor>, Box),  // [competitor, Competitor::HealthChangedEventData]
+    (OnCompetitorJoined, Ref<Competitor>),  // after every build
+    (OnCompetitorLeft, Ref<Competitor>),  // a QZRobot does not raise it
+    (OnCompetitorBeforeDied, Ref<Competitor>));  // first thing whenever health is set to 0
 
 /// A transforming body changes form.
-ENGINE_ENUM(BodyTransformerEventCode,
-    OnTransformationStarted,   // [BodyTransformer, seconds float]
-    OnTransformationEnded);  // [BodyTransformer, seconds float]
+QZ_EVENT_CODES(BodyTransformerEventCode,
+    (OnTransformationStarted, Ref<BodyTransformer>, float),  // [body, seconds]
+    (OnTransformationEnded, Ref<BodyTransformer>, float));
 
 /// The panel on which the player times a flip back onto the wheels.
-ENGINE_ENUM(FlipTimingEvent,
-    Open,    // no parameters
-    Close,   // no parameters
-    Flip);  // [FlipForce]
+QZ_EVENT_CODES(FlipTimingEvent, (Open), (Close), (Flip, FlipForce));
 
-/// Paid help during a fight. No parameters.
-ENGINE_ENUM(AssistiveEventCode, Flip);
+/// Paid help during a fight.
+QZ_EVENT_CODES(AssistiveEventCode, (Flip));
 
 }  // namespace qz

@@ -1,24 +1,24 @@
 #pragma once
 
-#include "engine/core/reflection/enum.h"
+#include "game/foundation/events/event_payload.h"
 
 namespace qz {
 
-/// The season and its screens. Members without a note carry no parameters.
-ENGINE_ENUM(SeasonPassEventCode,
-    OnPurchaseSeasonPass,
-    ShowSeasonPassPopup,   // [early-access variant bool]
-    HideSeasonPassPopup,
-    ShowSeasonUnlockScreen,
-    UpdateSeasonUI,
-    ShowStartSeasonPopup,
-    OnUpdateNewDailyMissions,
-    OnUpdateNewWeeklyMissions,
-    OnUpdateNewHalfSeasonMissions,
-    ShowEndSeasonPopup,
-    HideEndSeasonPopup,
-    HideStartSeasonPopup,
-    ResetSeasonUI,
-    OnSetNewSeasonFirstDay);
+/// The season and its screens.
+QZ_EVENT_CODES(SeasonPassEventCode,
+    (OnPurchaseSeasonPass),
+    (ShowSeasonPassPopup, bool),  // [early-access variant]
+    (HideSeasonPassPopup),
+    (ShowSeasonUnlockScreen),
+    (UpdateSeasonUI),
+    (ShowStartSeasonPopup),
+    (OnUpdateNewDailyMissions),
+    (OnUpdateNewWeeklyMissions),
+    (OnUpdateNewHalfSeasonMissions),
+    (ShowEndSeasonPopup),
+    (HideEndSeasonPopup),
+    (HideStartSeasonPopup),
+    (ResetSeasonUI),
+    (OnSetNewSeasonFirstDay));
 
 }  // namespace qz

@@ -39,7 +39,7 @@ int CurrencyExchangePopupUI::CalcRequiredAmountOfPremiumCurrency(float exchangeA
 }
 
 void CurrencyExchangePopupUI::OnShowPopup(const EventParams& parameters) {
-  if (parameters.empty()) return;
+  if (!parameters.Has(0)) return;  // no coins wanted
   m_ExchangeAmountOfStandardCurrency = parameters.GetNumber(0);
   m_ExchangeResponseCallback = nullptr;
   if (parameters.size() >= 2) {

@@ -1,38 +1,45 @@
 #pragma once
 
-#include "engine/core/reflection/enum.h"
+#include "game/foundation/events/event_payload.h"
 
 namespace qz {
 
+class KV_IAPButton;
+class QZPartSO;
+enum class AdsType : int;
+enum class AdsLocation : int;
+
 /// Advertisements.
-ENGINE_ENUM(AdvertisingEventCode,
-    OnShowAd,                     // [AdsType, AdsLocation, optional texts of the request]
-    OnCloseAd,                    // [AdsType, AdsLocation, success bool, optional texts of the request]
-    OnShowAdNotAvailableNotice);  // no parameters
+QZ_EVENT_CODES(AdvertisingEventCode,
+    (OnShowAd, AdsType, AdsLocation, Omittable<std::vector<std::string>>),  // [.., texts of the request]
+    (OnCloseAd, AdsType, AdsLocation, bool, Omittable<std::vector<std::string>>),  // [.., success, ..]
+    (OnShowAdNotAvailableNotice));
 
 /// Real-money purchases and jumps to the shop's sections. The missing values are reserved for the store.
-ENGINE_ENUM(IAPEventCode,
-    OnPurchaseItemCompleted = 1,   // [KV_IAPButton]
-    OnPurchaseFailed = 3,          // [KV_IAPButton]: cancelled, refused or failed; nothing was granted
-    OnProcessPurchase = 4,         // [product id text, KV_IAPButton or empty, optional store transaction id text]
-    OnJumpToStandardCurrencyPackSector,
-    OnJumpToPremiumCurrencyPackSector,
-    OnJumpToRVTicketPackSector = 8,
-    OnJumpToEventTicketPackSector);
+QZ_EVENT_CODES(IAPEventCode,
+    (OnPurchaseItemCompleted = 1, Ref<KV_IAPButton>),
+    (OnPurchaseFailed = 3, Ref<KV_IAPButton>),  // cancelled, refused or failed; nothing was granted
+    // [product id, button or empty, the store's transaction id]
+    (OnProcessPurchase = 4, std::string, Ref<KV_IAPButton>, Omittable<std::string>),
+    (OnJumpToStandardCurrencyPackSector),
+    (OnJumpToPremiumCurrencyPackSector),
+    (OnJumpToRVTicketPackSector = 8),
+    (OnJumpToEventTicketPackSector));
 
 /// The popup that trades gems for missing coins.
-ENGINE_ENUM(CurrencyExchangePopupEventCode,
-    OnShowExchangeCurrencyPopupUI,   // [coins wanted, optional callback(exchanged bool), optional part]
-    OnHideExchangeCurrencyPopupUI);  // no parameters
+QZ_EVENT_CODES(CurrencyExchangePopupEventCode,
+    // [coins wanted, what the player chose (exchanged), the part they are for]
+    (OnShowExchangeCurrencyPopupUI, float, Omittable<std::function<void(bool)>>, Omittable<Ref<QZPartSO>>),
+    (OnHideExchangeCurrencyPopupUI));
 
 /// The filling of the piggy bank.
-ENGINE_ENUM(PiggyAction,
-    CalcPerKill);  // [kills int], before they are credited
+QZ_EVENT_CODES(PiggyAction,
+    (CalcPerKill, int));  // [kills], before they are credited
 
 /// The piggy bank screen.
-ENGINE_ENUM(PiggyBankAction,
-    Show,   // ["Manually" or "Automatically"]
-    Hide,
-    Load);
+QZ_EVENT_CODES(PiggyBankAction,
+    (Show, std::string),  // ["Manually" or "Automatically"]
+    (Hide),
+    (Load));
 
 }  // namespace qz

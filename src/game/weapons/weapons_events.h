@@ -1,11 +1,15 @@
 #pragma once
 
-#include "engine/core/reflection/enum.h"
+#include "game/foundation/events/event_payload.h"
 
 namespace qz {
 
+class QZPart;
+struct CollisionData;
+
 /// Hits of weapons and hazards.
-ENGINE_ENUM(CollisionEventCode,
-    OnPartCollide);  // [attacking QZPart, contact or CollisionInfo, force number, optional callback(CollisionData)]
+QZ_EVENT_CODES(CollisionEventCode,
+    // [attacking part, the engine's Contact or a CollisionInfo, force, what the hit did]
+    (OnPartCollide, Ref<QZPart>, Box, float, Omittable<std::function<void(const CollisionData&)>>));
 
 }  // namespace qz

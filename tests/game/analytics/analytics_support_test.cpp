@@ -26,8 +26,8 @@ TEST_F(AnalyticsSupportTest, DaysSinceInstallCountWholeDaysFromTheFirstRun) {
 TEST_F(AnalyticsSupportTest, CodesOfTwoEnumerationsNeverMeet) {
   int heard = 0;
   GameEventHandler::AddActionEvent(DesignEvent::BossFightUnlock, this, [&heard] { ++heard; });
-  RaiseAnalytics(LogFirebaseEventCode::IAPLocationPuchased);
-  RaiseAnalytics(LogFirebaseEventCode::SkillUse);
+  RaiseAnalytics(LogFirebaseEventCode::IAPLocationPuchased, nullptr, std::string("Shop"));
+  RaiseAnalytics(LogFirebaseEventCode::SkillUse, std::string("dash"));
   EXPECT_EQ(heard, 0);
   RaiseAnalytics(DesignEvent::BossFightUnlock, 3);
   EXPECT_EQ(heard, 1);

@@ -41,7 +41,7 @@ class LevelAnalytics : public EngineTest {
   void Play(LevelEventCode outcome) {
     loop->StartNextLevel();
     RunFrames(4);
-    GameEventHandler::Invoke(outcome);
+    GameEventHandler::Invoke(EnumValue(outcome));
     RunFrames();
   }
 

@@ -13,7 +13,12 @@ namespace qz {
 namespace {
 
 using Bus = GameEventHandler;
-constexpr auto kStart = QZLevelEventCode::OnLevelStart;
+
+QZ_EVENT_CODES(BusTestCode,
+    (Start, Omittable<Box>, Omittable<Box>, Omittable<Box>, Omittable<Box>),
+    (Notified, Box, EventParams),  // as a GameEventNotifier raises it
+    (Opened, Ref<SceneObject>, float, Omittable<std::string>));
+constexpr auto kStart = BusTestCode::Start;
 
 class BusTest : public FoundationTest {
  public:
@@ -30,7 +35,7 @@ TEST_F(BusTest, RunsPlainListenersFirstAndKeepsEnumerationsApart) {
   Bus::AddActionEvent(kStart, this, &BusTest::WithParams);
   Bus::AddActionEvent(kStart, this, &BusTest::Plain);
   Bus::AddActionEvent(kStart, this, &BusTest::Plain);
-  Bus::Invoke(QZPvPEventCode::OnMatchPrepared);
+  Bus::Invoke(QZLevelEventCode::OnLevelStart);
   Bus::Invoke(kStart, 1, nullptr);
   EXPECT_EQ(TakeTrace(), "pp2");
 
@@ -61,8 +66,8 @@ TEST_F(BusTest, AFailureEndsOnlyThatRaise) {
   Bus::AddActionEvent(kStart, this, &BusTest::WithParams);
   Bus::OnInvoke().Add(this, [this](EnumValue code, const EventParams&) { trace += code.FullName() + " "; });
   Bus::Invoke(kStart);
-  EXPECT_EQ(trace, "QZLevelEventCode.OnLevelStart p");
-  ExpectError("OnLevelStart");
+  EXPECT_EQ(trace, "BusTestCode.Start p");
+  ExpectError("Start");
   ExpectError("jammed");
 }
 
@@ -70,8 +75,8 @@ TEST_F(BusTest, AMissingCodeIsRefused) {
   EXPECT_THROW(Bus::AddActionEvent(EventCode(), this, &BusTest::Plain), std::invalid_argument);
   EXPECT_THROW(EventCode("Nothing", "QZLevelEventCode"), std::invalid_argument);
   EXPECT_FALSE(EventCode("", "QZLevelEventCode"));
-  EXPECT_EQ(EventCode("OnLevelStart", "QZLevelEventCode"), EventCode(kStart));
-  EXPECT_NE(EventCode(QZPvPEventCode::OnMatchPrepared), EventCode(kStart));
+  EXPECT_EQ(EventCode("OnLevelStart", "QZLevelEventCode"), EventCode(QZLevelEventCode::OnLevelStart));
+  EXPECT_NE(EventCode(QZPvPEventCode::OnMatchPrepared), EventCode(QZLevelEventCode::OnLevelStart));
 }
 
 TEST_F(BusTest, ParametersAreCheckedAndSharedBetweenListeners) {
@@ -87,6 +92,83 @@ TEST_F(BusTest, ParametersAreCheckedAndSharedBetweenListeners) {
   Bus::AddActionEvent(kStart, this, [this](const EventParams& given) { trace = given.Get<std::string>(2); });
   Bus::Invoke(kStart, params);
   EXPECT_EQ(trace, "changed");
+}
+
+ENGINE_ENUM(UndeclaredTestCode, Anything);
+
+TEST_F(BusTest, TypedListenersReadTheDeclaredSlots) {
+  const auto door = SceneObject::Create("Door");
+  struct Ears : Object {
+    std::string heard;
+    void Opened(Ref<SceneObject> object, float seconds, std::string how) {
+      heard += fmt::format("{} {} '{}' ", object ? object->name() : "none", seconds, how);
+    }
+  };
+  Ears ears_;
+  Ears* ears = &ears_;
+  Bus::AddActionEvent(BusTestCode::Opened, ears, &Ears::Opened);
+  // A Ref may name any class the object has; a listener may read only the first slots.
+  Bus::AddActionEvent(BusTestCode::Opened, this, [this](Ref<Object> object) { trace += object ? "o" : "-"; });
+  Bus::Invoke(BusTestCode::Opened, door, 2.f, "slowly");
+  Bus::Invoke(BusTestCode::Opened, nullptr, 0.5f);  // an empty slot and an omitted one
+  EXPECT_EQ(ears->heard, "Door 2 'slowly' none 0.5 '' ");
+  EXPECT_EQ(TakeTrace(), "o-");
+
+  Bus::RemoveActionEvent(BusTestCode::Opened, ears, &Ears::Opened);
+  Bus::Invoke(BusTestCode::Opened, door, 1.f);
+  EXPECT_EQ(ears->heard, "Door 2 'slowly' none 0.5 '' ");
+}
+
+TEST_F(BusTest, CodesKnownOnlyAtRunTimeAreCheckedWhereTheyAreUsed) {
+  Bus::AddActionEvent(EventCode(BusTestCode::Opened), this, [this] { trace += "!"; });
+  // A listener that cannot read the slots, or a code without declaration, is refused with the code's name.
+  try {
+    Bus::AddActionEvent(EnumValue(BusTestCode::Opened), this, [](int) {});
+    ADD_FAILURE() << "an int listener was taken for a SceneObject slot";
+  } catch (const std::invalid_argument& refusal) {
+    EXPECT_NE(std::string(refusal.what()).find("BusTestCode.Opened"), std::string::npos) << refusal.what();
+  }
+  EXPECT_THROW(Bus::AddActionEvent(EnumValue(UndeclaredTestCode::Anything), this, [] {}), std::invalid_argument);
+
+  // A raise with too few or too many slots, or of a code without declaration, is logged and reaches nobody.
+  Bus::Invoke(EnumValue(BusTestCode::Opened), nullptr);
+  Bus::Invoke(EnumValue(BusTestCode::Opened), nullptr, 1.f, "a", "b");
+  Bus::Invoke(EnumValue(UndeclaredTestCode::Anything));
+  EXPECT_EQ(TakeTrace(), "");
+  ExpectError(
+      "BusTestCode.Opened takes [Ref<SceneObject>, float, Omittable<std::string>], and was raised with 1 slots");
+  ExpectError("raised with 4 slots");
+  ExpectError("UndeclaredTestCode.Anything declares no payload");
+  ExpectError("Opened");  // the code's name comes first, as for a failing listener
+  ExpectError("Anything");
+  Bus::Invoke(EnumValue(BusTestCode::Opened), nullptr, 1.f);
+  EXPECT_EQ(TakeTrace(), "!");
+}
+
+TEST_F(BusTest, ContentNamesOnlyDeclaredCodesAndFailsAtTheLine) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"BusTestCode.Opend", "'BusTestCode.Opend' is no enumeration member"},
+      {"UndeclaredTestCode.Anything", "UndeclaredTestCode.Anything is no bus code"},
+  };
+  for (const auto& [code, complaint] : cases) {
+    WriteContent("templates/test/relay.yaml",
+                 fmt::format("name: Relay\ncomponents:\n  - GameEventNotifier: {{m_EventCode: {}}}", code));
+    try {
+      Spawn("use: test/relay");
+      ADD_FAILURE() << code << " loaded";
+    } catch (const std::exception& error) {
+      const std::string message = error.what();
+      EXPECT_NE(message.find("test/relay.yaml:3"), std::string::npos) << message;
+      EXPECT_NE(message.find(complaint), std::string::npos) << message;
+    }
+  }
+}
+
+TEST_F(BusTest, ANotifierRaisesACodeWithoutParametersBare) {
+  const auto button = Spawn("components: [{GameEventNotifier: QZLevelEventCode.OnLevelStart}]");
+  Bus::AddActionEvent(QZLevelEventCode::OnLevelStart, this, &BusTest::WithParams);
+  button->Get<GameEventNotifier>()->RaiseEvent();
+  EXPECT_EQ(TakeTrace(), "0");
 }
 
 TEST_F(BusTest, BundleForgivesInGetButNotInTryGet) {
@@ -105,10 +187,10 @@ TEST_F(BusTest, ContentListensAndRaises) {
 components:
   - GameEventListeners:
       m_EventsList: [{m_EventCode: QZLevelEventCode.OnLevelStart, m_EngineEvent: GameEventNotifier.RaiseEvent}]
-  - GameEventNotifier: {m_EventCode: QZLevelEventCode.OnLevelEnded, m_ParameterObjects: [./B, ./A]}
+  - GameEventNotifier: {m_EventCode: BusTestCode.Notified, m_ParameterObjects: [./B, ./A]}
 children: [{name: A}, {name: B}])");
   const auto channel =
-      Author<ParamsEventChannelSO>("ended", "{is: ParamsEventChannelSO, m_EventCode: QZLevelEventCode.OnLevelEnded}");
+      Author<ParamsEventChannelSO>("ended", "{is: ParamsEventChannelSO, m_EventCode: BusTestCode.Notified}");
   Trace(Author<VoidEventChannelSO>("started", "{is: VoidEventChannelSO, m_EventCode: QZLevelEventCode.OnLevelStart}")
             ->onEventRaised,
         ".");
@@ -118,9 +200,9 @@ children: [{name: A}, {name: B}])");
     trace += objects.Find<SceneObject>(0)->name() + objects.Find<SceneObject>(1)->name();
   });
   EXPECT_TRUE(relay->Get<GameEventListeners>()->ContainsEvent("OnLevelStart"));
-  Bus::Invoke(kStart);
+  Bus::Invoke(QZLevelEventCode::OnLevelStart);
   DestroyNow(relay);
-  Bus::Invoke(kStart);
+  Bus::Invoke(QZLevelEventCode::OnLevelStart);
   EXPECT_EQ(trace, "BA..");
 }
 
@@ -130,13 +212,13 @@ TEST_F(BusTest, AnObjectWaitsHiddenForItsCode) {
       "delayTime: 2}}]");
   Trace(banner->Get<ActivateOnlyRaiseEvent>()->onActiveEvent, "!");
   RunFrames();
-  Bus::Invoke(kStart);
+  Bus::Invoke(QZLevelEventCode::OnLevelStart);
   RunSeconds(1.9f);
   EXPECT_FALSE(banner->IsActive());
   RunSeconds(0.2f);
   EXPECT_TRUE(banner->IsActive());
 
-  Bus::Invoke(kStart);
+  Bus::Invoke(QZLevelEventCode::OnLevelStart);
   DestroyNow(banner);
   RunSeconds(3.f);
   EXPECT_EQ(trace, "!");

@@ -28,7 +28,7 @@ class EmotionScreenTest : public RobotTest {
     rival = Robot("bot", false, {6, 0, 0}, "EnemyPart");
     Content::Load<PlayerInfoVariable>("match/player_info")->SetValue(player->PlayerInfoVariable()->value());
     GameEventHandler::Invoke(CharacterRoomEvent::OnBuildRobotCharacterSinglePVP, rival->PlayerInfoVariable());
-    GameEventHandler::Invoke(QZPvPEventCode::OnMatchStarted);
+    GameEventHandler::Invoke(QZPvPEventCode::OnMatchStarted, nullptr);
     RunFrames(1);
   }
   float Shown() const { return faces->object()->Get<UiGroup>()->alpha(); }

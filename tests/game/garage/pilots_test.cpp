@@ -72,7 +72,7 @@ TEST_F(Pilots, AMatchSeatsEveryPilotThatHasASeatAndAViewAndPassesOverTheRest) {
   for (const Case& each : {Case{Mode::Battle, 1}, Case{Mode::Normal, 0}}) {
     Content::Load<ModeVariable>("roster/mode")->SetGameMode(each.mode);
     const auto room = SpawnRoom();
-    GameEventHandler::Invoke(QZPvPEventCode::OnMatchStarted);
+    GameEventHandler::Invoke(QZPvPEventCode::OnMatchStarted, nullptr);
     ASSERT_TRUE(room->CharacterPlayer());
     EXPECT_TRUE(room->CharacterPlayer()->IsPlayer());
     EXPECT_EQ(room->CharacterPlayer()->CurrentState(), CharacterState::Control);

@@ -61,47 +61,47 @@ TEST_F(RobotPreview, StartsAsTheLoadoutAndSendsItsTotals) {
 }
 
 TEST_F(RobotPreview, BrowsingATabShowsItsSlotMarkers) {
-  GameEventHandler::Invoke(CharacterUIEventCode::OnTabButtonChange, QZPartType::Upper);
+  GameEventHandler::Invoke(EnumValue(CharacterUIEventCode::OnTabButtonChange), QZPartType::Upper);
   EXPECT_EQ(Numbers(spawner->Markers()), (std::vector<int>{1, 2}));
   EXPECT_FALSE(spawner->Markers()[0].empty);
   EXPECT_TRUE(spawner->Markers()[1].empty);
 
-  GameEventHandler::Invoke(CharacterUIEventCode::OnTabButtonChange, QZPartType::Wheels);
+  GameEventHandler::Invoke(EnumValue(CharacterUIEventCode::OnTabButtonChange), QZPartType::Wheels);
   EXPECT_EQ(Numbers(spawner->Markers()), (std::vector<int>{1, 2}));
 
   // A tab without parts leaves the robot as it was.
   const auto before = spawner->PreviewChassisSO();
-  GameEventHandler::Invoke(CharacterUIEventCode::OnTabButtonChange, QZPartType(-1));
+  GameEventHandler::Invoke(EnumValue(CharacterUIEventCode::OnTabButtonChange), QZPartType(-1));
   EXPECT_EQ(spawner->PreviewChassisSO(), before);
 }
 
 TEST_F(RobotPreview, ClickingPartsTriesThemWithoutTouchingTheLoadout) {
-  GameEventHandler::Invoke(CharacterUIEventCode::OnTabButtonChange, QZPartType::Upper);
+  GameEventHandler::Invoke(EnumValue(CharacterUIEventCode::OnTabButtonChange), QZPartType::Upper);
   GameEventHandler::Invoke(CharacterUIEventCode::OnGearButtonClick, Part("guns/scattergun"), QZPartSlot::Upper_1, true);
   EXPECT_EQ(Shown(QZPartSlot::Upper_2), Part("guns/scattergun"));  // the empty one of the two
   EXPECT_EQ(Shown(QZPartSlot::Upper_1), Part("guns/rattler"));
   EXPECT_FALSE(saver->GetCurrentPartSO(QZPartSlot::Upper_2));
 
   // A body only looked at: bare, on its own wheels, none of which counts as equipped.
-  GameEventHandler::Invoke(CharacterUIEventCode::OnGearButtonClick, Part("chassis/pip"), QZPartSlot::Body);
+  GameEventHandler::Invoke(CharacterUIEventCode::OnGearButtonClick, Part("chassis/pip"), QZPartSlot::Body, true);
   EXPECT_FALSE(Shown(QZPartSlot::Upper_1));
   EXPECT_EQ(Shown(QZPartSlot::Wheels_1), Part("wheels/knobbly"));
   EXPECT_FALSE(Part("wheels/knobbly")->IsEquipped);
 
   // Back to the loadout's body: its own parts and wheels again.
-  GameEventHandler::Invoke(CharacterUIEventCode::OnGearButtonClick, Part("chassis/scrappy"), QZPartSlot::Body);
+  GameEventHandler::Invoke(CharacterUIEventCode::OnGearButtonClick, Part("chassis/scrappy"), QZPartSlot::Body, true);
   EXPECT_EQ(Shown(QZPartSlot::Upper_1), Part("guns/rattler"));
   EXPECT_EQ(Shown(QZPartSlot::Wheels_1), saver->GetCurrentPartSO(QZPartSlot::Wheels_1));
 }
 
 TEST_F(RobotPreview, OnlyTheFirstClickOnTheLoadoutsBodyRebuildsNothing) {
   const auto shown = spawner->PreviewChassisSO();
-  GameEventHandler::Invoke(CharacterUIEventCode::OnGearButtonClick, Part("chassis/scrappy"), QZPartSlot::Body);
+  GameEventHandler::Invoke(CharacterUIEventCode::OnGearButtonClick, Part("chassis/scrappy"), QZPartSlot::Body, true);
   EXPECT_EQ(spawner->PreviewChassisSO(), shown);
-  GameEventHandler::Invoke(CharacterUIEventCode::OnGearButtonClick, Part("chassis/scrappy"), QZPartSlot::Body);
+  GameEventHandler::Invoke(CharacterUIEventCode::OnGearButtonClick, Part("chassis/scrappy"), QZPartSlot::Body, true);
   EXPECT_EQ(spawner->PreviewChassisSO(), shown);  // still the first: the start's body was never left
-  GameEventHandler::Invoke(CharacterUIEventCode::OnGearButtonClick, Part("chassis/pip"), QZPartSlot::Body);
-  GameEventHandler::Invoke(CharacterUIEventCode::OnGearButtonClick, Part("chassis/scrappy"), QZPartSlot::Body);
+  GameEventHandler::Invoke(CharacterUIEventCode::OnGearButtonClick, Part("chassis/pip"), QZPartSlot::Body, true);
+  GameEventHandler::Invoke(CharacterUIEventCode::OnGearButtonClick, Part("chassis/scrappy"), QZPartSlot::Body, true);
   EXPECT_NE(spawner->PreviewChassisSO(), shown);
   EXPECT_EQ(Shown(QZPartSlot::Upper_1), Part("guns/rattler"));
 }
@@ -109,7 +109,7 @@ TEST_F(RobotPreview, OnlyTheFirstClickOnTheLoadoutsBodyRebuildsNothing) {
 TEST_F(RobotPreview, LoadoutWheelsStayOnTheLoadoutsBody) {
   saver->EquipGear(Part("wheels/spiked"), QZPartSlot::Wheels_1);
   saver->InitData();
-  GameEventHandler::Invoke(CharacterUIEventCode::OnTabButtonChange, QZPartType::Body);
+  GameEventHandler::Invoke(EnumValue(CharacterUIEventCode::OnTabButtonChange), QZPartType::Body);
   EXPECT_EQ(Shown(QZPartSlot::Wheels_1), Part("wheels/spiked"));
   GameEventHandler::Invoke(CharacterUIEventCode::OnSwapPart);
   EXPECT_EQ(Shown(QZPartSlot::Wheels_1), Part("wheels/spiked"));

@@ -17,7 +17,7 @@ class DockNavigation : public EngineTest {
     ears = Spawn("name: Ears");
     for (const auto code : {MainSceneEventCode::OnClickButtonMain, MainSceneEventCode::OnClickButtonShop,
                             MainSceneEventCode::OnClickOnSelectingButton, MainSceneEventCode::OnExitPreviousButton}) {
-      GameEventHandler::AddActionEvent(code, ears.get(), [this, code](const EventParams& p) {
+      GameEventHandler::AddActionEvent(EnumValue(code), ears.get(), [this, code](const EventParams& p) {
         trace += EnumName(code);
         if (p.Has(0)) trace += ":" + EnumName(p.Get<ButtonType>(0));
         trace += " ";

@@ -20,8 +20,9 @@ class MainScreen : public EngineTest {
     header = screen->FindChild("Header");
     RunFrames(1);
   }
+  /// With every slot that the code needs left empty.
   void Raise(EnumValue code) {
-    GameEventHandler::Invoke(code);
+    GameEventHandler::Invoke(code, EventParams(std::vector<Box>(payload::Find(code)->required)));
     RunFrames(1);
   }
   Ref<SceneObject> screen, header;

@@ -200,7 +200,7 @@ TEST_F(Items, NewChassisBringsWheelsDropsWeaponsAndIsFoundAfterARestart) {
   const auto stats = Load<QZRobotStatsSO>("PlayerStats");
   EXPECT_EQ(stats->value(), 53.f);
   GearSaver::Instance()->EquipGear(gun, QZPartSlot::Upper_1);
-  GameEventHandler::Invoke(CharacterUIEventCode::OnGearCardEquip);
+  GameEventHandler::Invoke(CharacterUIEventCode::OnGearCardEquip, nullptr, nullptr);
   EXPECT_EQ(stats->value(), 74.f);
 
   StartGame();

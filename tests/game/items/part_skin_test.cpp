@@ -107,9 +107,9 @@ TEST_F(PartSkins, WornSkinsLoadAtTheStartAndTheRestAreLetGoOnTheWayHome) {
   gold->GetOrLoadSkinResources({});
   RunFrames(2);
   scrappy->GetModule<SkinItemModule>()->SetCurrentSkin(gold);
-  GameEventHandler::Invoke(SceneManagementEventCode::OnStartLoadScene, std::string("PvP"));
+  GameEventHandler::Invoke(SceneManagementEventCode::OnStartLoadScene, std::string("PvP"), nullptr, nullptr);
   EXPECT_TRUE(worn->IsLoaded()) << "only the way to the main scene lets go";
-  GameEventHandler::Invoke(SceneManagementEventCode::OnStartLoadScene, std::string("MainScene"));
+  GameEventHandler::Invoke(SceneManagementEventCode::OnStartLoadScene, std::string("MainScene"), nullptr, nullptr);
   EXPECT_EQ(worn->stateFlags(), StateFlags::Unloaded);
   EXPECT_FALSE(worn->IsLoaded());
   EXPECT_EQ(gold->stateFlags(), StateFlags::InUsed);

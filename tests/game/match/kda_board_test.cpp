@@ -90,7 +90,7 @@ TEST_F(KDABoardTest, ASurrenderIsADefeatThatTakesNoMoreMedalsThanThePlayerHas) {
   Robot(1, 2);
   Robot(2, 1);
   CurrencyManager::Instance()->AcquireWithoutLogEvent(CurrencyType::Medal, 10.f);
-  GameEventHandler::Invoke(QZPvPEventCode::OnLeaveInMiddleOfMatch);
+  GameEventHandler::Invoke(QZPvPEventCode::OnLeaveInMiddleOfMatch, nullptr, nullptr);
   GameEventHandler::Invoke(QZPvPEventCode::OnFinalRoundCompleted, FinishedMatch());
   RunSeconds(1.5f);
   EXPECT_FALSE(board->IsVictory());

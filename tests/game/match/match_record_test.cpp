@@ -287,7 +287,7 @@ class MatchLoopTest : public MatchManagerTest {
   }
   int LevelsLoaded() const { return static_cast<int>(FindAllInScenes<LevelController>().size()); }
   void EndLevel(bool won) {
-    GameEventHandler::Invoke(won ? LevelEventCode::OnWinLevel : LevelEventCode::OnLoseLevel);
+    GameEventHandler::Invoke(EnumValue(won ? LevelEventCode::OnWinLevel : LevelEventCode::OnLoseLevel));
     RunFrames(3);
   }
 

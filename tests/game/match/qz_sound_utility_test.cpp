@@ -18,7 +18,7 @@ TEST_F(QZSoundUtilityTest, CombatSoundsPlayOnlyDuringAFightInAFightingScene) {
   EXPECT_FALSE(QZSoundUtility::IsOnSound());
   GameEventHandler::Invoke(QZLevelEventCode::OnLevelStart);
   EXPECT_TRUE(QZSoundUtility::IsOnSound());
-  GameEventHandler::Invoke(QZLevelEventCode::OnLevelEnded);
+  GameEventHandler::Invoke(QZLevelEventCode::OnLevelEnded, nullptr, nullptr);
   EXPECT_FALSE(QZSoundUtility::IsOnSound());
 
   Scenes::LoadNow("FTUE_Brindlecove");
@@ -27,7 +27,7 @@ TEST_F(QZSoundUtilityTest, CombatSoundsPlayOnlyDuringAFightInAFightingScene) {
   EXPECT_FALSE(QZSoundUtility::IsOnSound());
 
   SoundListener::SetPaused(true);  // As an advertisement leaves it.
-  GameEventHandler::Invoke(SceneManagementEventCode::OnLoadSceneCompleted, std::string("MainScene"));
+  GameEventHandler::Invoke(SceneManagementEventCode::OnLoadSceneCompleted, std::string("MainScene"), nullptr, nullptr);
   EXPECT_FALSE(SoundListener::IsPaused());
 }
 

@@ -55,7 +55,7 @@ TEST_F(WatchdogTest, AllRobotsStuckForTenSecondsAreRebuiltAndAnyChangeRestartsTh
   RunSeconds(0.8f);
   EXPECT_EQ(resets, 2);
 
-  GameEventHandler::Invoke(QZPvPEventCode::OnFinalRoundCompleted);
+  GameEventHandler::Invoke(QZPvPEventCode::OnFinalRoundCompleted, nullptr);
   Stuck(a);
   Stuck(b);
   RunSeconds(15.f);

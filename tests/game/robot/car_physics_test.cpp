@@ -100,7 +100,7 @@ TEST_F(CarTest, BeforeTheLevelStartsNothingMovesAndPushesAreWiped) {
   EXPECT_FALSE(car->CanMove()) << "votes are counted";
   car->SetCanMove(true);
   EXPECT_TRUE(car->CanMove());
-  GameEventHandler::Invoke(QZLevelEventCode::OnLevelEnded);
+  GameEventHandler::Invoke(QZLevelEventCode::OnLevelEnded, nullptr, nullptr);
   EXPECT_FALSE(car->CanMove()) << "the end of the fight takes the level's vote back";
 }
 

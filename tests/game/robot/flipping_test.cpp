@@ -24,9 +24,9 @@ class FlippingTest : public RobotTest {
   }
   static Ref<CurrencySO> Coins() { return Content::Load<CurrencySO>("economy/currencies/coins"); }
   static void Stuck(const Ref<QZRobot>& robot, bool stuck) {
-    GameEventHandler::Invoke(
-        stuck ? RobotStatusEventCode::OnRobotImmobilized : RobotStatusEventCode::OnRobotRecoveredFromImmobilized,
-        robot);
+    GameEventHandler::Invoke(EnumValue(stuck ? RobotStatusEventCode::OnRobotImmobilized
+                                             : RobotStatusEventCode::OnRobotRecoveredFromImmobilized),
+                             robot);
   }
   /// Lets the needle run until it stands on the zone of `multiplier`, then taps.
   void TapOn(float multiplier) {

@@ -203,7 +203,7 @@ children: [{name: Word, text: {text: ""}}])")
 
   EXPECT_TRUE(revive->isAbleToRevive());
   Spawn("components: [QZPvPStateGameController]");
-  GameEventHandler::Invoke(QZPvPEventCode::OnLeaveInMiddleOfMatch);
+  GameEventHandler::Invoke(QZPvPEventCode::OnLeaveInMiddleOfMatch, nullptr, nullptr);
   EXPECT_FALSE(revive->isAbleToRevive());
 }
 

@@ -66,10 +66,10 @@ TEST_F(ExchangePopupTest, ShortOfGemsItChangesNothingAndLeadsToTheGemShop) {
   EXPECT_EQ(Shown(), 0.f);
 
   // A request without an answer still trades; one without the coins wanted opens nothing.
-  GameEventHandler::Invoke(CurrencyExchangePopupEventCode::OnShowExchangeCurrencyPopupUI);
+  GameEventHandler::Invoke(CurrencyExchangePopupEventCode::OnShowExchangeCurrencyPopupUI, nullptr);
   RunSeconds(0.5f);
   EXPECT_EQ(Shown(), 0.f);
-  GameEventHandler::Invoke(CurrencyExchangePopupEventCode::OnShowExchangeCurrencyPopupUI, 10);
+  GameEventHandler::Invoke(CurrencyExchangePopupEventCode::OnShowExchangeCurrencyPopupUI, 10.f);
   RunSeconds(0.5f);
   Exchange();
   EXPECT_EQ(gems->value(), 19.f);

@@ -63,7 +63,7 @@ TEST_F(CollapsiblePropsTest, AGlassWallBreaksWhenAPaneIsTouchedAndEachPaneFallsA
   const Ref<QZPart> gun = robot->PartInstances().at(1).Parts.at(0);
   const Ref<RigidBody> other = robot->ChassisInstance()->RobotBaseBody();
   GameEventHandler::Invoke(CollisionEventCode::OnPartCollide, gun, CollisionInfo(other, kForward, kZero), 0.f);
-  GameEventHandler::Invoke(CollisionEventCode::OnPartCollide, gun);  // Without its hit: ignored.
+  GameEventHandler::Invoke(CollisionEventCode::OnPartCollide, gun, nullptr, nullptr);  // Without its hit: ignored.
   RunFrames(2);
   EXPECT_FALSE(glass->IsBroken());
   GameEventHandler::Invoke(CollisionEventCode::OnPartCollide, gun,

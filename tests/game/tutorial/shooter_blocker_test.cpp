@@ -97,10 +97,10 @@ TEST_F(ShooterBlocker, TwoObjectsHaveTwoLayersAndAnOwnCanvasIsRaisedAndRestored)
 }
 
 TEST_F(ShooterBlocker, IgnoresMalformedRequestsAndObjectsNeverLifted) {
-  GameEventHandler::Invoke(BCFTUEBlockAction::Block);
-  GameEventHandler::Invoke(BCFTUEBlockAction::Block, play);                       // no bubble text
-  GameEventHandler::Invoke(BCFTUEBlockAction::Block, 3, BCFTUEBubbleText::None);  // no object
-  GameEventHandler::Invoke(BCFTUEBlockAction::Unblock);
+  GameEventHandler::Invoke(BCFTUEBlockAction::Block, nullptr, nullptr);
+  GameEventHandler::Invoke(BCFTUEBlockAction::Block, play, nullptr);                         // no bubble text
+  GameEventHandler::Invoke(EnumValue(BCFTUEBlockAction::Block), 3, BCFTUEBubbleText::None);  // no object
+  GameEventHandler::Invoke(BCFTUEBlockAction::Unblock, nullptr);
   Unblock(build);
   RunFrames(1);
   EXPECT_EQ(blocker->BlockedCount(), 0u);

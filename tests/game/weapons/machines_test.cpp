@@ -176,7 +176,7 @@ TEST_F(MachinesTest, AMortarLobsNineShellsAPassAndStopsWithTheLevel) {
   };
   EXPECT_EQ(count(8.f), 9) << "one pass";
   EXPECT_EQ(count(0.5f), 10) << "the next has begun";
-  GameEventHandler::Invoke(QZLevelEventCode::OnLevelEnded);
+  GameEventHandler::Invoke(QZLevelEventCode::OnLevelEnded, nullptr, nullptr);
   EXPECT_EQ(count(6.f), 12) << "the volley under way ends its three";
 }
 

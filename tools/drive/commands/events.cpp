@@ -61,8 +61,10 @@ DRIVE_COMMAND("until event Enum.Member [S]", "waits for a raise; those since the
   }
 }
 
-DRIVE_COMMAND("raise Enum.Member", "for authors: raises a code without parameters on the bus") {
-  GameEventHandler::Invoke(CodeNamed(arguments.Text(0)));
+DRIVE_COMMAND("raise Enum.Member", "for authors: raises a code on the bus, with the slots it needs left empty") {
+  const EnumValue code = CodeNamed(arguments.Text(0));
+  const payload::Shape* shape = payload::Find(code);
+  GameEventHandler::Invoke(code, EventParams(std::vector<Box>(shape ? shape->required : 0)));
 }
 
 }  // namespace qz::drive

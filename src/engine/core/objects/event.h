@@ -67,6 +67,13 @@ class Event : public EventBase {
     }
   }
 
+  /// Adds `call` as the registration of `owner`'s `method`: removing the method removes it.
+  template <class Owner, class Method, class F>
+    requires std::is_member_function_pointer_v<Method>
+  ListenerId AddAs(Owner* owner, Method method, F call) {
+    return AddListener(owner, KeyOf(method), [call = std::move(call)](const void* all) mutable { Run(all, call); });
+  }
+
   void Raise(const Args&... arguments) const {
     const Arguments all(arguments...);
     RaiseWith(&all);

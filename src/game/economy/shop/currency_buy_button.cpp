@@ -73,7 +73,7 @@ void CurrencyBuyButton::OnButtonClicked() {
   }
   const bool ok = tx.Commit();
   GameEventHandler::Invoke(
-      ok ? EconomyEventCode::OnPurchaseItemCompleted : EconomyEventCode::OnPurchaseUnaffordableItem,
+      EnumValue(ok ? EconomyEventCode::OnPurchaseItemCompleted : EconomyEventCode::OnPurchaseUnaffordableItem),
       Ref<CurrencyBuyButton>(this));
   OnPurchaseItem.Raise(ok);
 }

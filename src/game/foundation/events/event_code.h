@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/foundation/events/serialized_enum.h"
+#include "game/foundation/prelude.h"
 
 namespace qz {
 
@@ -17,5 +18,9 @@ class EventCode : public SerializedEnum<EventCodeAttribute> {
 
 }  // namespace qz
 
+/// Content names a code as `Type.Member`; one that is no member, or whose enumeration declares no payloads, fails
+/// there.
 template <>
-struct engine::Codec<qz::EventCode> : Codec<qz::SerializedEnum<qz::EventCodeAttribute>> {};
+struct engine::Codec<qz::EventCode> : Codec<qz::SerializedEnum<qz::EventCodeAttribute>> {
+  static void Read(qz::EventCode& code, const DataNode& node, ReadContext& context);
+};

@@ -38,6 +38,9 @@ void GameEventNotifier::RaiseEvent() {
   if (!m_EventCode) return;
   const EventParams objects(std::vector<Box>(m_ParameterObjects.begin(), m_ParameterObjects.end()));
   onEventRaised.Raise(this);
+  // A code that carries nothing is raised so, whatever objects the notifier holds.
+  const payload::Shape* shape = payload::Find(m_EventCode);
+  if (shape && shape->slots.empty()) return GameEventHandler::Invoke(m_EventCode);
   GameEventHandler::Invoke(m_EventCode, nullptr, objects);
 }
 

@@ -24,7 +24,8 @@ class GameEventListeners : public Component {
   std::vector<EventTuple> m_EventsList;
 };
 
-/// Raises a code from a button or an animation, with the slots [empty, `EventParams` of the authored objects].
+/// Raises a code from a button or an animation, with the slots [empty, `EventParams` of the authored objects], or with
+/// none when the code is declared without parameters.
 class GameEventNotifier : public Component {
  public:
   /// Does nothing without a code.

@@ -12,6 +12,15 @@ void RequireCode(EnumValue code) {
 
 }  // namespace
 
+namespace payload {
+
+// Never called: reaching one while compiling is what fails a raise or listener that does not fit.
+void ThisCodeDeclaresNoPayload() { throw std::logic_error("The event code declares no payload"); }
+void TheArgumentsDoNotFitTheDeclaredSlots() { throw std::logic_error("The arguments do not fit the declared slots"); }
+void TheListenerCannotReadTheDeclaredSlots() { throw std::logic_error("The listener cannot read the declared slots"); }
+
+}  // namespace payload
+
 struct GameEventHandler::State {
   /// Shared, so that a listener may clear the bus during its own raise.
   std::unordered_map<EnumValue, std::shared_ptr<Listeners>> listeners;
@@ -49,7 +58,7 @@ void GameEventHandler::RemoveActionEvent(EnumValue code) {
   }
 }
 
-void GameEventHandler::Invoke(EnumValue code, const EventParams& params) {
+void GameEventHandler::Raise(EnumValue code, const EventParams& params) {
   try {
     RequireCode(code);
     const State& state = PerRun<State>();
@@ -62,6 +71,17 @@ void GameEventHandler::Invoke(EnumValue code, const EventParams& params) {
     Log(LogLevel::Error, code.Name());
     LogException(failure);
   }
+}
+
+void GameEventHandler::RaiseChecked(EnumValue code, const EventParams& params) {
+  try {
+    payload::Require(code, params.size());
+  } catch (const std::exception& failure) {
+    Log(LogLevel::Error, code ? code.Name() : std::string("none"));
+    LogException(failure);
+    return;
+  }
+  Raise(code, params);
 }
 
 bool GameEventHandler::IsEventExists(EnumValue code) { return PerRun<State>().listeners.contains(code); }

@@ -15,9 +15,6 @@ class CanvasGroupVisibility;
 class PPrefBoolVariable;
 class PPrefItemSOVariable;
 
-/// Which way the arrows beside the build screen's robot ask it to turn. Raised on the bus without parameters.
-ENGINE_ENUM(ArrowRotate, Left, Right, Stop);
-
 /// The robot's numbers above the build screen's robot: health, attack, stats score and the power gauge. The gauge
 /// turns red with a warning when the parts need more power than the chassis gives, shakes when an equip is refused
 /// for lack of power and pulses when one succeeds; it is hidden for pre-built bodies.

@@ -48,7 +48,7 @@ void GearTabButton::OnCreate() {
   if (!button) button = object()->Get<Button>();
   for (const auto code : {PartManagementEventCode::OnPartNewStateChanged, PartManagementEventCode::OnPartCardChanged,
                           PartManagementEventCode::OnPartUpgraded}) {
-    GameEventHandler::AddActionEvent(code, this, &GearTabButton::UpdateView);
+    GameEventHandler::AddActionEvent(EnumValue(code), this, &GearTabButton::UpdateView);
   }
   GameEventHandler::AddActionEvent(CharacterUIEventCode::OnTabButtonChange, this,
                                    &GearTabButton::HandleOnCharacterOpen);

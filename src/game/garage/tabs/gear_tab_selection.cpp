@@ -39,7 +39,7 @@ void GearTabSelection::OnCreate() {
   GameEventHandler::AddActionEvent(CharacterUIEventCode::OnTabSpecial, this, &GearTabSelection::SelectSkinTab);
   for (const auto code : {MainSceneEventCode::OnClickButtonMain, MainSceneEventCode::OnClickButtonShop,
                           MainSceneEventCode::OnClickButtonBattlePass}) {
-    GameEventHandler::AddActionEvent(code, this, &GearTabSelection::ResetSelect);
+    GameEventHandler::AddActionEvent(EnumValue(code), this, &GearTabSelection::ResetSelect);
   }
   ObjectFindCache<GearTabSelection>::Add(this);
   // The main tabs are driven by code only; they show nothing and take no touches of their own.
@@ -119,8 +119,8 @@ void GearTabSelection::ResetSelect() {
 
 void GearTabSelection::RaisePowerInfo(bool prebuilt) const {
   using Code = CharacterUIEventCode;
-  GameEventHandler::Invoke(prebuilt ? Code::OnShowPopup : Code::PureOnClosePopup);
-  GameEventHandler::Invoke(prebuilt ? Code::OnHidePowerInfo : Code::OnShowPowerInfo);
+  GameEventHandler::Invoke(EnumValue(prebuilt ? Code::OnShowPopup : Code::PureOnClosePopup));
+  GameEventHandler::Invoke(EnumValue(prebuilt ? Code::OnHidePowerInfo : Code::OnShowPowerInfo));
 }
 
 void GearTabSelection::ReloadCharacterTab() {

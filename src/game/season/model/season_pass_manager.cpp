@@ -167,9 +167,10 @@ void SeasonPassManager::UpdateMissions(MissionScope scope) {
   for (int i = 0; i < count; ++i)
     missions->AddMission(i < static_cast<int>(scripted.size()) ? scripted[i] : missions->GetRandomMission(scope, i));
   isAddingMissions = false;
-  GameEventHandler::Invoke(scope == MissionScope::Daily    ? SeasonPassEventCode::OnUpdateNewDailyMissions
-                           : scope == MissionScope::Weekly ? SeasonPassEventCode::OnUpdateNewWeeklyMissions
-                                                           : SeasonPassEventCode::OnUpdateNewHalfSeasonMissions);
+  GameEventHandler::Invoke(EnumValue(scope == MissionScope::Daily ? SeasonPassEventCode::OnUpdateNewDailyMissions
+                                     : scope == MissionScope::Weekly
+                                         ? SeasonPassEventCode::OnUpdateNewWeeklyMissions
+                                         : SeasonPassEventCode::OnUpdateNewHalfSeasonMissions));
 }
 
 void SeasonPassManager::UpdateInSeasonMissions() {

@@ -181,7 +181,7 @@ void SeasonMissionSection::LogMission(const std::string& status, const MissionDa
   if (missionScope == MissionScope::Weekly) key += WeekKey(now);
   if (Preferences::HasKey(key)) return;
   Preferences::SetInt(key, 1);
-  RaiseAnalytics(code, status, SeasonNumber(), type, mission.difficulty());
+  RaiseAnalytics(EnumValue(code), status, SeasonNumber(), type, mission.difficulty());
 }
 
 void SeasonMissionSection::UpdateView() {

@@ -15,7 +15,7 @@ void QZCollider::RaisePartCollide(Ref<QZPart> attacker, const Contact& contact, 
 }
 
 void QZCollider::RaisePartCollide(Ref<QZPart> attacker, const CollisionInfo& info, int force) {
-  GameEventHandler::Invoke(CollisionEventCode::OnPartCollide, attacker, info, force);
+  GameEventHandler::Invoke(CollisionEventCode::OnPartCollide, attacker, info, static_cast<float>(force));
 }
 
 Ref<SceneObject> QZCollider::HitObject(const EventParams& parameters) {

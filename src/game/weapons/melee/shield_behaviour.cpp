@@ -18,7 +18,7 @@ void ShieldBehaviour::OnContactEnter(const Contact& contact) {
   // Held back while its robot is disarmed, as every weapon is.
   if (IsRobotDisarmed() || !contact.collider || !contact.collider->object()->Get<IDamagable>()) return;
   if (Length(contact.relativeVelocity) < minVelocity) return;
-  GameEventHandler::Invoke(CollisionEventCode::OnPartCollide, qzPart, contact, 0);
+  GameEventHandler::Invoke(CollisionEventCode::OnPartCollide, qzPart, contact, 0.f);
 }
 
 Routine PillarLink::Link() {

@@ -26,7 +26,7 @@ TEST_F(GameLoop, RepeatsALostLevelAndLoopsBackAfterTheLast) {
     ASSERT_EQ(FindAllInScenes<LevelController>().size(), 1u);
     played += loop->CurrentSession()->levelController->name().front();
     loop->Pause();
-    GameEventHandler::Invoke(won ? LevelEventCode::OnWinLevel : LevelEventCode::OnLoseLevel);
+    GameEventHandler::Invoke(EnumValue(won ? LevelEventCode::OnWinLevel : LevelEventCode::OnLoseLevel));
     RunFrames();
     EXPECT_EQ(loop->CurrentState(), StateGameController::State::GameEnded);
   }

@@ -20,7 +20,7 @@ class SceneManagerTest : public FoundationTest {
     for (const auto code :
          {SceneManagementEventCode::OnLoadSceneStarted, SceneManagementEventCode::OnLoadSceneCompleted,
           SceneManagementEventCode::OnUnloadSceneCompleted}) {
-      GameEventHandler::AddActionEvent(code, this, [this, code](const EventParams& params) {
+      GameEventHandler::AddActionEvent(EnumValue(code), this, [this, code](const EventParams& params) {
         trace += fmt::format("{}:{}{} ", EnumName(code), params.Get<std::string>(0),
                              params.size() > 3 && !params.Has(3) ? "(no task)" : "");
       });

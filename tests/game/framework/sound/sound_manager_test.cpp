@@ -190,7 +190,8 @@ TEST_F(SoundManagerTest, TheMusicFollowsTheSceneThatLoaded) {
   SpawnService();
   const auto music = service->object()->FindChild("Music");
   const auto load = [](const char* scene) {
-    GameEventHandler::Invoke(SceneManagementEventCode::OnLoadSceneCompleted, std::string(scene), std::string("X"));
+    GameEventHandler::Invoke(SceneManagementEventCode::OnLoadSceneCompleted, std::string(scene), std::string("X"),
+                             nullptr);
   };
   load("MainScene");
   const Ref<SoundSource> source = service->LoopSourceOf(music);
@@ -202,7 +203,7 @@ TEST_F(SoundManagerTest, TheMusicFollowsTheSceneThatLoaded) {
   EXPECT_EQ(source->clip, Content::Load<SoundClip>("music/BGM_MainScene"));
   load("PvP");
   EXPECT_EQ(source->clip, Content::Load<SoundClip>("music/BGM_BattleScene"));
-  GameEventHandler::Invoke(SceneManagementEventCode::OnLoadSceneCompleted, 7);
+  GameEventHandler::Invoke(EnumValue(SceneManagementEventCode::OnLoadSceneCompleted), 7, nullptr, nullptr);
   EXPECT_EQ(source->clip, Content::Load<SoundClip>("music/BGM_BattleScene"));
 }
 

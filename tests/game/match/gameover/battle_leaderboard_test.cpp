@@ -58,7 +58,7 @@ children:
 
   void Dies(int seat) {
     match->AddSurvivor(seats[seat]->value());
-    GameEventHandler::Invoke(QZPvPEventCode::OnAnyPlayerDied);
+    GameEventHandler::Invoke(QZPvPEventCode::OnAnyPlayerDied, nullptr);
   }
   void FinalRound(int secondsLeft) {
     level->SetRemainingTime(secondsLeft);
@@ -91,7 +91,7 @@ TEST_F(BattleLeaderboardTest, RowsFillFromTheDroppingOutOrderOnceTheFinalRoundIs
   Dies(2);  // C, which leaves D standing
   FinalRound(20);
   EXPECT_EQ(Rows(), "") << "the final round itself fills nothing while the clock still runs";
-  GameEventHandler::Invoke(QZPvPEventCode::OnAnyPlayerDied);
+  GameEventHandler::Invoke(QZPvPEventCode::OnAnyPlayerDied, nullptr);
   // Ranks 1 and 2 win: "+" and their prize; rank 3 and below lose medals only from rank 4, and 0 has no sign.
   EXPECT_EQ(Rows(), "D 1 +150 +60|C 2 +90 +30|A 3 -50 0|B 4 -25 -4|");
 }
@@ -110,7 +110,7 @@ TEST_F(BattleLeaderboardTest, ComputerContestantsShowThePlayersMedalsWithinATent
   Dies(1);
   Dies(2);
   FinalRound(20);
-  GameEventHandler::Invoke(QZPvPEventCode::OnAnyPlayerDied);
+  GameEventHandler::Invoke(QZPvPEventCode::OnAnyPlayerDied, nullptr);
   const auto points = [&](std::string_view row) {
     return std::stof(board->object()->FindChild(row)->FindChild("Points")->Get<engine::Text>()->text());
   };

@@ -85,7 +85,7 @@ TEST_F(ReminderAndCounterTest, TheBattlesCounterNeverShowsMoreDeadThanContestant
   RunFrames(1);
   const auto text = [&](std::string_view child) { return counter->FindChild(child)->Get<engine::Text>()->text(); };
   EXPECT_EQ(text("Alive") + "/" + text("Dead"), "10/0");
-  for (int i = 0; i < 12; ++i) GameEventHandler::Invoke(QZPvPEventCode::OnAnyPlayerDied);
+  for (int i = 0; i < 12; ++i) GameEventHandler::Invoke(QZPvPEventCode::OnAnyPlayerDied, nullptr);
   EXPECT_EQ(text("Alive") + "/" + text("Dead"), "0/10");
 }
 

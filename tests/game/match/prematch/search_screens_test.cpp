@@ -102,7 +102,7 @@ TEST_F(SearchScreensTest, AnOpponentFoundAfterTheViewIsPreparedInTheFrameOfTheAn
   GameEventHandler::Invoke(QZPvPEventCode::OnCompleteCamRotation);
   RunSeconds(0.5f);
   EXPECT_EQ(Count("OnMatchPrepared"), 0);
-  GameEventHandler::Invoke(QZPvPEventCode::OnOpponentFounded);  // an empty announcement is ignored
+  GameEventHandler::Invoke(QZPvPEventCode::OnOpponentFounded, nullptr, nullptr);  // an empty announcement is ignored
   EXPECT_EQ(Count("OnBuildRobotCharacterSinglePVP"), 0);
   Announce();
   EXPECT_EQ(Count("OnMatchPrepared"), 1);

@@ -123,7 +123,7 @@ components: [Mesh: {model: arenas/dressing/seat, materials: [~, iron]}, EgyptGat
       Spawn("{components: [Mesh: arenas/dressing/stand, EgyptPyramidHandle: {m_PyramidRenderer: .}]}");
   RunFrames(1);
   EXPECT_FALSE(pyramid->Get<Mesh>()->IsEnabled());
-  GameEventHandler::Invoke(QZPvPEventCode::OnMatchStarted);
+  GameEventHandler::Invoke(QZPvPEventCode::OnMatchStarted, nullptr);
   EXPECT_TRUE(pyramid->Get<Mesh>()->IsEnabled());
 }
 

@@ -60,7 +60,7 @@ set:
     const Ref<RigidBody> body = crate->object()->Get<RigidBody>();
     for (int i = 0; i < 50 && !crate->IsBroken(); ++i) {
       GameEventHandler::Invoke(CollisionEventCode::OnPartCollide, weapon, CollisionInfo(body, kZero, body->Position()),
-                               0);
+                               0.f);
     }
   }
 
@@ -160,15 +160,17 @@ TEST_F(BreakableTest, AHiddenRepairKitFallsAndRepairsTheRobotThatTakesIt) {
 TEST_F(BreakableTest, HitsWearItDownAndMalformedMessagesAreIgnored) {
   const Ref<ObstacleBreak> crate = Crate("Empty");
   const Ref<QZPart> weapon = Weapon(victim);
-  GameEventHandler::Invoke(CollisionEventCode::OnPartCollide, weapon);
-  GameEventHandler::Invoke(CollisionEventCode::OnPartCollide, victim->ChassisInstance()->object(), crate->object());
+  GameEventHandler::Invoke(CollisionEventCode::OnPartCollide, weapon, nullptr, nullptr);
+  GameEventHandler::Invoke(EnumValue(CollisionEventCode::OnPartCollide), victim->ChassisInstance()->object(),
+                           crate->object(), 0.f);
   GameEventHandler::Invoke(CollisionEventCode::OnPartCollide, weapon,
-                           CollisionInfo(BodyOf(victim), kZero, BodyOf(victim)->Position()), 0);
+                           CollisionInfo(BodyOf(victim), kZero, BodyOf(victim)->Position()), 0.f);
   EXPECT_EQ(crate->Health(), 100.f);
   const Ref<RigidBody> body = crate->object()->Get<RigidBody>();
   const Ref<Image> fill =
       crate->object()->GetInChildren<HealthBarObstacle>(Inactive::Include)->object()->FindChild("Fill")->Get<Image>();
-  GameEventHandler::Invoke(CollisionEventCode::OnPartCollide, weapon, CollisionInfo(body, kZero, body->Position()), 0);
+  GameEventHandler::Invoke(CollisionEventCode::OnPartCollide, weapon, CollisionInfo(body, kZero, body->Position()),
+                           0.f);
   EXPECT_FLOAT_EQ(crate->Health(), 100.f - weapon->GetDamage());
   EXPECT_FLOAT_EQ(fill->fillAmount(), crate->Health() / 100.f) << "its bar shows what is left";
   HitUntilBroken(crate, weapon);

@@ -80,7 +80,7 @@ TEST_F(TeslaTowerTest, BlocksTheWayOnlyWhileStrikingAndStrikesAgainAfterTheBattl
   EXPECT_FALSE(hole->IsEnabled()) << "charging";
   RunSeconds(1.f);
   EXPECT_TRUE(hole->IsEnabled()) << "striking";
-  GameEventHandler::Invoke(QZPvPEventCode::OnFinalRoundCompleted);
+  GameEventHandler::Invoke(QZPvPEventCode::OnFinalRoundCompleted, nullptr);
   EXPECT_EQ(Lost(3.f), 0.f);
   EXPECT_FALSE(hole->IsEnabled()) << "resting";
   EXPECT_GT(Lost(3.4f), 0.f);

@@ -16,7 +16,7 @@ void QZRobotStatsSO::OnEnable() {
   if (name().find("Player") == std::string::npos) return;
   using enum CharacterUIEventCode;
   for (const auto change : {OnGearCardEquip, OnGearCardUnEquip, OnGearCardUpgrade}) {
-    GameEventHandler::AddActionEvent(change, this,
+    GameEventHandler::AddActionEvent(EnumValue(change), this,
                                      [] { GameEventHandler::Invoke(QZGeneralEventCode::OnAnyStatChanged); });
   }
   GameEventHandler::AddActionEvent(QZGeneralEventCode::OnAnyStatChanged, this, &QZRobotStatsSO::ForceUpdateStats);

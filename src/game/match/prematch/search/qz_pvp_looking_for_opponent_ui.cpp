@@ -75,7 +75,7 @@ void QZPvPLookingForOpponentUI::OnCompleteCamRotation() {
 }
 
 void QZPvPLookingForOpponentUI::OnOpponentFounded(const EventParams& parameters) {
-  if (parameters.empty()) return;
+  if (!parameters.Has(1)) return;  // an announcement without an opponent
   Start(DelayOnOpponentFounded(parameters));
 }
 
