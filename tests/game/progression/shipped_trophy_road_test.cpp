@@ -3,6 +3,7 @@
 #include "game/items/parts/qz_part_so.h"
 #include "game/match/arenas/qz_pvp_arena_so.h"
 #include "game/packs/cards/gacha_card.h"
+#include "game/packs/model/gacha_pack.h"
 #include "game/progression/trophy_road/arena_variables.h"
 #include "game/progression/trophy_road/qz_trophy_road_so.h"
 #include "support/engine_test.h"
@@ -72,8 +73,12 @@ TEST_F(ShippedTrophyRoad, MilestonesRiseWithinTheirArenaAndRewardWhatItsPacksCou
       ASSERT_TRUE(milestone.reward);
       for (const auto& [item, amount] : milestone.reward->generalItems) {
         // Cards of a random part draw among the parts that the arena or one before it brings.
+        // A pack is the arena's own or one before it.
         const Ref<GachaCard_RandomPart> randomPart = item.As<GachaCard_RandomPart>();
-        const int foundIn = randomPart ? randomPart->foundInArena : item.As<QZPartSO>()->foundInArena;
+        const Ref<QZGachaPack> pack = item.As<QZGachaPack>();
+        const int foundIn = randomPart ? randomPart->foundInArena
+                            : pack     ? pack->arenaIndex()
+                                       : item.As<QZPartSO>()->foundInArena;
         EXPECT_LE(foundIn, static_cast<int>(i) + 1) << item->GetDisplayName();
         EXPECT_GT(amount.value, 0.f);
       }
