@@ -14,7 +14,7 @@ QZ_EVENT_CODES(QZTrophyRoadEventCode, (NewArenaUnlock), (DisableBlockTrophyRoad)
 
 /// The steps of the new-arena celebration.
 QZ_EVENT_CODES(ArenaUnlockEvent,
-    (StartUnlockNewArena, Box, Box),  // [the arena's pattern sprite, TrophyRoadSO::ArenaSection]
+    (StartUnlockNewArena, Box, Box),  // [the arena's pattern sprite, the arena]
     (OpenArenaUnlock),
     (CloseArenaUnlock),
     (ShowTextAnimation),
