@@ -30,7 +30,7 @@ std::shared_ptr<QZPvPMatch> QZPvPMatch::CreateMatch(Ref<PvPArenaSO> arena, Mode 
   return match;
 }
 
-bool QZPvPMatch::IsTeamKillVictory() {
+std::pair<int, int> QZPvPMatch::TeamKills() {
   int ownTeam = 0;
   int others = 0;
   for (const auto& robot : QZRobot::allRobots()) {
@@ -39,6 +39,11 @@ bool QZPvPMatch::IsTeamKillVictory() {
     const int kills = record ? record->Kills : 0;
     (robot->TeamId() == 1 ? ownTeam : others) += kills;
   }
+  return {ownTeam, others};
+}
+
+bool QZPvPMatch::IsTeamKillVictory() {
+  const auto [ownTeam, others] = TeamKills();
   return ownTeam >= others;
 }
 

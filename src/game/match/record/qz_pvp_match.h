@@ -30,6 +30,8 @@ class QZPvPMatch : public PvPMatch {
 
   /// The kill rule over every robot there is: team 1's kills against all others'. A tie is a victory.
   static bool IsTeamKillVictory();
+  /// Kills of the player's team and of all others, as the verdict counts them.
+  static std::pair<int, int> TeamKills();
 
   virtual int rankOfMine() const { return GetRank(GetLocalPlayerInfo()); }
   virtual Mode mode() const { return m_Mode; }

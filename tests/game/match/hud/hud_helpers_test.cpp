@@ -1,6 +1,7 @@
 #include "engine/ui/controls/button.h"
 #include "game/foundation/foundation_test.h"
 #include "game/foundation/variables/ppref_variables.h"
+#include "game/match/hud/clock/pvp_time_up_game_over_ui.h"
 #include "game/match/hud/disabled_game_object_after_a_period_of_time.h"
 #include "game/match/hud/player_detail_canvas_handle.h"
 
@@ -35,6 +36,25 @@ TEST_F(HudHelpersTest, TheAvatarButtonWorksOnlyOnceTheFirstFightIsDone) {
   canvas->SetActive(false);
   canvas->SetActive(true);
   EXPECT_TRUE(avatar->interactable());
+}
+
+// The time-up line says what decided the duel: the kills, or, when they are level, the health or the tie.
+TEST_F(HudHelpersTest, TheTimeUpSummarySaysWhatDecidedTheDuel) {
+  struct Case {
+    bool won;
+    std::pair<int, int> kills;
+    std::optional<bool> healthLead;
+    std::string said;
+  };
+  for (const Case& c : std::vector<Case>{
+           {true, {3, 2}, false, "More kills won it: 3-2"},
+           {false, {1, 2}, true, "Your rival had more kills: 1-2"},
+           {false, {2, 2}, false, "Kills level at 2-2: your rival had more health left"},
+           {true, {2, 2}, true, "Kills level at 2-2: you had more health left"},
+           {true, {0, 0}, std::nullopt, "Kills level at 0-0: the tie goes to you"},
+       }) {
+    EXPECT_EQ(PvPTimeUpGameOverUI::SummaryOf(c.won, c.kills, c.healthLead), c.said);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "game/match/hud/clock/pvp_time_up_game_over_ui.h"
 
+#include "engine/core/strings.h"
+#include "engine/text/locale/localization.h"
 #include "engine/text/text.h"
 #include "engine/tween/tween.h"
 #include "game/foundation/events/game_event_handler.h"
@@ -14,6 +16,7 @@
 #include "game/match/record/qz_pvp_match.h"
 #include "game/progression/identity/personal_info.h"
 #include "game/robot/health/competitor.h"
+#include "game/robot/qz_robot.h"
 
 namespace qz {
 
@@ -102,8 +105,31 @@ void PvPTimeUpGameOverUI::OnShowGameOverUI() {
 }
 
 void PvPTimeUpGameOverUI::SetSummaryText(bool isPlayerWin) {
-  m_SummaryText->SetText(
-      LocalizationHelper::TranslateTerm(isPlayerWin ? "PvP_TimesUpSummary_Win" : "PvP_TimesUpSummary_Lost"));
+  m_SummaryText->SetText(SummaryOf(isPlayerWin, QZPvPMatch::TeamKills(), HealthLead()));
+}
+
+std::optional<bool> PvPTimeUpGameOverUI::HealthLead() {
+  float own = 0.f, others = 0.f;
+  for (const Ref<QZRobot>& robot : QZRobot::allFightingRobots()) {
+    if (robot) (robot->TeamId() == 1 ? own : others) += std::max(0.f, robot->Health());
+  }
+  if (own == others) return std::nullopt;
+  return own > others;
+}
+
+std::string PvPTimeUpGameOverUI::SummaryOf(bool isPlayerWin, std::pair<int, int> kills,
+                                           std::optional<bool> healthLead) {
+  const auto [own, others] = kills;
+  // Kills decide; level kills are told as such, with what the health says, so that a result never looks arbitrary.
+  std::string term;
+  if (own != others) {
+    term = isPlayerWin ? "PvP_TimesUpSummary_WinKills" : "PvP_TimesUpSummary_LostKills";
+  } else if (!isPlayerWin) {
+    term = "PvP_TimesUpSummary_LevelLost";
+  } else {
+    term = healthLead.value_or(false) ? "PvP_TimesUpSummary_LevelWin" : "PvP_TimesUpSummary_LevelTie";
+  }
+  return ReplaceAll(Localization::Translate(term), "{Kills}", fmt::format("{}-{}", own, others));
 }
 
 void PvPTimeUpGameOverUI::ShowTimeUpNotification(bool isVictory) {

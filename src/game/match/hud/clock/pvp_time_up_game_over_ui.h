@@ -17,6 +17,11 @@ class PvPTimeUpGameOverUI : public Component {
  public:
   void ShowTimeUpNotification(bool isVictory);
   void SetSummaryText(bool isPlayerWin);
+  /// The summary line for a result, the kills of [the player's team, all others] and which side had more health left
+  /// (none when level).
+  static std::string SummaryOf(bool isPlayerWin, std::pair<int, int> kills, std::optional<bool> healthLead);
+  /// Whether the player's team has more health left than the others, or none when the two are level.
+  static std::optional<bool> HealthLead();
   void PlaySoundTicTac();
   bool IsTicking() const { return ticking; }
 
