@@ -94,19 +94,21 @@ void SceneManager::LoadScene(Request request, LoadCallback callback) {
   PreLoadScene(request);
   const std::shared_ptr<Operation> operation = Scenes::Load(request->destinationSceneName, request->mode);
   if (const Ref<SceneManager> instance = Instance(); instance && instance->object()->IsActive()) {
-    instance->Start(instance->WaitAndComplete(request, callback));
+    instance->Start(instance->WaitAndComplete(request, callback, operation));
   } else {
     // Without an instance to wait on, the engine's own report ends the load, so that loads are not refused forever.
     LogError("A synchronous scene load needs a SceneManager in a loaded scene");
-    operation->onCompleted.Add(&PerRun<State>().owner,
-                               [request, callback] { OnLoadSceneCompleted(request, callback); });
+    operation->onCompleted.Add(&PerRun<State>().owner, [request, callback, done = std::weak_ptr(operation)] {
+      OnLoadSceneCompleted(request, callback, done.lock()->error());
+    });
   }
   PostLoadScene(request, nullptr);
 }
 
-Routine SceneManager::WaitAndComplete(Request request, LoadCallback callback) {
+Routine SceneManager::WaitAndComplete(Request request, LoadCallback callback, std::shared_ptr<Operation> operation) {
   co_await NextFrame();
-  OnLoadSceneCompleted(request, callback);
+  while (!operation->IsDone()) co_await NextFrame();
+  OnLoadSceneCompleted(request, callback, operation->error());
 }
 
 std::shared_ptr<LoadSceneAsyncTask> SceneManager::LoadSceneAsync(Request request, LoadCallback callback) {
@@ -114,13 +116,26 @@ std::shared_ptr<LoadSceneAsyncTask> SceneManager::LoadSceneAsync(Request request
   PreLoadScene(request);
   const std::shared_ptr<Operation> operation = Scenes::LoadAsync(request->destinationSceneName, request->mode);
   // The service completes first; only then do the task's own subscribers run.
-  operation->onCompleted.Add(&PerRun<State>().owner, [request, callback] { OnLoadSceneCompleted(request, callback); });
+  // The operation raises this itself, so it is alive; a weak hold keeps it from owning itself.
+  operation->onCompleted.Add(&PerRun<State>().owner, [request, callback, done = std::weak_ptr(operation)] {
+    OnLoadSceneCompleted(request, callback, done.lock()->error());
+  });
   const auto task = std::make_shared<LoadSceneAsyncTask>(operation);
   PostLoadScene(request, task);
   return task;
 }
 
-void SceneManager::OnLoadSceneCompleted(const Request& request, const LoadCallback& callback) {
+void SceneManager::OnLoadSceneCompleted(const Request& request, const LoadCallback& callback,
+                                        const std::string& error) {
+  if (!error.empty()) {
+    State& state = PerRun<State>();
+    state.s_IsLoadingScene = false;
+    if (request->isPushToStack) std::erase(state.s_LoadSceneRequestStack, request);
+    state.s_LoadSceneAsyncTaskDictionary.erase(request.get());
+    LogWarning("The scene {} did not load: {}", request->destinationSceneName, error);
+    if (callback) callback({LoadSceneResponse::Status::Failed, error});
+    return;
+  }
   if (request->mode == SceneMode::Additive && request->isSetActiveScene) {
     SetActiveSceneInternal(request->destinationSceneName);
   }

@@ -64,12 +64,14 @@ class SceneManager : public Singleton<SceneManager> {
   static bool ValidateRequest(const Request& request, const LoadCallback& callback);
   static void PreLoadScene(const Request& request);
   static void PostLoadScene(const Request& request, const std::shared_ptr<LoadSceneAsyncTask>& task);
-  static void OnLoadSceneCompleted(const Request& request, const LoadCallback& callback);
+  /// `error` is the engine's: a load that failed calls back `Failed` with it, leaves the back-stack as it was and
+  /// raises nothing.
+  static void OnLoadSceneCompleted(const Request& request, const LoadCallback& callback, const std::string& error);
   static void NotifyEventLoadSceneCompleted(const Request& request, const LoadCallback& callback);
   static void SetActiveSceneInternal(const std::string& sceneName);
   static std::shared_ptr<IAsyncTask> GoBack(Callback callback, bool async);
 
-  Routine WaitAndComplete(Request request, LoadCallback callback);
+  Routine WaitAndComplete(Request request, LoadCallback callback, std::shared_ptr<Operation> operation);
 };
 
 }  // namespace qz

@@ -71,6 +71,28 @@ TEST_F(SceneManagerTest, LoadsAreRefusedWhileOneRunsForALoadedSceneAndForAnUnkno
   }
 }
 
+TEST_F(SceneManagerTest, ALoadThatFailsSaysSoAndLeavesNothingBusyOrPushed) {
+  WriteContent("scenes/Broken.yaml", "children: [{name: BrokenRoot, components: [NoSuchPart]}]");
+  ExpectError("NoSuchPart");
+  for (const bool async : {false, true}) {
+    if (async) {
+      ASSERT_TRUE(SceneManager::LoadSceneAsync("Broken", SceneMode::Additive, true, true, Answer()));
+    } else {
+      SceneManager::LoadScene("Broken", SceneMode::Additive, true, true, Answer());
+    }
+    TakeTrace();
+    EXPECT_TRUE(RunUntil([] { return !SceneManager::IsLoadingScene(); }, 2.f)) << async;
+    const std::string trace = TakeTrace();
+    EXPECT_TRUE(trace.starts_with("refused: scenes/Broken.yaml:1")) << trace;
+    EXPECT_EQ(trace.find("OnLoadSceneCompleted"), std::string::npos) << trace;
+    EXPECT_EQ(Pushed(), 0u);
+    EXPECT_EQ(Active(), "Home");
+  }
+  SceneManager::LoadScene("Match", SceneMode::Additive, true, true, Answer());
+  RunFrames();
+  EXPECT_EQ(TakeTrace(), "OnLoadSceneStarted:Match(no task) ok OnLoadSceneCompleted:Match ");
+}
+
 TEST_F(SceneManagerTest, AnAdditiveLoadIsActiveBeforeItsCallbackAndGoingBackUnloadsIt) {
   const auto task = SceneManager::LoadSceneAsync("Match", SceneMode::Additive, true, true,
                                                  [this](const auto&) { trace += "callback in " + Active() + " "; });
