@@ -59,6 +59,7 @@ components:
   - BattleBetSelectArenaUI:
       _arenaName: ./Name
       _rewardCoinAmount: ./Coins
+      _rewardTrophyAmount: ./Medals
       _entryFee: ./Fee
       _enterButton: ./Enter
       _unlockGO: ./Lock
@@ -67,6 +68,7 @@ components:
 children:
   - {name: Name, components: [Text]}
   - {name: Coins, components: [Text]}
+  - {name: Medals, components: [Text]}
   - {name: Fee, components: [Text]}
   - {name: Enter, rect: {}, components: [Button]}
   - {name: Lock}
@@ -139,6 +141,8 @@ TEST_F(BattleBetTest, PagesFollowTheLadderAndTakeInputOnlyOnceBuilt) {
   ASSERT_EQ(pages.size(), 5u);
   EXPECT_EQ(Page(0)->object()->FindChild("Name")->Get<Text>()->text(), "Yard");
   EXPECT_EQ(Page(0)->object()->FindChild("Coins")->Get<Text>()->text(), "+150");
+  // What winning the battle pays: the arena's 30 medals at the winner's factor.
+  EXPECT_EQ(Page(0)->object()->FindChild("Medals")->Get<Text>()->text(), "+60");
   EXPECT_EQ(Page(0)->object()->FindChild("Fee")->Get<Text>()->text(), "50");
   EXPECT_FALSE(Page(0)->object()->FindChild("Lock")->IsActiveSelf());
   EXPECT_TRUE(Page(4)->object()->FindChild("Lock")->IsActiveSelf());

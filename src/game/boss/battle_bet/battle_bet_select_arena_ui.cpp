@@ -16,6 +16,8 @@
 #include "game/items/requirements.h"
 #include "game/match/arenas/qz_pvp_arena_so.h"
 #include "game/match/match_events.h"
+#include "game/match/mode.h"
+#include "game/match/record/match_result.h"
 #include "game/progression/trophy_road/arena_variables.h"
 #include "game/shop/toast_ui.h"
 
@@ -82,8 +84,11 @@ void BattleBetSelectArenaUI::SetupUI() {
   if (_arenaName) _arenaName->SetText(arena->GetDisplayName());
   if (_rewardCoinAmount) _rewardCoinAmount->SetText("+" + Plain(arena->GetBattleRoyaleCoinReward(1)));
   if (_rewardTrophyAmount) {
-    const int medals = arena->WonNumOfTrophies();
-    _rewardTrophyAmount->SetText(medals > 0 ? "+" + Plain(static_cast<float>(medals)) : "");
+    // What a won battle pays: the arena's medals at the winner's factor.
+    const auto medals = arena->CurrencyReward(CurrencyType::Medal);
+    const float won =
+        medals ? medals->amount * MatchResult::RewardMultiplier(Mode::Battle, CurrencyType::Medal, 1) : 0.f;
+    _rewardTrophyAmount->SetText(medals ? "+" + Plain(won) : "");
   }
   if (_arenaUnlockTrophyAmount)
     _arenaUnlockTrophyAmount->SetText(fmt::format("{}", arena->RequiredNumOfTrophiesToUnlock()));
