@@ -1,4 +1,5 @@
 #include "game/match/gameover/qz_pvp_game_over_ui.h"
+#include "game/shop/piggy/piggy_bank_manager.h"
 
 #include <cmath>
 
@@ -473,8 +474,11 @@ void QZPvPGameOverUI::AfterBoardAnimation() {
     if (IsChosenMode(Mode::Normal) || IsChosenMode(Mode::Battle))
       GameEventHandler::Invoke(DesignEvent::RVShow, EventParams());
   }
+  // The kills of the match fill the piggy bank, once the win streak and the box screen have had their turn.
+  if (!m_IsFTUE) {
+    if (const auto piggy = PiggyBankManager::Instance()) piggy->CalcPerKill({});
+  }
   if (!m_IsFTUE && earnBoxProgressUI) {
-    // The piggy bank is not part of this game yet, so kills fill nothing here.
     const bool duelWin = showing.isWin && showing.mode == Mode::Normal;
     const bool battleTop = showing.mode == Mode::Battle && showing.rankOfMine == 1;
     if (duelWin || battleTop) {

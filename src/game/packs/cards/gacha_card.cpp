@@ -4,6 +4,7 @@
 #include "engine/core/format.h"
 #include "game/economy/currency_manager.h"
 #include "game/economy/wallet.h"
+#include "game/items/item_manager_so.h"
 #include "game/items/parts/qz_part_manager_so.h"
 #include "game/items/skins/skin_so.h"
 
@@ -94,5 +95,37 @@ std::string GachaCard_Skin::Title() const { return skinSO ? skinSO->GetDisplayNa
 Ref<Sprite> GachaCard_Skin::Picture() const { return skinSO ? skinSO->GetThumbnailImage() : nullptr; }
 Ref<ItemSO> GachaCard_Skin::TargetItem() const { return skinSO; }
 void GachaCard_Skin::Setup(const EventParams& parameters) { skinSO = parameters.Find<SkinSO>(0); }
+
+}  // namespace qz
+
+namespace qz {
+
+ENGINE_DESCRIBE(GachaCard_ActiveSkill) { FIELD(skillSO); }
+
+void GachaCard_ActiveSkill::GrantReward() {
+  if (!skillSO) return;
+  Wallet::Transaction card(ResourceLocation::None, skillSO->GetItemID());
+  card.AddCards(skillSO, 1).Then([skill = skillSO] { skill->TryUnlockItem(); }).Commit();
+}
+
+RarityType GachaCard_ActiveSkill::Rarity() const { return skillSO ? skillSO->GetRarityType() : RarityType::Common; }
+std::string GachaCard_ActiveSkill::Title() const { return skillSO ? skillSO->GetDisplayName() : GetDisplayName(); }
+Ref<Sprite> GachaCard_ActiveSkill::Picture() const {
+  return skillSO ? skillSO->GetThumbnailImage() : GetThumbnailImage();
+}
+
+ENGINE_DESCRIBE(GachaCard_RandomActiveSkill) { FIELD(skillManagers); }
+
+Ref<ItemSO> GachaCard_RandomActiveSkill::DrawSkill() const {
+  std::vector<Ref<ItemSO>> skills;
+  for (const auto& manager : skillManagers) {
+    if (!manager) continue;
+    for (const auto& skill : manager->value()) {
+      if (skill) skills.push_back(skill);
+    }
+  }
+  if (skills.empty()) return nullptr;
+  return skills[static_cast<size_t>(Random().Range(0, static_cast<int>(skills.size())))];
+}
 
 }  // namespace qz

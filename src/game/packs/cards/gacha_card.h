@@ -14,6 +14,7 @@ class Sprite;
 
 namespace qz {
 
+class ItemManagerSO;
 class QZPartSO;
 class QZPartManagerSO;
 class SkinSO;
@@ -122,6 +123,34 @@ class GachaCard_Skin : public GachaCard {
 
  private:
   ENGINE_TYPE(GachaCard_Skin, GachaCard);
+};
+
+/// Cards of an active skill; the first ones unlock it.
+class GachaCard_ActiveSkill : public GachaCard {
+ public:
+  void GrantReward() override;
+  RarityType Rarity() const override;
+  std::string Title() const override;
+  Ref<Sprite> Picture() const override;
+  Ref<ItemSO> TargetItem() const override { return skillSO; }
+  void Setup(const EventParams& parameters) override { skillSO = parameters.Find<ItemSO>(0); }
+
+  Ref<ItemSO> skillSO;
+
+ private:
+  ENGINE_TYPE(GachaCard_ActiveSkill, GachaCard);
+};
+
+/// Stands in a reward for cards of one active skill drawn at random from the managers, all of the same skill.
+class GachaCard_RandomActiveSkill : public GachaCard {
+ public:
+  /// Empty when the managers hold no skill.
+  Ref<ItemSO> DrawSkill() const;
+
+  std::vector<Ref<ItemManagerSO>> skillManagers;
+
+ private:
+  ENGINE_TYPE(GachaCard_RandomActiveSkill, GachaCard);
 };
 
 }  // namespace qz

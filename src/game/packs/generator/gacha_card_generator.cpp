@@ -1,5 +1,7 @@
 #include "game/packs/generator/gacha_card_generator.h"
 
+#include "game/items/modules/card_item_module.h"
+
 #include "game/economy/shop/shop_product_so.h"
 #include "game/items/parts/qz_part_manager_so.h"
 #include "game/items/skins/skin_so.h"
@@ -54,6 +56,10 @@ void QZGachaCardGenerator::AddItemCards(Ref<ItemSO> item, int amount, GachaCardL
     append(GenerateRepeat<GachaCard_Part>(amount, EventParams::Of(part)));
   } else if (const auto skin = item.As<SkinSO>()) {
     append(GenerateRepeat<GachaCard_Skin>(amount, EventParams::Of(skin)));
+  } else if (const auto randomSkill = item.As<GachaCard_RandomActiveSkill>()) {
+    if (const auto drawn = randomSkill->DrawSkill()) {
+      append(GenerateRepeat<GachaCard_ActiveSkill>(amount, EventParams::Of(drawn)));
+    }
   } else if (const auto random = item.As<GachaCard_RandomPart>()) {
     if (const auto drawn = random->PartSO()) append(GenerateRepeat<GachaCard_Part>(amount, EventParams::Of(drawn)));
   } else if (const auto partCards = item.As<QZPartCardsSO>()) {
@@ -64,6 +70,9 @@ void QZGachaCardGenerator::AddItemCards(Ref<ItemSO> item, int amount, GachaCardL
         append(GenerateRepeat<GachaCard_Part>(1, EventParams::Of(drawn)));
       }
     }
+  } else if (item->GetModule<CardItemModule>()) {
+    // Any other item that holds cards, such as an active skill.
+    append(GenerateRepeat<GachaCard_ActiveSkill>(amount, EventParams::Of(item)));
   }
 }
 

@@ -69,6 +69,10 @@ void QZPackIAPHandler::HandleProcessPurchase(Ref<IAPProductSO> product, bool pro
       tx.Then([counter, add = static_cast<int>(amount.value)] { counter->SetValue(counter->value() + add); });
   }
   const bool consumable = product->productType == ProductType::Consumable;
+  // The boxes open inside the purchase, so that what they grant reaches the disk with it.
+  if (!packs.empty()) {
+    tx.Then([packs] { GameEventHandler::Invoke(UnpackEventCode::OnUnpackStart, nullptr, packs, nullptr); });
+  }
   tx.Then([this, product, removesAds = product->isRemoveAds && !(consumable && processedWithoutButton)] {
     product->SetIsPurchased(true);
     if (removesAds) isRemoveAds->SetValue(true);
@@ -88,7 +92,6 @@ void QZPackIAPHandler::HandleProcessPurchase(Ref<IAPProductSO> product, bool pro
       manager->PlayAcquireAnimation(currency, amount.value, start);
     }
   }
-  if (!packs.empty()) GameEventHandler::Invoke(UnpackEventCode::OnUnpackStart, nullptr, packs, nullptr);
 }
 
 }  // namespace qz

@@ -6,7 +6,7 @@ namespace qz {
 
 /// Grants what a real-money product holds, in one wallet transaction with its bought record: currencies, cards of
 /// parts, other items, the saved counters that it raises, the removal of ads, and what other features add to it (the
-/// season pass). Its packs are opened once the rest is paid. A purchase that the store names by its transaction is
+/// season pass) and the opening of its boxes. A purchase that the store names by its transaction is
 /// paid at most once.
 class QZPackIAPHandler : public IAPPurchasingHandler {
  public:
