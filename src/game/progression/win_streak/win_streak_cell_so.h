@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/economy/rewards/pack_reward_so.h"
 #include "game/items/reward_group_info.h"
 #include "game/progression/win_streak/win_streak_types.h"
-#include "game/shop/rewards/pack_reward_so.h"
 
 namespace qz {
 

@@ -13,6 +13,7 @@
 #include "game/framework/sound/sound_manager.h"
 #include "game/framework/sound_ids.h"
 #include "game/framework/visibility/animations/canvas_group_visibility.h"
+#include "game/framework/visibility/hidden_group.h"
 #include "game/home/home_events.h"
 #include "game/home/mode_variable.h"
 #include "game/match/match_events.h"
@@ -27,7 +28,6 @@
 #include "game/progression/win_streak/win_streak_manager_so.h"
 #include "game/progression/win_streak/win_streak_widgets.h"
 #include "game/shop/ads/rv_button_behavior.h"
-#include "game/shop/screen/hidden_group.h"
 
 namespace qz {
 

@@ -12,10 +12,10 @@
 #include "game/foundation/events/game_event_handler.h"
 #include "game/foundation/variables/ppref_variables.h"
 #include "game/framework/visibility/animations/canvas_group_visibility.h"
+#include "game/framework/visibility/hidden_group.h"
 #include "game/home/home_events.h"
 #include "game/progression/progression_events.h"
 #include "game/progression/win_streak/win_streak_manager_so.h"
-#include "game/shop/screen/hidden_group.h"
 
 namespace qz {
 

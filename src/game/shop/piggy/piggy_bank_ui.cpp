@@ -15,14 +15,13 @@
 #include "game/framework/sound/sound_manager.h"
 #include "game/framework/sound_ids.h"
 #include "game/framework/visibility/animations/canvas_group_visibility.h"
+#include "game/framework/visibility/hidden_group.h"
 #include "game/home/home_events.h"
 #include "game/home/play/selecting_mode_ui_flow.h"
-#include "game/home/widgets/auto_shiny_effect.h"
 #include "game/shop/iap/iap_product_so.h"
 #include "game/shop/iap/kv_iap_button.h"
 #include "game/shop/iap/qz_pack_iap_handler.h"
 #include "game/shop/piggy/piggy_bank_manager_so.h"
-#include "game/shop/screen/hidden_group.h"
 #include "game/shop/shop_events.h"
 
 namespace qz {
@@ -39,7 +38,6 @@ ENGINE_DESCRIBE(PiggyBankUI) {
   FIELD(m_CurrentGemBubbleText);
   FIELD(m_ClaimText);
   FIELD(m_Sunburnt);
-  FIELD(m_AvatarShinyEffect);
   FIELD(m_LoseItButton);
   FIELD(m_BuyButton);
   FIELD(m_IAPBuyButton);
@@ -256,7 +254,6 @@ void PiggyBankUI::OnProcessPurchase(const EventParams& parameters) {
 // largest, and settles.
 Routine PiggyBankUI::LevelUp() {
   const float half = m_AnimationLeveUpDuration / 2;
-  if (m_AvatarShinyEffect) m_AvatarShinyEffect->PlayShiny();
   if (m_Avatar) tween::Scale(m_Avatar->object(), m_AvatarOriginalScale * 1.2f, half).Ease(Ease::OutQuad);
   if (m_LevelText) tween::Scale(m_LevelText->object(), 1.2f, half);
   co_await Seconds(half);

@@ -14,7 +14,6 @@ class Text;
 
 namespace qz {
 
-class AutoShinyEffect;
 class CanvasGroupVisibility;
 class GrayscaleUI;
 class KV_IAPButton;
@@ -69,7 +68,6 @@ class PiggyBankUI : public Component {
   TextAdapter m_CurrentGemBubbleText;
   TextAdapter m_ClaimText;
   Ref<SceneObject> m_Sunburnt;
-  Ref<AutoShinyEffect> m_AvatarShinyEffect;
   Ref<Button> m_LoseItButton;
   Ref<Button> m_BuyButton;
   Ref<KV_IAPButton> m_IAPBuyButton;

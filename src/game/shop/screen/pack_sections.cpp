@@ -2,6 +2,7 @@
 
 #include "engine/ui/graphics/image.h"
 #include "game/economy/economy_events.h"
+#include "game/economy/rewards/pack_reward_so.h"
 #include "game/economy/shop/currency_buy_button.h"
 #include "game/economy/shop/shop_product_so.h"
 #include "game/foundation/events/game_event_handler.h"
@@ -9,7 +10,6 @@
 #include "game/foundation/variables/ppref_variables.h"
 #include "game/shop/iap/iap_product_so.h"
 #include "game/shop/offers/reset_strategies.h"
-#include "game/shop/rewards/pack_reward_so.h"
 #include "game/shop/screen/shop_sections.h"
 #include "game/shop/shop_events.h"
 

@@ -8,12 +8,12 @@
 #include "game/foundation/timers/time_based_reward_so.h"
 #include "game/foundation/variables/basic_variables.h"
 #include "game/foundation/variables/ppref_variables.h"
+#include "game/framework/visibility/hidden_group.h"
 #include "game/home/home_events.h"
 #include "game/progression/trophy_road/arena_variables.h"
 #include "game/shop/iap/iap_product_so.h"
 #include "game/shop/iap/kv_iap_button.h"
 #include "game/shop/offers/full_skin_popup.h"
-#include "game/shop/screen/hidden_group.h"
 #include "game/shop/shop_events.h"
 
 namespace qz {

@@ -3,9 +3,9 @@
 #include "engine/core/format.h"
 #include "engine/text/text.h"
 #include "engine/ui/controls/button.h"
+#include "game/framework/visibility/hidden_group.h"
 #include "game/shop/iap/iap_product_so.h"
 #include "game/shop/offers/ultimate/qz_ultimate_pack_popup.h"
-#include "game/shop/screen/hidden_group.h"
 
 namespace qz {
 

@@ -1,4 +1,4 @@
-#include "game/shop/rewards/pack_reward_so.h"
+#include "game/economy/rewards/pack_reward_so.h"
 
 #include "engine/core/format.h"
 #include "engine/render/texture/sprite.h"

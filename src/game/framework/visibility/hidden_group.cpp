@@ -1,4 +1,4 @@
-#include "game/shop/screen/hidden_group.h"
+#include "game/framework/visibility/hidden_group.h"
 
 #include "engine/ui/ui_group.h"
 

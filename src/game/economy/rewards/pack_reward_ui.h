@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/economy/resource_location_provider.h"
+#include "game/economy/rewards/pack_reward_so.h"
 #include "game/foundation/prelude.h"
-#include "game/shop/rewards/pack_reward_so.h"
 
 namespace engine {
 class Button;

@@ -1,4 +1,4 @@
-#include "game/shop/rewards/pack_reward_ui.h"
+#include "game/economy/rewards/pack_reward_ui.h"
 
 #include "engine/core/format.h"
 #include "engine/text/text.h"
