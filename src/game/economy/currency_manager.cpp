@@ -2,6 +2,7 @@
 
 #include "game/economy/display/currency_emitter_config_so.h"
 #include "game/economy/display/main_currency_ui.h"
+#include "game/economy/wallet.h"
 #include "game/framework/haptics/haptic_manager.h"
 #include "game/framework/sound/sound_manager.h"
 #include "game/framework/sound_ids.h"
@@ -117,7 +118,8 @@ void CurrencyManager::PlayAcquireAnimation(CurrencyType type, float amountOfCurr
 void CurrencyManager::AcquireWithAnimation(CurrencyType type, float amount, ResourceLocation location,
                                            const std::string& itemId, Vec3 from, std::function<void()> callback,
                                            AmountCallback onStartEmission, AmountCallback onEachMoveComplete) {
-  Acquire(type, amount, location, itemId);
+  // Nothing flies for a prize that the wallet refused.
+  if (!Wallet::Transaction(location, itemId).Acquire(type, amount).Commit()) return;
   auto [start, each] = HiddenValueSteps(type, std::move(onStartEmission), std::move(onEachMoveComplete));
   PlayAcquireAnimationToBar(type, amount, from, std::move(callback), std::move(start), std::move(each));
 }

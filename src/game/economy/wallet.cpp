@@ -18,13 +18,23 @@ namespace {
 // paid in the same commit.
 struct Nesting {
   int depth = 0;
+  std::string entry;  ///< The ledger's entry for the outermost transaction and all inside it.
 };
 
 class Nested {
  public:
   Nested() : nesting_(PerRun<Nesting>()) { ++nesting_.depth; }
   ~Nested() {
-    if (--nesting_.depth == 0) Preferences::Commit();
+    if (--nesting_.depth > 0) return;
+    if (Preferences::HasKey(Wallet::kLedgerKey) && !nesting_.entry.empty()) {
+      Preferences::SetString(Wallet::kLedgerKey, Preferences::GetString(Wallet::kLedgerKey) + nesting_.entry + ";");
+    }
+    nesting_.entry.clear();
+    Preferences::Commit();
+  }
+  void Note(std::string_view token) {
+    if (!nesting_.entry.empty()) nesting_.entry += ' ';
+    nesting_.entry += token;
   }
   Nested(const Nested&) = delete;
   Nested& operator=(const Nested&) = delete;
@@ -193,8 +203,13 @@ bool Wallet::Transaction::Commit() {
     return false;
   }
   committed_ = true;
-  const Nested nested;
+  Nested nested;
   Apply();
+  for (const std::string& key : claims_) nested.Note("claim=" + key);
+  for (const Change& change : changes_) {
+    const std::string what = change.item ? "card:" + change.item->guid() : EnumName(change.currency->currencyType);
+    nested.Note(fmt::format("{}={}{}", what, change.spend ? '-' : '+', change.amount));
+  }
   if (reported_) {
     for (const Change& change : changes_) {
       if (!change.currency || change.unreported) continue;

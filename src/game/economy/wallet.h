@@ -85,6 +85,10 @@ class Wallet {
     bool committed_ = false;
   };
 
+  /// While this preference exists (a test sets it), every commit appends to it what it changed: one entry a commit,
+  /// "claim=KEY" and "WHAT=+N" or "WHAT=-N" tokens, each entry ended by ";".
+  static constexpr std::string_view kLedgerKey = "Wallet_Ledger";
+
   /// Whether a claim with this key was paid.
   static bool IsClaimed(std::string_view key);
   /// The preference that records a paid claim.

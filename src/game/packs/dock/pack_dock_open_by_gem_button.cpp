@@ -4,6 +4,7 @@
 #include "engine/ui/controls/button.h"
 #include "game/analytics/analytics_events.h"
 #include "game/economy/currency_manager.h"
+#include "game/economy/wallet.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/packs/dock/pack_dock_manager.h"
 
@@ -77,12 +78,13 @@ void PackDockOpenByGemButton::OnButtonClicked() {
     const auto dock = PackDockManager::Instance();
     if (!dock || !dock->OpenNowByGem(m_SlotIndex, source)) return;
   } else {
-    if (!currencies->Spend(CurrencyType::Premium, static_cast<float>(price), ResourceLocation::OpenBoxNow,
-                           m_Pack->GetDisplayName())) {
-      return;
-    }
-    OpenNow();
-    OnBarePackBought(m_Pack);
+    // The gems and the pack's contents reach the disk in one commit.
+    Wallet::Transaction buy(ResourceLocation::OpenBoxNow, m_Pack->GetDisplayName());
+    buy.Spend(CurrencyType::Premium, static_cast<float>(price)).Then([this] {
+      OpenNow();
+      OnBarePackBought(m_Pack);
+    });
+    if (!buy.Commit()) return;
   }
   OnEnoughGemClicked.Raise();
 }
