@@ -49,9 +49,10 @@ Ref<RigidBody> GripperBehaviour::TargetRB() const {
 
 Routine GripperBehaviour::StartBehaviour_CR() {
   while (true) {
-    const float closing = Time::Now();
+    lastTime = Time::Now();
+    OnClosing();
     ChangeMomentumDirection();
-    co_await Until([this, closing] { return isGripAnyone || Time::Now() - closing >= gripDuration + 1.f; });
+    co_await Until([this] { return isGripAnyone || Time::Now() - lastTime >= gripDuration + 1.f || IsFrozen(); });
     if (isGripAnyone) {
       if (grippedRobot && !grippedRobot->IsDead()) {
         GripTarget();
@@ -61,8 +62,10 @@ Routine GripperBehaviour::StartBehaviour_CR() {
         grippedRobot = nullptr;
         grippedChassis = nullptr;
         isGripAnyone = false;
+        OnCaughtDead();
       }
     }
+    if (IsFrozen()) co_await Until([this] { return !IsFrozen(); });
     ChangeMomentumDirection();
     co_await Seconds(attackCycleTime);
   }

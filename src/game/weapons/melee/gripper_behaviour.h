@@ -43,7 +43,14 @@ class GripperBehaviour : public SmasherBehaviour {
   void OnCreate() override;
   void OnPhysicsStep() override;
   void OnDestroy() override;
+  /// The cycle of both kinds of arm: close, hold what was caught until the release condition, open, rest.
   Routine StartBehaviour_CR() override;
+  /// Each closing begins here; the horizontal arm tells its pair.
+  virtual void OnClosing() {}
+  /// A horizontal arm stands frozen while the other arm of its pair holds a robot.
+  virtual bool IsFrozen() const { return false; }
+  /// A robot caught dead is let go without a hold; the horizontal arm reports it as released.
+  virtual void OnCaughtDead() {}
 
   Ref<RigidBody> CarRB() const;
   Ref<RigidBody> TargetRB() const;
@@ -71,6 +78,7 @@ class GripperBehaviour : public SmasherBehaviour {
   bool originalTargetContinuous = false;
   SmoothingBoolBuffer dropTargetSmoothBuffer{5, false, 0.8f};
   float gripTimeStamp = 0.f;
+  float lastTime = 0.f;  ///< When the jaws last began to close.
   float m_AttackCycleTimeOrginal = 1.f;
 
  private:

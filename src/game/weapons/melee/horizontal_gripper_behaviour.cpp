@@ -18,30 +18,6 @@ Routine HorizontalGripperBehaviour::StartSmasher() {
   co_await StartBehaviour_CR();
 }
 
-Routine HorizontalGripperBehaviour::StartBehaviour_CR() {
-  while (true) {
-    lastTime = Time::Now();
-    OnSetLastTime.Raise(lastTime, this);
-    ChangeMomentumDirection();
-    co_await Until([this] { return isGripAnyone || Time::Now() - lastTime >= gripDuration + 1.f || isFollowAnother; });
-    if (isGripAnyone) {
-      if (grippedRobot && !grippedRobot->IsDead()) {
-        GripTarget();
-        co_await Until([this] { return IsReleaseCondition(); });
-        ReleaseTarget();
-      } else {
-        grippedRobot = nullptr;
-        grippedChassis = nullptr;
-        isGripAnyone = false;
-        OnReleased.Raise(this);
-      }
-    }
-    if (isFollowAnother) co_await Until([this] { return !isFollowAnother; });
-    ChangeMomentumDirection();
-    co_await Seconds(attackCycleTime);
-  }
-}
-
 void HorizontalGripperBehaviour::GripTarget() {
   GripperBehaviour::GripTarget();
   // It holds where it closed, without tilting up.

@@ -22,7 +22,9 @@ class HorizontalGripperBehaviour : public GripperBehaviour {
 
  protected:
   Routine StartSmasher() override;
-  Routine StartBehaviour_CR() override;
+  void OnClosing() override { OnSetLastTime.Raise(lastTime, this); }
+  bool IsFrozen() const override { return isFollowAnother; }
+  void OnCaughtDead() override { OnReleased.Raise(this); }
   void OnPhysicsStep() override;
 
  private:
@@ -30,7 +32,6 @@ class HorizontalGripperBehaviour : public GripperBehaviour {
 
   bool isRunnable = false;
   bool isFollowAnother = false;
-  float lastTime = 0.f;
 };
 
 /// Starts its two arms together and freezes one while the other holds a robot.
