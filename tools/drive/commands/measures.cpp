@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 
+#include "drive/allocations.h"
 #include "drive/command.h"
 #include "engine/content/content.h"
 #include "engine/core/run_state.h"
@@ -62,6 +63,11 @@ class FrameStats : public Watcher {
     const uint64_t last = std::exchange(lastBytesWritten_, written);
     fmt::print("bytes_written {}\n", written >= last ? written - last : written);
     const uint64_t keep = lastBytesWritten_;
+    if (CountsAllocations() && !milliseconds_.empty()) {
+      fmt::print("physics_allocations_per_frame {:.3f}\n",
+                 static_cast<double>(PhysicsStepAllocations() - allocationsStart_) /
+                     static_cast<double>(milliseconds_.size()));
+    }
     *this = {};
     lastBytesWritten_ = keep;
   }
@@ -77,6 +83,7 @@ class FrameStats : public Watcher {
 
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
   double cpuStart_ = CpuSeconds();
+  uint64_t allocationsStart_ = PhysicsStepAllocations();
   std::vector<double> milliseconds_;
   int mostDrawCalls_ = 0;
   uint64_t lastBytesWritten_ = 0;
