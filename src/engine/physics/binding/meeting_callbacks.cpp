@@ -66,8 +66,9 @@ void Tell(Callback callback, Stage stage, const Contact& contact) {
 }  // namespace
 
 void RunMeetingCallbacks(std::span<const Pair> pairs) {
-  std::vector<Notice> notices;
-  notices.reserve(pairs.size());
+  // Kept from step to step: a step needs no new memory. Steps do not nest, and nothing below steps one.
+  static std::vector<Notice> notices;
+  notices.clear();
   for (const Pair& pair : pairs) {
     const auto note = [&](Meeting meeting, Stage stage) {
       if (meeting == Meeting::None) return;
@@ -89,6 +90,7 @@ void RunMeetingCallbacks(std::span<const Pair> pairs) {
     Tell(callback, stage, contact);
     Tell(callback, stage, FromOtherSide(contact, ownBody));
   }
+  notices.clear();  // Holds no collider past the step.
 }
 
 }  // namespace engine::physics

@@ -1,7 +1,6 @@
 #include "engine/physics/binding/scene_link.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "engine/core/phases.h"
 #include "engine/core/run_state.h"
@@ -107,17 +106,20 @@ void SceneLink::Regroup() {
   }
   std::ranges::sort(bodies_, {}, [](const BodyEntry& e) { return std::pair(e.depth, e.component->InstanceId()); });
 
-  std::unordered_map<const SceneObject*, int> entryOf;
+  // Each object's body entry, by object; what is above an object lies shallower, so all may be listed first.
+  entryOf_.clear();
+  for (int i = 0; i < std::ssize(bodies_); ++i) entryOf_.emplace_back(bodies_[i].object, i);
+  std::ranges::sort(entryOf_);  // By object, then by entry: the first entry of an object is the one found.
   const auto nearestBody = [&](const SceneObject* at) {
     for (; at; at = at->Parent().get()) {
-      if (const auto found = entryOf.find(at); found != entryOf.end()) return found->second;
+      const auto found = std::ranges::lower_bound(entryOf_, at, {}, &std::pair<const SceneObject*, int>::first);
+      if (found != entryOf_.end() && found->first == at) return found->second;
     }
     return -1;
   };
   simulatedBodies_.clear();
   for (BodyEntry& entry : bodies_) {
     entry.above = nearestBody(entry.object->Parent().get());
-    entryOf.emplace(entry.object, std::ssize(simulatedBodies_));
     simulatedBodies_.push_back(entry.body);
   }
   between_.clear();

@@ -110,6 +110,7 @@ class SceneLink {
 
   // The same, as the simulation takes them
   std::vector<Body*> simulatedBodies_;
+  std::vector<std::pair<const SceneObject*, int>> entryOf_;  ///< Made when the hierarchy regroups.
   std::vector<Solid*> solids_;
   std::vector<Link*> links_;
 

@@ -41,13 +41,14 @@ void Row::MakeIndependentOf(const Row& lock) {
   target -= lock.target * share;
 }
 
-bool Solve(std::span<Row> rows, std::span<Twist> twists, int mostSweeps) {
+bool Solve(std::span<Row> rows, std::span<Twist> twists, int mostSweeps, std::vector<int>& scratch) {
   constexpr float kSettledSpeed = 4e-3f;
   for (const Row& row : rows) {
     if (row.impulse != 0.f) Apply(row, row.impulse, twists);
   }
   // The last sweep that still has to look at each slot: one that is settled costs nothing while others go on.
-  std::vector<int> unsettledUntil(twists.size(), 0);
+  std::vector<int>& unsettledUntil = scratch;
+  unsettledUntil.assign(twists.size(), 0);
   bool settled = false;
   for (int sweep = 0; sweep < mostSweeps && !settled; ++sweep) {
     settled = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "engine/physics/collision/pose.h"
 
@@ -53,7 +54,7 @@ struct Row {
 };
 
 /// Changes `twists` until they meet the rows, starting from the impulses that the rows hold. False if the sweeps
-/// ran out first.
-bool Solve(std::span<Row> rows, std::span<Twist> twists, int mostSweeps);
+/// ran out first. `scratch` is the caller's, kept so that a step needs no new memory.
+bool Solve(std::span<Row> rows, std::span<Twist> twists, int mostSweeps, std::vector<int>& scratch);
 
 }  // namespace engine::physics

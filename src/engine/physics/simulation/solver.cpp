@@ -208,7 +208,7 @@ void Solver::SolveVelocities(std::span<Pair> pairs, std::span<Manifold> manifold
     for (Manifold& manifold : manifolds.subspan(pair.firstManifold, pair.manifoldCount)) AddContact(pair, manifold);
   }
 
-  Solve(rows_, velocities_, kVelocitySweeps);
+  Solve(rows_, velocities_, kVelocitySweeps, unsettled_);
 
   for (const auto& [manifold, first] : frictions_) {
     const Row &along = rows_[first], &across = rows_[first + 1], &twist = rows_[first + 2];
@@ -247,7 +247,7 @@ void Solver::SolveMoves() {
     restate(rows_[press.row], std::abs(rows_[press.row].linear.y) < kSteepestSlope);
   }
 
-  if (!Solve(laterRows_, moves_, kMoveSweeps)) Brace();
+  if (!Solve(laterRows_, moves_, kMoveSweeps, unsettled_)) Brace();
 
   for (Press& press : presses_) {
     press.speed = rows_[press.row].Speed(velocities_) + laterRows_[press.moveRow].Speed(moves_);
@@ -263,7 +263,7 @@ void Solver::Brace() {
       row.impulse = 0.f;
       if (row.a != row.b) row.Prepare(moveMasses_);
     }
-    return Solve(bracingRows_, moves_, 2 * kMoveSweeps);
+    return Solve(bracingRows_, moves_, 2 * kMoveSweeps, unsettled_);
   };
   // A wall's answer passes through a light body to a heavy one too slowly, so go on as if all weighed the same.
   for (Mass& mass : moveMasses_) {
@@ -355,7 +355,7 @@ void Solver::SolvePositions() {
   for (Link* link : links_) AppendRows(*link, LinkPass::Position, masses_, laterRows_);
 
   nudges_.assign(slots_.size(), {});
-  Solve(laterRows_, nudges_, kPositionSweeps);
+  Solve(laterRows_, nudges_, kPositionSweeps, unsettled_);
   for (Body* body : bodies_) {
     if (!body->kinematic) body->pose = Advance(body->pose, masses_[body->slot].centre, nudges_[body->slot], kStep);
   }
