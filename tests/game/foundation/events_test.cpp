@@ -149,6 +149,7 @@ TEST_F(BusTest, ContentNamesOnlyDeclaredCodesAndFailsAtTheLine) {
   const std::pair<const char*, const char*> cases[] = {
       {"BusTestCode.Opend", "'BusTestCode.Opend' is no enumeration member"},
       {"UndeclaredTestCode.Anything", "UndeclaredTestCode.Anything is no bus code"},
+      {"BusTestCode.Opened", "BusTestCode.Opened carries other slots than [empty, the notifier's objects]"},
   };
   for (const auto& [code, complaint] : cases) {
     WriteContent("templates/test/relay.yaml",

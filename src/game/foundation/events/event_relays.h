@@ -38,7 +38,7 @@ class GameEventNotifier : public Component {
  private:
   ENGINE_TYPE(GameEventNotifier, Component);
 
-  EventCode m_EventCode;
+  NotifiedEventCode m_EventCode;
   std::vector<Ref<Object>> m_ParameterObjects;
 };
 
