@@ -9,6 +9,10 @@
 #include "support/engine_test.h"
 #include "support/mutator.h"
 
+#include <regex>
+
+#include "engine/core/strings.h"
+
 namespace engine {
 namespace {
 
@@ -72,6 +76,45 @@ TEST_F(DamagedContent, IsRefusedNeverCrashes) {
   // Most damage must get past the text reader, or the readers behind it are never tried.
   EXPECT_GT(made + refused, count / 3) << unparsed << " unparsed";
   EXPECT_GT(made, count / 20) << refused << " refused";
+}
+
+// One value of a shipped file given a wrong one: whatever refuses it must say where that text stands, whichever file
+// the value then travels to (a template's parameter, a base that others extend).
+TEST_F(DamagedContent, AnErrorNamesTheFileAndLineOfTheBadText) {
+  std::vector<std::string> files;
+  for (const char* folder : {"templates", "data", "text_styles"}) {
+    for (const std::string& file : Content::ListFiles(folder)) {
+      if (file.ends_with(".yaml")) files.push_back(file);
+    }
+  }
+  RandomSource pick(5);
+  const std::regex field(R"(^(\s*(?:- )?\{?\s*[A-Za-z_][\w.]*: )([A-Za-z0-9_./+-]+)\s*$)");
+  // Each run checks all content again, so the soak's count is capped.
+  const int count = std::min(Mutator::Count(20), 200);
+  int refused = 0;
+  for (int run = 0; run < count; ++run) {
+    const std::string& file = pick.Pick(files);
+    const std::string original = Content::ReadFile(file);
+    std::vector<std::string> lines;
+    for (const std::string_view each : Split(original, '\n')) lines.emplace_back(each);
+    std::vector<size_t> candidates;
+    for (size_t i = 0; i < lines.size(); ++i) {
+      // A renamed object is no bad text: what breaks is a path to it elsewhere, which its error names.
+      if (std::regex_match(lines[i], field) && lines[i].find("name:") == std::string::npos) candidates.push_back(i);
+    }
+    if (candidates.empty()) continue;
+    const size_t line = pick.Pick(candidates);
+    const std::string junk = pick.Pick(std::vector<std::string>{"x9q_nowhere", "true", "-2147483648", "[1, 2, 3]"});
+    lines[line] = std::regex_replace(lines[line], field, "$1" + junk);
+    const std::string place = fmt::format("{}:{}", file, line + 1);
+    WriteContent(file, fmt::format("{}", fmt::join(lines, "\n")));
+    Restart();  // Nothing loaded before the damage may stand in for it.
+    const auto errors = Content::CheckAll();
+    for (const std::string& error : errors) EXPECT_NE(error.find(place), std::string::npos) << place << ": " << error;
+    refused += !errors.empty();
+    WriteContent(file, original);
+  }
+  EXPECT_GT(refused, count / 4) << "too few of the wrong values were refused to judge";
 }
 
 }  // namespace

@@ -120,8 +120,14 @@ DataNode AssetLibrary::Extend(DataNode node, const std::string& fullPath, std::s
   if (!IsDefined(basePath)) basePath = Beside(fullPath, base->AsText());
   if (!IsDefined(basePath)) base->Fail(fmt::format("there is no '{}' to extend", base->AsText()));
   DataNode merged = Definition(basePath, depth + 1);
+  // A field that no file of the chain gives may be missing from any of them: a failure names them all.
+  // An empty file is named at its first line.
+  std::string chain =
+      merged.IsNull() || merged.Place().empty() ? ContentFiles::Get().WithEnding(basePath) + ":1" : merged.Place();
+  if (merged.context()) chain += ", " + *merged.context();
   node.Erase("extends");
   merged.Merge(node);
+  merged.SetContext("extending " + chain);
   return merged;
 }
 

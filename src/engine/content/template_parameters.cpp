@@ -14,20 +14,28 @@ std::string Placeholder(const DataNode& name) { return "$(" + name.AsText() + ")
 
 void Substitute(DataNode& node, const DataNode& values);
 
-/// A placeholder alone takes any value; inside a longer text it takes the value's text.
+/// A placeholder alone takes any value; inside a longer text it takes the value's text. Either way a failure names the
+/// place of the value that was given, and the template's line that uses it.
 void SubstituteScalar(DataNode& node, const DataNode& values) {
   if (node.AsText().find("$(") == std::string::npos) return;
+  const std::string usedAt = node.Place();
+  const auto remember = [&](DataNode& result) {
+    if (!usedAt.empty() && result.Place() != usedAt) result.SetContext(fmt::format("where {} uses it", usedAt));
+  };
   std::string text = node.AsText();
+  const DataNode* given = nullptr;
   for (const auto& [name, value] : values.Members()) {
     if (node.AsText() == Placeholder(name)) {
       node = value;
-      return;
+      return remember(node);
     }
-    if (value.IsScalar() || value.IsNull()) {
+    if ((value.IsScalar() || value.IsNull()) && text.find(Placeholder(name)) != std::string::npos) {
       text = ReplaceAll(std::move(text), Placeholder(name), value.IsNull() ? "" : value.AsText());
+      if (!given && !value.Place().empty()) given = &value;
     }
   }
-  node = DataNode::Literal(std::move(text)).PlacedAt(node);
+  node = DataNode::Literal(std::move(text)).PlacedAt(given ? *given : node);
+  remember(node);
 }
 
 void SubstituteMap(DataNode& node, const DataNode& values) {

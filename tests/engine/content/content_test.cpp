@@ -100,6 +100,7 @@ class ContentFormat : public EngineTest {
       slot: ./Top
       components: [{Beacon: {period: $(period), bulb: /Top/$(label), plating: {alloy: Steel}}}]
       children: [{name: Top, children: [{name: $(label)}]}])");
+    WriteContent("templates/axle.yaml", "name: Axle\nparams: {track: 1}\nposition: [-$(track), 0, 0]");
     EngineTest::SetUp();
   }
 };
@@ -189,7 +190,7 @@ TEST_F(ContentFormat, SavedValuesSurviveJson) {
   saved.title = "12 \"é\" \\\n\x01";
   saved.plating.thickness = 0.1f;
   saved.next = Content::Load<Blueprint>("plan");
-  saved.costs[Alloy{3}] = -5;
+  saved.costs[Alloy::Steel] = -5;
   saved.upgrades = {std::make_shared<Turbo>(), nullptr};
   DataNode written = WriteValue(saved);
   written.Set("retiredField", WriteValue(1));
@@ -242,6 +243,12 @@ TEST_F(ContentFormat, BadContentNamesFileLineAndRemedy) {
       {"data", "next: templates/beacon", "has no Blueprint"},
       {"data", "upgrades: [Blueprint]", "no Upgrade type"},
       {"data", "extends: bad", "extends itself"},
+      // Before, these four were taken: a number that no member has, a truth value as a text, and a parameter's bad
+      // value was blamed on the template's line that uses it.
+      {"data", "plating: {alloy: 3}", "Alloy has no member numbered 3"},
+      {"data", "plating: {alloy: -2147483648}", "no member numbered"},
+      {"data", "title: true", "expected a text, not true"},
+      {"templates", "children: [{use: axle, with: {track: wide}}]", "(where templates/axle.yaml:3 uses it)"},
   };
   for (const auto& [folder, secondLine, message] : cases) {
     const std::string file = std::string(folder) + "/bad.yaml";
@@ -252,6 +259,26 @@ TEST_F(ContentFormat, BadContentNamesFileLineAndRemedy) {
     EXPECT_NE(errors[0].find(message), std::string::npos) << errors[0];
     WriteContent(file, "assets: {}");
   }
+}
+
+class Badge : public Asset {
+  ENGINE_TYPE(Badge, Asset);
+  std::string font;
+};
+ENGINE_DESCRIBE(Badge) { REQUIRED(font); }
+
+// Before, a field missing because the file that gives it is empty was blamed on the last file of the chain alone.
+TEST_F(ContentFormat, AFieldMissingFromAChainOfExtendsNamesEveryFileOfIt) {
+  WriteContent("data/badges/flat.yaml", "");
+  WriteContent("data/badges/display.yaml", "is: Badge\nextends: ./flat");
+  WriteContent("data/badges/title.yaml", "is: Badge\nextends: ./display");
+  const auto errors = Content::CheckAll();
+  const auto title = std::ranges::find_if(
+      errors, [](const std::string& error) { return error.starts_with("data/badges/title.yaml:1: "); });
+  ASSERT_NE(title, errors.end()) << fmt::format("{}", fmt::join(errors, "\n"));
+  EXPECT_NE(title->find("needs 'font'"), std::string::npos) << *title;
+  EXPECT_NE(title->find("extending data/badges/display.yaml:1, extending data/badges/flat.yaml:1"), std::string::npos)
+      << *title;
 }
 
 }  // namespace

@@ -65,6 +65,10 @@ void Codec<double>::Read(double& value, const DataNode& node, ReadContext&) { va
 DataNode Codec<double>::Write(const double& value) { return WriteNumber(value); }
 
 void Codec<std::string>::Read(std::string& value, const DataNode& node, ReadContext&) {
+  // A bare truth value is a mistake, not a text: `m_guid: true` would name nothing that could be found again.
+  if (node.IsScalar() && !node.IsQuoted() && (node.AsText() == "true" || node.AsText() == "false")) {
+    node.Fail(fmt::format("expected a text, not {}; write \"{}\" for the word", node.AsText(), node.AsText()));
+  }
   value = node.IsNull() ? "" : node.AsText();
 }
 DataNode Codec<std::string>::Write(const std::string& value) { return DataNode::Text(value); }
@@ -126,16 +130,25 @@ DataNode Codec<EnumValue>::Write(const EnumValue& value) {
   return value ? DataNode::Text(value.FullName()) : DataNode();
 }
 
-int detail::ReadEnum(const EnumInfo& type, const DataNode& node) {
+int detail::ReadEnum(const EnumInfo& type, const DataNode& node, bool isFlags) {
   if (node.IsList()) {
     int flags = 0;
-    for (const DataNode& item : node.Items()) flags |= ReadEnum(type, item);
+    for (const DataNode& item : node.Items()) flags |= ReadEnum(type, item, isFlags);
     return flags;
   }
   const std::string& name = node.AsText();
   if (const auto value = type.ValueOf(name)) return *value;
-  // A value without a name is saved as its number.
-  if (DataNode::Literal(name).IsNumber()) return ReadValue<int>(node);
+  // A value is saved as its number when no member has its name: a member's number, or for flags several members' bits.
+  if (DataNode::Literal(name).IsNumber()) {
+    const int number = ReadValue<int>(node);
+    int bits = 0;
+    for (const EnumInfo::Member& member : type.members()) {
+      if (member.value == number) return number;
+      bits |= member.value;
+    }
+    if (isFlags && (number & ~bits) == 0) return number;
+    node.Fail(fmt::format("{} has no member numbered {}", type.name(), number));
+  }
   node.Fail(fmt::format("{} has no member '{}'{}", type.name(), name, SuggestNearest(name, MemberNames(type))));
 }
 

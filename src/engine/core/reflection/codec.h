@@ -118,7 +118,7 @@ ENGINE_DECLARE_CODEC(Bounds);  // {center, size}
 
 namespace detail {
 
-int ReadEnum(const EnumInfo& type, const DataNode& node);
+int ReadEnum(const EnumInfo& type, const DataNode& node, bool isFlags);
 DataNode WriteReference(const Object* target);
 void ReadObject(Object& object, const DataNode& node, ReadContext& context);
 void CopyObject(Object& to, const Object& from, CopyContext& context);
@@ -165,7 +165,7 @@ struct Codec<T> {
 template <DescribedEnum E>
 struct Codec<E> {
   static void Read(E& value, const DataNode& node, ReadContext&) {
-    value = static_cast<E>(detail::ReadEnum(EnumInfoOf<E>(), node));
+    value = static_cast<E>(detail::ReadEnum(EnumInfoOf<E>(), node, requires(E a) { a | a; }));
   }
   static DataNode Write(E value) { return DataNode::Text(EnumName(value)); }
 };

@@ -225,8 +225,12 @@ std::string DataNode::ToJson() const {
 
 std::string DataNode::Place() const { return file_ ? fmt::format("{}:{}", *file_, line_) : ""; }
 
+void DataNode::SetContext(std::string context) { context_ = std::make_shared<const std::string>(std::move(context)); }
+
 void DataNode::Fail(std::string_view message) const {
-  throw DataError(file_ ? fmt::format("{}: {}", Place(), message) : std::string(message));
+  std::string text = file_ ? fmt::format("{}: {}", Place(), message) : std::string(message);
+  if (context_) text += fmt::format(" ({})", *context_);
+  throw DataError(std::move(text));
 }
 
 void DataNode::Blame(const std::function<void()>& action) const {

@@ -47,6 +47,8 @@ class DataNode {
   bool IsList() const { return kind_ == Kind::List; }
   bool IsMap() const { return kind_ == Kind::Map; }
   bool IsNumber() const;
+  /// A scalar that was written in quotes, or made as a text: never a number or a truth value.
+  bool IsQuoted() const { return isText_; }
 
   const std::string& AsText() const;
   bool AsBool() const;
@@ -69,6 +71,9 @@ class DataNode {
   void Merge(const DataNode& overrides);
 
   std::string Place() const;  ///< "file:line"
+  /// Said after the message of every failure of this node (not of its children): where else its text takes part.
+  void SetContext(std::string context);
+  const std::string* context() const { return context_.get(); }
   [[noreturn]] void Fail(std::string_view message) const;
   /// Runs `action`, and gives this node's place to any failure that has none.
   void Blame(const std::function<void()>& action) const;
@@ -81,6 +86,7 @@ class DataNode {
   bool isText_ = false;
   int line_ = 0;
   std::shared_ptr<const std::string> file_;
+  std::shared_ptr<const std::string> context_;
   std::string text_;
   std::vector<DataNode> items_;
   std::vector<Member> members_;
