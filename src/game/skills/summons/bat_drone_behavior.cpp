@@ -113,23 +113,11 @@ void BatDroneBehavior::OnFrame() {
 void BatDroneBehavior::DetectRobot() {
   m_OpponentNearestRobot = nullptr;
   if (!m_Owner) return;
-  const Vec3 centre = m_Owner->Position();
-  Ref<QZRobot> nearest;
-  float best = kInfinity;
-  for (const Ref<Collider>& collider : Physics::OverlapSphere(centre, m_AttackZone, m_RobotLayerMask)) {
-    const Ref<QZPart> part = collider ? collider->object()->Get<QZPart>() : nullptr;
-    const Ref<QZChassis> chassis = part ? PartChassis(*part) : nullptr;
-    if (!chassis || !chassis->CarPhysics()) continue;
-    const Ref<QZRobot> robot = chassis->Robot();
-    if (robot->IsDead() || !IsSummonEnemy(m_OwnerRobot, *robot)) continue;
-    // Ties keep the first found.
-    const float distance = Length(chassis->CarPhysics()->object()->Position() - centre);
-    if (distance < best) {
-      best = distance;
-      nearest = robot;
-    }
-  }
-  m_OpponentNearestRobot = nearest;
+  const Ref<QZChassis> nearest =
+      NearestPrey(m_Owner->Position(), m_AttackZone, m_RobotLayerMask, [this](const QZChassis& chassis) {
+        return !chassis.Robot()->IsDead() && IsSummonEnemy(m_OwnerRobot, *chassis.Robot());
+      });
+  m_OpponentNearestRobot = nearest ? nearest->Robot() : nullptr;
 }
 
 bool BatDroneBehavior::IsObstacleInPath(Vec3 targetPoint, Vec3& avoidance) const {
@@ -251,14 +239,8 @@ void BatDroneBehavior::Explode() {
   if (m_LazerBeamBehavior) m_LazerBeamBehavior->object()->SetActive(false);
   m_DamageExplosion = m_OwnerRobot ? m_OwnerRobot->MaxHealth() * m_DamageExplosionMaxHealthPercent / 100.f : 0.f;
   // Each enemy robot in reach is hurt once, however many of its colliders the burst meets and wherever it stands.
-  std::vector<Ref<QZRobot>> hurt;
-  for (const Ref<Collider>& collider : Physics::OverlapSphere(object()->Position(), m_ZoneExplode)) {
-    const Ref<QZPart> part = collider ? collider->object()->Get<QZPart>() : nullptr;
-    const Ref<QZChassis> chassis = part ? PartChassis(*part) : nullptr;
-    if (!chassis) continue;
-    const Ref<QZRobot> robot = chassis->Robot();
-    if (!IsSummonEnemy(m_OwnerRobot, *robot) || std::ranges::find(hurt, robot) != hurt.end()) continue;
-    hurt.push_back(robot);
+  const auto isPrey = [this](const QZChassis& chassis) { return IsSummonEnemy(m_OwnerRobot, *chassis.Robot()); };
+  for (const Ref<QZChassis>& chassis : PreyInSphere(object()->Position(), m_ZoneExplode, LayerMask::All(), isPrey)) {
     chassis->ReceiveDamage(*this, 0.f);
   }
 }

@@ -17,6 +17,7 @@
 #include "game/robot/driving/car_physics.h"
 #include "game/robot/qz_robot.h"
 #include "game/skills/scorpion_bots_skill.h"
+#include "game/skills/summons/summon_targets.h"
 #include "game/stage/terrain/moving_ground.h"
 
 namespace qz {
@@ -90,8 +91,12 @@ float ScorpionBehavior::GetUnresistedDamage() {
 
 bool ScorpionBehavior::IsEnemyPart(const SceneObject& other, bool requireCar) const {
   const Ref<QZChassis> chassis = ChassisOf(other);
-  const Ref<QZRobot> robot = chassis ? chassis->Robot() : nullptr;
-  if (!robot || robot == m_MainRobot || (requireCar && !chassis->CarPhysics())) return false;
+  return chassis && IsPrey(*chassis, requireCar);
+}
+
+bool ScorpionBehavior::IsPrey(const QZChassis& chassis, bool requireCar) const {
+  const Ref<QZRobot> robot = chassis.Robot();
+  if (!robot || robot == m_MainRobot || (requireCar && !chassis.CarPhysics())) return false;
   // Teammates are no prey.
   return !m_MainRobot || robot->TeamId() != m_MainRobot->TeamId();
 }
@@ -110,20 +115,10 @@ void ScorpionBehavior::OnFrame() {
 }
 
 void ScorpionBehavior::DetectRobot() {
-  const Vec3 here = object()->Position();
-  Ref<CarPhysics> nearest;
-  float best = kInfinity;
-  for (const Ref<Collider>& collider : Physics::OverlapSphere(here, m_DetectionRadius, m_RobotLayer)) {
-    if (!collider || !IsEnemyPart(*collider->object(), true)) continue;
-    const Ref<QZChassis> chassis = ChassisOf(*collider->object());
-    if (chassis->Robot()->IsDead()) continue;
-    const float d = Length(chassis->CarPhysics()->object()->Position() - here);
-    if (d < best) {
-      best = d;
-      nearest = chassis->CarPhysics();
-    }
-  }
-  m_NearestCarPhysics = nearest;
+  const Ref<QZChassis> nearest =
+      NearestPrey(object()->Position(), m_DetectionRadius, m_RobotLayer,
+                  [this](const QZChassis& chassis) { return IsPrey(chassis, true) && !chassis.Robot()->IsDead(); });
+  m_NearestCarPhysics = nearest ? nearest->CarPhysics() : nullptr;
   m_IsRobotDetected = nearest != nullptr;
 }
 
@@ -248,13 +243,8 @@ void ScorpionBehavior::Explode() {
   if (m_ExplosionVFX) m_ExplosionVFX->Play();
   if (QZSoundUtility::IsOnSound()) PlaySound(SFX::Landmine);
   // Each enemy robot in reach is hurt once, however many of its colliders the blast meets.
-  std::vector<Ref<QZRobot>> hurt;
-  for (const Ref<Collider>& collider : Physics::OverlapSphere(object()->Position(), m_ZoneExplode)) {
-    if (!collider || !IsEnemyPart(*collider->object(), false)) continue;
-    const Ref<QZChassis> chassis = ChassisOf(*collider->object());
-    const Ref<QZRobot> robot = chassis->Robot();
-    if (std::ranges::find(hurt, robot) != hurt.end()) continue;
-    hurt.push_back(robot);
+  const auto isPrey = [this](const QZChassis& chassis) { return IsPrey(chassis, false); };
+  for (const Ref<QZChassis>& chassis : PreyInSphere(object()->Position(), m_ZoneExplode, LayerMask::All(), isPrey)) {
     chassis->ReceiveDamage(*this, 0.f);
   }
   m_Model->SetActive(false);

@@ -14,6 +14,7 @@ namespace qz {
 
 class ActiveSkillScorpionBotsSO;
 class CarPhysics;
+class QZChassis;
 class QZRobot;
 
 /// A walking bomb: it patrols, turning from walls and ledges, runs at the first enemy it notices, leaps onto it, ticks
@@ -43,6 +44,7 @@ class ScorpionBehavior : public Component, public IAttackable, public IResistanc
   void TurnTo(Vec3 heading);
   void FollowingTarget();
   bool IsEnemyPart(const SceneObject& object, bool requireCar) const;
+  bool IsPrey(const QZChassis& chassis, bool requireCar) const;
   Routine Turn(Quat from, Quat to, float duration);
   Routine AttackTarget();
   Routine ActiveLifeTime();
