@@ -62,6 +62,7 @@ void RigidBody::OnDisable() {
 void RigidBody::OnParentChanged() { SceneLink::Get().HierarchyChanged(); }
 
 void RigidBody::ApplySettings() {
+  body_->Disturb();
   body_->mass = mass_;
   body_->drag = drag_;
   body_->angularDrag = angularDrag_;
@@ -75,28 +76,42 @@ void RigidBody::ApplySettings() {
 
 void RigidBody::SetMass(float mass) {
   if (Accept(IsUsableMass(mass), *this, "mass")) body_->mass = mass_ = mass;
+  body_->Disturb();
 }
 
 void RigidBody::SetDrag(float drag) {
   if (Accept(IsUsableSize(drag), *this, "drag")) body_->drag = drag_ = drag;
+  body_->Disturb();
 }
 
 void RigidBody::SetAngularDrag(float drag) {
   if (Accept(IsUsableSize(drag), *this, "angular drag")) body_->angularDrag = angularDrag_ = drag;
+  body_->Disturb();
 }
 
 void RigidBody::SetMaxAngularVelocity(float speed) {
   if (Accept(speed >= 0.f, *this, "maximum angular velocity")) body_->maxAngularVelocity = maxAngularVelocity_ = speed;
+  body_->Disturb();
 }
 
-void RigidBody::SetUseGravity(bool use) { body_->useGravity = useGravity_ = use; }
-void RigidBody::SetContinuous(bool continuous) { body_->continuous = continuous_ = continuous; }
-void RigidBody::SetFreezeRotation(bool freeze) { body_->freezeRotation = freezeRotation_ = freeze; }
+void RigidBody::SetUseGravity(bool use) {
+  body_->useGravity = useGravity_ = use;
+  body_->Disturb();
+}
+void RigidBody::SetContinuous(bool continuous) {
+  body_->continuous = continuous_ = continuous;
+  body_->Disturb();
+}
+void RigidBody::SetFreezeRotation(bool freeze) {
+  body_->freezeRotation = freezeRotation_ = freeze;
+  body_->Disturb();
+}
 
 void RigidBody::SetKinematic(bool kinematic) {
   if (kinematic == kinematic_) return;
   body_->kinematic = kinematic_ = kinematic;
   body_->velocity = body_->velocityChange = {};
+  body_->Disturb();
   // What its parent did to it up to now belongs to the old mode.
   if (IsRunning()) SceneLink::Get().Reseat(*this);
 }
@@ -104,6 +119,7 @@ void RigidBody::SetKinematic(bool kinematic) {
 void RigidBody::SetDetectCollisions(bool detect) {
   if (detect == detectCollisions_) return;
   body_->detectCollisions = detectCollisions_ = detect;
+  body_->Disturb();
   if (IsRunning()) SceneLink::Get().Reseat(*this);
 }
 
@@ -127,6 +143,7 @@ void RigidBody::MoveRotation(Quat rotation) {
 Vec3 RigidBody::Velocity() const { return body_->velocity.linear; }
 Vec3 RigidBody::AngularVelocity() const { return body_->velocity.angular; }
 Vec3 RigidBody::LastStepVelocity() const { return body_->lastStepVelocity; }
+bool RigidBody::IsSleeping() const { return body_->asleep; }
 
 void RigidBody::SetVelocity(Vec3 velocity) {
   if (Accept(IsUsable(velocity), *this, "velocity") && !kinematic_) body_->velocity.linear = velocity;

@@ -68,6 +68,9 @@ class RigidBody : public Component {
   void SetAngularVelocity(Vec3 velocity);
   /// How fast it really went in the last step, moves included.
   Vec3 LastStepVelocity() const;
+  /// Left out of the steps while it rests (physics.md): anything that moves near it, pushes it, moves it or changes
+  /// what it lies on wakes it, and meanwhile it reports its contacts as they were.
+  bool IsSleeping() const;
 
   // These take effect in the next step, in world axes, on top of any velocity set meanwhile. Kinematic and inactive
   // bodies ignore them.

@@ -14,6 +14,7 @@ struct Aabb {
   Vec3 HalfSize() const { return (max - min) * 0.5f; }
   Aabb Grown(float margin) const { return {min - margin, max + margin}; }
   Aabb Joined(const Aabb& other) const { return {glm::min(min, other.min), glm::max(max, other.max)}; }
+  bool operator==(const Aabb&) const = default;
 
   /// The box around this one when it is placed at `pose`.
   Aabb At(const Pose& pose) const {

@@ -27,6 +27,7 @@ struct Twist {
   Vec3 angular{0.f};
 
   Vec3 At(Vec3 arm) const { return linear + glm::cross(angular, arm); }
+  bool operator==(const Twist&) const = default;
 };
 
 /// The shortest turn that `rotation` makes: its axis, as long as its angle in radians.

@@ -33,6 +33,7 @@ void Body::FitMassTo(std::span<Solid* const> solids) {
   inverseUnitInertia =
       volume > 0.f ? glm::inverse(inertia / volume - ofPoint(localCentre) + glm::mat3(kLeastInertia)) : glm::mat3(1.f);
   massIsStale = false;
+  Disturb();
 }
 
 void Body::ForgetRequests() {

@@ -19,6 +19,11 @@ struct Body {
   /// Drops what was asked for since the last step.
   void ForgetRequests();
   bool HasMove() const { return shift || heading; }
+  /// Brings it back into the steps, to rest again only after `kStepsToSleep` more steps of rest.
+  void Disturb() {
+    asleep = false;
+    restingSteps = 0;
+  }
 
   // Settings
   float mass = 1.f;
@@ -40,6 +45,12 @@ struct Body {
   Twist velocity;         ///< Its own, about the centre; moves leave it alone.
   Vec3 lastStepVelocity;  ///< How it really went, moves included.
   bool touching = false;  ///< It had a contact in the last step.
+  /// Left out of the steps: it rested, touching only what stood still or rested too, and nothing has disturbed it
+  /// since. It stands still, and reports its contacts as the last step that it took did.
+  bool asleep = false;
+  int restingSteps = 0;  ///< Steps in a row in which it rested.
+  bool driven = false;   ///< It has been given a move: what drives it may stop for a while, but never sleeps.
+  Twist restingPush;     ///< What was added to its velocity in the step it fell asleep: a steady push keeps it so.
 
   // Asked for since the last step
   Twist velocityChange;

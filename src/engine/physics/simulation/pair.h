@@ -17,6 +17,9 @@ struct Pair {
   Solid* a;
   Solid* b;
   bool near = true;
+  bool known = false;  ///< It was a pair in the last step too.
+  /// Both sides stand still, one of them asleep: the step leaves the pair as the last one left it.
+  bool still = false;
   Meeting before = Meeting::None;
   Meeting now = Meeting::None;
   size_t firstManifold = 0;
@@ -27,6 +30,9 @@ struct Pair {
   Vec3 normal;
   Vec3 impulse;
   Vec3 relativeVelocity;
+  // The last step's
+  Vec3 impulseBefore;
+  Vec3 relativeVelocityBefore;
 };
 
 }  // namespace engine::physics

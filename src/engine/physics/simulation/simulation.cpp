@@ -12,8 +12,14 @@ namespace {
 
 /// How far a solid can move before the tree has to change.
 constexpr float kRoomInTree = 0.7f;
+/// Slower than this, in units and radians a second, a body is resting: it only trembles in the solver's last bits.
+constexpr float kSleepSpeed = 0.01f;
+constexpr float kSleepTurn = 0.02f;
 
 bool IsDynamic(const Solid& solid) { return solid.body && !solid.body->kinematic; }
+bool IsAsleep(const Solid& solid) { return solid.body && solid.body->asleep; }
+/// Goes somewhere in this step, and so wakes a sleeper that it comes near: a body that is awake, or anything moved.
+bool Stirs(const Solid& solid) { return solid.slot != kFixedSlot && !solid.trigger; }
 std::pair<const Body*, const Body*> InOrder(const Body* a, const Body* b) { return std::minmax(a, b, std::less()); }
 
 /// Starting from the last step's impulses is what lets things come to rest.
@@ -39,6 +45,25 @@ void Inherit(Manifold& manifold, std::span<const Manifold> last) {
 }  // namespace
 
 void Simulation::Place(Solid& solid) {
+  if (IsDynamic(solid)) return PlaceSolid(solid);
+  // What stands still may have been under a sleeper. A short move is a path in the next step, which wakes whatever it
+  // comes near; a jump, a new shape or a solid taken out of reach is not. Where it lands, its pairs are new.
+  const Aabb before = solid.bounds;
+  const bool placed = solid.hasPath && solid.leaf;
+  PlaceSolid(solid);
+  const bool quiet = placed && solid.leaf &&
+                     (solid.pose == solid.path.to ? solid.bounds == before : !IsJump(solid.path.to, solid.pose));
+  if (!quiet) WakePartnersOf(solid);
+}
+
+void Simulation::WakePartnersOf(const Solid& solid) {
+  for (const Pair& pair : pairs_) {
+    if (pair.a != &solid && pair.b != &solid) continue;
+    if (Body* body = (pair.a == &solid ? pair.b : pair.a)->body) body->Disturb();
+  }
+}
+
+void Simulation::PlaceSolid(Solid& solid) {
   solid.pose = solid.body ? solid.body->pose.ToWorld(solid.local) : solid.local;
   solid.bounds = solid.shape ? solid.shape->bounds().At(solid.pose) : Aabb::Around(solid.pose.position, kZero);
   if (solid.shape && (!solid.body || solid.body->detectCollisions)) {
@@ -56,6 +81,7 @@ void Simulation::Place(Solid& solid) {
 
 void Simulation::Relayer(Solid& solid) {
   if (!solid.leaf || solid.treeLayer == solid.layer) return;
+  WakePartnersOf(solid);
   TakeLeaf(solid);
   solid.treeLayer = solid.layer;
   PlaceLeaf(solid, solid.bounds);
@@ -73,6 +99,7 @@ void Simulation::TakeLeaf(Solid& solid) {
 }
 
 void Simulation::Remove(Solid& solid) {
+  WakePartnersOf(solid);
   TakeLeaf(solid);
   solid.hasPath = false;
   std::erase_if(pairs_, [&](const Pair& pair) { return pair.a == &solid || pair.b == &solid; });
@@ -85,20 +112,45 @@ void Simulation::Step(std::span<Body* const> bodies, std::span<Solid* const> sol
   }
   std::ranges::sort(jointed_);
 
-  solver_.Begin(bodies, links, gravity);
+  // Who sleeps through this step, as far as is known before the search.
+  if (gravity != lastGravity_) wakeAll_ = true;
+  lastGravity_ = gravity;
+  for (const Link* link : links) {
+    for (Body* body : {link->body, link->connected}) {
+      if (body) body->Disturb();
+    }
+  }
+  awake_.clear();
+  awake_.reserve(bodies.size());  // The solver holds a view of it, which must not move when a sleeper wakes.
+  for (Body* body : bodies) {
+    if (body->asleep &&
+        (wakeAll_ || body->kinematic || body->HasMove() || body->carriedTo ||
+         body->velocityChange != body->restingPush || body->velocity != Twist{} || body->pose != body->start)) {
+      body->Disturb();
+    }
+    if (!body->asleep) awake_.push_back(body);
+  }
+  wakeAll_ = false;
+
+  solver_.Begin(awake_, links, gravity);
   for (Solid* solid : solids) {
     if (solid->leaf) PlanPath(*solid);
   }
   FindPairs(solids);
+  while (WakeNearMovers(solids)) {
+    pairs_.swap(lastPairs_);  // Search again from the last step's.
+    FindPairs(solids);
+  }
   FindContacts();
   solver_.Finish(pairs_, manifolds_);
 
-  for (Body* body : bodies) {
+  for (Body* body : awake_) {
     body->lastStepVelocity = (body->pose.position - body->start.position) / Time::kPhysicsStep;
     body->touching = false;
   }
   for (Solid* solid : solids) {
-    if (solid->body || solid->slot != kFixedSlot) Place(*solid);
+    if (IsAsleep(*solid)) continue;
+    if (solid->body || solid->slot != kFixedSlot) PlaceSolid(*solid);
     solid->path.to = solid->pose;
   }
   for (const Pair& pair : pairs_) {
@@ -107,13 +159,80 @@ void Simulation::Step(std::span<Body* const> bodies, std::span<Solid* const> sol
     }
   }
   FindTriggerOverlaps();
+  Settle();
   for (auto& trees : trees_) {
     for (BoundsTree<Solid>& tree : trees) tree.Tidy();
   }
 }
 
+bool Simulation::WakeNearMovers(std::span<Solid* const> solids) {
+  bool woke = false;
+  for (const Pair& pair : pairs_) {
+    if (!pair.near) continue;
+    for (const auto& [one, other] : {std::pair(pair.a, pair.b), std::pair(pair.b, pair.a)}) {
+      // Something new near it, that can push: placed there, made, or found again after a change of layers.
+      if (!IsAsleep(*one) || other->trigger || (!Stirs(*other) && pair.known)) continue;
+      Body& body = *one->body;
+      body.Disturb();
+      awake_.push_back(&body);
+      solver_.Join(body, awake_, gravity);
+      woke = true;
+    }
+  }
+  if (!woke) return false;
+  for (Solid* solid : solids) {
+    if (solid->leaf && solid->body && solid->slot == kFixedSlot && IsDynamic(*solid) && !solid->body->asleep) {
+      PlanPath(*solid);
+    }
+  }
+  return true;
+}
+
+void Simulation::Settle() {
+  for (Body* body : awake_) {
+    body->driven = body->driven || body->HasMove();
+    const bool still = !body->kinematic && !body->driven && body->touching && !body->carriedTo &&
+                       LengthSquared(body->velocity.linear) < kSleepSpeed * kSleepSpeed &&
+                       LengthSquared(body->velocity.angular) < kSleepTurn * kSleepTurn;
+    body->restingSteps = still ? body->restingSteps + 1 : 0;
+  }
+  // A body sleeps only beside what stands still, or sleeps, or falls asleep with it: one that has rested long enough
+  // but meets something else holds back the others that meet it.
+  const auto ready = [](const Solid& solid) {
+    return IsDynamic(solid) && !solid.body->asleep && solid.body->restingSteps >= kStepsToSleep;
+  };
+  const auto standsStill = [&](const Solid& solid) {
+    return IsDynamic(solid) ? solid.body->asleep || ready(solid) : solid.slot == kFixedSlot;
+  };
+  for (bool held = true; held;) {
+    held = false;
+    for (const Pair& pair : pairs_) {
+      if (pair.a->trigger || pair.b->trigger) continue;
+      for (const auto& [one, other] : {std::pair(pair.a, pair.b), std::pair(pair.b, pair.a)}) {
+        if (!ready(*one) || standsStill(*other)) continue;
+        one->body->restingSteps = kStepsToSleep - 1;
+        held = true;
+      }
+    }
+  }
+  for (Body* body : awake_) {
+    if (body->restingSteps < kStepsToSleep) continue;
+    body->asleep = true;
+    body->velocity = {};
+    body->lastStepVelocity = kZero;
+    body->restingPush = body->velocityChange;
+    body->start = body->pose;
+  }
+}
+
 void Simulation::PlanPath(Solid& solid) {
   const Body* body = solid.body;
+  if (body && body->asleep) {
+    solid.path = {solid.shape.get(), solid.pose, solid.pose, 0.f, false};
+    solid.slot = kFixedSlot;
+    solid.hasPath = true;
+    return;
+  }
   const Pose to = body ? body->unhindered.ToWorld(solid.local) : solid.pose;
   Path& path = solid.path;
   if (IsDynamic(solid)) {
@@ -170,17 +289,22 @@ void Simulation::FindPairs(std::span<Solid* const> solids) {
     pair.manifoldCount = last.manifoldCount;
     pair.point = last.point;
     pair.normal = last.normal;
+    pair.impulseBefore = last.impulse;
+    pair.relativeVelocityBefore = last.relativeVelocity;
   };
   auto last = lastPairs_.cbegin();
   const auto carryWhile = [&](const auto& before) {
     for (; last != lastPairs_.cend() && before(last->key); ++last) {
-      if (last->now != Meeting::None) carry(pairs_.emplace_back(Pair{last->key, last->a, last->b, false}), *last);
+      if (last->now != Meeting::None) {
+        carry(pairs_.emplace_back(Pair{last->key, last->a, last->b, false, true}), *last);
+      }
     }
   };
   for (const NearPair& near : near_) {
     carryWhile([&](uint64_t key) { return key < near.key; });
     Pair& pair = pairs_.emplace_back(Pair{near.key, near.a, near.b});
     if (last != lastPairs_.cend() && last->key == near.key) {
+      pair.known = true;
       if (last->now != Meeting::None) carry(pair, *last);
       ++last;
     }
@@ -194,7 +318,18 @@ void Simulation::FindContacts() {
   for (Pair& pair : pairs_) {
     const auto last = std::span(lastManifolds_).subspan(pair.firstManifold, pair.manifoldCount);
     pair.firstManifold = manifolds_.size();
-    if (pair.near && !pair.a->trigger && !pair.b->trigger) FindManifolds(pair.a->path, pair.b->path, manifolds_);
+    const bool solid = !pair.a->trigger && !pair.b->trigger;
+    // A sleeper against what stands still meets it as it did, and keeps what it knew for when it wakes.
+    pair.still = solid && pair.near && (IsAsleep(*pair.a) || IsAsleep(*pair.b)) && !Stirs(*pair.a) && !Stirs(*pair.b);
+    if (pair.still) {
+      manifolds_.insert(manifolds_.end(), last.begin(), last.end());
+      pair.manifoldCount = last.size();
+      pair.now = pair.before;
+      pair.impulse = pair.impulseBefore;
+      pair.relativeVelocity = pair.relativeVelocityBefore;
+      continue;
+    }
+    if (pair.near && solid) FindManifolds(pair.a->path, pair.b->path, manifolds_);
     pair.manifoldCount = manifolds_.size() - pair.firstManifold;
     for (Manifold& manifold : std::span(manifolds_).subspan(pair.firstManifold)) Inherit(manifold, last);
   }

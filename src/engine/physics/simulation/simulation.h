@@ -20,12 +20,17 @@ class Simulation {
   Simulation() { layerPartners.fill(LayerMask::All()); }
 
   /// Puts the solid where its body and `local` say. One without a shape, or whose body has collisions off, is out of
-  /// reach of contacts and searches.
+  /// reach of contacts and searches. Placing what has no dynamic body, other than by a short move, wakes every body.
   void Place(Solid& solid);
   /// Takes the solid out and forgets what it touched.
   void Remove(Solid& solid);
 
+  /// Steps the bodies that are awake. A dynamic body without joints that rests on something, touching only what
+  /// stands still or rests too, falls asleep after `kStepsToSleep` steps of rest and stands still; it wakes when it is
+  /// asked to move or is changed, when anything that moves comes near, and when what does not move is changed or
+  /// taken away.
   void Step(std::span<Body* const> bodies, std::span<Solid* const> solids, std::span<Link* const> links);
+  static constexpr int kStepsToSleep = 50;
 
   /// After a step: every pair that meets or has just stopped meeting, and some that do neither, ordered by id.
   std::span<const Pair> pairs() const { return pairs_; }
@@ -69,6 +74,12 @@ class Simulation {
   void PlanPath(Solid& solid);
   bool MayMeet(const Solid& a, const Solid& b) const;
   void FindPairs(std::span<Solid* const> solids);
+  /// Wakes the sleepers that something moving has come near, and brings them into this step. False if none.
+  bool WakeNearMovers(std::span<Solid* const> solids);
+  void Settle();
+  /// Wakes the sleepers that the solid is near, as it is about to change or go.
+  void WakePartnersOf(const Solid& solid);
+  void PlaceSolid(Solid& solid);
   void FindContacts();
   void FindTriggerOverlaps();
 
@@ -93,6 +104,9 @@ class Simulation {
   };
   std::vector<NearPair> near_;
   std::vector<Manifold> manifolds_, lastManifolds_;
+  std::vector<Body*> awake_;
+  bool wakeAll_ = false;
+  Vec3 lastGravity_ = kEarthGravity;
 };
 
 }  // namespace engine::physics

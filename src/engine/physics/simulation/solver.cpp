@@ -106,6 +106,16 @@ void Solver::Begin(std::span<Body* const> bodies, std::span<Link* const> links, 
   }
 }
 
+void Solver::Join(Body& body, std::span<Body* const> bodies, Vec3 gravity) {
+  bodies_ = bodies;
+  body.mount = nullptr;
+  body.leader = nullptr;
+  body.start = body.pose;
+  BeginDynamic(body, gravity);
+  body.unhindered = Advance(body.pose, masses_[body.slot].centre, velocities_[body.slot], kStep);
+  body.turn = Length(slots_[body.slot].approach.angular) * kStep;
+}
+
 void Solver::BeginKinematic(Body& body) {
   body.unhindered = MoveTarget(body);
   if (IsJump(body.pose, body.unhindered)) body.pose = body.unhindered;
@@ -205,6 +215,7 @@ void Solver::SolveVelocities(std::span<Pair> pairs, std::span<Manifold> manifold
   for (Link* link : links_) AppendRows(*link, LinkPass::Velocity, masses_, rows_);
   jointRowCount_ = rows_.size();
   for (Pair& pair : pairs) {
+    if (pair.still) continue;
     for (Manifold& manifold : manifolds.subspan(pair.firstManifold, pair.manifoldCount)) AddContact(pair, manifold);
   }
 

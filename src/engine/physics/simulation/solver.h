@@ -22,6 +22,9 @@ class Solver {
   void Begin(std::span<Body* const> bodies, std::span<Link* const> links, Vec3 gravity);
   /// A slot for something that nothing can stop, going along `path`.
   int AddMover(const Path& path);
+  /// Brings in a dynamic body without joints that has woken after `Begin`; `bodies` are all of the step's, it among
+  /// them.
+  void Join(Body& body, std::span<Body* const> bodies, Vec3 gravity);
   /// Moves the bodies, and fills in what the pairs report.
   void Finish(std::span<Pair> pairs, std::span<Manifold> manifolds);
 
