@@ -129,4 +129,17 @@ bool RobotHitClock::TryHit(const Ref<QZRobot>& robot, float interval) {
   return true;
 }
 
+bool BeamRays::HurtAlong(LayerMask layers, const beam::HitEffects& hits,
+                         const std::function<bool(const Ref<QZPart>&)>& isDue,
+                         const std::function<void(const Ref<QZPart>&)>& hurt) const {
+  const auto targets = beam::PartsAlong(LeftRayPoint(), RightRayPoint(), layers);
+  for (size_t i = 0; i < targets.size(); ++i) {
+    const auto& [part, hit] = targets[i];
+    if (!isDue(part)) continue;
+    hurt(part);
+    hits.Show(i, targets.size(), hit, RightRayPoint(), maxRayDistance, layers);
+  }
+  return !targets.empty();
+}
+
 }  // namespace qz

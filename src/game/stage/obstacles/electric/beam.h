@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -74,6 +75,10 @@ struct BeamRays {
   void Prepare(int segments, float amplitude, float frequency);
   /// Draws the line between the ray points as they stand now (`beam::Lay`).
   void LayLine(int segments, float amplitude, float frequency) const;
+  /// For each robot part the beam passes through whose hit `isDue` allows: `hurt`, and its hit effects. Whether
+  /// anything stands in the beam.
+  bool HurtAlong(LayerMask layers, const beam::HitEffects& hits, const std::function<bool(const Ref<QZPart>&)>& isDue,
+                 const std::function<void(const Ref<QZPart>&)>& hurt) const;
 
   ENGINE_RECORD(BeamRays);
 };

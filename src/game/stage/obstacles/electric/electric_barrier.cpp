@@ -103,18 +103,25 @@ void ElectricBarrier::OnFrame() {
   }
 }
 
+namespace {
+Ref<QZRobot> RobotOf(const Ref<QZPart>& part) {
+  const Ref<QZChassis> chassis = part->RobotChassis();
+  return chassis ? chassis->Robot() : nullptr;
+}
+}  // namespace
+
 bool ElectricBarrier::HitAlong(LaserElectric& laser) {
-  const auto targets = beam::PartsAlong(laser.LeftRayPoint(), laser.RightRayPoint(), allLayersIgnoreMyself);
-  for (size_t i = 0; i < targets.size(); ++i) {
-    const auto& [part, hit] = targets[i];
-    const Ref<QZChassis> chassis = part->RobotChassis();
-    const Ref<QZRobot> robot = chassis ? chassis->Robot() : nullptr;
-    if (!robot || !lastTimeCauseDamageDict.TryHit(robot, causeDamageEverySecs)) continue;
-    part->ReceiveDamage(*this, 0.f);
-    if (robot->Health() <= 0.f) MarkDead(part);
-    Hits().Show(i, targets.size(), hit, laser.RightRayPoint(), laser.maxRayDistance, allLayersIgnoreMyself);
-  }
-  return !targets.empty();
+  return laser.HurtAlong(
+      allLayersIgnoreMyself, Hits(),
+      [this](const Ref<QZPart>& part) {
+        const Ref<QZRobot> robot = RobotOf(part);
+        return robot && lastTimeCauseDamageDict.TryHit(robot, causeDamageEverySecs);
+      },
+      [this](const Ref<QZPart>& part) {
+        const Ref<QZRobot> robot = RobotOf(part);
+        part->ReceiveDamage(*this, 0.f);
+        if (robot && robot->Health() <= 0.f) MarkDead(part);
+      });
 }
 
 // A robot the beam killed crackles where it lies, once.

@@ -119,14 +119,9 @@ void LaserFence::OnFrame() {
 }
 
 bool LaserFence::HitAlong(LaserFenceLaser& laser) {
-  const auto targets = beam::PartsAlong(laser.LeftRayPoint(), laser.RightRayPoint(), allLayersIgnoreMyself);
-  for (size_t i = 0; i < targets.size(); ++i) {
-    const auto& [part, hit] = targets[i];
-    if (!IsAbleToCauseDamage(part)) continue;
-    CauseDamage(part);
-    Hits().Show(i, targets.size(), hit, laser.RightRayPoint(), laser.maxRayDistance, allLayersIgnoreMyself);
-  }
-  return !targets.empty();
+  return laser.HurtAlong(
+      allLayersIgnoreMyself, Hits(), [this](const Ref<QZPart>& part) { return IsAbleToCauseDamage(part); },
+      [this](const Ref<QZPart>& part) { CauseDamage(part); });
 }
 
 namespace {
