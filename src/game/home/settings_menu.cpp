@@ -1,11 +1,13 @@
 #include "game/home/settings_menu.h"
 
 #include "engine/platform/phone/phone.h"
+#include "engine/text/locale/localization.h"
 #include "engine/text/text.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/toggle.h"
 #include "game/foundation/variables/ppref_variables.h"
 #include "game/framework/localization_helper.h"
+#include "game/framework/messages/message_manager.h"
 
 namespace qz {
 
@@ -109,20 +111,36 @@ void SettingsMenuChoice::ShowChoice() {
 ENGINE_DESCRIBE(URLButton) {
   FIELD(iosURL);
   FIELD(androidURL);
+  FIELD(titleTerm);
+  FIELD(textTerm);
   ACTION(OpenLinkByURLByDevice);
 }
 
 void URLButton::OpenLinkByURL(const std::string& url) {
-  if (!url.empty()) Phone::Get().browser->Open(url);
+  const bool opened = !url.empty() && Phone::Get().browser->Open(url);
+  if (!opened) ShowText();
 }
 
 void URLButton::OpenLinkByURLByDevice() {
-  if (iosURL.empty() || androidURL.empty()) return;
+  if (iosURL.empty() || androidURL.empty()) {
+    ShowText();
+    return;
+  }
 #if defined(__APPLE__)
   OpenLinkByURL(iosURL);
 #else
   OpenLinkByURL(androidURL);
 #endif
+}
+
+bool URLButton::ShowText() const {
+  if (textTerm.empty()) return false;
+  MessageManager::ResetPropertiesToDefault();
+  MessageManager::SetTitle(Localization::Translate(titleTerm));
+  MessageManager::SetMessage(Localization::Translate(textTerm));
+  MessageManager::SetMessageTextSize(34);
+  MessageManager::Show(true, false, true);
+  return true;
 }
 
 }  // namespace qz

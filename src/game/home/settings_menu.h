@@ -71,14 +71,18 @@ class URLButton : public Component {
  public:
   /// Nothing for an empty address.
   void OpenLinkByURL(const std::string& url);
-  /// Nothing unless both addresses are set. Desktop builds open the Android one.
+  /// Desktop builds open the Android address. Without addresses, or when the system cannot open them, the text that
+  /// the game carries shows in the message box instead.
   void OpenLinkByURLByDevice();
 
  private:
   ENGINE_TYPE(URLButton, Component);
+  bool ShowText() const;
 
   std::string iosURL;
   std::string androidURL;
+  std::string titleTerm;  ///< The game's own copy of the page: its title and its text.
+  std::string textTerm;
 };
 
 }  // namespace qz

@@ -10,6 +10,7 @@
 #include "game/economy/currency_manager.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/foundation/variables/ppref_variables.h"
+#include "game/garage/build_screen/character_info_ui.h"
 #include "game/garage/cards/gear_button.h"
 #include "game/garage/cards/gear_card_widgets.h"
 #include "game/garage/garage_events.h"
@@ -392,6 +393,25 @@ TEST_F(BuildScreen, AnOwnedSkinChosenDressesTheRobotOnTheStandAtOnce) {
   Find("GearInfoPopup/Panel/Close")->Get<Button>()->onClick.Raise();
   RunFrames(5);
   EXPECT_EQ(PreviewPaint(), "chequered");
+}
+
+// A tap on a turn arrow turns the robot a step; a hold turns it for as long as it is held.
+TEST_F(BuildScreen, ATapOnATurnArrowTurnsTheRobotAStepAndAHoldForAsLongAsItLasts) {
+  const auto arrows = Find("TurnArrows")->Get<ArrowRotateCharacterUI>();
+  arrows->RotateLeft();
+  RunFrames(1);
+  arrows->StopRotate();  // a tap: pressed and lifted within a frame
+  EXPECT_EQ(Count(ArrowRotate::Left), 1);
+  EXPECT_EQ(Count(ArrowRotate::Stop), 0) << "the step goes on after the finger lifts";
+  RunSeconds(0.3f);
+  EXPECT_EQ(Count(ArrowRotate::Stop), 1);
+
+  arrows->RotateRight();
+  RunSeconds(1.f);
+  arrows->StopRotate();
+  EXPECT_EQ(Count(ArrowRotate::Stop), 2) << "a hold stops as it is lifted";
+  RunSeconds(0.5f);
+  EXPECT_EQ(Count(ArrowRotate::Stop), 2);
 }
 
 TEST_F(BuildScreen, TabsReportEveryChangeAndAReloadTabIsUsedOnce) {

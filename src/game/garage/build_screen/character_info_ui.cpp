@@ -1,5 +1,6 @@
 #include "game/garage/build_screen/character_info_ui.h"
 
+#include "engine/core/time.h"
 #include "engine/render/texture/sprite.h"
 #include "engine/text/text.h"
 #include "engine/tween/tween.h"
@@ -35,6 +36,7 @@ ENGINE_DESCRIBE(CharacterInfoUI) {
 }
 
 ENGINE_DESCRIBE(ArrowRotateCharacterUI) {
+  FIELD(stepSeconds);
   ACTION(RotateLeft);
   ACTION(RotateRight);
   ACTION(StopRotate);
@@ -113,8 +115,32 @@ bool CharacterInfoUI::GetHasEquipWeapons() const {
   return true;
 }
 
-void ArrowRotateCharacterUI::RotateLeft() { GameEventHandler::Invoke(ArrowRotate::Left); }
-void ArrowRotateCharacterUI::RotateRight() { GameEventHandler::Invoke(ArrowRotate::Right); }
-void ArrowRotateCharacterUI::StopRotate() { GameEventHandler::Invoke(ArrowRotate::Stop); }
+void ArrowRotateCharacterUI::RotateLeft() { Press(ArrowRotate::Left); }
+void ArrowRotateCharacterUI::RotateRight() { Press(ArrowRotate::Right); }
+
+void ArrowRotateCharacterUI::Press(ArrowRotate direction) {
+  pendingStop.Stop();
+  pressedAt = Time::Now();
+  if (direction == ArrowRotate::Left) {
+    GameEventHandler::Invoke(ArrowRotate::Left);
+  } else {
+    GameEventHandler::Invoke(ArrowRotate::Right);
+  }
+}
+
+void ArrowRotateCharacterUI::StopRotate() {
+  pendingStop.Stop();
+  const float held = Time::Now() - pressedAt;
+  if (held >= stepSeconds) {
+    GameEventHandler::Invoke(ArrowRotate::Stop);
+  } else {
+    pendingStop = Start(StopAfter(stepSeconds - held));
+  }
+}
+
+Routine ArrowRotateCharacterUI::StopAfter(float seconds) {
+  co_await Seconds(seconds);
+  GameEventHandler::Invoke(ArrowRotate::Stop);
+}
 
 }  // namespace qz

@@ -2,6 +2,7 @@
 
 #include "game/foundation/events/event_params.h"
 #include "game/foundation/prelude.h"
+#include "game/garage/garage_events.h"
 
 namespace engine {
 class Image;
@@ -54,10 +55,17 @@ class ArrowRotateCharacterUI : public Component {
  public:
   void RotateLeft();
   void RotateRight();
+  /// A press shorter than `stepSeconds` still turns the robot for that long: a tap turns it a step.
   void StopRotate();
 
  private:
   ENGINE_TYPE(ArrowRotateCharacterUI, Component);
+  void Press(ArrowRotate direction);
+  Routine StopAfter(float seconds);
+
+  float stepSeconds = 0.25f;  ///< At the stand's 120 degrees a second, a step of 30.
+  float pressedAt = 0.f;
+  RoutineHandle pendingStop;
 };
 
 }  // namespace qz
