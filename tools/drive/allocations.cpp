@@ -24,7 +24,7 @@ namespace {
 thread_local bool counting = false;
 thread_local uint64_t counted = 0;
 
-void Count() {
+[[maybe_unused]] void Count() {
   if (counting) ++counted;
 }
 
