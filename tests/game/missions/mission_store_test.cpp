@@ -9,6 +9,7 @@
 #include "game/match/arenas/pvp_tournament_so.h"
 #include "game/missions/calculators/mission_target_calculators.h"
 #include "game/missions/generator/mission_generator_config_so.h"
+#include "game/missions/generator/mission_helper.h"
 #include "game/season/model/season_pass_so.h"
 #include "mission_test.h"
 
@@ -40,6 +41,21 @@ TEST_F(MissionTest, MissionsAndTheirProgressSurviveARestartAndGoOnCounting) {
   EXPECT_EQ(loaded->number(), wins->number());
   Finish(std::make_shared<FakeMatch>(Mode::Normal, true));
   EXPECT_EQ(loaded->progress(), 2);
+}
+
+TEST_F(MissionTest, AMissionAboutAPartNamesItAgainAfterARestart) {
+  const auto gun = Content::Load<QZPartSO>("parts/guns/scattergun");
+  manager->AddMission(std::make_shared<MissionData>(
+      2, T::WeaponMastery_Count_Equip, MissionScope::Daily, 10, MissionDifficulty::Easy,
+      store->CreateMissionProgressTracker(false, T::WeaponMastery_Count_Equip, {gun}), false, -1));
+  store->Save();
+  Restart();
+  StartGame();
+  manager->ReplaceUnresolvedMissions();
+  ASSERT_EQ(manager->dailyMissions().size(), 1u);
+  EXPECT_EQ(manager->dailyMissions()[0]->targetType(), T::WeaponMastery_Count_Equip);
+  EXPECT_EQ(MissionHelper::TryGetPartSO(*manager->dailyMissions()[0]),
+            Content::Load<QZPartSO>("parts/guns/scattergun"));
 }
 
 TEST_F(MissionTest, AClaimPaidJustBeforeAKillCountsAlthoughTheRecordOnDiskIsOlder) {
@@ -129,6 +145,12 @@ TEST_F(MissionTest, EveryBatchKeepsTheCategoryRulesOfItsScope) {
       }
     }
   }
+}
+
+TEST_F(MissionTest, APreludeCopyNamesItsPart) {
+  const auto copy = manager->GetClonedPreludeMission(store->preludeMissions()[0]);
+  ASSERT_NE(copy->progressTracker(), nullptr);
+  EXPECT_EQ(copy->description(), "Upgrade Pea Shooter to level 2");
 }
 
 TEST_F(MissionTest, ScriptedRoundsComeOnceEachAndThenNoMore) {

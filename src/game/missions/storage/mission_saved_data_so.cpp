@@ -80,7 +80,7 @@ std::optional<int> NumberAt(const std::vector<Box>& objects, size_t index) {
   return std::nullopt;
 }
 
-std::vector<Box> Boxed(const std::vector<std::string>& texts) { return {texts.begin(), texts.end()}; }
+std::vector<Box> Boxed(const std::vector<std::string>& texts) { return std::vector<Box>(texts.begin(), texts.end()); }
 
 }  // namespace
 

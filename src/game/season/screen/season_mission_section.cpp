@@ -184,20 +184,28 @@ void SeasonMissionSection::LogMission(const std::string& status, const MissionDa
   RaiseAnalytics(EnumValue(code), status, SeasonNumber(), type, mission.difficulty());
 }
 
+// The claim pays only cards whose bar has finished: its buttons wait for them all.
+void SeasonMissionSection::UpdateReady() {
+  bool ready = true;
+  for (const auto& cell : cells) {
+    const auto& mission = cell->mission();
+    if (cell->object()->IsActive() && mission && mission->isCompleted() && !MissionSavedDataSO::IsClaimed(*mission))
+      ready = ready && mission->isCompletedUI();
+  }
+  if (claimBtn) claimBtn->SetInteractable(ready && !claiming_);
+  if (doubleClaimBtn) doubleClaimBtn->SetInteractable(ready && !claiming_);
+}
+
 void SeasonMissionSection::UpdateView() {
-  bool allClaimed = true, anyClaimable = false, ready = true;
+  bool allClaimed = true, anyClaimable = false;
   const MissionList* list = missions();
   for (size_t i = 0; i < cells.size(); ++i) {
     const Ref<SeasonMissionCell>& cell = cells[i];
     const auto& mission = cell->mission();
     if (cell->object()->IsActive() && mission) {
-      cell->UpdateProgress(0.5f);
+      cell->UpdateProgress(0.5f, [this] { UpdateReady(); });
       const bool claimed = MissionSavedDataSO::IsClaimed(*mission);
-      if (mission->isCompleted() && !claimed) {
-        anyClaimable = true;
-        // The claim pays only cards whose bar has finished: it waits for them all.
-        ready = ready && mission->isCompletedUI();
-      }
+      if (mission->isCompleted() && !claimed) anyClaimable = true;
       allClaimed = allClaimed && claimed && isShowRound;
     }
     if (mission && list) LogMission("Start", *mission, static_cast<int>(i));
@@ -212,8 +220,7 @@ void SeasonMissionSection::UpdateView() {
   if (cells.empty()) allClaimed = false;
   const bool shown = anyClaimable || allClaimed;
   SetButtonGroup(shown, allClaimed);
-  if (claimBtn) claimBtn->SetInteractable(ready);
-  if (doubleClaimBtn) doubleClaimBtn->SetInteractable(ready);
+  UpdateReady();
   if (requestBonusBtn) requestBonusBtn->SetInteractable(true);
   if (allClaimed && (!canvasGroup || canvasGroup->alpha() >= 1.f)) {
     const auto season = Season();
@@ -269,6 +276,7 @@ void SeasonMissionSection::OnClickClaim() {
 }
 
 Routine SeasonMissionSection::Claim(int multiplier) {
+  claiming_ = true;
   SetButtonGroup(false, false);
   std::vector<Ref<SeasonMissionCell>> claimable;
   for (const auto& cell : cells) {
@@ -310,6 +318,7 @@ Routine SeasonMissionSection::Claim(int multiplier) {
   RaiseAnalytics(MonetizationEventCode::ClaimDoubleMission, ScopeName(missionScope),
                  static_cast<int>(claimable.size()));
   co_await Seconds(1.f);
+  claiming_ = false;
   UpdateView();
 }
 

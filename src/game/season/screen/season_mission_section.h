@@ -43,6 +43,7 @@ class SeasonMissionSection : public Component {
   Routine Claim(int multiplier);
   void Replace(int position, Ref<SeasonMissionCell> cell);
   void SetButtonGroup(bool shown, bool requestRound);
+  void UpdateReady();
   void LogMission(const std::string& status, const MissionData& mission, int position);
   bool IsShown() const;
 
@@ -64,6 +65,7 @@ class SeasonMissionSection : public Component {
   MissionScope missionScope = MissionScope::Daily;
   Ref<SeasonInSeasonHeaderUI> headerUI;
   RoutineHandle claimRun_;
+  bool claiming_ = false;
 };
 
 /// The missions tab: today's, the week's and the season's sections, with the time left to each refresh and today's

@@ -347,7 +347,8 @@ void SeasonRewardUI::FocusCurrentMilestone() {
 
 Routine SeasonRewardUI::FocusNextFrame(int row) {
   co_await NextFrame();
-  FocusAtPoint(m_ScrollRect, recycleCellUI->GetCellPos(row));
+  // The row's place is from the content's pivot; the focus wants it from the content's corner.
+  FocusAtPoint(m_ScrollRect, recycleCellUI->GetCellPos(row) + scrollViewContent->size() * scrollViewContent->pivot());
 }
 
 }  // namespace qz
