@@ -15,6 +15,7 @@
 #include "game/season/model/season_pass_manager.h"
 #include "game/season/model/season_pass_so.h"
 #include "game/season/screen/season_reward_ui.h"
+#include "game/season/screen/season_ui_controller.h"
 #include "game/season/season_events.h"
 #include "game/shop/offers/ultimate/qz_ultimate_pack_popup.h"
 
@@ -169,6 +170,8 @@ void SeasonStartSeasonUI::OnDestroy() {
 }
 
 void SeasonStartSeasonUI::Show() {
+  // The season has just been set up: its number is new.
+  if (const auto numbers = object()->Get<SeasonIndexSetter>()) numbers->UpdateIndexes();
   visibility->ShowImmediately();
   if (showAnim) {
     showAnim->SetToStart();

@@ -255,7 +255,11 @@ void SeasonRewardUI::Init() {
   if (firstMilestone) firstMilestone->Init(0);
   recycleCellUI->OnUpdateCell.Add(this, &SeasonRewardUI::OnUpdateCell);
   Build();
-  if (tabContent) tabContent->OnSetActive.Add(this, &SeasonRewardUI::OnSetActive);
+  if (tabContent) {
+    tabContent->OnSetActive.Add(this, &SeasonRewardUI::OnSetActive);
+  } else {
+    Refresh();  // Off a tab, the track is in view as soon as it is built.
+  }
 }
 
 void SeasonRewardUI::Reset() { Build(); }
