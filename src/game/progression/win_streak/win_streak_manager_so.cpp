@@ -89,7 +89,7 @@ std::string WinStreakManagerSO::GetRemainingTimeHandle(int v, int l) const {
 void WinStreakManagerSO::ResetReward() { SetLastRewardTime(DateTime::Now()); }
 void WinStreakManagerSO::ResetNow() { SetLastRewardTime(DateTime::Now().AddSeconds(-m_TimeResetReward)); }
 
-void WinStreakManagerSO::ResetData() {
+void WinStreakManagerSO::ResetData(bool drawScript) {
   for (const auto* row : {&m_WinStreakCellSOs, &m_WinStreakCellSOPremiums}) {
     for (const auto& cell : *row) {
       if (!cell) continue;
@@ -100,7 +100,7 @@ void WinStreakManagerSO::ResetData() {
   ResetReward();
   m_HighestAchivedWinStreakPPref->SetValue(0);
   m_WinStreakPPref->SetValue(0);
-  AddQueue();
+  if (drawScript) AddQueue();
 }
 
 void WinStreakManagerSO::AddQueue() {
@@ -202,7 +202,9 @@ void WinStreakManagerSO::ApplyReducedAndRewards(Ref<WinStreakCellSO> cell, Scrip
       cell->PackType = PackReward::PackType::Item;
       cell->ItemPack.ItemSO = m_GachaCardRandomActiveSkill;
       cell->ItemPack.Value = count;
-      if (m_GachaCardRandomActiveSkill) cell->icon = m_GachaCardRandomActiveSkill->GetThumbnailImage();
+      if (m_GachaCardRandomActiveSkill && m_GachaCardRandomActiveSkill->GetThumbnailImage()) {
+        cell->icon = m_GachaCardRandomActiveSkill->GetThumbnailImage();
+      }
       break;
     }
     case ScriptWinStreak::BoxFortune:

@@ -42,7 +42,8 @@ class WinStreakManagerSO : public Asset {
   bool ConditionDisplayedWinStreak() const;
   /// Fresh run-time copies of one row, filled for the period.
   virtual std::vector<Ref<WinStreakCellSO>> GetQueue(bool isPremium);
-  void ResetData();
+  /// `drawScript` false leaves the script as it is, for a reset of a player who does not see the feature yet.
+  void ResetData(bool drawScript = true);
   void AddQueue();
   void ApplyReducedAndRewards(Ref<WinStreakCellSO> cell, ScriptWinStreak script, int index);
   /// Draws again what the cells not yet reached pay, for the arena just opened.

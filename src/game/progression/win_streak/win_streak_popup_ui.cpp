@@ -373,6 +373,8 @@ void WinStreakPopupUI::ReleaseRows() {
 }
 
 void WinStreakPopupUI::OnLoadCell() {
+  // Filling the cells draws their rewards: nothing is drawn for a player who does not see the feature.
+  if (!Displayed()) return;
   std::vector<Ref<WinStreakCellSO>> normal = m_WinStreakManagerSO->GetQueue(false);
   std::vector<Ref<WinStreakCellSO>> premium = m_WinStreakManagerSO->GetQueue(true);
   if (normal.size() != m_WinStreakCellUIs.size()) {
@@ -483,12 +485,12 @@ void WinStreakPopupUI::OnCompleteClaimAll() {
   m_IsClaimAll = false;
 }
 
-void WinStreakPopupUI::ResetWinStreak() {
+void WinStreakPopupUI::ResetWinStreak(bool drawScript) {
   if (!m_WinStreakManagerSO) return LogError("WinStreakManagerSO is Null");
   Preferences::DeleteKey(kLoseStreakKey);
   // A new period starts with no pending request: the next time-up opening must not give it up at once.
   SetAvoidStuckCount(0);
-  m_WinStreakManagerSO->ResetData();
+  m_WinStreakManagerSO->ResetData(drawScript);
   for (const auto* row :
        {&m_WinStreakManagerSO->WinStreakCellSOs(), &m_WinStreakManagerSO->WinStreakCellSOPremiums()}) {
     for (const auto& cell : *row) {
@@ -528,7 +530,8 @@ void WinStreakPopupUI::OnLoadSceneStarted(const EventParams& parameters) {
       ResetWinStreak();
       OnLoad();
     }
-    if (origin->find("MainScene") != std::string::npos && !Displayed()) ResetWinStreak();
+    // Not shown yet, the player keeps no streak; the script is drawn when the feature first shows.
+    if (origin->find("MainScene") != std::string::npos && !Displayed()) ResetWinStreak(false);
   }
   GameEventHandler::Invoke(WinStreakPopup::OnLoadWinStreak);
 }

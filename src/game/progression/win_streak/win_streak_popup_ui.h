@@ -55,7 +55,7 @@ class WinStreakPopupUI : public Singleton<WinStreakPopupUI> {
   void OnCompleteClaimAll();
   void OnClickClose();
   void OnClickLoseIt();
-  void ResetWinStreak();
+  void ResetWinStreak(bool drawScript = true);
   /// The cells of both rows as they are loaded now.
   std::vector<Ref<WinStreakCellSO>> CurrentCells() const;
 
