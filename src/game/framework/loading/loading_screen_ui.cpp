@@ -12,7 +12,13 @@ void LoadingScreenUI::Load(std::shared_ptr<IAsyncTask> loadingAsyncTask, float m
   }
 }
 
+bool LoadingScreenUI::IsLoading() {
+  const Ref<LoadingScreenUI> screen = Instance();
+  return screen && screen->m_RunningLoads > 0;
+}
+
 Routine LoadingScreenUI::Load_CR(std::shared_ptr<IAsyncTask> task, float minDuration) {
+  ++m_RunningLoads;
   VisibilityController().ShowImmediately();
   float currentValue = 0.f;
   while (!task->isCompleted()) {
@@ -32,6 +38,7 @@ Routine LoadingScreenUI::Load_CR(std::shared_ptr<IAsyncTask> task, float minDura
   }
   co_await Seconds(0.1f);
   VisibilityController().HideImmediately();
+  --m_RunningLoads;
   PerRun<Completion>().complete = true;
 }
 

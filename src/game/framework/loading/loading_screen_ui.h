@@ -21,6 +21,9 @@ class LoadingScreenUI : public Singleton<LoadingScreenUI> {
 
   /// True once the first loading of the run has ended; it stays true.
   static bool IS_LOADING_COMPLETE() { return PerRun<Completion>().complete; }
+  /// True while a loading covers the screen, from `Load` until its screen is hidden; the first one and every later
+  /// one (a match's way home, for one).
+  static bool IsLoading();
 
   /// Shows the screen at once and hides it at the end; returns at once. Does nothing without a loading screen.
   static void Load(std::shared_ptr<IAsyncTask> loadingAsyncTask, float minDuration = 2.f);
@@ -42,6 +45,7 @@ class LoadingScreenUI : public Singleton<LoadingScreenUI> {
 
   Ref<Slider> m_LoadingSlider;
   Ref<IUIVisibilityController> m_VisibilityController;
+  int m_RunningLoads = 0;
 };
 
 }  // namespace qz

@@ -74,10 +74,14 @@ void QZInterstitialAds::OnLoadSceneCompleted(const EventParams& parameters) {
   Start(AfterDuel());
 }
 
-// Back from a duel, the ad waits for the home screen itself: the loading screen gone and the home tab shown.
+// Back from a duel, the ad waits for the home screen itself: the way home's loading screen gone and the home tab
+// shown. Shown under a loading screen, it would pause the game, and with it the loading that had to end first.
+// The scene's loading starts as its objects start, so the wait begins a frame after the load.
 Routine QZInterstitialAds::AfterDuel() {
+  co_await NextFrame();
   co_await Until([] {
-    return LoadingScreenUI::IS_LOADING_COMPLETE() && QZDockController::CurrentSelectedButtonType() == ButtonType::Main;
+    return LoadingScreenUI::IS_LOADING_COMPLETE() && !LoadingScreenUI::IsLoading() &&
+           QZDockController::CurrentSelectedButtonType() == ButtonType::Main;
   });
   ShowAds(AdsLocation::IS_AfterExitingDualGameOverUI);
 }
