@@ -31,6 +31,9 @@ constexpr int kMostCopies = 6;
 /// The driver ramps a change of gain but cuts a stop, which clicks. So a stopped voice first plays this long at no
 /// gain.
 constexpr float kStopFade = 0.06f;
+/// Headroom under full scale: a battle stacks several blasts in one moment, and the limiter lets their first peaks
+/// through.
+constexpr float kMasterGain = 0.7f;
 
 struct Speakers {
   std::unique_ptr<SoundDevice> device;
@@ -159,6 +162,7 @@ std::unique_ptr<SoundDevice> SoundDevice::Make(ALCdevice* device, std::vector<in
 SoundDevice::SoundDevice(ALCdevice* device, ALCcontext* context) : device_(device), context_(context) {
   alcMakeContextCurrent(context_);
   alDistanceModel(AL_NONE);
+  alListenerf(AL_GAIN, kMasterGain);
   for (int i = 0; i < kVoiceCount; ++i) {
     Voice voice;
     alGenSources(1, &voice.source);
@@ -187,7 +191,10 @@ VoiceId SoundDevice::Start(const SoundClip& clip, const VoiceMix& mix) {
   }
   Voice* voice = MakeRoomFor(buffer, mix);
   if (!voice) return kNoVoice;
-  *voice = {.source = voice->source, .id = ++lastId_, .buffer = buffer, .mix = mix};
+  *voice = {.source = voice->source, .id = ++lastId_, .buffer = buffer, .clip = clip.InstanceId(), .mix = mix};
+  ClipFacts& facts = facts_[clip.InstanceId()];
+  if (facts.name.empty()) facts.name = clip.name();
+  ++heard_[facts.name].starts;
   alSourceStop(voice->source);
   alSourcei(voice->source, AL_BUFFER, static_cast<ALint>(buffer));
   Apply(voice->source, mix);
@@ -224,6 +231,10 @@ void SoundDevice::Update(float seconds) {
     // A voice stopped in this very frame has not been heard fading yet, however long the frame took.
     if (voice.fadeLeft > 0.f && (voice.fadeLeft -= std::min(seconds, kStopFade / 2)) <= 0.f) alSourceStop(voice.source);
     voice.age += seconds;
+    if (voice.fadeLeft == 0.f && !paused_) {
+      const ClipFacts& facts = facts_[voice.clip];
+      heard_[facts.name].energy += facts.power * voice.mix.gain * voice.mix.gain * seconds;
+    }
     if (StateOf(voice.source) == AL_STOPPED) voice.id = kNoVoice;
   }
 }
@@ -242,7 +253,11 @@ unsigned SoundDevice::BufferOf(const SoundClip& clip) {
       workshop_->Hurry(id, JobFor(clip));
       return 0;
     }
-    buffers_[id] = Upload(clip.maker()());
+    const Samples samples = clip.maker()();
+    double sum = 0.0;
+    for (const float value : samples.values) sum += static_cast<double>(value) * value;
+    facts_[id].power = samples.values.empty() ? 0.0 : sum / static_cast<double>(samples.values.size());
+    buffers_[id] = Upload(samples);
   }
   return buffers_[id];
 }

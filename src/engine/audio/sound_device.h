@@ -1,7 +1,10 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/samples.h"
@@ -40,11 +43,21 @@ class SoundDevice {
   /// A recorder's next `seconds`, in stereo.
   Samples Record(float seconds);
 
+  /// A clip's sounding since the last `TakeHeard`: how often it started and its energy, the gain squared times the
+  /// clip's own mean power over the seconds it played. Only a recorder knows the clip's power; elsewhere it is 0.
+  struct Heard {
+    int starts = 0;
+    double energy = 0.0;
+  };
+  /// By clip name.
+  std::map<std::string, Heard> TakeHeard() { return std::exchange(heard_, {}); }
+
  private:
   struct Voice {
     unsigned source = 0;
     VoiceId id = kNoVoice;  ///< None while it is free.
     unsigned buffer = 0;
+    int clip = 0;  ///< The clip's instance id.
     VoiceMix mix;
     float age = 0.f;
     float fadeLeft = 0.f;  ///< Above 0 while it is being stopped.
@@ -63,6 +76,12 @@ class SoundDevice {
   ALCcontext_struct* context_;
   std::unique_ptr<ClipWorkshop> workshop_;     ///< None for a recorder.
   std::unordered_map<int, unsigned> buffers_;  ///< By the clip's instance id.
+  struct ClipFacts {
+    std::string name;
+    double power = 0.0;  ///< Mean square of its samples, where known.
+  };
+  std::unordered_map<int, ClipFacts> facts_;  ///< By the clip's instance id.
+  std::map<std::string, Heard> heard_;
   std::vector<Voice> voices_;
   VoiceId lastId_ = kNoVoice;
   bool paused_ = false;

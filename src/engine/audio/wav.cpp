@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -35,6 +36,38 @@ Samples DecodeWav(std::string_view bytes) {
   samples.values.resize(toFloat.len_cvt / sizeof(float));
   for (float& value : samples.values) value = std::isfinite(value) ? std::clamp(value, -1.f, 1.f) : 0.f;
   return samples;
+}
+
+namespace {
+
+void Put(std::string& bytes, uint32_t value, int size) {
+  for (int i = 0; i < size; ++i) bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xff));
+}
+
+}  // namespace
+
+std::string EncodeWav(const Samples& samples) {
+  const auto channels = static_cast<uint32_t>(samples.channels);
+  const auto rate = static_cast<uint32_t>(samples.rate);
+  const auto dataSize = static_cast<uint32_t>(samples.values.size() * 2);
+  std::string bytes = "RIFF";
+  Put(bytes, 36 + dataSize, 4);
+  bytes += "WAVEfmt ";
+  Put(bytes, 16, 4);
+  Put(bytes, 1, 2);  // Whole numbers.
+  Put(bytes, channels, 2);
+  Put(bytes, rate, 4);
+  Put(bytes, rate * channels * 2, 4);
+  Put(bytes, channels * 2, 2);
+  Put(bytes, 16, 2);
+  bytes += "data";
+  Put(bytes, dataSize, 4);
+  bytes.reserve(bytes.size() + dataSize);
+  for (const float value : samples.values) {
+    const float clipped = std::isfinite(value) ? std::clamp(value, -1.f, 1.f) : 0.f;
+    Put(bytes, static_cast<uint16_t>(static_cast<int16_t>(std::lround(clipped * 32767.f))), 2);
+  }
+  return bytes;
 }
 
 }  // namespace engine
