@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/objects/event.h"
 #include "game/foundation/events/event_payload.h"
 
 namespace qz {
@@ -40,5 +41,9 @@ QZ_EVENT_CODES(WinStreakPopup,
     (CheckGameOver, bool),  // [the player won]
     (OnAfterLoseItAnimation),
     (OnLoadWinStreak));
+
+/// Static events of the home screen's progression widgets, for listeners that do not include those widgets.
+Event<>& TrophyRoadButtonSetupCompleted();  // the trophy road button has finished its set-up on a loaded home screen
+Event<>& WinStreakNormalRewardClaimed();    // a cell of the win streak's normal row was claimed
 
 }  // namespace qz

@@ -85,7 +85,9 @@ int32_t StableNameHash(std::string_view text) {
   return static_cast<int32_t>(h1 + h2 * 1566083941u);
 }
 
-Event<>& QZOpenTrophyRoadButton::OnSetupCompleted() { return PerRun<SetupCompleted>().event; }
+Event<>& TrophyRoadButtonSetupCompleted() { return PerRun<SetupCompleted>().event; }
+
+Event<>& QZOpenTrophyRoadButton::OnSetupCompleted() { return TrophyRoadButtonSetupCompleted(); }
 
 std::string QZOpenTrophyRoadButton::AutoOpenKey() const {
   return fmt::format("AutoOpenTrophyRoad-{}", StableNameHash(currentHighestArenaVariable->name()));

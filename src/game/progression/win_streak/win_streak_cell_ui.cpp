@@ -15,6 +15,7 @@
 #include "game/packs/generator/gacha_card_generator.h"
 #include "game/packs/model/gacha_pack.h"
 #include "game/packs/packs_events.h"
+#include "game/progression/progression_events.h"
 #include "game/progression/win_streak/win_streak_cell_so.h"
 #include "game/progression/win_streak/win_streak_manager_so.h"
 #include "game/progression/win_streak/win_streak_popup_ui.h"
@@ -44,7 +45,15 @@ ENGINE_DESCRIBE(WinStreakCellUI) {
   ACTION(PlayReachingFX);
 }
 
-Event<>& WinStreakCellUI::OnClaimNormalReward() { return PerRun<Event<>>(); }
+namespace {
+struct NormalRewardClaimed {
+  Event<> event;
+};
+}  // namespace
+
+Event<>& WinStreakNormalRewardClaimed() { return PerRun<NormalRewardClaimed>().event; }
+
+Event<>& WinStreakCellUI::OnClaimNormalReward() { return WinStreakNormalRewardClaimed(); }
 
 std::string WinStreakCellUI::ClaimKey(const WinStreakManagerSO& manager, const qz::WinStreakCellSO& cell) {
   return "win_streak/" + manager.m_LastRewardTime() + "/" + cell.m_Key;

@@ -35,6 +35,8 @@ void QZInterstitialAds::OnCreateInstance() {
   GameEventHandler::AddActionEvent(WinStreakPopup::OnAfterLoseItAnimation, this,
                                    &QZInterstitialAds::OnAfterLoseItAnimation);
   GameEventHandler::AddActionEvent(UnpackEventCode::OnUnpackDone, this, &QZInterstitialAds::OnUnpackDone);
+  WinStreakNormalRewardClaimed().Add(this, &QZInterstitialAds::OnWinStreakClaim);
+  TrophyRoadButtonSetupCompleted().Add(this, &QZInterstitialAds::OnHomeSetupCompleted);
 }
 
 void QZInterstitialAds::OnDestroy() {
@@ -44,6 +46,8 @@ void QZInterstitialAds::OnDestroy() {
         EnumValue(WinStreakPopup::OnAfterLoseItAnimation), EnumValue(UnpackEventCode::OnUnpackDone)}) {
     GameEventHandler::RemoveActionEvent(code, this);
   }
+  WinStreakNormalRewardClaimed().Remove(this, &QZInterstitialAds::OnWinStreakClaim);
+  TrophyRoadButtonSetupCompleted().Remove(this, &QZInterstitialAds::OnHomeSetupCompleted);
 }
 
 bool QZInterstitialAds::CanShow(AdsLocation location) const {
@@ -71,16 +75,15 @@ void QZInterstitialAds::OnLoadSceneCompleted(const EventParams& parameters) {
   const auto origin = parameters.TryGet<std::string>(1);
   if (destination != MAIN_SCENE || origin != DUEL_SCENE) return;
   if (m_CurrentMode->value() != Mode::Normal) return;
-  Start(AfterDuel());
+  Start(AfterDuel(homeSetups_));
 }
 
-// Back from a duel, the ad waits for the home screen itself: the way home's loading screen gone and the home tab
-// shown. Shown under a loading screen, it would pause the game, and with it the loading that had to end first.
-// The scene's loading starts as its objects start, so the wait begins a frame after the load.
-Routine QZInterstitialAds::AfterDuel() {
-  co_await NextFrame();
-  co_await Until([] {
-    return LoadingScreenUI::IS_LOADING_COMPLETE() && !LoadingScreenUI::IsLoading() &&
+// Back from a duel, the ad waits for the home screen itself: its trophy road button set up, the way home's loading
+// screen gone and the home tab shown. Shown under a loading screen, it would pause the game, and with it the loading
+// that had to end first.
+Routine QZInterstitialAds::AfterDuel(int homeSetupsBefore) {
+  co_await Until([this, homeSetupsBefore] {
+    return homeSetups_ > homeSetupsBefore && LoadingScreenUI::IS_LOADING_COMPLETE() && !LoadingScreenUI::IsLoading() &&
            QZDockController::CurrentSelectedButtonType() == ButtonType::Main;
   });
   ShowAds(AdsLocation::IS_AfterExitingDualGameOverUI);

@@ -33,9 +33,11 @@ class QZInterstitialAds : public Singleton<QZInterstitialAds> {
   void OnTrophyRoadClaim() { Start(AfterNextUnpack(AdsLocation::IS_AfterClaimingTrophyRoadUI)); }
   void OnBossClaim() { Start(AfterNextUnpack(AdsLocation::IS_AfterClaimingBossRewardUI)); }
   void OnAfterLoseItAnimation() { ShowAds(AdsLocation::IS_AfterClickingLoseItKeepWinStreakUI); }
+  void OnWinStreakClaim() { Start(AfterNextUnpack(AdsLocation::IS_AfterClaimingWinStreakUI)); }
   void OnUnpackDone() { ++unpacksDone_; }
+  void OnHomeSetupCompleted() { ++homeSetups_; }
   Routine AfterNextUnpack(AdsLocation location);
-  Routine AfterDuel();
+  Routine AfterDuel(int homeSetupsBefore);
 
   bool m_IsEnabled = true;
   int m_FirstShowMedals = 300;
@@ -43,6 +45,7 @@ class QZInterstitialAds : public Singleton<QZInterstitialAds> {
   Ref<HighestAchievedPPrefFloatTracker> m_HighestMedal;
   Ref<ModeVariable> m_CurrentMode;
   int unpacksDone_ = 0;
+  int homeSetups_ = 0;  ///< Set-ups of the home screen's trophy road button: one each time the home screen loads.
 };
 
 }  // namespace qz

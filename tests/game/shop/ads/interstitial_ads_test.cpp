@@ -4,8 +4,13 @@
 #include "game/foundation/events/game_event_handler.h"
 #include "game/foundation/foundation_test.h"
 #include "game/foundation/variables/ppref_variables.h"
+#include "game/framework/framework_events.h"
+#include "game/framework/loading/loading_screen_ui.h"
+#include "game/framework/manual_task.h"
 #include "game/home/button_type.h"
+#include "game/home/dock/docker_controller.h"
 #include "game/home/home_events.h"
+#include "game/home/mode_variable.h"
 #include "game/packs/packs_events.h"
 #include "game/progression/progression_events.h"
 #include "game/shop/ads/ads_manager.h"
@@ -33,7 +38,7 @@ assets:
         - QZInterstitialAds:
             m_HighestMedal: test/interstitials/best
             m_CurrentMode: test/interstitials/mode
-            m_EnabledLocations: [IS_AfterExitingBuildUI, IS_AfterClaimingTrophyRoadUI]
+            m_EnabledLocations: [IS_AfterExitingBuildUI, IS_AfterClaimingTrophyRoadUI, IS_AfterExitingDualGameOverUI, IS_AfterClaimingWinStreakUI]
       children:
         - name: Ad
           children: [{name: Continue, components: [Button]}])");
@@ -63,8 +68,8 @@ TEST_F(InterstitialAdsTest, ShowsFromItsMedalsAtItsPlacementsAndNeverOnceAdsAreR
   EXPECT_EQ(TakeTrace(), "");
 
   SetMedals(300);
-  SetMedals(10);                                                           // The highest count is what counts.
-  QZInterstitialAds::ShowAds(AdsLocation::IS_AfterExitingDualGameOverUI);  // A placement that is off.
+  SetMedals(10);                                                                   // The highest count is what counts.
+  QZInterstitialAds::ShowAds(AdsLocation::IS_AfterClickingLoseItKeepWinStreakUI);  // A placement that is off.
   QZInterstitialAds::ShowAds(AdsLocation::IS_AfterExitingBuildUI);
   RunFrames(2);
   EXPECT_EQ(TakeTrace(), "IS_AfterExitingBuildUI ");
@@ -99,6 +104,48 @@ TEST_F(InterstitialAdsTest, LeavingTheBuildScreenAndATrophyRoadPrizeAfterItsOpen
   GameEventHandler::Invoke(UnpackEventCode::OnUnpackDone);
   RunFrames(2);
   EXPECT_EQ(TakeTrace(), "IS_AfterClaimingTrophyRoadUI ");
+}
+
+// The way home from a duel shows its loading screen once the home screen's objects start: an ad shown before that
+// loading ends would lie under it and pause the game, and the loading with it.
+TEST_F(InterstitialAdsTest, LeavingADuelBringsOneOnceTheHomeScreenIsSetUpAndItsLoadingEnded) {
+  SetMedals(300);
+  Instantiate(Content::Load<SceneObject>("boot/loading_screen"));
+  LoadingScreenUI::Load(std::make_shared<ManualTask>(1.f), 0.f);
+  RunSeconds(0.5f);
+  QZDockController::s_CurrentSelectedButtonType() = ButtonType::Main;
+
+  const auto leaveADuel = [](Mode mode) {
+    Load<ModeVariable>("interstitials/mode")->SetValue(mode);
+    GameEventHandler::Invoke(SceneManagementEventCode::OnLoadSceneCompleted, "MainScene", "PvP", nullptr);
+  };
+  leaveADuel(Mode::Battle);  // Only a duel's way home brings one.
+  TrophyRoadButtonSetupCompleted().Raise();
+  RunFrames(3);
+  EXPECT_EQ(TakeTrace(), "");
+
+  leaveADuel(Mode::Normal);
+  const auto loading = std::make_shared<ManualTask>(0.5f);
+  LoadingScreenUI::Load(loading, 0.f);
+  RunFrames(3);
+  EXPECT_EQ(TakeTrace(), "") << "the home screen is not set up yet";
+  TrophyRoadButtonSetupCompleted().Raise();
+  RunFrames(3);
+  EXPECT_EQ(TakeTrace(), "") << "still loading";
+  loading->progress = 1.f;
+  RunSeconds(0.5f);
+  EXPECT_EQ(TakeTrace(), "IS_AfterExitingDualGameOverUI ");
+  Close();
+}
+
+TEST_F(InterstitialAdsTest, ClaimingANormalCellOfTheWinStreakBringsOneAfterItsOpening) {
+  SetMedals(300);
+  WinStreakNormalRewardClaimed().Raise();
+  RunFrames(3);
+  EXPECT_EQ(TakeTrace(), "");
+  GameEventHandler::Invoke(UnpackEventCode::OnUnpackDone);
+  RunFrames(2);
+  EXPECT_EQ(TakeTrace(), "IS_AfterClaimingWinStreakUI ");
 }
 
 }  // namespace
