@@ -43,6 +43,26 @@ TEST_F(MissionTest, MissionsAndTheirProgressSurviveARestartAndGoOnCounting) {
   EXPECT_EQ(loaded->progress(), 2);
 }
 
+TEST_F(MissionTest, ADamagedMissionFileStartsTheDefaultRecordAndKeepsTheWallet) {
+  manager->AddMission(
+      store->CreateMission(MissionScope::Daily, T::MatchWins_Count_Any, MissionDifficulty::Easy, 3, 1, 10));
+  store->Save();
+  ASSERT_TRUE(Wallet::Transaction(ResourceLocation::Season, "").Acquire(CurrencyType::Standard, 250).Commit());
+  const float coins = Balance(CurrencyType::Standard)->value();
+  for (const char* file : {"missions", "missions.bak"}) WriteFile(dataDir() / "saves" / file, "{\"Daily");
+  Restart();
+  StartGame();
+  EXPECT_TRUE(manager->dailyMissions().empty());
+  EXPECT_TRUE(store->data().DonePreludeMissions.empty());
+  EXPECT_EQ(Balance(CurrencyType::Standard)->value(), coins);
+  // Missions come and count again over the default record.
+  const auto wins =
+      store->CreateMission(MissionScope::Daily, T::MatchWins_Count_Any, MissionDifficulty::Easy, 3, 1, 10);
+  manager->AddMission(wins);
+  Finish(std::make_shared<FakeMatch>(Mode::Normal, true));
+  EXPECT_EQ(wins->progress(), 1);
+}
+
 TEST_F(MissionTest, AMissionAboutAPartNamesItAgainAfterARestart) {
   const auto gun = Content::Load<QZPartSO>("parts/guns/scattergun");
   manager->AddMission(std::make_shared<MissionData>(

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "game/economy/currency_manager.h"
 #include "game/economy/wallet.h"
 #include "game/foundation/events/game_event_handler.h"
@@ -97,6 +99,41 @@ TEST_F(SeasonTest, AClaimMadeBeforeAKillStaysClaimedWhenTheRecordOnDiskIsOlder) 
   season->Load();
   EXPECT_TRUE(season->milestones()[0]->ClaimedFree());
   EXPECT_FALSE(season->milestones()[0]->TryClaim(false));
+}
+
+TEST_F(SeasonTest, TheFirstClaimHintStaysUntilARewardIsReallyClaimed) {
+  NewSeason({2026, 3, 1});
+  EXPECT_FALSE(season->data().firstTimeEarnReward);  // Building the track claims nothing.
+  Earn(season->milestones()[0]->requiredAmount);
+  season->TryUnlockMilestones(false);
+  EXPECT_FALSE(season->data().firstTimeEarnReward);
+  ASSERT_TRUE(season->milestones()[0]->TryClaim(false));
+  EXPECT_TRUE(season->data().firstTimeEarnReward);
+}
+
+TEST_F(SeasonTest, ADamagedSeasonFileStartsTheDefaultRecordAndKeepsTheWallet) {
+  NewSeason({2026, 3, 1});
+  Earn(100);
+  season->TryUnlockMilestones(false);
+  ASSERT_TRUE(season->milestones()[0]->TryClaim(false));
+  season->Save();
+  const float coins = Balance(CurrencyType::Standard)->value();
+  ASSERT_GT(coins, 0.f);
+  for (const char* file : {"season", "season.bak"}) {
+    std::ofstream(dataDir() / "saves" / file, std::ios::trunc) << "\x01{\"data\": [nul";
+  }
+  Restart();
+  StartGame();
+  EXPECT_EQ(season->data().state, SeasonPassState::None);
+  EXPECT_TRUE(season->data().MilestoneStates.empty());
+  EXPECT_TRUE(season->data().isNewUser);
+  EXPECT_EQ(Balance(CurrencyType::Standard)->value(), coins);
+  EXPECT_EQ(tokens->value(), 100.f);
+  // The same season drawn again over the default record: its first reward stays paid, by its key.
+  NewSeason({2026, 3, 1});
+  season->TryUnlockMilestones(false);
+  EXPECT_FALSE(season->milestones()[0]->TryClaim(false));
+  EXPECT_EQ(Balance(CurrencyType::Standard)->value(), coins);
 }
 
 TEST_F(SeasonTest, ClaimAllPaysEveryReachedRewardOnceAndOnlyThePassHoldersPremiumOnes) {

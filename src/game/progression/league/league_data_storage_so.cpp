@@ -90,7 +90,8 @@ std::vector<std::shared_ptr<LeaguePlayer>> LeagueDataStorageSO::GenerateRandomPl
       take(bot->playerIndex);
     }
   }
-  for (int i = std::max(keepLength, 0); i <= division.m_PlayerPoolCount - 2; ++i) {
+  // New bots fill the pool after those kept, also when a stored list held fewer than the range asked.
+  for (int i = static_cast<int>(result.size()); i <= division.m_PlayerPoolCount - 2; ++i) {
     LeagueBotDifficulty d = LeagueBotDifficulty::Impossible;
     while (countOf(d) >= Allowed(division, d) && d != LeagueBotDifficulty::Offline) {
       d = static_cast<LeagueBotDifficulty>(static_cast<int>(d) - 1);
