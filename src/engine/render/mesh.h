@@ -23,6 +23,7 @@ class Mesh : public Renderer {
   /// the model has no such slot.
   void Paint(const std::string& slotName, Color color) { paint_[slotName] = color; }
   void ClearPaint() { paint_.clear(); }
+  const OrderedMap<std::string, Color>& paint() const { return paint_; }
 
   /// Weights run from 0 to 100. An index that the model lacks reads as 0, and setting it does nothing.
   float BlendWeight(int index) const;

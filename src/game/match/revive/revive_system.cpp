@@ -5,6 +5,7 @@
 #include "game/framework/scenes/object_find_cache.h"
 #include "game/match/level/qz_level_controller.h"
 #include "game/match/prematch/ready_match_countdown.h"
+#include "game/match/revive/revive_ui.h"
 #include "game/progression/identity/personal_info.h"
 #include "game/robot/body/qz_chassis.h"
 #include "game/robot/driving/car_physics.h"
@@ -12,7 +13,10 @@
 
 namespace qz {
 
-ENGINE_DESCRIBE(ReviveSystem) { FIELD(m_ReviveDataSO); }
+ENGINE_DESCRIBE(ReviveSystem) {
+  FIELD(m_ReviveDataSO);
+  FIELD(m_ReviveUI);
+}
 
 void ReviveSystem::OnCreate() {
   ObjectFindCache<ReviveSystem>::Add(this);
@@ -128,7 +132,8 @@ void ReviveSystem::ReviveLocalPlayer(std::function<void()> callback) {
 }
 
 void ReviveSystem::ShowReviveUI(std::function<void(bool)> callback) {
-  decisionCallback = std::move(callback);
+  StopRoutines();
+  decisionCallback = callback ? std::move(callback) : [](bool) {};
   if (!isAbleToRevive()) {
     MakeDecision(false);
     return;
@@ -137,15 +142,30 @@ void ReviveSystem::ShowReviveUI(std::function<void(bool)> callback) {
   Start(AwaitDecision());
 }
 
-// The offer screen answers through `MakeDecision`; this only gives it time to appear.
-Routine ReviveSystem::AwaitDecision() { co_await RealSeconds(1.5f); }
+// The wreck flies for a moment before the fight stands still under the offer.
+Routine ReviveSystem::AwaitDecision() {
+  co_await RealSeconds(1.5f);
+  if (!decisionCallback || !m_ReviveUI) co_return;
+  Time::SetScale(0.f);
+  m_ReviveUI->Show([self = Ref<ReviveSystem>(this)](bool isRevive) {
+    if (self) self->MakeDecision(isRevive);
+  });
+}
+
+void ReviveSystem::ResumeMatchClock() {
+  if (Ref<QZLevelController> level = ObjectFindCache<QZLevelController>::Get()) level->IsStopCountdownMatchTime = false;
+}
 
 void ReviveSystem::MakeDecision(bool isRevive) {
-  if (auto callback = std::exchange(decisionCallback, nullptr)) callback(isRevive);
+  if (!decisionCallback) return;
+  StopRoutines();
+  std::exchange(decisionCallback, nullptr)(isRevive);
+  if (m_ReviveUI) m_ReviveUI->Close();
   // The dying robot waits for this, and announces its death on a no.
   onReviveDecisionMade.Raise(isRevive);
   if (!isRevive) {
     Time::SetScale(1.f);
+    ResumeMatchClock();
     return;
   }
   if (m_ReviveDataSO) m_ReviveDataSO->SubtractReviveTimes(1);
@@ -153,6 +173,7 @@ void ReviveSystem::MakeDecision(bool isRevive) {
     // Ready, set, fight again before the player drives off; the level has started already.
     const auto resume = [this] {
       Time::SetScale(1.f);
+      ResumeMatchClock();
       if (Ref<CarPhysics> car = CarOf(PlayerRobot())) car->SetEnabled(true);
     };
     if (const Ref<ReadyMatchCountdown> countdown = ObjectFindCache<ReadyMatchCountdown>::Get()) {

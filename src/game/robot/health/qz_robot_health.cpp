@@ -8,6 +8,7 @@
 #include "game/items/parts/part_slots.h"
 #include "game/match/match_events.h"
 #include "game/match/revive/revive_system.h"
+#include "game/progression/identity/personal_info.h"
 #include "game/robot/body/connected_part.h"
 #include "game/robot/body/qz_chassis.h"
 #include "game/robot/driving/car_physics.h"
@@ -90,10 +91,13 @@ void QZRobot::Die() {
     chassisInstance->UnsubscribeEvents();
   }
   SetActiveConstraints(false);
+  // Only the player is offered a revive; every other robot's death is told at once, so a wrecked boss stays down.
   Ref<ReviveSystem> reviveSystem = ObjectFindCache<ReviveSystem>::Get();
-  if (reviveSystem && reviveSystem->isAbleToRevive()) {
+  const bool local = PersonalInfo() && PersonalInfo()->isLocal();
+  if (local && reviveSystem && reviveSystem->isAbleToRevive()) {
     pendingReviveSystem = reviveSystem;
     reviveSystem->onReviveDecisionMade.Add(this, &QZRobot::OnReviveDecisionMade);
+    reviveSystem->ShowReviveUI({});
   } else {
     GameEventHandler::Invoke(QZPvPEventCode::OnAnyPlayerDied, Ref<QZRobot>(this));
   }
