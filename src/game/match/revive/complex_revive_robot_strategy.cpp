@@ -237,9 +237,8 @@ void ComplexReviveRobotStrategy::Reposition(const tween::Sequence& sequence, Ref
   }
 }
 
-Routine ComplexReviveRobotStrategy::FlyIn(Ref<QZRobot> robot, const std::vector<FragmentedPart>* parts,
-                                          QZPartType type, Vec3 offset, bool bodySpace,
-                                          std::shared_ptr<Flags> reported) {
+Routine ComplexReviveRobotStrategy::FlyIn(Ref<QZRobot> robot, const std::vector<FragmentedPart>* parts, QZPartType type,
+                                          Vec3 offset, bool bodySpace, std::shared_ptr<Flags> reported) {
   const float s = std::max(animTimeScale, 0.01f);
   auto arrived = std::make_shared<bool>(false);
   bool any = false;
@@ -265,9 +264,9 @@ Routine ComplexReviveRobotStrategy::FlyIn(Ref<QZRobot> robot, const std::vector<
       } else {
         Vec3 away = offset;
         if (type == QZPartType::Wheels && target->Parent() && target->Parent()->name().ends_with("L")) away = -away;
-        const Ref<SceneObject> frame =
-            bodySpace && robot->ChassisInstance()->object()->ChildCount() > 0 ? robot->ChassisInstance()->object()->Child(0)
-                                                                              : target;
+        const Ref<SceneObject> frame = bodySpace && robot->ChassisInstance()->object()->ChildCount() > 0
+                                           ? robot->ChassisInstance()->object()->Child(0)
+                                           : target;
         const Vec3 goal = target->Position() + frame->Rotation() * away;
         const float duration = std::min(Distance(copy->Position(), goal) * 0.1f, 1.f) / s;
         sequence.AppendInterval(VisualRandom().Range(0.1f, 0.5f) / s);
@@ -291,8 +290,8 @@ void ComplexReviveRobotStrategy::PlayLandingEffect(Vec3 at) {
   Destroy(effect->object(), 2.f);
 }
 
-Routine ComplexReviveRobotStrategy::Land(Ref<QZRobot> robot, const std::vector<FragmentedPart>* parts,
-                                         QZPartType type, Vec3 offset, bool lastGroup, bool legs) {
+Routine ComplexReviveRobotStrategy::Land(Ref<QZRobot> robot, const std::vector<FragmentedPart>* parts, QZPartType type,
+                                         Vec3 offset, bool lastGroup, bool legs) {
   const float s = std::max(animTimeScale, 0.01f);
   Ref<SceneObject> bodyCopy;
   for (const FragmentedPart& fragment : *parts) {
@@ -329,8 +328,7 @@ Routine ComplexReviveRobotStrategy::Land(Ref<QZRobot> robot, const std::vector<F
       const Ref<SceneObject> frame = bodyCopy ? bodyCopy : copy->Parent();
       const Vec3 local = frame ? frame->PointToLocal(target->Position()) : target->Position();
       const Vec3 at = target->Position();
-      const Vec3 punch =
-          type == QZPartType::Wheels ? kUp : (Length(offset) > 1e-5f ? -Normalized(offset) : Vec3(0.f));
+      const Vec3 punch = type == QZPartType::Wheels ? kUp : (Length(offset) > 1e-5f ? -Normalized(offset) : Vec3(0.f));
       const tween::Sequence sequence(copy);
       sequence.Append(tween::MoveLocal(copy, local, 0.25f / s)
                           .Ease(Ease::InBack)

@@ -8,11 +8,8 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "game/analytics/analytics_events.h"
-#if __has_include("game/boss/ladder/boss_map_so.h")
 #include "game/boss/ladder/boss_map_so.h"
 #include "game/boss/ladder/boss_so.h"
-#define QZ_HAS_LADDER 1
-#endif
 #include "game/economy/currency_manager.h"
 #include "game/economy/wallet.h"
 #include "game/foundation/events/game_event_handler.h"
@@ -36,32 +33,20 @@ ENGINE_DESCRIBE(ReviveUI) {
   REQUIRED(m_UIVisibility);
   FIELD(m_ShowHidePanelAnim);
   REQUIRED(m_ReviveDataSO);
-#ifdef QZ_HAS_LADDER
   FIELD(m_BossMapSO);
-#endif
 }
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 std::string ReviveUI::CurrentBossChassisName() const {
-#ifdef QZ_HAS_LADDER
   const Ref<BossSO> boss = m_BossMapSO ? m_BossMapSO->currentBossSO() : nullptr;
   if (!boss || !boss->chassisSO) return {};
   const Ref<NameItemModule> name = boss->chassisSO->GetModule<NameItemModule>();
   return name ? name->displayName() : std::string();
-#else
-  return {};
-#endif
 }
 
 int ReviveUI::GetCurrentBossID() const {
-#ifdef QZ_HAS_LADDER
   return m_BossMapSO ? m_BossMapSO->BossNumber(m_BossMapSO->currentBossSO()) : 0;
-#else
-  return 0;
-#endif
 }
 
 void ReviveUI::OnCreate() {
@@ -115,9 +100,11 @@ Routine ReviveUI::StartCountdown(int countdownTime, float timeToShowNoThanksButt
   for (;;) {
     const float elapsed = Time::RealNow() - startedAt;
     const float ratio = countdownTime > 0 ? elapsed / static_cast<float>(countdownTime) : 1.f;
-    if (m_CountdownProgressImage) m_CountdownProgressImage->SetFillAmount(ratio < 0.f ? 1.f : 1.f - std::min(ratio, 1.f));
+    if (m_CountdownProgressImage)
+      m_CountdownProgressImage->SetFillAmount(ratio < 0.f ? 1.f : 1.f - std::min(ratio, 1.f));
     if (m_CountdownText) {
-      const int left = Clamp(static_cast<int>(std::ceil(static_cast<float>(countdownTime) - elapsed)), 0, countdownTime);
+      const int left =
+          Clamp(static_cast<int>(std::ceil(static_cast<float>(countdownTime) - elapsed)), 0, countdownTime);
       m_CountdownText->SetText(std::to_string(left));
     }
     if (!noThanksShown && elapsed >= timeToShowNoThanksButton) {

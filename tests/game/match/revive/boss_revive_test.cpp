@@ -1,8 +1,10 @@
+#include "../../robot/robot_fixture.h"
 #include "engine/core/time.h"
 #include "engine/render/mesh.h"
 #include "engine/text/text.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/ui_group.h"
+#include "game/analytics/analytics_events.h"
 #include "game/economy/currency_manager.h"
 #include "game/economy/currency_so.h"
 #include "game/economy/wallet.h"
@@ -12,7 +14,6 @@
 #include "game/match/revive/revive_ui.h"
 #include "game/robot/body/qz_chassis.h"
 #include "game/robot/driving/car_physics.h"
-#include "../../robot/robot_fixture.h"
 
 namespace qz {
 namespace {
@@ -47,9 +48,7 @@ class BossReviveTest : public RobotTest {
     if (amount < now) set.Spend(type, now - amount);
     ASSERT_TRUE(set.Unreported().Commit());
   }
-  Ref<Button> OfferButton(std::string_view path) const {
-    return offer->object()->FindChild(path)->Get<Button>();
-  }
+  Ref<Button> OfferButton(std::string_view path) const { return offer->object()->FindChild(path)->Get<Button>(); }
   bool OfferShown() const { return offer->object()->Get<UiGroup>()->alpha() > 0.5f; }
   /// Wrecks the player and waits, on real time, for the offer to come up over the stilled fight.
   void WreckPlayer() {
@@ -67,7 +66,11 @@ class BossReviveTest : public RobotTest {
 
 TEST_F(BossReviveTest, GemsReviveThePlayerOnceAndTheSecondWreckIsFinal) {
   SetBalance(CurrencyType::Premium, 45.f);
+  std::string shown;
+  GameEventHandler::AddActionEvent(DesignEvent::RVShow, system.get(),
+                                   [&](const std::string& name, const std::string&) { shown = name; });
   WreckPlayer();
+  EXPECT_EQ(shown, "Revive_Boss1");  // the ladder's first boss
   EXPECT_TRUE(OfferShown());
   EXPECT_EQ(engine::Time::Scale(), 0.f);  // the fight stands still
   EXPECT_TRUE(announced.empty());         // the player waits for the decision
