@@ -68,7 +68,7 @@ TEST_F(BossReviveTest, GemsReviveThePlayerOnceAndTheSecondWreckIsFinal) {
   SetBalance(CurrencyType::Premium, 45.f);
   std::string shown;
   GameEventHandler::AddActionEvent(DesignEvent::RVShow, system.get(),
-                                   [&](const std::string& name, const std::string&) { shown = name; });
+                                   [&](std::string name, std::string) { shown = name; });
   WreckPlayer();
   EXPECT_EQ(shown, "Revive_Boss1");  // the ladder's first boss
   EXPECT_TRUE(OfferShown());
