@@ -1,4 +1,6 @@
 #include "game/garage/info_popup/gear_info_popup.h"
+
+#include "game/garage/info_popup/qz_upgrade_popup.h"
 #include "game/home/button_type.h"
 #include "game/home/home_events.h"
 
@@ -105,7 +107,12 @@ void GearInfoPopup::OnCreateInstance() {
     closeBtn->onClick.Add(this, &GearInfoPopup::CloseButtonClick);
     closeBtn->onClick.Add(this, &GearInfoPopup::OnClose);
   }
+  if (getCardsButton) getCardsButton->onClick.Add(this, &GearInfoPopup::OnGetCardsClicked);
   if (equipPanel) originalEquipPanelX = equipPanel->sizeDelta().x;
+}
+
+void GearInfoPopup::OnGetCardsClicked() {
+  if (const auto popup = QZUpgradePopup::Instance(); popup && partSO) popup->Show(partSO);
 }
 
 void GearInfoPopup::OnStart() {

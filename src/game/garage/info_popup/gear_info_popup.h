@@ -52,6 +52,7 @@ class GearInfoPopup : public Singleton<GearInfoPopup> {
  private:
   ENGINE_TYPE(GearInfoPopup, Singleton<GearInfoPopup>);
   void OnCreateInstance() override;
+  void OnGetCardsClicked();
   void OnStart() override;
   void OnDestroy() override;
   void OnSendBotInfo(const EventParams& params);
