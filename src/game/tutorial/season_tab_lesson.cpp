@@ -4,12 +4,17 @@
 #include "engine/ui/controls/button.h"
 #include "game/analytics/analytics_events.h"
 #include "game/analytics/analytics_support.h"
+#include "game/foundation/events/game_event_handler.h"
 #include "game/foundation/variables/ppref_variables.h"
 #include "game/home/dock/docker_button.h"
+#include "game/home/dock/docker_controller.h"
 #include "game/season/model/season_pass_manager.h"
 #include "game/season/model/season_pass_so.h"
 #include "game/season/screen/season_mission_cell.h"
 #include "game/season/screen/season_prelude_ui.h"
+#include "game/tutorial/ftue_main_scene.h"
+#include "game/tutorial/tutorial_events.h"
+#include "game/tutorial/tutorial_flags.h"
 
 namespace qz {
 
@@ -21,6 +26,7 @@ ENGINE_DESCRIBE(FTUESeasonPassTabButton) {
   REQUIRED(lockIcon);
   REQUIRED(preludeIcon);
   REQUIRED(seasonIcon);
+  FIELD(tabPressed);
 }
 
 ENGINE_DESCRIBE(FTUEPreludeSeason) {
@@ -47,17 +53,32 @@ bool IsUnlocked() {
   return manager && manager->isUnlockSeasonPass();
 }
 
-}  // namespace
-
-Event<>& FTUESeasonPassTabButton::OnEndFTUE() {
-  struct Holder {
-    Event<> event;
-  };
-  return PerRun<Holder>().event;
+/// Another lesson of the main screen holds the blocker: this one waits its turn.
+bool AnotherLessonShows() {
+  const auto director = FTUEMainScene::Instance();
+  return director && director->IsShowingFTUE();
 }
 
+}  // namespace
+
+namespace {
+
+struct TabLesson {
+  Event<> onEnd;
+  bool ended = false;  ///< In this run: a prelude screen that opens later need not wait.
+};
+
+}  // namespace
+
+Event<>& FTUESeasonPassTabButton::OnEndFTUE() { return PerRun<TabLesson>().onEnd; }
+
+bool FTUESeasonPassTabButton::HasEnded() { return PerRun<TabLesson>().ended; }
+
 void FTUESeasonPassTabButton::OnCreate() {
-  tabButton->onClick.Add(this, [this] { hasClickedTabBtn = true; });
+  tabButton->onClick.Add(this, [this] {
+    hasClickedTabBtn = true;
+    MarkStepDone(tabPressed);
+  });
   if (ftueHand) ftueHand->SetActive(false);
 }
 
@@ -77,15 +98,25 @@ Routine FTUESeasonPassTabButton::Run() {
     while (!IsUnlocked()) co_await NextFrame();
     ShowIconByState();
     tabButton->SetInteractable(true);
-    RaiseAnalytics(LogFTUEEventCode::StartPreludeSeason);
-    const bool isNew = IsNewUser();
-    if (isNew) RaiseAnalytics(LogFTUEEventCode::StartPreludeSeason_Explore);
-    if (ftueHand) ftueHand->SetActive(true);
-    hasClickedTabBtn = false;
-    while (!hasClickedTabBtn) co_await NextFrame();
-    RaiseAnalytics(LogFTUEEventCode::EndPreludeSeason);
-    if (isNew) RaiseAnalytics(LogFTUEEventCode::EndPreludeSeason_Explore);
-    if (ftueHand) ftueHand->SetActive(false);
+    if (!IsStepDone(tabPressed)) {
+      while (AnotherLessonShows()) co_await NextFrame();
+      RaiseAnalytics(LogFTUEEventCode::StartPreludeSeason);
+      const bool isNew = IsNewUser();
+      if (isNew) {
+        RaiseAnalytics(LogFTUEEventCode::StartPreludeSeason_Explore);
+        GameEventHandler::Invoke(FTUEEventCode::OnPreludeSeasonUnlocked_FTUE, object());
+      }
+      if (ftueHand) ftueHand->SetActive(true);
+      hasClickedTabBtn = false;
+      while (!hasClickedTabBtn) co_await NextFrame();
+      RaiseAnalytics(LogFTUEEventCode::EndPreludeSeason);
+      if (isNew) {
+        RaiseAnalytics(LogFTUEEventCode::EndPreludeSeason_Explore);
+        GameEventHandler::Invoke(FTUEEventCode::OnPreludeSeasonUnlocked_FTUE);
+      }
+      if (ftueHand) ftueHand->SetActive(false);
+    }
+    PerRun<TabLesson>().ended = true;
     OnEndFTUE().Raise();
   }
   const auto isPrelude = [] {
@@ -114,18 +145,33 @@ void FTUEPreludeSeason::OnCreate() {
 
 Routine FTUEPreludeSeason::Run() {
   if (FTUE_SeasonPassTab->value() || !IsNewUser()) co_return;
-  tabLessonEnded_ = false;
+  tabLessonEnded_ = FTUESeasonPassTabButton::HasEnded();
   FTUESeasonPassTabButton::OnEndFTUE().Add(this, [this] { tabLessonEnded_ = true; });
   while (!tabLessonEnded_) co_await NextFrame();
   FTUESeasonPassTabButton::OnEndFTUE().RemoveAll(this);
   RaiseAnalytics(LogFTUEEventCode::StartPreludeSeason_ClaimRewards);
-  if (ftueHand) ftueHand->SetActive(true);
+  // The claim button shows once the first mission is done; it is lifted from then on.
+  const auto claimable = [this] {
+    return button->object()->IsActive() && QZDockController::CurrentSelectedButtonType() == ButtonType::BattlePass;
+  };
+  while (!claimable() && !FTUE_SeasonPassTab->value()) co_await NextFrame();
+  if (!FTUE_SeasonPassTab->value()) {
+    GameEventHandler::Invoke(BlockBackGround::LockWhiteHasObject, button->object());
+    if (ftueHand) ftueHand->SetActive(true);
+  }
   while (!FTUE_SeasonPassTab->value()) co_await NextFrame();
   RaiseAnalytics(LogFTUEEventCode::EndPreludeSeason_ClaimRewards);
   if (ftueHand) ftueHand->SetActive(false);
+  GameEventHandler::Invoke(BlockBackGround::LockWhiteHasObject);
+  // While the claim plays an invisible blocker stops every tap: the hidden hand is what is lifted.
+  if (ftueHand) GameEventHandler::Invoke(BlockBackGround::LockWhiteHasObject, ftueHand);
   claimed_ = false;
   seasonPreludeUI->OnCompletedClaiming.Add(this, [this] { claimed_ = true; });
+  button->object()->SetActive(false);
+  co_await NextFrame();
+  button->object()->SetActive(true);
   while (!claimed_) co_await NextFrame();
+  GameEventHandler::Invoke(BlockBackGround::LockWhiteHasObject);
   seasonPreludeUI->OnCompletedClaiming.RemoveAll(this);
   const auto& cells = seasonPreludeUI->MissionCells();
   if (!cells.empty() && ShowDoMissionFTUE().HasListeners()) ShowDoMissionFTUE().Raise(cells.front()->object());

@@ -18,6 +18,8 @@ class SeasonPreludeUI;
 class FTUESeasonPassTabButton : public Component {
  public:
   static Event<>& OnEndFTUE();
+  /// The tab lesson has ended in this run.
+  static bool HasEnded();
 
  protected:
   void OnCreate() override;
@@ -35,6 +37,8 @@ class FTUESeasonPassTabButton : public Component {
   Ref<Sprite> lockIcon;
   Ref<Sprite> preludeIcon;
   Ref<Sprite> seasonIcon;
+  /// Set at the entry's first press: the lesson on the entry is shown once, not at every start until the first claim.
+  Ref<PPrefBoolVariable> tabPressed;
   bool hasClickedTabBtn = false;
 };
 

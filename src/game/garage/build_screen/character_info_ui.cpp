@@ -8,6 +8,7 @@
 #include "game/foundation/events/game_event_handler.h"
 #include "game/foundation/helpers/ui/text_helpers.h"
 #include "game/foundation/variables/ppref_variables.h"
+#include "game/framework/motion/vorovi.h"
 #include "game/framework/visibility/animations/canvas_group_visibility.h"
 #include "game/garage/garage_events.h"
 #include "game/items/item_variables.h"
@@ -23,6 +24,7 @@ ENGINE_DESCRIBE(CharacterInfoUI) {
   FIELD(iconThunder);
   FIELD(textIconThunder);
   FIELD(powerPanel);
+  FIELD(breakthingAnimation);
   FIELD(backGroundPowerPanel);
   FIELD(overallScore);
   FIELD(HP);

@@ -15,6 +15,7 @@ namespace qz {
 class CanvasGroupVisibility;
 class PPrefBoolVariable;
 class PPrefItemSOVariable;
+class VORoviBase;
 
 /// The robot's numbers above the build screen's robot: health, attack, stats score and the power gauge. The gauge
 /// turns red with a warning when the parts need more power than the chassis gives, shakes when an equip is refused
@@ -31,6 +32,8 @@ class CharacterInfoUI : public Component {
   bool GetHasEquipWeapons() const;
   bool IsOverPower() const { return isOverPower; }
   Ref<SceneObject> PowerPanel() const { return powerPanel; }
+  /// The pulse of the power panel while a lesson points at it.
+  Ref<VORoviBase> BreakthingAnimation() const { return breakthingAnimation; }
 
  private:
   ENGINE_TYPE(CharacterInfoUI, Component);
@@ -40,6 +43,7 @@ class CharacterInfoUI : public Component {
   Ref<Image> iconThunder;
   Ref<SceneObject> textIconThunder;  ///< Shown only while over the limit.
   Ref<SceneObject> powerPanel;
+  Ref<VORoviBase> breakthingAnimation;
   Ref<SceneObject> backGroundPowerPanel;  ///< Shakes and pulses.
   Ref<Text> overallScore;
   Ref<Text> HP, Atk, Power;

@@ -8,9 +8,14 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/ui_rect.h"
+#include "game/analytics/analytics_events.h"
 #include "game/foundation/events/game_event_handler.h"
+#include "game/foundation/variables/ppref_variables.h"
 #include "game/packs/dock/pack_dock_open_by_gem_button.h"
 #include "game/packs/model/pack_extension_methods.h"
+#include "game/tutorial/bc_ftue_so.h"
+#include "game/tutorial/tutorial_events.h"
+#include "game/tutorial/tutorial_flags.h"
 
 namespace qz {
 
@@ -30,10 +35,117 @@ ENGINE_DESCRIBE(QZPackDockSlotUI) {
   FIELD(waitingColor);
   FIELD(unlockingColor);
   FIELD(readyColor);
+  FIELD(ftueHand);
+  FIELD(clickOpenBoxSlotFTUE);
+  FIELD(startUnlockBoxSlot);
+  FIELD(lootBoxSlotFTUE);
+  FIELD(activeBoxSlotTheFirstTime);
+  FIELD(clickOpenBoxSlotTheFirstTimeFTUE);
+  FIELD(startUnlockBoxTheFirstTimeSlot);
+  FIELD(lootBoxSlotTheFirstTimeFTUE);
+  FIELD(m_BCFTUESO);
   ACTION(HandleBtnClicked);
 }
 
-void QZPackDockSlotUI::OnCreate() { button->onClick.Add(this, &QZPackDockSlotUI::HandleBtnClicked); }
+void QZPackDockSlotUI::OnCreate() {
+  button->onClick.Add(this, &QZPackDockSlotUI::HandleBtnClicked);
+  if (ftueHand) ftueHand->SetActive(false);
+}
+
+bool QZPackDockSlotUI::HasBox() const {
+  const auto dock = PackDockManager::Instance();
+  return dock && slotIndex < dock->slotCount() && !dock->GetSlot(slotIndex).IsEmpty();
+}
+
+PackDockSlotState QZPackDockSlotUI::State() const {
+  return HasBox() ? PackDockManager::Instance()->GetSlot(slotIndex).state : PackDockSlotState::Empty;
+}
+
+bool QZPackDockSlotUI::SecondLessonAllowed() const {
+  // Only the first slot teaches, and only once the shooter tutorial has ended: never two blockers at once.
+  const bool shooterDone = !m_BCFTUESO || IsStepDone(m_BCFTUESO->FTUENewWeapon);
+  return slotIndex == 0 && shooterDone && IsStepDone(activeBoxSlotTheFirstTime);
+}
+
+void QZPackDockSlotUI::ShowHand(bool shown) {
+  if (ftueHand) ftueHand->SetActive(shown);
+}
+
+Routine QZPackDockSlotUI::StartLessons() {
+  co_await Seconds(0.05f);
+  co_await Until([] { return static_cast<bool>(PackDockManager::Instance()); });
+  PackDockManager::Instance()->onChanged.Add(this, &QZPackDockSlotUI::OnDockChangedForLessons);
+  const Ref<SceneObject> self = object();
+  if (State() == PackDockSlotState::WaitingToUnlock) {
+    if (!IsStepDone(clickOpenBoxSlotFTUE)) {
+      ShowHand(true);
+      GameEventHandler::Invoke(LogFTUEEventCode::StartOpenBox1);
+      GameEventHandler::Invoke(FTUEEventCode::OnOpenBoxSlotFTUE, self);
+    } else if (!IsStepDone(startUnlockBoxSlot)) {
+      ShowHand(true);
+      GameEventHandler::Invoke(FTUEEventCode::OnOpenBoxSlotFTUE, self);
+    } else if (SecondLessonAllowed() && !IsStepDone(clickOpenBoxSlotTheFirstTimeFTUE)) {
+      ShowHand(true);
+      GameEventHandler::Invoke(LogFTUEEventCode::StartOpenBox2);
+      GameEventHandler::Invoke(FTUEEventCode::OnClickBoxTheFisrtTime, self);
+    } else if (SecondLessonAllowed() && !IsStepDone(startUnlockBoxTheFirstTimeSlot)) {
+      ShowHand(true);
+      GameEventHandler::Invoke(FTUEEventCode::OnClickBoxTheFisrtTime, self);
+    }
+  }
+  if (SecondLessonAllowed() && IsStepDone(clickOpenBoxSlotTheFirstTimeFTUE) &&
+      IsStepDone(startUnlockBoxTheFirstTimeSlot) && !IsStepDone(lootBoxSlotTheFirstTimeFTUE) &&
+      State() != PackDockSlotState::WaitingToUnlock && State() != PackDockSlotState::Empty && !askedSecondOpen_) {
+    askedSecondOpen_ = true;
+    ShowHand(true);
+    GameEventHandler::Invoke(FTUEEventCode::OnClickOpenBoxTheFirstTime, self);
+  }
+  co_await CheckFirstOpenNextFrame();
+}
+
+void QZPackDockSlotUI::OnDockChangedForLessons() {
+  if (SecondLessonAllowed() && IsStepDone(clickOpenBoxSlotTheFirstTimeFTUE) &&
+      IsStepDone(startUnlockBoxTheFirstTimeSlot) && !IsStepDone(lootBoxSlotTheFirstTimeFTUE)) {
+    if (State() == PackDockSlotState::Unlocking && !askedSecondOpen_) {
+      askedSecondOpen_ = true;
+      ShowHand(true);
+      GameEventHandler::Invoke(FTUEEventCode::OnClickOpenBoxTheFirstTime, object());
+    } else if (State() == PackDockSlotState::Unlocked) {
+      ShowHand(true);
+    }
+  }
+  Start(CheckFirstOpenNextFrame());
+}
+
+Routine QZPackDockSlotUI::CheckFirstOpenNextFrame() {
+  co_await NextFrame();
+  if (askedFirstOpen_ || !IsStepDone(clickOpenBoxSlotFTUE) || IsStepDone(lootBoxSlotFTUE) ||
+      State() != PackDockSlotState::Unlocked)
+    co_return;
+  askedFirstOpen_ = true;
+  ShowHand(true);
+  GameEventHandler::Invoke(FTUEEventCode::OnClickOpenBoxSlotFTUE, object());
+}
+
+void QZPackDockSlotUI::LessonsOnTap() {
+  ShowHand(false);
+  if (!IsStepDone(clickOpenBoxSlotFTUE)) {
+    GameEventHandler::Invoke(FTUEEventCode::OnOpenBoxSlotFTUE);
+  } else if (!IsStepDone(startUnlockBoxSlot)) {
+    GameEventHandler::Invoke(FTUEEventCode::OnOpenBoxSlotFTUE);
+  } else if (!IsStepDone(lootBoxSlotFTUE)) {
+    GameEventHandler::Invoke(LogFTUEEventCode::EndOpenBox1);
+    GameEventHandler::Invoke(LogFTUEEventCode::StartEquip_1);
+    GameEventHandler::Invoke(FTUEEventCode::OnClickOpenBoxSlotFTUE);
+  } else if (SecondLessonAllowed() && !IsStepDone(clickOpenBoxSlotTheFirstTimeFTUE)) {
+    GameEventHandler::Invoke(FTUEEventCode::OnClickBoxTheFisrtTime);
+  } else if (SecondLessonAllowed() && !IsStepDone(startUnlockBoxTheFirstTimeSlot)) {
+    GameEventHandler::Invoke(FTUEEventCode::OnClickBoxTheFisrtTime);
+  } else if (SecondLessonAllowed() && !IsStepDone(lootBoxSlotTheFirstTimeFTUE)) {
+    GameEventHandler::Invoke(LogFTUEEventCode::EndOpenBox2);
+    GameEventHandler::Invoke(FTUEEventCode::OnClickOpenBoxTheFirstTime);
+  }
+}
 
 void QZPackDockSlotUI::Refresh() {
   const auto dock = PackDockManager::Instance();
@@ -98,6 +210,7 @@ void QZPackDockSlotUI::HandleBtnClicked() {
   } else {
     dock->StartUnlock(slotIndex);
   }
+  LessonsOnTap();
 }
 
 Routine QZPackDockSlotUI::PlayFillAnim() {

@@ -13,7 +13,9 @@ class Text;
 
 namespace qz {
 
+class BCFTUESO;
 class PackDockOpenByGemButton;
+class PPrefBoolVariable;
 
 /// One slot of the dock on the main screen: empty, a box waiting for its unlock, a box with its countdown, or a box
 /// ready to open. A tap opens a ready box and shows the details of any other.
@@ -29,10 +31,20 @@ class QZPackDockSlotUI : public Component {
 
  protected:
   void OnCreate() override;
+  void OnStart() override { Start(StartLessons()); }
   void OnFrame() override;
 
  private:
   ENGINE_TYPE(QZPackDockSlotUI, Component);
+  // The two box lessons: the first docked box (lesson 1) and the first box won in a match (lesson 2).
+  Routine StartLessons();
+  void OnDockChangedForLessons();
+  Routine CheckFirstOpenNextFrame();
+  void LessonsOnTap();
+  bool SecondLessonAllowed() const;
+  bool HasBox() const;
+  PackDockSlotState State() const;
+  void ShowHand(bool shown);
 
   Ref<Button> button;
   Ref<SceneObject> emptyGroup;
@@ -49,8 +61,21 @@ class QZPackDockSlotUI : public Component {
   Color unlockingColor = Color::FromBytes(0x23, 0x2E, 0x54);
   Color readyColor = Color::FromBytes(0x4C, 0xD9, 0x64);
 
+  Ref<SceneObject> ftueHand;
+  Ref<PPrefBoolVariable> clickOpenBoxSlotFTUE;
+  Ref<PPrefBoolVariable> startUnlockBoxSlot;
+  Ref<PPrefBoolVariable> lootBoxSlotFTUE;
+  Ref<PPrefBoolVariable> activeBoxSlotTheFirstTime;
+  Ref<PPrefBoolVariable> clickOpenBoxSlotTheFirstTimeFTUE;
+  Ref<PPrefBoolVariable> startUnlockBoxTheFirstTimeSlot;
+  Ref<PPrefBoolVariable> lootBoxSlotTheFirstTimeFTUE;
+  /// The shooter tutorial, whose lessons come first: the box lessons wait until its last step is done.
+  Ref<BCFTUESO> m_BCFTUESO;
+
   std::string shownText_;
   bool replacing_ = false;
+  bool askedFirstOpen_ = false;   ///< Lesson 1's open was asked for in this scene.
+  bool askedSecondOpen_ = false;  ///< Lesson 2's.
 };
 
 /// The row of dock slots. When it starts it tells, once, whether boxes are arriving that the player has not yet seen

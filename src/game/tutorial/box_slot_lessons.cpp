@@ -1,0 +1,118 @@
+#include "game/tutorial/box_slot_lessons.h"
+
+#include "engine/ui/controls/button.h"
+#include "game/foundation/events/game_event_handler.h"
+#include "game/foundation/variables/ppref_variables.h"
+#include "game/framework/scenes/scene_manager.h"
+#include "game/framework/visibility/animations/canvas_group_visibility.h"
+#include "game/packs/model/gacha_pack.h"
+#include "game/packs/opening/open_pack_animation_sm.h"
+#include "game/packs/packs_events.h"
+#include "game/tutorial/tutorial_events.h"
+#include "game/tutorial/tutorial_flags.h"
+
+namespace qz {
+
+ENGINE_DESCRIBE(FTUEStartUnlockBoxSlot) {
+  FIELD(packDockOpenByGem);
+  FIELD(closeButton);
+  REQUIRED(startUnlockBtn);
+  FIELD(openNowBuyAds);
+  FIELD(ftueHand);
+  FIELD(startUnlockBoxSlotFTUE);
+  FIELD(startUnlockBoxSlotTheFirstTimeFTUE);
+}
+
+void FTUEStartUnlockBoxSlot::OnCreate() {
+  startUnlockBtn->onClick.Add(this, &FTUEStartUnlockBoxSlot::OnStartUnlock);
+  GameEventHandler::AddActionEvent(FTUEEventCode::OnOpenBoxSlotFTUE, this, &FTUEStartUnlockBoxSlot::OnFirstLesson);
+  GameEventHandler::AddActionEvent(FTUEEventCode::OnClickBoxTheFisrtTime, this,
+                                   &FTUEStartUnlockBoxSlot::OnSecondLesson);
+  if (ftueHand) ftueHand->SetActive(false);
+}
+
+void FTUEStartUnlockBoxSlot::SetInteractable(const Ref<Button>& button, bool interactable) {
+  if (button) button->SetInteractable(interactable);
+}
+
+void FTUEStartUnlockBoxSlot::OnFirstLesson() {
+  if (IsStepDone(startUnlockBoxSlotFTUE)) return;
+  if (ftueHand) ftueHand->SetActive(true);
+  if (openNowBuyAds) openNowBuyAds->SetActive(false);
+  SetInteractable(closeButton, false);
+  SetInteractable(packDockOpenByGem, false);
+  GameEventHandler::Invoke(FTUEEventCode::OnClickStartUnlockBoxSlotFTUE, startUnlockBtn->object());
+}
+
+void FTUEStartUnlockBoxSlot::OnSecondLesson() {
+  const bool done = IsStepDone(startUnlockBoxSlotTheFirstTimeFTUE);
+  if (done) return;
+  if (ftueHand) ftueHand->SetActive(true);
+  if (openNowBuyAds) openNowBuyAds->SetActive(done);
+  SetInteractable(closeButton, done);
+  SetInteractable(packDockOpenByGem, false);
+  GameEventHandler::Invoke(FTUEEventCode::OnClickStartUnlockBoxTheFirstTime, startUnlockBtn->object());
+}
+
+void FTUEStartUnlockBoxSlot::OnStartUnlock() {
+  EnumValue code;
+  if (!IsStepDone(startUnlockBoxSlotFTUE) && startUnlockBoxSlotFTUE) {
+    MarkStepDone(startUnlockBoxSlotFTUE);
+    code = FTUEEventCode::OnClickStartUnlockBoxSlotFTUE;
+  } else if (!IsStepDone(startUnlockBoxSlotTheFirstTimeFTUE) && startUnlockBoxSlotTheFirstTimeFTUE) {
+    MarkStepDone(startUnlockBoxSlotTheFirstTimeFTUE);
+    code = FTUEEventCode::OnClickStartUnlockBoxTheFirstTime;
+  } else {
+    return;
+  }
+  SetInteractable(closeButton, true);
+  SetInteractable(packDockOpenByGem, true);
+  if (openNowBuyAds) openNowBuyAds->SetActive(true);
+  if (ftueHand) ftueHand->SetActive(false);
+  GameEventHandler::Invoke(code);
+}
+
+ENGINE_DESCRIBE(FTUESpawnGacha) {
+  REQUIRED(FTUEGacha);
+  FIELD(FTUE_Lootbox);
+  FIELD(eventSystem);
+  FIELD(textBox);
+}
+
+void FTUESpawnGacha::OnCreate() {
+  GameEventHandler::AddActionEvent(UnpackEventCode::OnUnpackStart, this, &FTUESpawnGacha::HideHint);
+  GameEventHandler::AddActionEvent(UnpackEventCode::OnUnpackDone, this, &FTUESpawnGacha::OnUnpackDone);
+  openPackAnimationSM = OpenPackAnimationSM::Instance();
+  if (openPackAnimationSM) {
+    openPackAnimationSM->OnMouseClicked.Add(this, &FTUESpawnGacha::HideHint);
+    openPackAnimationSM->OnSkipButtonClicked.Add(this, &FTUESpawnGacha::HideHint);
+  }
+}
+
+void FTUESpawnGacha::OnDestroy() {
+  // The opening is kept across scenes: it forgets this scene's listeners now.
+  if (openPackAnimationSM) {
+    openPackAnimationSM->OnMouseClicked.RemoveAll(this);
+    openPackAnimationSM->OnSkipButtonClicked.RemoveAll(this);
+  }
+}
+
+Routine FTUESpawnGacha::Begin() {
+  MarkStepDone(FTUE_Lootbox);
+  GameEventHandler::Invoke(UnpackEventCode::OnUnpackStart, nullptr, std::vector<Ref<GachaPack>>{FTUEGacha}, nullptr);
+  if (textBox) textBox->Show();
+  co_await Seconds(0.5f);
+  if (eventSystem) eventSystem->SetActive(true);
+}
+
+void FTUESpawnGacha::HideHint() {
+  if (textBox) textBox->Hide();
+}
+
+void FTUESpawnGacha::OnUnpackDone() {
+  HideHint();
+  if (std::exchange(loading_, true)) return;
+  SceneManager::LoadScene(SceneName::MainScene, SceneMode::Single, false, true);
+}
+
+}  // namespace qz

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "game/foundation/events/event_params.h"
+#include "game/foundation/prelude.h"
+
+namespace engine {
+class Button;
+}  // namespace engine
+
+namespace qz {
+
+class CanvasGroupVisibility;
+class GachaPack;
+class OpenPackAnimationSM;
+class PPrefBoolVariable;
+
+/// On the popup of a docked box: during the two box lessons only its start-unlock button works, with a hand on it,
+/// until the player presses it once in each lesson.
+class FTUEStartUnlockBoxSlot : public Component {
+ private:
+  ENGINE_TYPE(FTUEStartUnlockBoxSlot, Component);
+  void OnCreate() override;
+  void OnFirstLesson();
+  void OnSecondLesson();
+  void OnStartUnlock();
+  static void SetInteractable(const Ref<Button>& button, bool interactable);
+
+  Ref<Button> packDockOpenByGem;
+  Ref<Button> closeButton;
+  Ref<Button> startUnlockBtn;
+  Ref<SceneObject> openNowBuyAds;
+  Ref<SceneObject> ftueHand;
+  Ref<PPrefBoolVariable> startUnlockBoxSlotFTUE;
+  Ref<PPrefBoolVariable> startUnlockBoxSlotTheFirstTimeFTUE;
+};
+
+/// The first pack's scene: opens one pack for the player, then loads the main scene.
+class FTUESpawnGacha : public Component {
+ private:
+  ENGINE_TYPE(FTUESpawnGacha, Component);
+  void OnCreate() override;
+  void OnStart() override { Start(Begin()); }
+  void OnDestroy() override;
+  Routine Begin();
+  void HideHint();
+  void OnUnpackDone();
+
+  Ref<GachaPack> FTUEGacha;
+  Ref<PPrefBoolVariable> FTUE_Lootbox;
+  Ref<SceneObject> eventSystem;  ///< Inactive until the opening has begun.
+  Ref<CanvasGroupVisibility> textBox;
+  Ref<OpenPackAnimationSM> openPackAnimationSM;
+  bool loading_ = false;
+};
+
+}  // namespace qz
