@@ -6,8 +6,10 @@
 #include "game/analytics/analytics_support.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/foundation/variables/ppref_variables.h"
+#include "game/framework/loading/loading_screen_ui.h"
 #include "game/home/dock/docker_button.h"
 #include "game/home/dock/docker_controller.h"
+#include "game/packs/dock/qz_pack_dock_ui.h"
 #include "game/season/model/season_pass_manager.h"
 #include "game/season/model/season_pass_so.h"
 #include "game/season/screen/season_mission_cell.h"
@@ -53,10 +55,12 @@ bool IsUnlocked() {
   return manager && manager->isUnlockSeasonPass();
 }
 
-/// Another lesson of the main screen holds the blocker: this one waits its turn.
+/// The lesson waits for the idle home screen: loaded, on the home tab, with no other lesson and no box popup up.
 bool AnotherLessonShows() {
   const auto director = FTUEMainScene::Instance();
-  return director && director->IsShowingFTUE();
+  const auto boxPopup = QZPackDockSlotInfoUI::Instance();
+  return !LoadingScreenUI::IS_LOADING_COMPLETE() || QZDockController::CurrentSelectedButtonType() != ButtonType::Main ||
+         (director && director->IsShowingFTUE()) || (boxPopup && boxPopup->IsShowing());
 }
 
 }  // namespace

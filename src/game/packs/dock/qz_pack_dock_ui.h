@@ -122,6 +122,7 @@ class QZPackDockSlotInfoUI : public Singleton<QZPackDockSlotInfoUI> {
 
   void Show(int slotIndex);
   void Hide();
+  bool IsShowing() const { return popup && popup->IsActiveSelf(); }
   void OnStartUnlockClicked();
   void OnOpenNowButtonClicked();
   void OnRewardGranted(const RewardGrantedEventData& data);
