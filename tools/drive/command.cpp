@@ -20,14 +20,15 @@ struct Shape {
       if (most == 0 && word.find_first_not_of("abcdefghijklmnopqrstuvwxyz-") == std::string_view::npos) {
         name.push_back(word);
       } else {
-        ++most;
+        // A last word such as [KEY=VALUE...] takes any number of words.
+        most = word.ends_with("...]") || word.ends_with("...") ? SIZE_MAX : most + 1;
         least += !word.starts_with('[');
       }
     }
   }
 
   bool Fits(const std::vector<Word>& words) const {
-    if (words.size() < name.size() + least || words.size() > name.size() + most) return false;
+    if (words.size() < name.size() + least || words.size() - name.size() > most) return false;
     return std::equal(name.begin(), name.end(), words.begin(),
                       [](std::string_view part, const Word& word) { return !word.quoted && word.text == part; });
   }

@@ -88,6 +88,31 @@ std::string OpenFile::ReadAll() {
   return bytes;
 }
 
+std::string OpenFile::ReadAt(uint64_t offset, size_t count) {
+  std::string bytes(count, '\0');
+  size_t done = 0;
+  while (done < count) {
+    const ssize_t read = Call("read", path_, [&] {
+      return ::pread(descriptor_, bytes.data() + done, count - done, static_cast<off_t>(offset + done));
+    });
+    if (read == 0) break;
+    done += static_cast<size_t>(read);
+  }
+  bytes.resize(done);
+  return bytes;
+}
+
+uint64_t OpenFile::Size() {
+  struct stat status{};
+  Call("measure", path_, [&] { return ::fstat(descriptor_, &status); });
+  return static_cast<uint64_t>(status.st_size);
+}
+
+void OpenFile::Truncate(uint64_t size) {
+  // Shrinking needs no room, so a full disk allows it.
+  WriteStep("truncate", path_, [&] { return ::ftruncate(descriptor_, static_cast<off_t>(size)); }, true);
+}
+
 void OpenFile::WriteAll(std::string_view bytes) {
   while (!bytes.empty()) {
     const auto written = WriteStep("write", path_, [&] { return ::write(descriptor_, bytes.data(), bytes.size()); });

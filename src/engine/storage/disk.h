@@ -26,7 +26,12 @@ class OpenFile {
   ~OpenFile();
 
   std::string ReadAll();
+  /// Up to `count` bytes from `offset` on, without moving the position of reads and writes.
+  std::string ReadAt(uint64_t offset, size_t count);
   void WriteAll(std::string_view bytes);
+  uint64_t Size();
+  /// Cuts the file to `size` bytes.
+  void Truncate(uint64_t size);
   void Sync();
   /// False when someone else holds the lock. It lasts until the file is closed, or the process dies.
   bool TryLock();

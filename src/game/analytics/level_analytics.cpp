@@ -16,7 +16,7 @@ void SendLevelEvent(const AnalyticsManager& manager, std::string_view logLine, v
   try {
     manager.LogEvent<Logger>(
         [&](Logger& logger) { (logger.*method)(levelIndex); },
-        [&](AnalyticsService& service) { service.SendEventLog(fallbackEvent, {{"level_index", Box(levelIndex)}}); });
+        [&](AnalyticsService& service) { service.SendEventLog(fallbackEvent, {{"level_index", levelIndex}}); });
   } catch (const std::exception& failure) {
     LogException(failure);
   }

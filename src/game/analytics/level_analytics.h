@@ -1,9 +1,10 @@
 #pragma once
 
 #include <functional>
-#include <map>
 
+#include "game/analytics/analytics_parameters.h"
 #include "game/foundation/prelude.h"
+#include "game/framework/logging/internal_logger.h"
 
 namespace qz {
 
@@ -11,9 +12,11 @@ namespace qz {
 /// events that it does not implement reach it as generic named events.
 class AnalyticsService : public Component {
  public:
-  virtual void SendEventLog(const std::string& eventKey, const std::map<std::string, Box>& additionData) = 0;
+  /// One generic named event with named parameters.
+  virtual void SendEventLog(const std::string& eventKey, const AnalyticsParameters& additionData) = 0;
 
   bool EnableAnalyticsLogging = true;  ///< When false, no manager gives it anything.
+  InternalLogger logger;               ///< Its own lines, in the engine log once switched on.
 
  private:
   ENGINE_TYPE(AnalyticsService, Component);

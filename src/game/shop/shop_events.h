@@ -6,8 +6,53 @@ namespace qz {
 
 class KV_IAPButton;
 class QZPartSO;
-enum class AdsType : int;
-enum class AdsLocation : int;
+
+/// The kinds of advertisement.
+ENGINE_ENUM(AdsType, Banner, Interstitial, Rewarded);
+
+/// Where an advertisement is shown; the name goes to the ads service. Interstitials start at 1000.
+ENGINE_ENUM(AdsLocation,
+    None,
+    RVFreeBoxIAPShop,
+    RVFreeBoxMainScreen,
+    RV_Multiplier_Rewards_Win_UI = 7,
+    RV_Revenge_Boss_Boss_Fight_UI,
+    RV_Revenge_Boss_Lose_Boss_UI,
+    RV_Claim_Boss_Win_Boss_UI,
+    RV_Claim_Boss_Inventory_UI,
+    RV_Free_Box_Main_UI,
+    RV_Upgrade_Card_Upgrade_Exchange_UI,
+    RV_Bonus_Card_Open_Box_UI,
+    RV_Speed_Up_Box_Slot_UI,
+    RV_Open_Now_Box_Slot_UI,
+    RV_Open_Now_Box_Slot_GameOver_UI,
+    RV_Recharge_Boss_Alert_Popup,
+    RV_Recharge_Boss_Build_UI,
+    RV_Recharge_Boss_Popup,
+    RV_Revive_Boss,
+    RV_Getskin,
+    RV_Daily_Offer,
+    RV_Hot_Offers,
+    RV_Trophy_Bypass,
+    RV_Link_Rewards,
+    RV_Keep_Win_Streak,
+    RV_Get_Back,
+    RV_Win_Streak_Premium,
+    RV_Get_Missing_Card,
+    RV_Buy_Garage,
+    RV_Skip_Mission,
+    RV_Claim_Double_Mission,
+    RV_Buy_Character,
+    RV_Free_Event_Ticket,
+    RV_Laddered_Offer,
+    RV_FreeSkill = 42,
+    IS_AfterExitingDualGameOverUI = 1000,
+    IS_AfterExitingBuildUI,
+    IS_AfterClickingClaimLaterBossUI,
+    IS_AfterClaimingTrophyRoadUI,
+    IS_AfterClaimingBossRewardUI,
+    IS_AfterClaimingWinStreakUI,
+    IS_AfterClickingLoseItKeepWinStreakUI = 1010);
 
 /// Advertisements.
 QZ_EVENT_CODES(AdvertisingEventCode,

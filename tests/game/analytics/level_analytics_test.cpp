@@ -13,8 +13,8 @@ namespace {
 class StartsOnly : public AnalyticsService, public LevelStartedEvent::ILogger {
  public:
   void LevelStarted(int levelIndex) override { trace += fmt::format("{} started {}; ", name, levelIndex); }
-  void SendEventLog(const std::string& key, const std::map<std::string, Box>& data) override {
-    trace += fmt::format("{} {} {}; ", name, key, data.at("level_index").As<int>());
+  void SendEventLog(const std::string& key, const AnalyticsParameters& data) override {
+    trace += fmt::format("{} {} {}; ", name, key, std::get<int>(data.at("level_index").held()));
   }
 
   static inline std::string trace;
