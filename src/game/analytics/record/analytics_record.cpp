@@ -163,6 +163,8 @@ AnalyticsRecord::Line& AnalyticsRecord::Line::Parameters(std::string_view key, c
 }
 
 void AnalyticsRecord::Line::Write() {
+  // While the stored progress cannot be read the game writes nothing at all, so as to leave the player's files alone.
+  if (Preferences::health() == Preferences::Health::Unreadable) return;
   RecordState& state = State();
   if (state.run == 0) {
     // The run is counted when it writes its first line; a stored count out of its range starts again from it.
