@@ -29,10 +29,12 @@ void SubstituteScalar(DataNode& node, const DataNode& values) {
       node = value;
       return remember(node);
     }
-    if ((value.IsScalar() || value.IsNull()) && text.find(Placeholder(name)) != std::string::npos) {
+    if (text.find(Placeholder(name)) == std::string::npos) continue;
+    // A list or map cannot stand inside a text: it stays a placeholder, and the failure it brings names the value.
+    if (value.IsScalar() || value.IsNull()) {
       text = ReplaceAll(std::move(text), Placeholder(name), value.IsNull() ? "" : value.AsText());
-      if (!given && !value.Place().empty()) given = &value;
     }
+    if (!given && !value.Place().empty()) given = &value;
   }
   node = DataNode::Literal(std::move(text)).PlacedAt(given ? *given : node);
   remember(node);

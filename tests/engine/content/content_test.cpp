@@ -249,6 +249,8 @@ TEST_F(ContentFormat, BadContentNamesFileLineAndRemedy) {
       {"data", "plating: {alloy: -2147483648}", "no member numbered"},
       {"data", "title: true", "expected a text, not true"},
       {"templates", "children: [{use: axle, with: {track: wide}}]", "(where templates/axle.yaml:3 uses it)"},
+      // A list given to a parameter that stands inside a text.
+      {"templates", "children: [{use: axle, with: {track: [1, 2]}}]", "(where templates/axle.yaml:3 uses it)"},
   };
   for (const auto& [folder, secondLine, message] : cases) {
     const std::string file = std::string(folder) + "/bad.yaml";
