@@ -12,7 +12,7 @@ struct LiveManager {
 template <class Logger>
 void SendLevelEvent(const AnalyticsManager& manager, std::string_view logLine, void (Logger::*method)(int),
                     const char* fallbackEvent, int levelIndex) {
-  LogInfo("{} {}", logLine, levelIndex);
+  manager.logger.Log(fmt::format("{} {}", logLine, levelIndex));
   try {
     manager.LogEvent<Logger>(
         [&](Logger& logger) { (logger.*method)(levelIndex); },

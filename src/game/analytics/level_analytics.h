@@ -44,6 +44,7 @@ class AnalyticsManager : public Component {
   }
 
   std::vector<Ref<AnalyticsService>> services;
+  InternalLogger logger;  ///< Where the level events say what they send, once switched on.
 
  private:
   ENGINE_TYPE(AnalyticsManager, Component);
