@@ -138,7 +138,9 @@ QZ_EVENT_CODES(LogFirebaseEventCode,
     (PlayScreenReached, int, std::string, std::string, std::string, int),
     (BackwardsMove, std::string),  // [match type text]
     (ShopMenuReached),
-    (ItemsAvailableUpgradeChange),
+    // empty after an equip; the upgrade costs of the part lists and of the equipped parts after a card change
+    (ItemsAvailableUpgradeChange, Omittable<int>, Omittable<int>, Omittable<int>, Omittable<int>, Omittable<int>,
+     Omittable<int>, Omittable<int>),
     // 11 slots: 0 and 9 are texts, the others ints
     (SeasonMenuReached, std::string, int, int, int, int, int, int, int, int, std::string, int),
     // 7 slots: 0, 4 and 5 are texts, the others ints

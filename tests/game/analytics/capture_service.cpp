@@ -1,0 +1,7 @@
+#include "capture_service.h"
+
+namespace qz {
+
+ENGINE_DESCRIBE(CaptureService) {}
+
+}  // namespace qz
