@@ -11,7 +11,7 @@
 #include "game/analytics/families/resource_ad_iap.h"
 #include "game/analytics/families/shooter_families.h"
 #include "game/analytics/level_analytics.h"
-#include "game/shop/ads_types.h"
+#include "game/shop/shop_events.h"
 
 namespace qz {
 

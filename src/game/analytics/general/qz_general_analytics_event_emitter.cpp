@@ -5,7 +5,6 @@
 
 #include "game/analytics/families/resource_ad_iap.h"
 #include "game/foundation/events/game_event_handler.h"
-#include "game/shop/ads_types.h"
 #include "game/shop/iap/iap_product_so.h"
 #include "game/shop/iap/kv_iap_button.h"
 #include "game/shop/shop_events.h"

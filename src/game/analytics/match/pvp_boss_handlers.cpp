@@ -15,8 +15,8 @@
 #include "game/foundation/variables/ppref_variables.h"
 #include "game/items/parts/qz_chassis_so.h"
 #include "game/match/matchmaking/rps_calculator_so.h"
-#include "game/shop/ads_types.h"
 #include "game/shop/iap/iap_product_so.h"
+#include "game/shop/shop_events.h"
 
 namespace qz {
 

@@ -8,7 +8,7 @@
 #include "game/economy/resource_location.h"
 #include "game/home/mode_variable.h"
 #include "game/match/mode.h"
-#include "game/shop/ads_types.h"
+#include "game/shop/shop_events.h"
 
 namespace qz {
 
