@@ -80,7 +80,10 @@ void CameraDirector::OnLateFrame() {
     view = &shot == &shots_.front() ? shot.pose : Lerp(view, shot.pose, shot.blend.Weight(shot.elapsed));
   }
   object()->SetPose(view.position, view.rotation);
-  if (const Ref<Camera> camera = Get<Camera>()) camera->fieldOfView = view.fieldOfView;
+  if (const Ref<Camera> camera = Get<Camera>()) {
+    camera->fieldOfView = view.fieldOfView;
+    camera->lensShift = view.lensShift;
+  }
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@ struct CameraPose {
   Vec3 position;
   Quat rotation;
   float fieldOfView = 60.f;  ///< Vertical, in degrees.
+  Vec2 lensShift;            ///< As `Lens::lensShift`.
 };
 
 /// Blends pitch, yaw and roll each by itself, so that the horizon stays level between two level cameras.

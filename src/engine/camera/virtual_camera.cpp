@@ -54,6 +54,7 @@ ENGINE_DESCRIBE(VirtualCamera) {
   ORDER(late_order::kVirtualCameras);
   FIELD(priority);
   FIELD(fieldOfView);
+  FIELD(lensShift);
   FIELD(follow);
   FIELD(followMode);
   FIELD(followOffset);
@@ -165,7 +166,8 @@ CameraPose VirtualCamera::Pose() const {
   const float strength = noiseStrength_ * noise.amplitudeGain;
   const Vec3 stray = object()->DirectionToWorld(Wobble(noisePhase_, 0.f) * noise.position * strength);
   return {object()->Position() + stray + CameraImpulseSource::Displacement() * impulseGain,
-          object()->Rotation() * FromEuler(Wobble(noisePhase_, 20.f) * noise.rotation * strength), fieldOfView};
+          object()->Rotation() * FromEuler(Wobble(noisePhase_, 20.f) * noise.rotation * strength), fieldOfView,
+          lensShift};
 }
 
 }  // namespace engine

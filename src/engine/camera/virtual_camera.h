@@ -48,6 +48,7 @@ class VirtualCamera : public Component {
 
   int priority = 10;
   float fieldOfView = 60.f;  ///< Vertical, in degrees.
+  Vec2 lensShift;            ///< As `Lens::lensShift`.
 
   Ref<SceneObject> follow;
   FollowMode followMode = FollowMode::Yaw;

@@ -22,12 +22,19 @@ Vec2 HalfSizeAt(const Camera& camera, float distance) {
 
 }  // namespace
 
+Vec2 Camera::Shift() const {
+  // As the projection holds it.
+  const Mat4 projection = Projection(Aspect());
+  return 0.5f * (orthographic ? Vec2(projection[3][0], projection[3][1]) : Vec2(projection[2][0], projection[2][1]));
+}
+
 ENGINE_DESCRIBE(Camera) {
   FIELD(fieldOfView);
   FIELD(orthographic);
   FIELD(orthographicSize);
   FIELD(nearClip);
   FIELD(farClip);
+  FIELD(lensShift);
   FIELD(clear);
   FIELD(background);
   FIELD(layers);
@@ -59,11 +66,11 @@ View Camera::CurrentView() const {
 Vec3 Camera::WorldToViewport(Vec3 point) const {
   const Vec3 local = Inverse(object()->Rotation()) * (point - object()->Position());
   if (!orthographic && std::abs(local.z) < 1e-6f) return kZero;  // Beside the lens there is no image.
-  return {Vec2(local) / HalfSizeAt(*this, local.z) * 0.5f + 0.5f, local.z};
+  return {Vec2(local) / HalfSizeAt(*this, local.z) * 0.5f + 0.5f + Shift(), local.z};
 }
 
 Vec3 Camera::ViewportToWorld(Vec3 point) const {
-  const Vec3 local((Vec2(point) * 2.f - 1.f) * HalfSizeAt(*this, point.z), point.z);
+  const Vec3 local(((Vec2(point) - Shift()) * 2.f - 1.f) * HalfSizeAt(*this, point.z), point.z);
   return object()->Position() + object()->Rotation() * local;
 }
 
@@ -71,7 +78,7 @@ Vec3 Camera::WorldToScreen(Vec3 point) const { return WorldToViewport(point) * V
 Vec3 Camera::ScreenToWorld(Vec3 point) const { return ViewportToWorld(point / Vec3(PixelSize(), 1.f)); }
 
 Ray Camera::ViewportRay(Vec2 point) const {
-  const Vec2 slope = orthographic ? Vec2(0.f) : (point * 2.f - 1.f) * HalfSizeAt(*this, 1.f);
+  const Vec2 slope = orthographic ? Vec2(0.f) : ((point - Shift()) * 2.f - 1.f) * HalfSizeAt(*this, 1.f);
   return {ViewportToWorld(Vec3(point, nearClip)), object()->Rotation() * Normalized(Vec3(slope, 1.f))};
 }
 

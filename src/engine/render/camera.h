@@ -47,6 +47,8 @@ class Camera : public Component, public Lens {
 
  private:
   ENGINE_TYPE(Camera, Component);
+  /// The lens shift, within its limits.
+  Vec2 Shift() const;
   void OnEnable() override;
   void OnDisable() override;
 };

@@ -35,14 +35,20 @@ Mat4 Lens::Projection(float aspect) const {
   Mat4 projection(0.f);
   projection[0][0] = 1.f / (halfHeight * Held(aspect, 1e-4f, 1e4f));
   projection[1][1] = 1.f / halfHeight;
+  const Vec2 shift = 2.f * Vec2(Held(lensShift.x, -1.f, 1.f), Held(lensShift.y, -1.f, 1.f));
   if (orthographic) {
     projection[2][2] = 2.f / (farZ - nearZ);
     projection[3][2] = -(farZ + nearZ) / (farZ - nearZ);
     projection[3][3] = 1.f;
+    projection[3][0] = shift.x;
+    projection[3][1] = shift.y;
   } else {
     projection[2][2] = (farZ + nearZ) / (farZ - nearZ);
     projection[3][2] = -2.f * farZ * nearZ / (farZ - nearZ);
     projection[2][3] = 1.f;
+    // The depth divides these too: the whole picture moves, at every distance.
+    projection[2][0] = shift.x;
+    projection[2][1] = shift.y;
   }
   return projection;
 }

@@ -38,6 +38,9 @@ struct Lens {
   float orthographicSize = 5.f;  ///< Half the height.
   float nearClip = 0.3f;
   float farClip = 1000.f;
+  /// Moves the picture under the lens, in fractions of its width and height: at y 0.1 what lies straight ahead shows
+  /// a tenth of the height above the middle, as where controls cover the bottom of the screen.
+  Vec2 lensShift;
 
   /// Values that would give no picture are held within working limits.
   Mat4 Projection(float aspect) const;

@@ -34,6 +34,30 @@ TEST_F(RenderTest, ConversionsAgreeWithEachOther) {
   }
 }
 
+// A shifted lens moves what is drawn and where the conversions say it is by the same amount, near and far.
+TEST_F(RenderTest, AShiftedLensMovesThePictureAndTheConversionsAlike) {
+  SpawnShape("{box: 1}", kFlatRed);
+  for (const bool orthographic : {false, true}) {
+    SCOPED_TRACE(orthographic ? "orthographic" : "perspective");
+    camera->orthographic = orthographic;
+    camera->lensShift = {0.f, 0.f};
+    EXPECT_TRUE(Looks(CaptureScreen().Pixel(60, 80), kRed));
+    camera->lensShift = {0.25f, 0.25f};
+    const Vec3 centre = camera->WorldToScreen(kZero);
+    EXPECT_NEAR(centre.x, 90.f, 0.5f);
+    EXPECT_NEAR(centre.y, 120.f, 0.5f);
+    const Bitmap picture = CaptureScreen();
+    EXPECT_TRUE(Looks(picture.Pixel(90, 120), kRed));
+    EXPECT_TRUE(Looks(picture.Pixel(60, 80), kBlack));
+    for (const Vec3& point : {Vec3(3.f, -2.f, 4.f), Vec3(-1.f, 1.f, 20.f)}) {
+      const Vec3 onScreen = camera->WorldToScreen(point);
+      EXPECT_LT(Distance(camera->ScreenToWorld(onScreen), point), 1e-3f);
+      const Ray ray = camera->ScreenRay(onScreen);
+      EXPECT_LT(Distance(ray.PointAt(Distance(ray.origin, point)), point), 1e-3f);
+    }
+  }
+}
+
 TEST_F(RenderTest, EdgesAreSmoothedAndFlatAreasKeptExact) {
   SpawnShape("{box: [4, 4, 1]}", "{color: FFFFFF, unlit: true}")->object()->SetEuler({0.f, 0.f, 12.f});
   const Bitmap picture = CaptureScreen();
