@@ -148,14 +148,18 @@ DRIVE_COMMAND("mark pref KEY", "notes the number a preference holds now, for `ex
   driver.Get<PreferenceMarks>().marks[arguments.Text(0)] = NumberOf(driver, arguments.Text(0));
 }
 
-DRIVE_COMMAND("expect gain KEY N", "fails unless the preference rose by N since its `mark pref`") {
+DRIVE_COMMAND(
+    "expect gain KEY N [M]",
+    "fails unless the preference rose by N since its `mark pref`, or by N to M, for a prize drawn at random") {
   const auto& marks = driver.Get<PreferenceMarks>().marks;
   const auto mark = marks.find(arguments.Text(0));
   if (mark == marks.end()) Fail("it has no mark");
-  const auto wanted = ReadAs<double>(arguments.Text(1));
-  if (!wanted) Fail("{} is no number", arguments.Text(1));
+  const auto least = ReadAs<double>(arguments.Text(1));
+  if (!least) Fail("{} is no number", arguments.Text(1));
+  const auto most = arguments.size() > 2 ? ReadAs<double>(arguments.Text(2)) : least;
+  if (!most) Fail("{} is no number", arguments.Text(2));
   const double gain = NumberOf(driver, arguments.Text(0)) - mark->second;
-  if (gain != *wanted) Fail("it rose by {}", gain);
+  if (gain < *least || gain > *most) Fail("it rose by {}", gain);
 }
 
 DRIVE_COMMAND("hash", "prints a hash of every object's pose, the preferences and the random source") {

@@ -2,6 +2,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/text/text.h"
+#include "engine/ui/ui_group.h"
 #include "game/foundation/helpers/ui/text_helpers.h"
 
 namespace qz {
@@ -10,6 +11,17 @@ ENGINE_DESCRIBE(VORoviColor) { REQUIRED(graphic); }
 
 void VORoviColor::SetAnimationCallBack() {
   AnimationCallBack = [this](float t) { graphic->SetColor(ValueAt(t)); };
+  VORovi::SetAnimationCallBack();
+}
+
+ENGINE_DESCRIBE(VORoviGroupAlpha) { REQUIRED(group); }
+
+void VORoviGroupAlpha::SetAnimationCallBack() {
+  AnimationCallBack = [this](float t) {
+    const float alpha = Clamp01(ValueAt(t));
+    group->SetAlpha(alpha);
+    group->SetInteractable(alpha >= 1.f);
+  };
   VORovi::SetAnimationCallBack();
 }
 

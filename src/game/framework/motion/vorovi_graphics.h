@@ -5,6 +5,7 @@
 namespace engine {
 class Graphic;
 class Text;
+class UiGroup;
 }  // namespace engine
 
 namespace qz {
@@ -18,6 +19,17 @@ class VORoviColor : public VORovi<Color> {
   ENGINE_TYPE(VORoviColor, VORovi<Color>);
 
   Ref<Graphic> graphic;
+};
+
+/// Fades a group of interface elements in or out, taking its input with it: it answers touches only once fully shown.
+class VORoviGroupAlpha : public VORovi<float> {
+ protected:
+  void SetAnimationCallBack() override;
+
+ private:
+  ENGINE_TYPE(VORoviGroupAlpha, VORovi<float>);
+
+  Ref<UiGroup> group;
 };
 
 /// Counts a number up or down in a text, as its short form; the count never passes its ends.

@@ -12,7 +12,9 @@
 #include "game/analytics/analytics_events.h"
 #include "game/economy/wallet.h"
 #include "game/foundation/events/game_event_handler.h"
+#include "game/foundation/helpers/ui/text_helpers.h"
 #include "game/framework/motion/vorovi.h"
+#include "game/framework/motion/vorovi_graphics.h"
 #include "game/framework/sound/sound_manager.h"
 #include "game/framework/sound_ids.h"
 #include "game/framework/view/confetti_particle_ui.h"
@@ -112,6 +114,31 @@ void Play(EnumValue sound) {
   if (const auto sounds = SoundManager::Instance()) sounds->PlaySFX(sound, 1.f);
 }
 
+/// Moves `moved` under `container`, centred on `over` with its size, so that it can travel above everything else.
+void LiftOver(const Ref<UiRect>& moved, const Ref<UiRect>& over, const Ref<UiRect>& container) {
+  const Rect bounds = over->BoundsIn(*container->object());
+  moved->object()->SetParent(container->object());
+  moved->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+  moved->SetPivot({0.5f, 0.5f});
+  moved->SetSizeDelta(bounds.Size());
+  moved->SetAnchoredPosition(bounds.Center() - container->LocalRect().Center());
+}
+
+/// Where `rect` would stand, and how large, lifted under `container`.
+std::pair<Vec2, Vec2> PlaceIn(const Ref<UiRect>& rect, const Ref<UiRect>& container) {
+  const Rect bounds = rect->BoundsIn(*container->object());
+  return {bounds.Center() - container->LocalRect().Center(), bounds.Size()};
+}
+
+/// Moves and resizes a lifted rectangle, linearly.
+void Travel(const Ref<UiRect>& rect, Vec2 position, Vec2 size, float duration) {
+  const Vec2 fromPosition = rect->anchoredPosition(), fromSize = rect->sizeDelta();
+  tween::Value(rect->object(), 0.f, 1.f, duration, [rect, fromPosition, fromSize, position, size](float t) {
+    rect->SetAnchoredPosition(Lerp(fromPosition, position, t));
+    rect->SetSizeDelta(Lerp(fromSize, size, t));
+  });
+}
+
 }  // namespace
 
 void LeaguePromotionUI::Initialize(int current, int next) {
@@ -139,6 +166,13 @@ void LeaguePromotionUI::PlayGetPromotedAnimation(int current, int next) {
   Start(PlayGetPromotedAnimation_CR(current, next));
 }
 
+Ref<VORoviTween> LeaguePromotionUI::Phase(int phase) const {
+  if (m_PhaseAnimControllers.empty()) return nullptr;
+  const size_t index =
+      std::clamp<size_t>(static_cast<size_t>(std::max(phase - 1, 0)), 0, m_PhaseAnimControllers.size() - 1);
+  return m_PhaseAnimControllers[index].As<VORoviTween>();
+}
+
 Routine LeaguePromotionUI::PlayGetPromotedAnimation_CR(int current, int next) {
   tappable = false;
   co_await NextFrame();  // The cards are made when the popup starts.
@@ -158,25 +192,71 @@ Routine LeaguePromotionUI::PlayGetPromotedAnimation_CR(int current, int next) {
   const int clampedNext = std::clamp(next, 0, count - 1);
   const LeagueDivision& currentDivision = league->divisions()[std::clamp(current, 0, count - 1)];
   const LeagueDivision& nextDivision = league->divisions()[clampedNext];
-  if (m_PhaseAnimControllers.size() > 0 && m_PhaseAnimControllers[0]) m_PhaseAnimControllers[0]->SetToEnd();
-  if (m_PhaseAnimControllers.size() > 1 && m_PhaseAnimControllers[1]) m_PhaseAnimControllers[1]->SetToStart();
+  if (const auto phase = Phase(1)) phase->SetToEnd();
+  if (const auto phase = Phase(2)) phase->SetToStart();
   for (size_t i = 0; i < m_DivisionUIs.size(); ++i) {
     m_DivisionUIs[i]->Initialize(league->divisions()[i], LeagueDataSO::GetStatus(static_cast<int>(i), current));
+    if (const auto shown = m_DivisionUIs[i]->visibilityAnim()) shown->SetToEnd();
     m_DivisionUIs[i]->FadeIn(0);
   }
   co_await Seconds(0.5f);
   const bool hasNext = current < static_cast<int>(m_DivisionUIs.size()) - 1;
   if (hasNext) {
+    // The frame of the finished division leaves it for the next one.
+    if (const auto frame = m_DivisionUIs[current]->selectionFrameRectTransform()) {
+      const Ref<SceneObject> moving = Instantiate(frame->object(), frame->object()->Parent());
+      moving->SetActive(true);
+      const Ref<UiRect> rect = UiRect::Of(moving);
+      LiftOver(rect, frame, m_Container);
+      movingFrame = moving;
+      tween::PunchScale(moving, Vec3(-0.15f), 0.75f, 4, 1.f);
+      // The next card's frame stands where this one does on its own card.
+      const Vec2 step = PlaceIn(m_DivisionUIs[next]->rectTransform(), m_Container).first -
+                        PlaceIn(m_DivisionUIs[current]->rectTransform(), m_Container).first;
+      Travel(rect, rect->anchoredPosition() + step, rect->sizeDelta(), 0.5f);
+    }
     Play(QZSFX::UIPromotedDivision);
     m_DivisionUIs[current]->UpdateStatus(LeagueStatus::Upcoming);
-    if (const auto frame = m_DivisionUIs[current]->selectionFrameRectTransform()) {
-      tween::PunchScale(frame->object(), Vec3(-0.15f), 0.75f, 4, 1.f);
-    }
     co_await Seconds(0.75f);
     m_DivisionUIs[next]->UpdateStatus(LeagueStatus::Present);
+    if (movingFrame) {
+      movingFrame->SetActive(false);
+      Destroy(movingFrame);
+    }
   }
-  co_await Seconds(0.4f);
+  // A copy of the new division's card stays while the others fade, and lends its badge to the new division's view.
+  const Ref<DivisionUI> source = m_DivisionUIs[clampedNext];
+  const Ref<SceneObject> copy = Instantiate(source->object(), m_Container->object());
+  badgeCopy = copy;
+  const Ref<DivisionUI> copyCard = copy->Get<DivisionUI>();
+  LiftOver(UiRect::Of(copy), source->rectTransform(), m_Container);
+  if (const auto shown = copyCard ? copyCard->visibilityAnim() : nullptr) shown->SetToEnd();
+  for (const auto& card : m_DivisionUIs) card->FadeOut(0.25f);
+  if (const auto phase = Phase(1)) {
+    phase->InversePlay();
+    co_await Until([phase] { return !phase->IsPlaying(); });
+  }
+  if (copyCard) copyCard->FadeOut(0.25f);
+  if (const auto icon = copyCard ? copyCard->iconImage() : nullptr) {
+    const Ref<UiRect> iconRect = UiRect::Of(icon->object());
+    LiftOver(iconRect, iconRect, m_Container);
+    icon->object()->SetSiblingIndex(m_Container->object()->ChildCount() - 3);
+    badgeIcon = icon->object();
+    if (m_TargetDivisionBadgeRectTransform) {
+      const auto [position, size] = PlaceIn(m_TargetDivisionBadgeRectTransform, m_Container);
+      Travel(iconRect, position, size, 0.75f);
+    }
+  }
   Play(QZSFX::UIBadgeMoves);
+  co_await Seconds(0.75f);
+
+  const std::string name = nextDivision.displayName();
+  m_TitleText->SetText(Localization::Translate(
+      hasNext ? m_PromotedToNextDivisionLocalizedString.key : m_YouCompletedFinalDivisionLocalizedString.key,
+      {{"NewDivision", name}, {"FinalDivision", name}}));
+  if (m_BestRewardText) {
+    m_BestRewardText->SetText(Localization::Translate("League_NewDivisionBestReward", {{"NewDivision", name}}));
+  }
   if (hasNext) {
     if (m_LeagueRewardUI) {
       if (const RewardGroupInfo* best = nextDivision.bestRewardInfo())
@@ -185,23 +265,22 @@ Routine LeaguePromotionUI::PlayGetPromotedAnimation_CR(int current, int next) {
     if (m_NewDivisionInfo) m_NewDivisionInfo->SetActive(true);
     const Ref<Text> players = m_NumOfPlayersText;
     const float size = players->fontSize();
+    players->SetText(ToRoundedText(currentDivision.m_PlayerPoolCount));
     players->SetFontSize(size * 1.4f);
     tween::Value(players->object(), static_cast<float>(currentDivision.m_PlayerPoolCount),
                  static_cast<float>(nextDivision.m_PlayerPoolCount), 2.5f,
-                 [players](float v) { players->SetText(std::to_string(static_cast<int>(std::lround(v)))); });
+                 [players](float v) { players->SetText(ToRoundedText(static_cast<int>(std::lround(v)))); });
+    for (int punch = 0; punch < 10; ++punch) {
+      tween::DelayedCall(this, 0.25f * static_cast<float>(punch), [players] {
+        if (players) tween::PunchPosition(players->object(), Vec3(0, -10, 0), 0.25f, 5, 1.f);
+      });
+    }
     tween::DelayedCall(this, 2.5f, [players, size] {
       tween::Value(players->object(), size * 1.4f, size, 0.5f, [players](float v) { players->SetFontSize(v); });
     });
     Play(QZSFX::UIPlayerPool);
-  } else {
-    if (m_NewDivisionInfo) m_NewDivisionInfo->SetActive(false);
-  }
-  const std::string name = nextDivision.displayName();
-  m_TitleText->SetText(Localization::Translate(
-      hasNext ? m_PromotedToNextDivisionLocalizedString.key : m_YouCompletedFinalDivisionLocalizedString.key,
-      {{"NewDivision", name}, {"FinalDivision", name}}));
-  if (m_BestRewardText) {
-    m_BestRewardText->SetText(Localization::Translate("League_NewDivisionBestReward", {{"NewDivision", name}}));
+  } else if (m_NewDivisionInfo) {
+    m_NewDivisionInfo->SetActive(false);
   }
   if (m_PlayerModelRenderer && m_PlayerRawImage) {
     m_TempModelRenderer = Instantiate(m_PlayerModelRenderer, Vec3{5000, 0, 0}, Quat{1, 0, 0, 0});
@@ -212,8 +291,10 @@ Routine LeaguePromotionUI::PlayGetPromotedAnimation_CR(int current, int next) {
       m_PlayerRawImage->SetTexture(previewTexture);
     }
   }
-  if (m_PhaseAnimControllers.size() > 1 && m_PhaseAnimControllers[1]) m_PhaseAnimControllers[1]->Play();
-  co_await Seconds(0.6f);
+  if (const auto phase = Phase(2)) {
+    phase->Play();
+    co_await Until([phase] { return !phase->IsPlaying(); });
+  }
   if (const auto confetti = ConfettiParticleUI::Instance()) confetti->PlayFX();
   Play(QZSFX::UIConfettiTrumpet);
   tappable = true;
@@ -225,6 +306,8 @@ void LeaguePromotionUI::OnTap() {
   if (m_PlayerRawImage) m_PlayerRawImage->SetTexture(nullptr);
   DestroyAsset(previewTexture);
   if (m_TempModelRenderer) Destroy(m_TempModelRenderer);
+  if (badgeCopy) Destroy(badgeCopy);
+  if (badgeIcon) Destroy(badgeIcon);
 }
 
 }  // namespace qz

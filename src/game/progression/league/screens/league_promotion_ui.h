@@ -18,6 +18,7 @@ class DivisionUI;
 class LeagueRewardUI;
 class QZModelRenderer;
 class VORoviBase;
+class VORoviTween;
 
 /// Pays the reward of the player's final rank through the opening: no screen of its own, hidden once the opening is
 /// done. The reward is one claim of the week and division, paid once whatever stops the game.
@@ -58,6 +59,8 @@ class LeaguePromotionUI : public ComposeCanvasElementVisibilityController {
   ENGINE_TYPE(LeaguePromotionUI, ComposeCanvasElementVisibilityController);
   void OnStart() override;
   Routine PlayGetPromotedAnimation_CR(int current, int next);
+  /// The animation of phase 1 or 2, clamped to those authored; none when there are none.
+  Ref<VORoviTween> Phase(int phase) const;
   void OnTap();
 
   Ref<DivisionUI> m_DivisionUIPrefab;
@@ -79,6 +82,9 @@ class LeaguePromotionUI : public ComposeCanvasElementVisibilityController {
   Ref<SceneObject> m_TempModelRenderer;
   Ref<RenderTexture> previewTexture;
   std::vector<Ref<DivisionUI>> m_DivisionUIs;
+  Ref<SceneObject> movingFrame;  ///< The finished division's frame on its way to the next.
+  Ref<SceneObject> badgeCopy;    ///< The new division's card, lifted, and its badge once it flies.
+  Ref<SceneObject> badgeIcon;
   int currentIndex = 0;
   int nextIndex = 1;
   bool tappable = false;

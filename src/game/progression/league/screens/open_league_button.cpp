@@ -8,6 +8,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/ui_material.h"
 #include "engine/ui/ui_group.h"
 #include "engine/ui/ui_rect.h"
 #include "game/economy/currency_manager.h"
@@ -16,7 +17,10 @@
 #include "game/foundation/helpers/ui/tween_helpers.h"
 #include "game/foundation/timers/time_based_reward_so.h"
 #include "game/foundation/variables/ppref_variables.h"
+#include "game/framework/haptics/haptic_manager.h"
 #include "game/framework/helpers/qz_extension_methods.h"
+#include "game/framework/sound/sound_manager.h"
+#include "game/framework/sound_ids.h"
 #include "game/home/home_events.h"
 #include "game/packs/model/gacha_pack.h"
 #include "game/progression/league/league_data_so.h"
@@ -46,6 +50,7 @@ ENGINE_DESCRIBE(OpenLeagueButton) {
   REQUIRED(m_RankText_NoReward);
   FIELD(m_TimeLeftToResetLeague);
   FIELD(m_TimeLeftToNextLeague);
+  FIELD(m_MaskColorOnlyMaterial);
   FIELD(thumbnailImageSizeDict);
 }
 
@@ -54,6 +59,9 @@ Ref<Text> OpenLeagueButton::rankText() const { return m_HasReward ? m_RankText :
 void OpenLeagueButton::OnCreate() {
   if (m_ArrowImage) m_OriginalArrowAnchoredPos = UiRect::Of(m_ArrowImage)->anchoredPosition();
   if (m_ArrowCanvasGroup) m_ArrowCanvasGroup->SetAlpha(0);
+  for (const Ref<Graphic>& graphic : object()->GetAllInChildren<Graphic>(Inactive::Include)) {
+    if (!graphic.As<Text>()) graphics.emplace_back(graphic, graphic->material());
+  }
   GetOnStartShowEvent().Subscribe(this, [this] { m_IsShowing = true; });
   GetOnStartHideEvent().Subscribe(this, [this] { m_IsShowing = false; });
   GameEventHandler::AddActionEvent(PlayModePopup::Enable, this, [this] { Hide(); });
@@ -216,9 +224,33 @@ void OpenLeagueButton::PlayRankupAnim(float distance, float arrowMovingDuration,
 void OpenLeagueButton::PlayCrownAcquisitionAnim(float numOfCrowns) {
   const auto manager = CurrencyManager::Instance();
   if (manager && m_DailyTrophyAnimPoint) {
+    if (!flash && m_MaskColorOnlyMaterial) flash = CloneAsset(m_MaskColorOnlyMaterial);
     const Vec3 from{Screen::Size().x * 0.5f, Screen::Size().y * 0.5f, 0};
-    manager->PlayAcquireAnimation(CurrencyType::Crown, numOfCrowns, from, m_DailyTrophyAnimPoint->Position());
-    tween::PunchScale(object(), Vec3(0.1f), 0.25f, 5, 1.f);
+    manager->PlayAcquireAnimation(
+        CurrencyType::Crown, numOfCrowns, from, m_DailyTrophyAnimPoint->Position(),
+        [this] {
+          // All landed: each graphic wears its own material again.
+          for (const auto& [graphic, material] : graphics) {
+            if (graphic) graphic->SetMaterial(material);
+          }
+        },
+        [this](float) {
+          if (!flash) return;
+          flash->colorWeight = 0;
+          for (const auto& [graphic, material] : graphics) {
+            if (graphic) graphic->SetMaterial(flash);
+          }
+        },
+        [this](float) {
+          if (const auto sounds = SoundManager::Instance()) sounds->PlaySFX(GeneralSFX::UIFillUpPremiumCurrency, 1.f);
+          if (const auto haptics = HapticManager::Instance()) haptics->PlayFlashHaptic(HapticTypes::HeavyImpact);
+          tween::Kill(object(), true);
+          tween::PunchScale(object(), Vec3(0.1f), 0.25f, 5, 1.f);
+          if (!flash) return;
+          tween::Kill(flash, true);
+          const Ref<UiMaterial> material = flash;
+          tween::Value(material, 0.5f, 0.f, 0.25f, [material](float weight) { material->colorWeight = weight; });
+        });
   }
   m_LeagueDataSO->SetCrownChangedData(k_RankChangedDataKey, {0, 0});
 }

@@ -4,6 +4,8 @@
 #include "game/framework/visibility/compose_canvas_element_visibility_controller.h"
 
 namespace engine {
+class Graphic;
+class UiMaterial;
 class Button;
 class Image;
 class Text;
@@ -59,8 +61,12 @@ class OpenLeagueButton : public ComposeCanvasElementVisibilityController {
   Ref<Text> m_RankText_NoReward;
   Ref<Text> m_TimeLeftToResetLeague;
   Ref<Text> m_TimeLeftToNextLeague;
+  Ref<UiMaterial> m_MaskColorOnlyMaterial;        ///< Flashes the button's graphics as each crown lands.
   OrderedMap<int, float> thumbnailImageSizeDict;  ///< Edge of the reward's icon: 0 currency, 2 robot, 3 box.
 
+  /// Every graphic of the button but its texts, with the material it wears, gathered when created.
+  std::vector<std::pair<Ref<Graphic>, Ref<UiMaterial>>> graphics;
+  Ref<UiMaterial> flash;  ///< This button's own copy of the flash material.
   bool m_HasReward = false;
   bool m_IsShowing = false;
   Vec2 m_OriginalArrowAnchoredPos{};
