@@ -4,7 +4,11 @@
 #include <cmath>
 
 #include "engine/core/math/random.h"
+#include "game/boss/ladder/boss_chapter_so.h"
+#include "game/boss/ladder/boss_map_so.h"
+#include "game/boss/ladder/boss_so.h"
 #include "game/items/modules/reward_modules.h"
+#include "game/items/parts/qz_chassis_so.h"
 #include "game/items/parts/qz_part_manager_so.h"
 #include "game/items/parts/qz_part_so.h"
 #include "game/match/arenas/pvp_arena_so.h"
@@ -119,6 +123,84 @@ float CardUpgrades_UptoLevel_Specific_TargetCalculator::CalculateTarget(float am
                              static_cast<int>(std::trunc(_selectedWeapon->GetCurrentUpgradeLevel() + amountFactor)));
   _additionalDatas = {Box(_selectedWeapon), Box(level)};
   return 1;
+}
+
+namespace {
+
+/// Every boss of every chapter, in chapter and boss order.
+std::vector<Ref<BossSO>> AllBosses(const BossMapSO& map) {
+  std::vector<Ref<BossSO>> bosses;
+  for (const Ref<BossChapterSO>& chapter : map.chapterList) {
+    if (!chapter) continue;
+    for (const Ref<BossSO>& boss : chapter->bossList) {
+      if (boss) bosses.push_back(boss);
+    }
+  }
+  return bosses;
+}
+
+bool IsRobotClaimed(const BossSO& boss) { return boss.chassisSO && boss.chassisSO->IsClaimedRV(); }
+
+}  // namespace
+
+bool BossDefeats_Count_TargetCalculator::IsHaveValidTarget() {
+  _currentChapterUndefeatedBoss = _allNextChapterUndefeatedBoss = 0;
+  if (!_bossMapSO || _bossMapSO->chapterList.empty()) return false;
+  const int current = _bossMapSO->currentChapterIndex();
+  const auto& chapters = _bossMapSO->chapterList;
+  if (const Ref<BossChapterSO>& chapter = chapters[current])
+    _currentChapterUndefeatedBoss = chapter->bossCount() - chapter->currentBossIndex();
+  for (size_t i = static_cast<size_t>(current) + 1; i < chapters.size(); ++i) {
+    if (chapters[i]) _allNextChapterUndefeatedBoss += chapters[i]->bossCount();
+  }
+  return _currentChapterUndefeatedBoss + _allNextChapterUndefeatedBoss > 0;
+}
+
+float BossDefeats_Count_TargetCalculator::CalculateTarget(float amountFactor, float) {
+  return std::min(amountFactor, static_cast<float>(_currentChapterUndefeatedBoss + _allNextChapterUndefeatedBoss));
+}
+
+bool BossDefeats_Specific_TargetCalculator::IsHaveValidTarget() {
+  _additionalDatas.clear();
+  if (!_bossMapSO || _bossMapSO->chapterList.empty()) return false;
+  const int current = _bossMapSO->currentChapterIndex();
+  const auto& chapters = _bossMapSO->chapterList;
+  if (const Ref<BossChapterSO>& chapter = chapters[current]) {
+    if (const Ref<BossSO> boss = chapter->currentBossSO()) {
+      _additionalDatas.push_back(boss);
+      return true;
+    }
+  }
+  for (size_t i = static_cast<size_t>(current) + 1; i < chapters.size(); ++i) {
+    if (chapters[i] && chapters[i]->bossCount() >= 1 && chapters[i]->bossList[0]) {
+      _additionalDatas.push_back(chapters[i]->bossList[0]);
+      return true;
+    }
+  }
+  return false;
+}
+
+bool BossClaim_Count_TargetCalculator::IsHaveValidTarget() {
+  _unclaimedBossCount = 0;
+  if (!_bossMapSO) return false;
+  for (const Ref<BossSO>& boss : AllBosses(*_bossMapSO)) _unclaimedBossCount += !IsRobotClaimed(*boss);
+  return _unclaimedBossCount > 0;
+}
+
+float BossClaim_Count_TargetCalculator::CalculateTarget(float amountFactor, float) {
+  return std::min(amountFactor, static_cast<float>(_unclaimedBossCount));
+}
+
+bool BossClaim_Specific_TargetCalculator::IsHaveValidTarget() {
+  _unclaimedBosses.clear();
+  _additionalDatas.clear();
+  if (!_bossMapSO) return false;
+  for (const Ref<BossSO>& boss : AllBosses(*_bossMapSO)) {
+    if (!IsRobotClaimed(*boss)) _unclaimedBosses.push_back(boss);
+  }
+  if (_unclaimedBosses.empty()) return false;
+  _additionalDatas.push_back(Random().Pick(_unclaimedBosses));
+  return true;
 }
 
 }  // namespace qz

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/boss/ladder/boss_chapter_so.h"
+#include "game/boss/ladder/boss_map_so.h"
+#include "game/boss/ladder/boss_so.h"
 #include "game/economy/shop/initial_weapons_ab_test.h"
 #include "game/economy/wallet.h"
 #include "game/foundation/variables/ppref_variables.h"
@@ -10,6 +13,7 @@
 #include "game/items/parts/qz_part_so.h"
 #include "game/match/arenas/pvp_arena_so.h"
 #include "game/match/arenas/pvp_tournament_so.h"
+#include "game/missions/trackers/boss_trackers.h"
 #include "game/missions/trackers/currency_trackers.h"
 #include "game/missions/trackers/kill_trackers.h"
 #include "game/missions/trackers/match_trackers.h"
@@ -39,6 +43,7 @@ ENGINE_DESCRIBE(MissionSavedDataSO) {
   FIELD(_currentWinStreak);
   REQUIRED(_lastMissionNumber);
   REQUIRED(_tournamentSO);
+  FIELD(_bossMapSO);
   REQUIRED(_highestArenaSO);
   REQUIRED(_gachaPackManagerSO);
   REQUIRED(_frontPartManagerSO);
@@ -138,6 +143,18 @@ MissionTargetCalculator& MissionSavedDataSO::GetMissionTargetCalculator(MissionT
     case T::SpendCurrency_Count_Gems:
       made = std::make_shared<SpendCurrency_TargetCalculator>(gemsPerRewardedVideo);
       serves = {T::SpendCurrency_Count_Coins, T::SpendCurrency_Count_Gems};
+      break;
+    case T::BossDefeats_Count:
+      made = std::make_shared<BossDefeats_Count_TargetCalculator>(_bossMapSO);
+      break;
+    case T::BossDefeats_Specific:
+      made = std::make_shared<BossDefeats_Specific_TargetCalculator>(_bossMapSO);
+      break;
+    case T::BossClaim_Count:
+      made = std::make_shared<BossClaim_Count_TargetCalculator>(_bossMapSO);
+      break;
+    case T::BossClaim_Specific:
+      made = std::make_shared<BossClaim_Specific_TargetCalculator>(_bossMapSO);
       break;
     case T::CardUpgrades_UptoLevel_Specific:
       made = std::make_shared<CardUpgrades_UptoLevel_Specific_TargetCalculator>(
@@ -262,11 +279,30 @@ std::shared_ptr<MissionProgressTracker> MissionSavedDataSO::CreateMissionProgres
       return std::make_shared<Purchases_Count_Any_ProgressTracker>();
     case T::WatchRVs_Count_Any:
       return std::make_shared<WatchRVs_Count_Any_ProgressTracker>();
-    default:
-      // The two boss goals of a named boss come with the boss fights.
-      LogError("{}_Tracker is not implemented yet", EnumName(type));
-      return nullptr;
+    case T::BossDefeats_Specific:
+    case T::BossClaim_Specific: {
+      const Ref<BossSO> boss = this->boss(isDeserialize, objects);
+      if (!boss) return nullptr;
+      if (type == T::BossClaim_Specific) return std::make_shared<BossClaim_Specific_ProgressTracker>(boss);
+      return std::make_shared<BossDefeats_Specific_ProgressTracker>(boss, _bossMapSO);
+    }
   }
+  LogError("no tracker counts {}", EnumName(type));
+  return nullptr;
+}
+
+Ref<BossSO> MissionSavedDataSO::boss(bool isDeserialize, const std::vector<Box>& objects) const {
+  if (!isDeserialize) return ObjectAt<BossSO>(objects, 0);
+  // Stored by its key, which never changes; a boss that left the ladder names nothing.
+  const std::string key = TextAt(objects, 0);
+  if (!_bossMapSO || key.empty()) return nullptr;
+  for (const Ref<BossChapterSO>& chapter : _bossMapSO->chapterList) {
+    if (!chapter) continue;
+    for (const Ref<BossSO>& each : chapter->bossList) {
+      if (each && each->Key() == key) return each;
+    }
+  }
+  return nullptr;
 }
 
 std::shared_ptr<MissionData> MissionSavedDataSO::Clone(const MissionData& authored, bool asPrelude) {

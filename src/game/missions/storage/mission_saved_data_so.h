@@ -12,6 +12,8 @@
 
 namespace qz {
 
+class BossMapSO;
+class BossSO;
 class CurrentHighestArenaVariable;
 class PPrefBoolVariable;
 class PPrefIntVariable;
@@ -80,6 +82,8 @@ class MissionSavedDataSO : public SavedDataSO<MissionSavedData> {
  private:
   ENGINE_TYPE(MissionSavedDataSO, SavedDataSO<MissionSavedData>);
   std::shared_ptr<MissionData> Clone(const MissionData& authored, bool asPrelude);
+  /// The boss a condition names: the calculator's pick, or with `isDeserialize` the stored key.
+  Ref<BossSO> boss(bool isDeserialize, const std::vector<Box>& objects) const;
   /// Gives a new mission its number, from a stored counter that only grows, so no two ever share a claim.
   void Number(MissionData& mission);
 
@@ -89,6 +93,7 @@ class MissionSavedDataSO : public SavedDataSO<MissionSavedData> {
   Ref<PPrefIntVariable> _currentWinStreak;
   Ref<PPrefIntVariable> _lastMissionNumber;
   Ref<QZPvPTournamentSO> _tournamentSO;
+  Ref<BossMapSO> _bossMapSO;  ///< The ladder whose bosses the boss goals name.
   Ref<CurrentHighestArenaVariable> _highestArenaSO;
   Ref<QZGachaPackManagerSO> _gachaPackManagerSO;
   Ref<QZPartManagerSO> _frontPartManagerSO;
