@@ -119,6 +119,20 @@ void SaveFile::WriteChanges(const Contents& contents) const {
   WriteWithBackup(path_, encrypt ? cipher::Encrypt(json, SavePassword()) : json);
 }
 
+void SaveFile::DeleteAll() {
+  const fs::path folder = App::Config().dataDir / "saves";
+  std::error_code error;
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(folder, error)) {
+    if (entry.is_regular_file() || entry.is_symlink()) files.push_back(entry.path());
+  }
+  for (const fs::path& file : {LegacyKeyFile(), BackupOf(LegacyKeyFile())}) files.push_back(file);
+  for (const fs::path& file : files) {
+    fs::remove(file, error);
+    if (error) throw StorageError("cannot remove " + file.string() + ": " + error.message());
+  }
+}
+
 void SaveFile::RewriteLegacy() const {
   const Contents contents = ReadContents();
   if (contents.legacy) WriteChanges(contents);

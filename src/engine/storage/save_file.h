@@ -53,6 +53,9 @@ class SaveFile {
   void RewriteLegacy() const;
   /// Removes the file with all its keys.
   void Delete() const;
+  /// Removes every save file with its backup, and the old kept key: all that this layer writes. Other files of the
+  /// data folder stay. Throws `StorageError` when one cannot be removed.
+  static void DeleteAll();
   const std::filesystem::path& path() const { return path_; }
 
  private:

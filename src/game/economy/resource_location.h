@@ -37,6 +37,7 @@ ENGINE_ENUM(ResourceLocation,
     Purchase,
     AutoGenerate,
     LadderedOffer,
-    SkillOffer);
+    SkillOffer,
+    Cheat);  ///< The developer's cheat panel.
 
 }  // namespace qz

@@ -1,8 +1,11 @@
 // Time, and what happens to the phone around the game.
+#include <fstream>
+
 #include "drive/command.h"
 #include "engine/core/run_state.h"
 #include "engine/platform/phone/phone.h"
 #include "engine/render/screen.h"
+#include "engine/scene/application.h"
 #include "engine/storage/disk.h"
 
 namespace qz::drive {
@@ -72,3 +75,25 @@ DRIVE_COMMAND("size W H", "resizes the screen") {
 }
 
 }  // namespace qz::drive
+
+DRIVE_COMMAND("until quit [S]",
+              "waits until the game quits by itself; the next line starts it again on the same data") {
+  driver.BeginAction();
+  if (!driver.WaitUntil([] { return App::QuitRequested(); }, arguments.Seconds(0, kLongestWait))) {
+    Fail("the game did not quit");
+  }
+  driver.Quit();
+}
+
+DRIVE_COMMAND("put-file NAME T", "writes a file of the phone's owner into the game's data folder") {
+  const std::filesystem::path path = driver.options().dataDir / arguments.Text(0);
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream(path) << arguments.Text(1);
+}
+
+DRIVE_COMMAND("expect file NAME T", "fails unless the data folder holds the file with this text") {
+  std::ifstream in(driver.options().dataDir / arguments.Text(0));
+  if (!in) Fail("there is no file {}", arguments.Text(0));
+  const std::string text{std::istreambuf_iterator<char>(in), {}};
+  if (text != arguments.Text(1)) Fail("{} holds \"{}\"", arguments.Text(0), text);
+}
