@@ -34,10 +34,16 @@ void SplashScene::OnRemoteConfigReady() {
 
 void SplashScene::OnDefaultSkinsLoaded() {
   QZSkinAssetResourceManager::onLoadDefaultSkinsCompleted().Remove(this, &SplashScene::OnDefaultSkinsLoaded);
+  Start(OpenNext());
+}
+
+Routine SplashScene::OpenNext() {
+  co_await Until([] { return !SceneManager::IsLoadingScene(); });
   // Stored progress that cannot be read must not be taken for a new player's: that would show a veteran the first
   // fight, and what they then won would be lost. Nothing is written meanwhile; trying again starts the game anew.
-  if (Preferences::health() == Preferences::Health::Unreadable) return ShowUnreadableProgress();
-  if (m_BCFTUESO->FTUEFightPPref->value()) {
+  if (Preferences::health() == Preferences::Health::Unreadable) {
+    ShowUnreadableProgress();
+  } else if (m_BCFTUESO->FTUEFightPPref->value()) {
     LoadMainScene();
   } else {
     LoadFightingScene();

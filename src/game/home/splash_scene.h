@@ -25,6 +25,9 @@ class SplashScene : public Component {
   void OnStart() override;
   void OnRemoteConfigReady();
   void OnDefaultSkinsLoaded();
+  /// The splash may itself have come through the scene service, as a restart does: the next scene waits for that
+  /// load to be over, or the service would refuse it.
+  Routine OpenNext();
   void ShowUnreadableProgress();
   void OnTryAgain(const ClickedEventData& clicked);
 

@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include "drive/command.h"
+#include "drive/screen_view.h"
 #include "engine/core/run_state.h"
 #include "engine/platform/phone/phone.h"
 #include "engine/render/screen.h"
@@ -74,8 +75,6 @@ DRIVE_COMMAND("size W H", "resizes the screen") {
   if (driver.IsOpen()) Screen::SetSize(size.x, size.y);
 }
 
-}  // namespace qz::drive
-
 DRIVE_COMMAND("until quit [S]",
               "waits until the game quits by itself; the next line starts it again on the same data") {
   driver.BeginAction();
@@ -91,9 +90,11 @@ DRIVE_COMMAND("put-file NAME T", "writes a file of the phone's owner into the ga
   std::ofstream(path) << arguments.Text(1);
 }
 
-DRIVE_COMMAND("expect file NAME T", "fails unless the data folder holds the file with this text") {
+DRIVE_COMMAND("expect file NAME T", "fails unless the data folder holds the file, its text fitting T (* is anything)") {
   std::ifstream in(driver.options().dataDir / arguments.Text(0));
   if (!in) Fail("there is no file {}", arguments.Text(0));
   const std::string text{std::istreambuf_iterator<char>(in), {}};
-  if (text != arguments.Text(1)) Fail("{} holds \"{}\"", arguments.Text(0), text);
+  if (!Matches(text, arguments.Text(1))) Fail("{} holds \"{}\"", arguments.Text(0), text);
 }
+
+}  // namespace qz::drive

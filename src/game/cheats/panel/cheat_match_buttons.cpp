@@ -10,11 +10,7 @@
 #include "game/match/arenas/pvp_tournament_so.h"
 #include "game/match/arenas/qz_pvp_arena_so.h"
 #include "game/match/level/qz_level_controller.h"
-#include "game/match/match_events.h"
-#include "game/match/record/pvp_match.h"
-#include "game/match/record/qz_pvp_match_manager.h"
 #include "game/progression/identity/personal_info.h"
-#include "game/progression/identity/player_info.h"
 #include "game/robot/driving/car_physics.h"
 #include "game/robot/health/competitor.h"
 
@@ -30,11 +26,9 @@ void CheatWinPvPButton::OnDestroy() { m_WinButton->onClick.RemoveAll(this); }
 
 void CheatWinPvPButton::Win() {
   if (!levelController_) levelController_ = ObjectFindCache<QZLevelController>::Get();
+  // The victory alone ends the level as won. Telling the match of a leave as well, as a surrender does, would make
+  // the match count it as the player's defeat.
   if (levelController_) levelController_->SetVictory(true);
-  const Ref<QZPvPMatchManager> manager = ObjectFindCache<QZPvPMatchManager>::Get();
-  // Off a match there is nothing to leave: telling the match code of a leave then would name no match.
-  const std::shared_ptr<PvPMatch> match = manager ? manager->GetCurrentMatchOfPlayer() : nullptr;
-  if (match) GameEventHandler::Invoke(QZPvPEventCode::OnLeaveInMiddleOfMatch, match, match->GetOpponentInfo());
 }
 
 ENGINE_DESCRIBE(CheatFlipPlayer) {
