@@ -34,11 +34,19 @@ void SplashScene::OnRemoteConfigReady() {
 
 void SplashScene::OnDefaultSkinsLoaded() {
   QZSkinAssetResourceManager::onLoadDefaultSkinsCompleted().Remove(this, &SplashScene::OnDefaultSkinsLoaded);
-  Start(OpenNext());
+  if (SceneManager::IsLoadingScene()) {
+    Start(OpenNext());
+  } else {
+    OpenChosen();
+  }
 }
 
 Routine SplashScene::OpenNext() {
   co_await Until([] { return !SceneManager::IsLoadingScene(); });
+  OpenChosen();
+}
+
+void SplashScene::OpenChosen() {
   // Stored progress that cannot be read must not be taken for a new player's: that would show a veteran the first
   // fight, and what they then won would be lost. Nothing is written meanwhile; trying again starts the game anew.
   if (Preferences::health() == Preferences::Health::Unreadable) {

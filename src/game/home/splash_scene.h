@@ -28,6 +28,7 @@ class SplashScene : public Component {
   /// The splash may itself have come through the scene service, as a restart does: the next scene waits for that
   /// load to be over, or the service would refuse it.
   Routine OpenNext();
+  void OpenChosen();
   void ShowUnreadableProgress();
   void OnTryAgain(const ClickedEventData& clicked);
 

@@ -21,6 +21,7 @@
 #include "game/match/arenas/pvp_tournament_so.h"
 #include "game/match/arenas/qz_pvp_arena_so.h"
 #include "game/match/match_events.h"
+#include "game/progression/win_streak/win_streak_manager_so.h"
 #include "game/shop/piggy/piggy_bank_manager_so.h"
 #include "support/engine_test.h"
 
@@ -103,6 +104,17 @@ TEST_F(CheatButtons, ThePiggyBankCheatNeverOverfillsTheBank) {
   EXPECT_TRUE(bank->IsEnoughReward());
 }
 
+TEST_F(CheatButtons, TheStreakCheatsEndItsPeriodAndAddAWin) {
+  const auto streak = Content::Load<WinStreakManagerSO>("progression/win_streak/manager");
+  streak->ResetReward();
+  ASSERT_FALSE(streak->IsResetReward());
+  Press("StreakEnds");
+  EXPECT_TRUE(streak->IsResetReward());
+  const int wins = streak->CurrentStreak()->value();
+  Press("StreakWin");
+  EXPECT_EQ(streak->CurrentStreak()->value(), wins + 1);
+}
+
 TEST_F(CheatButtons, TheFreeBoxFieldTakesWholeSecondsOnly) {
   const auto timer = Content::Load<TimeBasedRewardSO>("shop/free_box");
   const auto field = panel->FindDescendant("FreeBoxSeconds")->Get<TextField>();
@@ -132,7 +144,7 @@ TEST_F(CheatButtons, SkipAllMarksEveryLessonDoneAndStartsAgain) {
   GameEventHandler::AddActionEvent(SceneManagementEventCode::OnStartLoadScene, panel.get(),
                                    [&loads](std::string destination) { loads.push_back(destination); });
   const auto bought = Content::Load<PPrefBoolVariable>("home/play_modes/ftue_pvp");  // Authored as done.
-  const auto fight = Content::Load<PPrefBoolVariable>("tutorial/bc_ftue_steps/fight");
+  const auto fight = Content::Load<PPrefBoolVariable>("tutorial/main_scene/bc_fight");
   ASSERT_TRUE(bought->initialValue());
   ASSERT_FALSE(fight->value());
   Press("SkipLessons");
