@@ -46,6 +46,11 @@ void DockerButton::TweenMinSize(Vec2 size) {
 void DockerButton::OnCreate() {
   if (buttonIcon) firstIconColor = buttonIcon->color();
   if (outlineImg) firstOutlineColor = outlineImg->color();
+  // The first change of size starts from the size that content gave.
+  if (layoutElement) {
+    minSize_ = {std::max(layoutElement->Measure(kHorizontal).min, 0.f),
+                std::max(layoutElement->Measure(kVertical).min, 0.f)};
+  }
 }
 
 Ref<DockerTab> DockerButton::GetDockerTab() {

@@ -77,9 +77,14 @@ void ResetEveryDay::OnFrame() {
 }
 
 std::string ResetEveryDay::CountdownText(bool withColour) const {
+  // Minutes round up, and a full hour of them carries over: just under five hours reads 5H 0M, never 4H 60M.
   const double hours = m_NextDayRewardSO->RemainingSpan().TotalHours();
-  const auto whole = static_cast<int>(std::floor(hours));
-  const auto minutes = static_cast<int>(std::ceil((hours - whole) * 60.0));
+  auto whole = static_cast<int>(std::floor(hours));
+  auto minutes = static_cast<int>(std::ceil((hours - whole) * 60.0));
+  if (minutes >= 60) {
+    whole += minutes / 60;
+    minutes %= 60;
+  }
   return FormatText(withColour ? "{0} <color=#FFFFFF>{1}H {2}M</color>" : "{0} {1}H {2}M", ResetIn(), whole, minutes);
 }
 
