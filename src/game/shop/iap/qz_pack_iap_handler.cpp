@@ -1,6 +1,8 @@
 #include "game/shop/iap/qz_pack_iap_handler.h"
 
 #include "engine/ui/ui_rect.h"
+#include "game/analytics/analytics_events.h"
+#include "game/analytics/analytics_support.h"
 #include "game/economy/currency_manager.h"
 #include "game/economy/wallet.h"
 #include "game/foundation/events/game_event_handler.h"
@@ -82,6 +84,10 @@ void QZPackIAPHandler::HandleProcessPurchase(Ref<IAPProductSO> product, bool pro
   });
   if (!transactionId_.empty()) tx.Claim(ClaimKey(transactionId_));
   if (!tx.Commit()) return;
+  // A purchase made now, not one the store hands back: from a popup of the main screen, or from the shop.
+  if (!processedWithoutButton) {
+    RaiseAnalytics(LogIAPEventCode::IAPPack, product, _IAPButton && _IAPButton->cartType() != CartType::shop);
+  }
 
   // The icons fly from the button that sold them, over counters that already hold the amounts.
   if (const auto manager = CurrencyManager::Instance(); manager && _IAPButton) {
