@@ -36,6 +36,8 @@ ENGINE_DESCRIBE(PlayModeGroup) {
   FIELD(visibility).Note("The whole play panel.");
   REQUIRED(selectModeUI);
   FIELD(battleBtn).Note("The play button.");
+  FIELD(modesBtn);
+  FIELD(handFTUEModes);
   FIELD(m_WinStreakBanner);
   FIELD(listModesBtn);
   FIELD(singleModeObject);
@@ -136,8 +138,10 @@ bool PlayModeGroup::isConditionSingleFTUE() const {
 }
 
 bool PlayModeGroup::isConditionBossFTUE() const {
-  return pPrefBoolBattleBossFightingUI && !pPrefBoolBattleBossFightingUI->value() && IsOn(pprefBoolFTUE_PVP) &&
-         requiredNumOfMedalsToUnlockBossMode && IsReached(requiredNumOfMedalsToUnlockBossMode);
+  // No lesson for a mode that the chooser does not offer.
+  return ModeButtonObject(Mode::Boss) && pPrefBoolBattleBossFightingUI && !pPrefBoolBattleBossFightingUI->value() &&
+         IsOn(pprefBoolFTUE_PVP) && requiredNumOfMedalsToUnlockBossMode &&
+         IsReached(requiredNumOfMedalsToUnlockBossMode);
 }
 
 bool PlayModeGroup::isConditionBattleRoyalFTUE() const {
@@ -242,6 +246,7 @@ void PlayModeGroup::OnBattle() {
 void PlayModeGroup::ShowModeUI() {
   isShowingModeUI = true;
   SetActive(handFTUEPlay, false);
+  SetActive(handFTUEModes, false);
   SetActive(handchoosenModeFTUE, false);
   const auto hint = [&](EnumValue code, Mode mode) {
     SetActive(handFTUEPlay, false);
@@ -303,15 +308,18 @@ void PlayModeGroup::OnClickButtonMain() {
 }
 
 void PlayModeGroup::OnMedalsChanged() {
+  // The way to a new mode is the chooser: the play button would only start another battle.
+  const Ref<Button> opener = modesBtn ? modesBtn : battleBtn;
+  const Ref<SceneObject> hand = modesBtn && handFTUEModes ? handFTUEModes : handFTUEPlay;
   if (isConditionBossFTUE()) {
-    SetActive(handFTUEPlay, true);
+    SetActive(hand, true);
     GameEventHandler::Invoke(LogFTUEEventCode::StartEnterBossUI);
-    GameEventHandler::Invoke(FTUEEventCode::OnPlayBattleButton, battleBtn ? battleBtn->object() : nullptr);
+    GameEventHandler::Invoke(FTUEEventCode::OnPlayBattleButton, opener ? opener->object() : nullptr);
   }
   if (isConditionBattleRoyalFTUE()) {
-    SetActive(handFTUEPlay, true);
+    SetActive(hand, true);
     GameEventHandler::Invoke(LogFTUEEventCode::StartPlayBattle);
-    GameEventHandler::Invoke(FTUEEventCode::OnPlayBattleButton, battleBtn ? battleBtn->object() : nullptr);
+    GameEventHandler::Invoke(FTUEEventCode::OnPlayBattleButton, opener ? opener->object() : nullptr);
   }
 }
 

@@ -73,6 +73,9 @@ class PlayModeGroup : public Component {
   Ref<CanvasGroupVisibility> visibility;
   Ref<CanvasGroupVisibility> selectModeUI;
   Ref<Button> battleBtn;
+  /// The button that opens the chooser: the lessons of new modes lift it, as the play button starts a battle at once.
+  Ref<Button> modesBtn;
+  Ref<SceneObject> handFTUEModes;
   Ref<SceneObject> m_WinStreakBanner;  ///< Only its rectangle is pressed with the duel's button.
   std::map<Mode, Ref<Button>> listModesBtn;
   Ref<SceneObject> singleModeObject;

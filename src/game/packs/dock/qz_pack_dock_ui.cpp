@@ -11,9 +11,11 @@
 #include "game/analytics/analytics_events.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/foundation/variables/ppref_variables.h"
+#include "game/framework/loading/loading_screen_ui.h"
 #include "game/packs/dock/pack_dock_open_by_gem_button.h"
 #include "game/packs/model/pack_extension_methods.h"
 #include "game/tutorial/bc_ftue_so.h"
+#include "game/tutorial/ftue_main_scene.h"
 #include "game/tutorial/tutorial_events.h"
 #include "game/tutorial/tutorial_flags.h"
 
@@ -75,6 +77,11 @@ Routine QZPackDockSlotUI::StartLessons() {
   co_await Seconds(0.05f);
   co_await Until([] { return static_cast<bool>(PackDockManager::Instance()); });
   PackDockManager::Instance()->onChanged.Add(this, &QZPackDockSlotUI::OnDockChangedForLessons);
+  // One lesson at a time: a lesson already up (the season's entry) goes first.
+  co_await Until([] {
+    const auto director = FTUEMainScene::Instance();
+    return LoadingScreenUI::IS_LOADING_COMPLETE() && !(director && director->IsShowingFTUE());
+  });
   const Ref<SceneObject> self = object();
   if (State() == PackDockSlotState::WaitingToUnlock) {
     if (!IsStepDone(clickOpenBoxSlotFTUE)) {
@@ -103,7 +110,11 @@ Routine QZPackDockSlotUI::StartLessons() {
   co_await CheckFirstOpenNextFrame();
 }
 
-void QZPackDockSlotUI::OnDockChangedForLessons() {
+void QZPackDockSlotUI::OnDockChangedForLessons() { Start(CheckSecondOpenNextFrame()); }
+
+Routine QZPackDockSlotUI::CheckSecondOpenNextFrame() {
+  // A frame later: the popup's start of the unlock changes the dock before its lesson piece records the step.
+  co_await NextFrame();
   if (SecondLessonAllowed() && IsStepDone(clickOpenBoxSlotTheFirstTimeFTUE) &&
       IsStepDone(startUnlockBoxTheFirstTimeSlot) && !IsStepDone(lootBoxSlotTheFirstTimeFTUE)) {
     if (State() == PackDockSlotState::Unlocking && !askedSecondOpen_) {
@@ -114,7 +125,7 @@ void QZPackDockSlotUI::OnDockChangedForLessons() {
       ShowHand(true);
     }
   }
-  Start(CheckFirstOpenNextFrame());
+  co_await CheckFirstOpenNextFrame();
 }
 
 Routine QZPackDockSlotUI::CheckFirstOpenNextFrame() {

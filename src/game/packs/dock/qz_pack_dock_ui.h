@@ -39,6 +39,7 @@ class QZPackDockSlotUI : public Component {
   // The two box lessons: the first docked box (lesson 1) and the first box won in a match (lesson 2).
   Routine StartLessons();
   void OnDockChangedForLessons();
+  Routine CheckSecondOpenNextFrame();
   Routine CheckFirstOpenNextFrame();
   void LessonsOnTap();
   bool SecondLessonAllowed() const;
