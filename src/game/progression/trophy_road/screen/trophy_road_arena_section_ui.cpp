@@ -107,11 +107,13 @@ void TrophyRoadArenaSectionUI::SetExpanding(bool expand) {
   }
 }
 
-TrophyRoadArenaSectionUI::MilestoneUI& TrophyRoadArenaSectionUI::AddMarker(float y, float amount, bool hideChildren) {
+TrophyRoadArenaSectionUI::MilestoneUI& TrophyRoadArenaSectionUI::AddMarker(float y, float amount, bool isSectionEnd) {
   const Ref<UiRect> clone = Instantiate(milestoneBase, milestoneBase->object()->Parent());
   clone->object()->SetActive(true);
-  if (hideChildren) {
+  if (isSectionEnd) {
+    // A section's ends only measure the road: the banners below and above say what they stand for.
     for (const auto& child : clone->object()->Children()) child->SetActive(false);
+    if (const auto pill = clone->object()->Get<Image>()) pill->SetEnabled(false);
   }
   MilestoneUI marker;
   marker.rectTransform = clone;
@@ -143,7 +145,7 @@ void TrophyRoadArenaSectionUI::Setup(Ref<TrophyRoadSO> road, int index) {
     }
   }
   h += spacing;
-  if (const auto* next = NextSection()) AddMarker(h, next->GetRequiredMedals(), false);
+  if (const auto* next = NextSection()) AddMarker(h, next->GetRequiredMedals(), true);
   fillBackground.SetHeight(h);
   SetHeight(h);
   SetupCardsTab();

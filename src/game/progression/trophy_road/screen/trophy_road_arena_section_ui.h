@@ -98,7 +98,7 @@ class TrophyRoadArenaSectionUI : public Component {
   Routine WaitForFillTween(Fill* fill, float target);
   Tween FillTween(Fill* fill, float target);
   void ClearTweens();
-  MilestoneUI& AddMarker(float y, float amount, bool hideChildren);
+  MilestoneUI& AddMarker(float y, float amount, bool isSectionEnd);
   const TrophyRoadSO::ArenaSection* SectionAt(int index) const;
 
   float spacing = 240;  ///< Canvas units between markers; also the banner's height.
