@@ -186,6 +186,24 @@ TEST_F(MatchAnalytics, DamagedCountsPlayOnWithOneWarning) {
   EXPECT_TRUE(WasLogged("counts on from 0"));
 }
 
+TEST_F(MatchAnalytics, TutorialStepsAreSentOnceByTheirStepNames) {
+  capture->Take();
+  GameEventHandler::Invoke(LogFTUEEventCode::StartPlaySingle);
+  GameEventHandler::Invoke(LogFTUEEventCode::StartPlaySingle);
+  GameEventHandler::Invoke(LogFTUEEventCode::StartReverse);
+  GameEventHandler::Invoke(LogFTUEEventCode::EndEnterBossUI);
+  GameEventHandler::Invoke(LogFTUEEventCode::EndEnterBossUI);
+  GameEventHandler::Invoke(LogFTUEEventCode::StartBuildTab);
+  GameEventHandler::Invoke(LogFTUEEventCode::StartPreludeSeason_Explore);
+  EXPECT_EQ(Calls("FTUEEvent."), (std::vector<std::string>{
+                                     R"(FTUEEvent.LogFTUEEvent(0, "PlaySingle", ""))",
+                                     R"(FTUEEvent.LogFTUEEvent(0, "Reverse", ""))",
+                                     R"(FTUEEvent.LogFTUEEvent(0, "EnterBossUI", ""))",
+                                     R"(FTUEEvent.LogFTUEEvent(1, "EnterBossUI", ""))",
+                                 }))
+      << "an end whose start never came logs the start first; the build tab and the prelude's steps send nothing";
+}
+
 TEST_F(MatchAnalytics, ADestroyedEmitterHearsNothing) {
   DestroyNow(emitter->object());
   RunFrames();
