@@ -21,7 +21,8 @@ struct IncludeDepth : Watcher {
 
 DRIVE_WATCHER(IncludeDepth);
 
-/// Blanks part words, except in quotes, where \" and \\ are escapes. A # that starts a word starts a comment.
+}  // namespace
+
 std::vector<Word> SplitWords(const std::string& line) {
   std::vector<Word> words;
   std::istringstream rest(line);
@@ -32,6 +33,8 @@ std::vector<Word> SplitWords(const std::string& line) {
   }
   return words;
 }
+
+namespace {
 
 void RunLines(Driver& driver, std::istream& lines, const std::filesystem::path& file) {
   std::string line;
