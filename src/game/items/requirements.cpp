@@ -114,7 +114,10 @@ ENGINE_DESCRIBE(Requirement_RewardedAd) {
 
 std::string Requirement_RewardedAd::ProgressKey() const { return "RewardedAdProgress_" + itemSO->guid(); }
 
-int Requirement_RewardedAd::progressRewardedAd() const { return Preferences::GetInt(ProgressKey()); }
+// A damaged count reads within its range.
+int Requirement_RewardedAd::progressRewardedAd() const {
+  return Clamp(Preferences::GetInt(ProgressKey()), 0, std::max(0, requiredRewardedAd));
+}
 
 void Requirement_RewardedAd::SetProgressRewardedAd(int watched) {
   Preferences::SetInt(ProgressKey(), Clamp(watched, 0, requiredRewardedAd));

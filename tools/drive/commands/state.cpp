@@ -144,6 +144,10 @@ DRIVE_COMMAND("expect pref KEY VALUE", "fails unless the preference holds that v
   }
 }
 
+DRIVE_COMMAND("expect unset KEY", "fails when the preference is set") {
+  if (const Preferences::Value* value = FindPreference(driver, arguments.Text(0))) Fail("it is {}", Show(*value));
+}
+
 DRIVE_COMMAND("mark pref KEY", "notes the number a preference holds now, for `expect gain`") {
   driver.Get<PreferenceMarks>().marks[arguments.Text(0)] = NumberOf(driver, arguments.Text(0));
 }

@@ -57,7 +57,8 @@ void MainSceneCameraController::OnCreate() {
   GameEventHandler::AddActionEvent(GarageEvent::Show, this, &MainSceneCameraController::FocusMain);
   GameEventHandler::AddActionEvent(MainSceneEventCode::OnClickButtonCharacter, this,
                                    &MainSceneCameraController::FocusShop);
-  GameEventHandler::AddActionEvent(GarageEvent::Hide, this, &MainSceneCameraController::FocusShop);
+  // The garage rooms open from the home screen and go back to it.
+  GameEventHandler::AddActionEvent(GarageEvent::Hide, this, &MainSceneCameraController::FocusMain);
 }
 
 void MainSceneCameraController::FocusMain() {

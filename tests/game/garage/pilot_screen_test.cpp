@@ -1,0 +1,129 @@
+#include "engine/storage/preferences.h"
+#include "engine/text/text.h"
+#include "engine/ui/controls/button.h"
+#include "game/analytics/analytics_events.h"
+#include "game/economy/currency_manager.h"
+#include "game/economy/currency_so.h"
+#include "game/economy/wallet.h"
+#include "game/foundation/events/game_event_handler.h"
+#include "game/garage/garage_events.h"
+#include "game/garage/pilots/character_so.h"
+#include "game/garage/pilots/character_system.h"
+#include "game/garage/pilots/character_ui.h"
+#include "game/shop/ads/rv_button_behavior.h"
+#include "support/engine_test.h"
+
+namespace qz {
+namespace {
+
+/// The shipped pilot screen and its stage, with a wallet.
+class PilotScreen : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Spawn("use: economy/currency_services");
+    stage = Spawn("use: garage/pilot_stage")->Get<CharacterMainScene>();
+  }
+  void Open() {
+    screen = Spawn("use: garage/pilot_screen")->Get<CharacterUI>();
+    RunFrames(2);
+    GameEventHandler::Invoke(CharacterUIEvent::Show);
+    RunFrames(2);
+  }
+  Ref<CharacterCell> Cell(std::string_view key) const {
+    for (const Ref<CharacterCell>& cell : screen->Cells()) {
+      if (cell->characterSO()->m_Key == key) return cell;
+    }
+    return nullptr;
+  }
+  static Ref<Button> Find(const Ref<CharacterCell>& cell, std::string_view path) {
+    return cell->object()->FindChild(path)->Get<Button>();
+  }
+  static std::string Chosen() { return Preferences::GetString("PlayerCharacter"); }
+  static void SetGems(float amount) {
+    const float now = CurrencyManager::Instance()->GetCurrencySO(CurrencyType::Premium)->value();
+    Wallet::Transaction set(ResourceLocation::None, "test");
+    if (amount > now) set.Acquire(CurrencyType::Premium, amount - now);
+    if (amount < now) set.Spend(CurrencyType::Premium, now - amount);
+    ASSERT_TRUE(set.Unreported().Commit());
+  }
+  std::string Text(std::string_view name) const {
+    return screen->object()->FindDescendant(name)->Get<engine::Text>()->text();
+  }
+
+  Ref<CharacterMainScene> stage;
+  Ref<CharacterUI> screen;
+};
+
+TEST_F(PilotScreen, OpensOnTheChosenPilotWithItsHeightInMetres) {
+  Open();
+  ASSERT_EQ(screen->Cells().size(), 8u);
+  EXPECT_TRUE(Cell("ace")->IsSelected());
+  EXPECT_FALSE(Cell("bolt")->IsSelected());
+  ASSERT_TRUE(stage->CurrentCharacter());
+  EXPECT_EQ(stage->CurrentCharacter()->CurrentState(), CharacterState::ReadyFight);
+  EXPECT_EQ(Text("Name"), "Ace");
+  EXPECT_EQ(screen->object()->FindChild("Info/Facts/Height/Value")->Get<engine::Text>()->text(), "1.68m");
+  // A locked pilot can be looked at, but leaving puts the chosen one back.
+  Cell("gizmo")->OnPreviewButton();
+  EXPECT_EQ(Text("Name"), "Gizmo");
+  screen->OnBackButton();
+  EXPECT_TRUE(Cell("ace")->IsSelected());
+  EXPECT_EQ(Chosen(), "pilot-ace");
+}
+
+TEST_F(PilotScreen, GemsUnlockAndChooseAtExactlyThePriceAndTheButtonFollowsTheBalance) {
+  SetGems(149.f);
+  Open();
+  const Ref<CharacterCell> flint = Cell("flint");
+  EXPECT_FALSE(Find(flint, "Buttons/Gems")->interactable());
+  flint->OnBuyButton();  // refused: nothing changes
+  EXPECT_FALSE(flint->characterSO()->IsUnlocked());
+  // The balance changes while the screen is away; the button follows when it opens again.
+  screen->OnBackButton();
+  SetGems(150.f);
+  GameEventHandler::Invoke(CharacterUIEvent::Show);
+  EXPECT_TRUE(Find(flint, "Buttons/Gems")->interactable());
+  int fresh = 0;
+  GameEventHandler::AddActionEvent(LogFirebaseEventCode::NewDriverSelected, screen.get(), [&] { ++fresh; });
+  flint->OnBuyButton();
+  EXPECT_TRUE(flint->characterSO()->IsUnlocked());
+  EXPECT_TRUE(Wallet::IsClaimed("pilot/flint"));
+  EXPECT_EQ(CurrencyManager::Instance()->GetCurrencySO(CurrencyType::Premium)->value(), 0.f);
+  EXPECT_EQ(Chosen(), "pilot-flint");
+  EXPECT_EQ(fresh, 1);
+  EXPECT_TRUE(flint->IsSelected());
+  EXPECT_FALSE(Cell("ace")->IsSelected());
+}
+
+TEST_F(PilotScreen, VideosUnlockAtTheirCountAndADamagedCountReadsInRange) {
+  Preferences::SetInt("RewardedAdProgress_pilot-echo", -3);
+  Open();
+  const Ref<CharacterCell> echo = Cell("echo");
+  const Ref<engine::Text> count = echo->object()->FindDescendant("Count")->Get<engine::Text>();
+  EXPECT_EQ(count->text(), "0/3");
+  std::vector<int> reported;
+  GameEventHandler::AddActionEvent(MonetizationEventCode::BuyCharacter, screen.get(),
+                                   [&](int place, int times) { reported.push_back(place * 10 + times); });
+  const Ref<RVButtonBehavior> video = echo->object()->FindDescendant("Video")->Get<RVButtonBehavior>();
+  video->GrantReward();
+  video->GrantReward();
+  EXPECT_EQ(count->text(), "2/3");
+  EXPECT_FALSE(echo->characterSO()->IsUnlocked());
+  video->GrantReward();
+  EXPECT_TRUE(echo->characterSO()->IsUnlocked());
+  EXPECT_EQ(Chosen(), "pilot-echo");
+  EXPECT_EQ(reported, (std::vector<int>{51, 52, 53}));  // the fifth cell
+}
+
+// A count stored past the requirement, as an earlier save could leave it, unlocks at the next video.
+TEST_F(PilotScreen, ACountPastTheRequirementUnlocksAtTheNextVideo) {
+  Preferences::SetInt("RewardedAdProgress_pilot-nova", 9);
+  Open();
+  const Ref<CharacterCell> nova = Cell("nova");
+  nova->object()->FindDescendant("Video")->Get<RVButtonBehavior>()->GrantReward();
+  EXPECT_TRUE(nova->characterSO()->IsUnlocked());
+}
+
+}  // namespace
+}  // namespace qz
