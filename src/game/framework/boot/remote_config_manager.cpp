@@ -1,5 +1,7 @@
 #include "game/framework/boot/remote_config_manager.h"
 
+#include "game/framework/boot/ab_test_so.h"
+
 #include "engine/core/phases.h"
 #include "game/framework/boot/game_data_so.h"
 
@@ -7,7 +9,11 @@ namespace qz {
 
 ENGINE_DESCRIBE(ABTestGroupDataSO) { FIELD(group_name); }
 ENGINE_DESCRIBE(RemoteConfigManager) { REQUIRED(serviceRef); }
-ENGINE_DESCRIBE(QZRemoteConfigManager) { REQUIRED(testGroupDataSO); }
+ENGINE_DESCRIBE(QZRemoteConfigManager) {
+  FIELD(groupBasedABTestSOs);
+  FIELD(featureBasedABTestSOs);
+  REQUIRED(testGroupDataSO);
+}
 
 namespace {
 

@@ -5,6 +5,9 @@
 
 namespace qz {
 
+class FeatureBasedABTestSO;
+class GroupBasedABTestSO;
+
 /// The player's A/B-test group, which travels with the build version and the analytics.
 class ABTestGroupDataSO : public Asset {
  public:
@@ -48,6 +51,10 @@ class QZRemoteConfigManager : public RemoteConfigManager {
   static void NotifyEventRemoteConfigReady() { onRemoteConfigReady().Raise(); }
   /// The group of the manager in the scenes, which must exist.
   static std::string GetGroupName();
+
+  /// The build's A/B-test data sets, for the tools; the game never reads them.
+  std::vector<Ref<GroupBasedABTestSO>> groupBasedABTestSOs;
+  std::vector<Ref<FeatureBasedABTestSO>> featureBasedABTestSOs;
 
  private:
   ENGINE_TYPE(QZRemoteConfigManager, RemoteConfigManager);

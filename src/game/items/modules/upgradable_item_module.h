@@ -63,6 +63,8 @@ template <std::derived_from<GachaUpgradeRequirementData> T>
 class GachaUpgradableItemModule : public UpgradableItemModule {
  public:
   const T& GetUpgradeRequirementData() const { return m_UpgradeRequirementData; }
+  /// For the tools that set a test group's values.
+  T& MutableUpgradeRequirementData() { return m_UpgradeRequirementData; }
   int maxUpgradeLevel() const override { return m_UpgradeRequirementData.RequiredNumOfCardsCount(); }
   Requirements GetUpgradeRequirementsOfLevel(int level) const override {
     return {m_UpgradeRequirementData.CardsFor(level, itemSO())};

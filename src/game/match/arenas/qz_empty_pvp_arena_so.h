@@ -15,6 +15,7 @@ class QZEmptyPvPArenaSO : public PvPArenaSO {
   Ref<Sprite> PatternSprite() const { return patternSprite; }
 
   int NumOfRounds() const { return m_NumOfRounds; }
+  void SetNumOfRounds(int rounds) { m_NumOfRounds = rounds; }
   int WonNumOfCoins() const { return QZArenaCurrencyValues::WonNumOfCoins(*this); }
   int WonNumOfTrophies() const { return QZArenaCurrencyValues::WonNumOfTrophies(*this); }
   int LostNumOfTrophies() const { return QZArenaCurrencyValues::LostNumOfTrophies(*this); }

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "game/foundation/ranges/range_value.h"
+#include "game/framework/boot/ab_test_so.h"
+#include "game/match/gameover/multiplier_rewards_data_so.h"
+
+namespace qz {
+
+class BonusCardDataSO;
+class QZ_AIProfile;
+
+/// A bot profile's driving values in one group.
+struct AIProfileData {
+  Ref<QZ_AIProfile> aiProfile;
+  float movingSpeed = 0, steeringSpeed = 0, movingSpeedWhenAttack = 0, steeringSpeedWhenAttack = 0;
+  float collectBoosterProbability = 0, lowerOverallscoreCollectBoosterProbability = 0;
+
+  ENGINE_RECORD(AIProfileData);
+};
+
+struct AIProfileDataGroup {
+  std::vector<AIProfileData> dataOfAIProfiles;
+
+  ENGINE_RECORD(AIProfileDataGroup);
+};
+
+/// How the computer robots drive, by group.
+class ABTestAIProfileSO : public GroupBasedABTestSO {
+ public:
+  void InjectData(int groupIndex) override;
+  /// Entry i of the group becomes profile i's present values.
+  void RetrieveData(const std::vector<Ref<QZ_AIProfile>>& profiles, int groupIndex);
+
+  std::vector<AIProfileDataGroup> aiProfileGroups;
+
+ private:
+  ENGINE_TYPE(ABTestAIProfileSO, GroupBasedABTestSO);
+};
+
+/// How many extra cards a video adds to a card of an opening, by group.
+class ABTestBonusCard : public GroupBasedABTestSO {
+ public:
+  struct Data {
+    RangeFloatValue m_NumOfCardsRandomRange{0, 0};
+
+    ENGINE_RECORD(Data);
+  };
+
+  void InjectData(int groupIndex) override;
+
+  std::vector<Data> m_DataGroups;
+  Ref<BonusCardDataSO> m_DataSO;
+
+ private:
+  ENGINE_TYPE(ABTestBonusCard, GroupBasedABTestSO);
+};
+
+/// The end screen's reward multiplier, by group.
+class ABTestMultiplierRewards : public GroupBasedABTestSO {
+ public:
+  void InjectData(int groupIndex) override;
+
+  std::vector<MultiplierRewardsDataSO::Config> m_DataGroups;
+  Ref<MultiplierRewardsDataSO> m_MultiplierRewardsDataSO;
+
+ private:
+  ENGINE_TYPE(ABTestMultiplierRewards, GroupBasedABTestSO);
+};
+
+}  // namespace qz
