@@ -7,6 +7,7 @@
 #include "game/analytics/analytics_events.h"
 #include "game/analytics/analytics_support.h"
 #include "game/boss/boss_events.h"
+#include "game/boss/ladder/boss_fight_streak_handle.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/foundation/helpers/scene/component_helper.h"
 #include "game/foundation/variables/basic_variables.h"
@@ -17,6 +18,7 @@
 #include "game/home/mode_variable.h"
 #include "game/home/play/match_scene_switch.h"
 #include "game/home/play/pvp_play_button.h"
+#include "game/home/play/qz_open_boss_map_button.h"
 #include "game/match/arenas/pvp_arena_so.h"
 #include "game/packs/dock/pack_dock_manager.h"
 #include "game/packs/packs_events.h"
@@ -58,6 +60,7 @@ ENGINE_DESCRIBE(PlayModeGroup) {
   FIELD(pPrefBoolBattleBossFightingUI);
   FIELD(pPrefBoolBattleRoyal);
   FIELD(m_BCFTUESO);
+  FIELD(bossFightStreakHandle);
   FIELD(m_ScaleDown);
   FIELD(m_TimeScaleDown);
   FIELD(m_ScaleUp);
@@ -174,11 +177,15 @@ void PlayModeGroup::ReportPlayScreen() {
                                                     ? battleIt->second->object()->Get<PvPPlayBattleModeButton>()
                                                     : nullptr;
     if (!battle) throw std::runtime_error("the chooser has no battle button");
-    // This game's chooser offers no boss fights, so their entry stays locked.
-    GameEventHandler::Invoke(LogFirebaseEventCode::PlayScreenReached,
-                             m_CumulatedWinMatch ? m_CumulatedWinMatch->value() : 0, std::string("locked"),
-                             std::string("0"), std::string(battle->IsUnlockedMode() ? "unlocked" : "locked"),
-                             battle->RequiredNumOfTrophyToUnlock());
+    const auto bossIt = listModesBtn.find(Mode::Boss);
+    const Ref<QZOpenBossMapButton> boss =
+        bossIt != listModesBtn.end() && bossIt->second ? bossIt->second->object()->Get<QZOpenBossMapButton>() : nullptr;
+    if (!boss) throw std::runtime_error("the chooser has no boss button");
+    const bool bossUnlocked = boss->isUnlocked();
+    GameEventHandler::Invoke(
+        LogFirebaseEventCode::PlayScreenReached, m_CumulatedWinMatch ? m_CumulatedWinMatch->value() : 0,
+        std::string(bossUnlocked ? "unlocked" : "locked"), bossUnlocked ? boss->StateText() : std::string("0"),
+        std::string(battle->IsUnlockedMode() ? "unlocked" : "locked"), battle->RequiredNumOfTrophyToUnlock());
   } catch (const std::exception& exception) {
     LogException(exception);
     LogError("{}-{}", LogErrorKeyGA::Key, exception.what());
@@ -230,6 +237,7 @@ void PlayModeGroup::OnBattle() {
   const Mode mode = currentChosenModeVariable->value();
   if (const auto sound = SoundManager::Instance())
     sound->PlayLoopSFX(mode == Mode::Boss ? EnumValue(soundShowBossMapClick) : EnumValue(soundBattleClick), 1.f);
+  if (mode != Mode::Boss && bossFightStreakHandle) bossFightStreakHandle->ResetAllStreak();
   switch (mode) {
     case Mode::Normal:
       MatchSceneSwitch::Enter(SceneName::PvP);

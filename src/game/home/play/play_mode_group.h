@@ -12,6 +12,7 @@ class Image;
 namespace qz {
 
 class BCFTUESO;
+class BossFightStreakHandle;
 class CanvasGroupVisibility;
 class CurrentHighestArenaVariable;
 class FloatVariable;
@@ -96,6 +97,7 @@ class PlayModeGroup : public Component {
   Ref<PPrefBoolVariable> pPrefBoolBattleBossFightingUI;
   Ref<PPrefBoolVariable> pPrefBoolBattleRoyal;
   Ref<BCFTUESO> m_BCFTUESO;
+  Ref<BossFightStreakHandle> bossFightStreakHandle;  ///< Its counts start again with a match of another mode.
   float m_ScaleDown = 0.95f;
   float m_TimeScaleDown = 0.05f;  ///< Seconds.
   float m_ScaleUp = 1.f;

@@ -1,6 +1,7 @@
 #include "game/home/play/selecting_mode_ui_flow.h"
 
 #include "game/boss/battle_bet/battle_bet_ui.h"
+#include "game/boss/map/boss_map_ui.h"
 #include "game/home/play/play_mode_group.h"
 #include "game/packs/dock/qz_pack_dock_ui.h"
 
@@ -8,6 +9,7 @@ namespace qz {
 
 ENGINE_DESCRIBE(SelectingModeUIFlow) {
   REQUIRED(playModeUI);
+  FIELD(bossModeUI);
   FIELD(battleBetUI);
 }
 
@@ -25,6 +27,7 @@ void SelectingModeUIFlow::OnDestroy() {
   QZPackDockUI::OnCheckFillAnimCompleted().Remove(this, &SelectingModeUIFlow::OnCheckFillAnimCompleted);
   Flags& flags = RunFlags();
   flags.HasExitedSceneWithPlayModeUIShowing = playModeUI && playModeUI->isShowingModeUI;
+  flags.HasExitedSceneWithBossUIShowing = bossModeUI && bossModeUI->isShowing();
   flags.HasExitedSceneWithBattleBetUIShowing = battleBetUI && battleBetUI->isShowing();
 }
 
@@ -37,6 +40,7 @@ void SelectingModeUIFlow::OnCheckFillAnimCompleted(bool hasPlay) {
     flags.HasExitedSceneWithBattleBetUIShowing = false;
   } else {
     if (flags.HasExitedSceneWithPlayModeUIShowing && playModeUI->CanAutoShow()) playModeUI->ShowModeUI();
+    if (flags.HasExitedSceneWithBossUIShowing && bossModeUI) bossModeUI->HandleComeBackUIFromPVP(true);
     if (flags.HasExitedSceneWithBattleBetUIShowing && battleBetUI) battleBetUI->TryShowUI();
   }
   OnCheckFlowCompleted().Raise(this);

@@ -5,6 +5,7 @@
 namespace qz {
 
 class BattleBetUI;
+class BossMapUI;
 class PlayModeGroup;
 
 /// Brings back, when the main scene returns from a match, the chooser or the battle-bet screen that was open when the
@@ -26,6 +27,7 @@ class SelectingModeUIFlow : public Component {
 
   Ref<PlayModeGroup> PlayModeUI() const { return playModeUI; }
   Ref<BattleBetUI> BattleBetUIScreen() const { return battleBetUI; }
+  Ref<BossMapUI> BossModeUI() const { return bossModeUI; }
 
  protected:
   void OnCreate() override;
@@ -35,6 +37,7 @@ class SelectingModeUIFlow : public Component {
   ENGINE_TYPE(SelectingModeUIFlow, Component);
 
   Ref<PlayModeGroup> playModeUI;
+  Ref<BossMapUI> bossModeUI;
   Ref<BattleBetUI> battleBetUI;
 };
 
