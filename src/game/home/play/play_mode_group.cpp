@@ -180,8 +180,8 @@ void PlayModeGroup::ReportPlayScreen() {
     const auto bossIt = listModesBtn.find(Mode::Boss);
     const Ref<QZOpenBossMapButton> boss =
         bossIt != listModesBtn.end() && bossIt->second ? bossIt->second->object()->Get<QZOpenBossMapButton>() : nullptr;
-    if (!boss) throw std::runtime_error("the chooser has no boss button");
-    const bool bossUnlocked = boss->isUnlocked();
+    // A chooser without the boss entry reports it locked.
+    const bool bossUnlocked = boss && boss->isUnlocked();
     GameEventHandler::Invoke(
         LogFirebaseEventCode::PlayScreenReached, m_CumulatedWinMatch ? m_CumulatedWinMatch->value() : 0,
         std::string(bossUnlocked ? "unlocked" : "locked"), bossUnlocked ? boss->StateText() : std::string("0"),
