@@ -7,6 +7,7 @@
 #include "game/framework/framework_events.h"
 #include "game/framework/motion/vorovi.h"
 #include "game/framework/scene_name.h"
+#include "game/home/home_events.h"
 #include "game/missions/generator/mission_manager.h"
 #include "game/missions/storage/mission_saved_data_so.h"
 #include "game/season/model/season_pass_manager.h"
@@ -31,15 +32,36 @@ void MissionNotification::OnCreateInstance() {
                                    &MissionNotification::OnLoadSceneCompleted);
   seasonMissionCell->object()->SetActive(false);
   if (gradientAnim) gradientAnim->SetActive(false);
+  GameEventHandler::AddActionEvent(MainSceneEventCode::OnClickButtonBattlePass, this, [this] { OnSeasonTab(true); });
+  for (const EnumValue other :
+       {EnumValue(MainSceneEventCode::OnClickButtonMain), EnumValue(MainSceneEventCode::OnClickButtonShop),
+        EnumValue(MainSceneEventCode::OnClickButtonLeaderBoard), EnumValue(MainSceneEventCode::OnClickButtonCharacter)})
+    GameEventHandler::AddActionEvent(other, this, [this] { OnSeasonTab(false); });
+}
+
+// A card over the season tab would cover the very missions it tells of, and their claim.
+void MissionNotification::OnSeasonTab(bool shown) {
+  if (std::exchange(onSeasonTab, shown) == shown) return;
+  if (shown) {
+    OnDisableMissionNotification();
+  } else {
+    OnEnableMissionNotification();
+  }
 }
 
 void MissionNotification::OnDestroy() {
   MissionData::OnMissionCompleted_Static().RemoveAll(this);
   GameEventHandler::RemoveActionEvent(SceneManagementEventCode::OnLoadSceneCompleted, this);
+  for (const EnumValue code :
+       {EnumValue(MainSceneEventCode::OnClickButtonBattlePass), EnumValue(MainSceneEventCode::OnClickButtonMain),
+        EnumValue(MainSceneEventCode::OnClickButtonShop), EnumValue(MainSceneEventCode::OnClickButtonLeaderBoard),
+        EnumValue(MainSceneEventCode::OnClickButtonCharacter)})
+    GameEventHandler::RemoveActionEvent(code, this);
 }
 
 // Off while a match runs, on again when the main scene is back.
 void MissionNotification::OnLoadSceneCompleted(const EventParams& args) {
+  OnSeasonTab(false);  // A scene starts on no tab of the dock's.
   const std::string scene = args.TryGet<std::string>(0).value_or("");
   if (scene == EnumName(SceneName::PvP) || scene == EnumName(SceneName::PvP_BossFight)) {
     OnDisableMissionNotification();

@@ -23,6 +23,8 @@ class MissionNotification : public Singleton<MissionNotification> {
   /// Never below nothing: an enable without its disable changes nothing.
   void OnEnableMissionNotification() { disableCount = std::max(disableCount - 1, 0); }
   bool isDisable() const { return disableCount > 0; }
+  /// Cards wait while the season tab, which shows the missions itself, is open.
+  void OnSeasonTab(bool shown);
 
  protected:
   void OnCreateInstance() override;
@@ -46,6 +48,7 @@ class MissionNotification : public Singleton<MissionNotification> {
   RoutineHandle display_;
   RoutineHandle bar_;
   int disableCount = 0;
+  bool onSeasonTab = false;  ///< The season tab shows the missions itself: cards wait until the player leaves it.
 };
 
 }  // namespace qz
