@@ -16,6 +16,8 @@
 #include "game/skills/ui/active_skill_grid_view.h"
 #include "game/skills/ui/active_skill_info_popup.h"
 #include "game/tutorial/ftue_main_scene.h"
+#include "game/tutorial/home_screen_idle.h"
+#include "game/tutorial/pointing_hand.h"
 #include "game/tutorial/tutorial_flags.h"
 
 namespace qz {
@@ -42,12 +44,14 @@ void ActiveSkillFTUERun::Begin(Ref<FTUEMainScene> director) {
 Routine ActiveSkillFTUERun::Run() {
   // The build screen and its skills are made with the scene; the lesson waits for the first frame after.
   co_await NextFrame();
+  for (HomeScreenIdleWatch idle; !idle.HeldFor(kIdleSeconds);) co_await NextFrame();
   button = FindInScenes<CharacterTabButton>(Inactive::Include);
   gearTabSelection = ObjectFindCache<GearTabSelection>::Get(true);
   activeSkillGridView = FindInScenes<ActiveSkillGridView>(Inactive::Include);
   activeSkillInfoPopup = ObjectFindCache<ActiveSkillInfoPopup>::Get(true);
   if (!button || !gearTabSelection || !activeSkillGridView || !activeSkillInfoPopup) co_return;
-  gearTabSelection->SetDefaultReloadButton(gearTabSelection->ActiveSkillTabButton());
+  skillsTab_ = SkillsTab();
+  gearTabSelection->SetDefaultReloadButton(skillsTab_);
   const auto& cells = activeSkillGridView->itemCells();
   if (cells.empty()) co_return;
   highlightActiveSkillCard = cells.front();
@@ -58,6 +62,14 @@ Routine ActiveSkillFTUERun::Run() {
   entryButton_->onClick.Add(this, &ActiveSkillFTUERun::OnEntryClicked);
   ShowBubble(director_->activeSkillTutorialBubbleText1, true);
   GameEventHandler::Invoke(LogFTUEEventCode::StartActiveSkillEnter);
+}
+
+Ref<GearTabButton> ActiveSkillFTUERun::SkillsTab() const {
+  // The skills may have a tab of their own, or be a sub-tab of the parts beside the part families.
+  for (const Ref<GearTabButton>& sub : gearTabSelection->GetAllSubTabButtons()) {
+    if (sub && sub->ItemManagerSO() == activeSkillGridView->itemManagerSO()) return sub;
+  }
+  return gearTabSelection->ActiveSkillTabButton();
 }
 
 void ActiveSkillFTUERun::Highlight(const std::vector<std::pair<Ref<SceneObject>, int>>& objects) {
@@ -96,6 +108,7 @@ void ActiveSkillFTUERun::PointHand(const Ref<SceneObject>& target, Vec2 position
     rect->SetAnchorMax({0.5f, 0.5f});
     rect->SetAnchoredPosition(position);
   }
+  if (const auto tapping = tutorialHand->Get<PointingHand>()) tapping->ForgetRest();
   tutorialHand->SetActive(true);
 }
 
@@ -108,9 +121,8 @@ void ActiveSkillFTUERun::OnEntryClicked() {
   if (const auto hand = button->FTUEHand()) hand->SetActive(false);
   ShowBubble(director_->activeSkillTutorialBubbleText1, false);
   ShowBubble(director_->activeSkillTutorialBubbleText2, true);
-  Highlight({{ObjectOf(gearTabSelection->ActiveSkillTabButton()), -1},
-             {gearTabSelection->SubTabGO(), 0},
-             {activeSkillGridView->object()->Parent(), 0}});
+  const Ref<SceneObject> tab = ObjectOf(skillsTab_);
+  Highlight({{tab, -1}, {tab ? tab->Parent() : nullptr, 0}, {activeSkillGridView->object()->Parent(), 0}});
   PointHand(highlightActiveSkillCard->object(), kCardHand);
   activeSkillGridView->DisableAllButtons({highlightActiveSkillCard});
   highlightActiveSkillCard->onItemClicked.Add(this, &ActiveSkillFTUERun::OnCardClicked);

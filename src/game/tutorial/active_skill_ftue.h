@@ -17,6 +17,7 @@ class ActiveSkillGridView;
 class ActiveSkillInfoPopup;
 class CharacterTabButton;
 class FTUEMainScene;
+class GearTabButton;
 class GearTabSelection;
 class ItemCell;
 struct ClickedEventData;
@@ -25,10 +26,13 @@ struct ClickedEventData;
 /// claimed and the skill equipped, with one hand moving from each to the next above the main screen's blocker.
 class ActiveSkillFTUERun : public Component {
  public:
-  /// Where the hand stands beside each target, in its units.
-  static constexpr Vec2 kCardHand{47.f, -39.5f};
-  static constexpr Vec2 kClaimHand{69.3f, -127.3f};
-  static constexpr Vec2 kEquipHand{110.f, 0.f};
+  /// Where the hand stands from the middle of each target, in canvas units: its finger on the target's lower right,
+  /// clear of the name and the label.
+  /// Seconds of an idle home screen before the lesson begins.
+  static constexpr float kIdleSeconds = 0.3f;
+  static constexpr Vec2 kCardHand{120.f, -110.f};
+  static constexpr Vec2 kClaimHand{420.f, -70.f};
+  static constexpr Vec2 kEquipHand{250.f, -40.f};
 
   void Begin(Ref<FTUEMainScene> director);
   Ref<SceneObject> Hand() const { return tutorialHand; }
@@ -43,6 +47,7 @@ class ActiveSkillFTUERun : public Component {
   void OnCardClicked(const ClickedEventData& data);
   void OnClaimed();
   void OnEquipped();
+  Ref<GearTabButton> SkillsTab() const;
 
   Ref<FTUEMainScene> director_;
   Ref<SceneObject> tutorialHand;
@@ -50,6 +55,7 @@ class ActiveSkillFTUERun : public Component {
   Ref<CharacterTabButton> button;
   Ref<Button> entryButton_;
   Ref<GearTabSelection> gearTabSelection;
+  Ref<GearTabButton> skillsTab_;
   Ref<ActiveSkillGridView> activeSkillGridView;
   Ref<ActiveSkillInfoPopup> activeSkillInfoPopup;
   Ref<ItemCell> highlightActiveSkillCard;

@@ -7,6 +7,10 @@ namespace qz {
 
 /// A tutorial's hand: while it shows, it taps towards what it points at, over and over.
 class PointingHand : public Component {
+ public:
+  /// The hand was moved while hidden: it taps from where it now stands.
+  void ForgetRest() { rested = false; }
+
  private:
   ENGINE_TYPE(PointingHand, Component);
   void OnEnable() override;

@@ -6,7 +6,6 @@
 #include "game/analytics/analytics_support.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/foundation/variables/ppref_variables.h"
-#include "game/framework/loading/loading_screen_ui.h"
 #include "game/home/dock/docker_button.h"
 #include "game/home/dock/docker_controller.h"
 #include "game/packs/dock/qz_pack_dock_ui.h"
@@ -14,7 +13,7 @@
 #include "game/season/model/season_pass_so.h"
 #include "game/season/screen/season_mission_cell.h"
 #include "game/season/screen/season_prelude_ui.h"
-#include "game/tutorial/ftue_main_scene.h"
+#include "game/tutorial/home_screen_idle.h"
 #include "game/tutorial/tutorial_events.h"
 #include "game/tutorial/tutorial_flags.h"
 
@@ -55,12 +54,10 @@ bool IsUnlocked() {
   return manager && manager->isUnlockSeasonPass();
 }
 
-/// The lesson waits for the idle home screen: loaded, on the home tab, with no other lesson and no box popup up.
+/// The lesson waits for the idle home screen, with no box popup up either.
 bool AnotherLessonShows() {
-  const auto director = FTUEMainScene::Instance();
   const auto boxPopup = QZPackDockSlotInfoUI::Instance();
-  return !LoadingScreenUI::IS_LOADING_COMPLETE() || QZDockController::CurrentSelectedButtonType() != ButtonType::Main ||
-         (director && director->IsShowingFTUE()) || (boxPopup && boxPopup->IsShowing());
+  return !IsHomeScreenIdle() || (boxPopup && boxPopup->IsShowing());
 }
 
 }  // namespace
@@ -103,7 +100,8 @@ Routine FTUESeasonPassTabButton::Run() {
     ShowIconByState();
     tabButton->SetInteractable(true);
     if (!IsStepDone(tabPressed)) {
-      while (AnotherLessonShows()) co_await NextFrame();
+      // A little longer than the box lessons, which go first when both are due.
+      for (HomeScreenIdleWatch idle; !idle.HeldFor(0.6f) || AnotherLessonShows();) co_await NextFrame();
       RaiseAnalytics(LogFTUEEventCode::StartPreludeSeason);
       const bool isNew = IsNewUser();
       if (isNew) {

@@ -11,11 +11,10 @@
 #include "game/analytics/analytics_events.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/foundation/variables/ppref_variables.h"
-#include "game/framework/loading/loading_screen_ui.h"
 #include "game/packs/dock/pack_dock_open_by_gem_button.h"
 #include "game/packs/model/pack_extension_methods.h"
 #include "game/tutorial/bc_ftue_so.h"
-#include "game/tutorial/ftue_main_scene.h"
+#include "game/tutorial/home_screen_idle.h"
 #include "game/tutorial/tutorial_events.h"
 #include "game/tutorial/tutorial_flags.h"
 
@@ -78,10 +77,7 @@ Routine QZPackDockSlotUI::StartLessons() {
   co_await Until([] { return static_cast<bool>(PackDockManager::Instance()); });
   PackDockManager::Instance()->onChanged.Add(this, &QZPackDockSlotUI::OnDockChangedForLessons);
   // One lesson at a time: a lesson already up (the season's entry) goes first.
-  co_await Until([] {
-    const auto director = FTUEMainScene::Instance();
-    return LoadingScreenUI::IS_LOADING_COMPLETE() && !(director && director->IsShowingFTUE());
-  });
+  for (HomeScreenIdleWatch idle; !idle.HeldFor(0.3f);) co_await NextFrame();
   const Ref<SceneObject> self = object();
   if (State() == PackDockSlotState::WaitingToUnlock) {
     if (!IsStepDone(clickOpenBoxSlotFTUE)) {
