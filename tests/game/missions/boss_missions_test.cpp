@@ -5,6 +5,7 @@
 #include "game/foundation/variables/ppref_variables.h"
 #include "game/items/parts/qz_chassis_so.h"
 #include "game/missions/calculators/mission_target_calculators.h"
+#include "game/missions/generator/mission_generator_config_so.h"
 #include "game/missions/trackers/boss_trackers.h"
 #include "mission_test.h"
 
@@ -88,6 +89,24 @@ TEST_F(BossMissionTest, ARobotClaimCompletesTheGoalOfItsOwnBossOnly) {
   EXPECT_TRUE(mission->isCompleted());
   EXPECT_EQ(count->progress(), 2.f);
   EXPECT_TRUE(Mission(T::BossClaim_Specific, 1, {Boss(0)})->isCompleted());  // Claimed before it was given.
+}
+
+TEST_F(BossMissionTest, BossGoalsAreDrawnOnlyOnceTheBossModeIsOpen) {
+  const auto best = Content::Load<PPrefFloatVariable>("trophy_road/best_medals");
+  const auto config = Content::Load<MissionGeneratorConfigSO>("missions/generator");
+  const auto drawsBoss = [&] {
+    for (int draw = 0; draw < 60; ++draw) {
+      store->ClearAllMissionsByScope(MissionScope::Weekly);
+      const MissionSubCategory sub =
+          config->TargetToSubCategory(manager->GetRandomMission(MissionScope::Weekly, 0)->targetType());
+      if (sub == MissionSubCategory::BossDefeats || sub == MissionSubCategory::BossClaim) return true;
+    }
+    return false;
+  };
+  best->SetValue(200);
+  EXPECT_FALSE(drawsBoss());
+  best->SetValue(260);
+  EXPECT_TRUE(drawsBoss());
 }
 
 TEST_F(BossMissionTest, ABossGoalNamesItsBossAgainAfterARestartAndOneWhoseBossLeftIsReplaced) {
