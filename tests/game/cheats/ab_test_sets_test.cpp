@@ -1,5 +1,6 @@
 #include "game/cheats/ab_tests/ab_test_sets.h"
 #include "game/ai/qz_ai_profile.h"
+#include "game/boss/map/boss_info_node.h"
 #include "game/cheats/ab_tests/ab_test_arena_sets.h"
 #include "game/cheats/ab_tests/ab_test_gacha_so.h"
 #include "game/cheats/ab_tests/ab_test_part_sets.h"
@@ -195,6 +196,18 @@ TEST_F(ABTestSets, MatchmakingTrophyRoadBonusCardsAndMultipliersComeBack) {
   EXPECT_EQ(multiplier->config().m_ShowingTrophyThreshold, config.m_ShowingTrophyThreshold);
   EXPECT_EQ(multiplier->config().m_NormalSetFrequency, config.m_NormalSetFrequency);
   EXPECT_EQ(multiplier->config().m_PromotedSetFrequency, config.m_PromotedSetFrequency);
+}
+
+TEST_F(ABTestSets, TheTrophyBypassOpensBossesOnlyWhenItsGroupIsInjected) {
+  EXPECT_TRUE(BossInfoNode::IS_CHALLENGEABLE()) << "the running game applies no group";
+  const auto set = CreateAsset<ABTestTrophyBypass>();
+  set->m_DataGroups = {true, false};
+  set->InjectData(1);
+  EXPECT_FALSE(BossInfoNode::IS_CHALLENGEABLE());
+  EXPECT_THROW(set->InjectData(2), std::out_of_range);
+  EXPECT_FALSE(BossInfoNode::IS_CHALLENGEABLE());
+  set->InjectData(0);
+  EXPECT_TRUE(BossInfoNode::IS_CHALLENGEABLE());
 }
 
 TEST_F(ABTestSets, ABossGroupSetsOnlyAttackAndHealth) {

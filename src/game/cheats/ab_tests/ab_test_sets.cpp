@@ -1,6 +1,7 @@
 #include "game/cheats/ab_tests/ab_test_sets.h"
 
 #include "game/ai/qz_ai_profile.h"
+#include "game/boss/map/boss_info_node.h"
 #include "game/packs/opening/bonus_card_data_so.h"
 
 namespace qz {
@@ -63,5 +64,9 @@ ENGINE_DESCRIBE(ABTestMultiplierRewards) {
 void ABTestMultiplierRewards::InjectData(int groupIndex) {
   m_MultiplierRewardsDataSO->config().DeepCopy(m_DataGroups.at(groupIndex));
 }
+
+ENGINE_DESCRIBE(ABTestTrophyBypass) { FIELD(m_DataGroups); }
+
+void ABTestTrophyBypass::InjectData(int groupIndex) { BossInfoNode::IS_CHALLENGEABLE() = m_DataGroups.at(groupIndex); }
 
 }  // namespace qz

@@ -67,4 +67,15 @@ class ABTestMultiplierRewards : public GroupBasedABTestSO {
   ENGINE_TYPE(ABTestMultiplierRewards, GroupBasedABTestSO);
 };
 
+/// Whether a boss can be challenged before the trophy road reaches it, by group.
+class ABTestTrophyBypass : public GroupBasedABTestSO {
+ public:
+  void InjectData(int groupIndex) override;
+
+  std::vector<bool> m_DataGroups;
+
+ private:
+  ENGINE_TYPE(ABTestTrophyBypass, GroupBasedABTestSO);
+};
+
 }  // namespace qz
