@@ -66,12 +66,6 @@ float CrownBalance() {
   return manager ? manager->GetCurrencySO(CurrencyType::Crown)->value() : 0.f;
 }
 
-/// Case-insensitive, so that one seed gives one table whatever the names' capitals.
-bool NameBefore(const std::string& a, const std::string& b) {
-  return std::ranges::lexicographical_compare(
-      a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) < std::tolower(y); });
-}
-
 }  // namespace
 
 void LeagueDataSO::OnDisable() {
@@ -107,7 +101,7 @@ std::vector<std::shared_ptr<LeaguePlayer>>& LeagueDataSO::GetSortedPlayersByCrow
     for (const auto& player : m_SortedPlayers) named.emplace_back(player->name(), player);
     std::ranges::stable_sort(named, [](const auto& a, const auto& b) {
       if (a.second->numOfCrowns != b.second->numOfCrowns) return a.second->numOfCrowns > b.second->numOfCrowns;
-      return NameBefore(a.first, b.first);
+      return LeagueNameBefore(a.first, b.first);
     });
     for (size_t i = 0; i < named.size(); ++i) m_SortedPlayers[i] = named[i].second;
   }

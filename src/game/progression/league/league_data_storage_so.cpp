@@ -24,11 +24,6 @@ ENGINE_DESCRIBE(LeagueDataStorageSO) {
 
 namespace {
 
-bool NameBefore(const std::string& a, const std::string& b) {
-  return std::ranges::lexicographical_compare(
-      a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) < std::tolower(y); });
-}
-
 int Allowed(const LeagueDivision& division, LeagueBotDifficulty difficulty) {
   const int* most = division.m_BotDifficultyDistribution.Find(difficulty);
   return most ? *most : 0;
@@ -40,7 +35,7 @@ constexpr int kDifficulties = static_cast<int>(LeagueBotDifficulty::Impossible) 
 
 bool ByTotalThenName(const std::shared_ptr<LeaguePlayer>& a, const std::shared_ptr<LeaguePlayer>& b) {
   if (a->botTotalCrowns != b->botTotalCrowns) return a->botTotalCrowns > b->botTotalCrowns;
-  return NameBefore(a->name(), b->name());
+  return LeagueNameBefore(a->name(), b->name());
 }
 
 int LeagueDataStorageSO::HoursGone() const {

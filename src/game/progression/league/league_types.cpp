@@ -126,6 +126,24 @@ float LeagueBotProfile::GetRandomTotalCrows(const Ref<PvPArenaSO>& arena) const 
          MatchResult::RewardMultiplier(Mode::Battle, CurrencyType::Medal, 1) * static_cast<float>(battleWins * a);
 }
 
+std::string LeagueLower(std::string text) {
+  std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+  return text;
+}
+
+bool LeagueNameBefore(const std::string& a, const std::string& b) {
+  return std::ranges::lexicographical_compare(
+      a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) < std::tolower(y); });
+}
+
+void GuardedReport(const std::function<void()>& report) {
+  try {
+    report();
+  } catch (const std::exception& failure) {
+    LogError("LogErrorKey-Korvalo-{}", failure.what());
+  }
+}
+
 std::string LeagueDivisionID(int index) {
   static constexpr std::array<const char*, 5> kNames{"Rookie", "Contender", "Advanced", "Expert", "Elite"};
   return index >= 0 && index < static_cast<int>(kNames.size()) ? kNames[index] : "Unknown";

@@ -104,5 +104,11 @@ struct LeaguePlayedTimeToReachRank {
 
 /// The analytics name of a division: "Rookie" to "Elite", "Unknown" past them.
 std::string LeagueDivisionID(int index);
+/// In lower case, as the league's reports send names.
+std::string LeagueLower(std::string text);
+/// Names in a fixed order whatever their capitals, so that one seed gives one table.
+bool LeagueNameBefore(const std::string& a, const std::string& b);
+/// Runs a report; a failure in it is logged and stops no screen.
+void GuardedReport(const std::function<void()>& report);
 
 }  // namespace qz

@@ -122,16 +122,13 @@ void LeagueDivisionUI::OnInfo() {
   LeagueManager::ShowAndStackLeaguePopup(LeagueManager::leagueRulesUI(), this);
   const auto league = LeagueManager::leagueDataSO();
   if (!league) return;
-  try {
+  GuardedReport([league] {
     const LeagueDivision* division = league->GetCurrentDivision(false);
-    std::string id = GetDivisionID();
-    std::ranges::transform(id, id.begin(), [](unsigned char c) { return std::tolower(c); });
     GameEventHandler::Invoke(LogFirebaseEventCode::InfoLeagueButtonClicked,
-                             CompetitionDurationUI::DayNumber(LeagueDataSO::GetCurrentTime()), id,
-                             league->GetPlayerRank(league->localPlayer()), division ? division->m_PlayerPoolCount : 0);
-  } catch (const std::exception& failure) {
-    LogError("LogErrorKey-Korvalo-{}", failure.what());
-  }
+                             CompetitionDurationUI::DayNumber(LeagueDataSO::GetCurrentTime()),
+                             LeagueLower(GetDivisionID()), league->GetPlayerRank(league->localPlayer()),
+                             division ? division->m_PlayerPoolCount : 0);
+  });
 }
 
 void LeagueDivisionUI::OnClose() { LeagueManager::BackToPreviousLeaguePopup(this); }

@@ -40,23 +40,6 @@ ENGINE_DESCRIBE(LeagueEndUI) {
   REQUIRED(m_RecycleCellUI);
 }
 
-namespace {
-
-std::string Lower(std::string text) {
-  std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
-  return text;
-}
-
-void Guarded(const std::function<void()>& report) {
-  try {
-    report();
-  } catch (const std::exception& failure) {
-    LogError("LogErrorKey-Korvalo-{}", failure.what());
-  }
-}
-
-}  // namespace
-
 void LeagueEndUI::OnCreate() {
   m_ContinueButton->onClick.Add(this, &LeagueEndUI::OnContinue);
   m_RecycleCellUI->OnUpdateCell.Add(this, &LeagueEndUI::OnUpdateCell);
@@ -83,14 +66,14 @@ void LeagueEndUI::Initialize(Status status) {
   }
   m_LocalRank = league->GetPlayerRank(league->localPlayer());
   GenerateLeaderboardRows();
-  Guarded([&] {
+  GuardedReport([&] {
     const std::string id = LeagueDivisionID(m_CurrentDivisionIndex);
     const std::string next = league->GetCurrentDivision(false) == &league->GetFinalDivision()
                                  ? "null"
                                  : LeagueDivisionID(m_CurrentDivisionIndex + (m_IsLocalPlayerGetPromoted ? 1 : 0));
-    GameEventHandler::Invoke(LogFirebaseEventCode::EndOfDivisionPopUp, Lower(id), Lower(next), m_LocalRank,
+    GameEventHandler::Invoke(LogFirebaseEventCode::EndOfDivisionPopUp, LeagueLower(id), LeagueLower(next), m_LocalRank,
                              m_Division.m_PlayerPoolCount);
-    if (status == Status::LeagueEnd) GameEventHandler::Invoke(LogFirebaseEventCode::EndOfLeaguePopUp, Lower(id));
+    if (status == Status::LeagueEnd) GameEventHandler::Invoke(LogFirebaseEventCode::EndOfLeaguePopUp, LeagueLower(id));
   });
 }
 
@@ -161,8 +144,8 @@ void LeagueEndUI::LogEventLeagueRank() {
 
 void LeagueEndUI::OnContinue() {
   HideImmediately();
-  Guarded([this] { LogEventLeagueRank(); });
-  Guarded([this] {
+  GuardedReport([this] { LogEventLeagueRank(); });
+  GuardedReport([this] {
     const DateTime now = LeagueDataSO::GetCurrentTime();
     const std::string key = fmt::format("LeaguePromoted-{}-{}", now.Year(), now.DayOfYear());
     if (Preferences::HasKey(key)) return;

@@ -47,15 +47,6 @@ ENGINE_DESCRIBE(LeagueLeaderboardUI) {
   FIELD(m_AnimSequence);
 }
 
-namespace {
-
-std::string Lower(std::string text) {
-  std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
-  return text;
-}
-
-}  // namespace
-
 const LeagueLeaderboardUI::Config& LeagueLeaderboardUI::config() const { return m_LeagueDataSO->configLeaderboardUI(); }
 
 Ref<CompetitionDurationUI> LeagueLeaderboardUI::competitionDurationUI() {
@@ -259,10 +250,10 @@ void LeagueLeaderboardUI::OnStartShow() {
   const LeagueDivision* division = m_LeagueDataSO->GetCurrentDivision(false);
   if (isAutoUpdateView && division) {
     try {
-      GameEventHandler::Invoke(LogFirebaseEventCode::LeagueMenuReached,
-                               CompetitionDurationUI::DayNumber(LeagueDataSO::GetCurrentTime()), Lower(GetDivisionID()),
-                               m_LeagueDataSO->GetPlayerRank(m_LeagueDataSO->localPlayer()),
-                               static_cast<int>(m_LeaderboardRows.size()));
+      GameEventHandler::Invoke(
+          LogFirebaseEventCode::LeagueMenuReached, CompetitionDurationUI::DayNumber(LeagueDataSO::GetCurrentTime()),
+          LeagueLower(GetDivisionID()), m_LeagueDataSO->GetPlayerRank(m_LeagueDataSO->localPlayer()),
+          static_cast<int>(m_LeaderboardRows.size()));
     } catch (const std::exception& failure) {
       LogError("LogErrorKey-Korvalo-{}", failure.what());
     }
@@ -299,8 +290,8 @@ void LeagueLeaderboardUI::OnInfo() {
   LeagueManager::ShowAndStackLeaguePopup(LeagueManager::leagueRulesUI(), this);
   try {
     GameEventHandler::Invoke(LogFirebaseEventCode::InfoLeagueButtonClicked,
-                             CompetitionDurationUI::DayNumber(LeagueDataSO::GetCurrentTime()), Lower(GetDivisionID()),
-                             m_LeagueDataSO->GetPlayerRank(m_LeagueDataSO->localPlayer()),
+                             CompetitionDurationUI::DayNumber(LeagueDataSO::GetCurrentTime()),
+                             LeagueLower(GetDivisionID()), m_LeagueDataSO->GetPlayerRank(m_LeagueDataSO->localPlayer()),
                              static_cast<int>(m_LeaderboardRows.size()));
   } catch (const std::exception& failure) {
     LogError("LogErrorKey-Korvalo-{}", failure.what());

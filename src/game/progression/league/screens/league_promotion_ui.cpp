@@ -66,14 +66,12 @@ void LeagueOpenRewardsUI::ShowImmediately() {
     events.onEndShow.Invoke();
     return HideImmediately();
   }
-  try {
+  GuardedReport([&packs] {
     for (const auto& pack : packs) {
       GameEventHandler::Invoke(DesignEvent::OpenBox, std::string("NoTimer"), std::string("League"));
       GameEventHandler::Invoke(LogFirebaseEventCode::BoxOpen, pack, std::string("free"));
     }
-  } catch (const std::exception& failure) {
-    LogError("LogErrorKey-Korvalo-{}", failure.what());
-  }
+  });
   events.onEndShow.Invoke();
   waiting = true;
   GameEventHandler::AddActionEvent(UnpackEventCode::OnUnpackDone, this, &LeagueOpenRewardsUI::OnUnpackDone);
@@ -180,14 +178,10 @@ Routine LeaguePromotionUI::PlayGetPromotedAnimation_CR(int current, int next) {
   if (!league || league->divisions().empty()) co_return;
   const int count = static_cast<int>(league->divisions().size());
   if (next < count) {
-    try {
-      std::string id = LeagueDivisionID(next);
-      std::ranges::transform(id, id.begin(), [](unsigned char c) { return std::tolower(c); });
-      GameEventHandler::Invoke(LogFirebaseEventCode::StartOfDivisionPopUp, id,
-                               league->divisions()[next].m_PlayerPoolCount);
-    } catch (const std::exception& failure) {
-      LogError("LogErrorKey-Korvalo-{}", failure.what());
-    }
+    const int pool = league->divisions()[next].m_PlayerPoolCount;
+    GuardedReport([next, pool] {
+      GameEventHandler::Invoke(LogFirebaseEventCode::StartOfDivisionPopUp, LeagueLower(LeagueDivisionID(next)), pool);
+    });
   }
   const int clampedNext = std::clamp(next, 0, count - 1);
   const LeagueDivision& currentDivision = league->divisions()[std::clamp(current, 0, count - 1)];

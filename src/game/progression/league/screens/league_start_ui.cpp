@@ -37,19 +37,6 @@ ENGINE_DESCRIBE(LeagueRulesUI) {
 
 ENGINE_DESCRIBE(LeagueDialogUI) {}
 
-namespace {
-
-/// Analytics never stop a screen.
-void Guarded(const std::function<void()>& report) {
-  try {
-    report();
-  } catch (const std::exception& failure) {
-    LogError("LogErrorKey-Korvalo-{}", failure.what());
-  }
-}
-
-}  // namespace
-
 void LeagueStartUI::OnCreate() {
   m_LetsGoButton->onClick.Add(this, &LeagueStartUI::OnLetsGo);
   UpdateView();
@@ -88,9 +75,9 @@ void LeagueStartUI::OnLetsGo() {
     }
   }
   HideImmediately();
-  Guarded([this] { LogEventLeaguePromotion("Start"); });
+  GuardedReport([this] { LogEventLeaguePromotion("Start"); });
   GameEventHandler::Invoke(ProgressionEvent::Progression, std::string("Start"), std::string("League"));
-  Guarded([] {
+  GuardedReport([] {
     const auto manager = CurrencyManager::Instance();
     if (manager) {
       GameEventHandler::Invoke(LogFirebaseEventCode::LeagueStarted,
