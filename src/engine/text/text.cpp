@@ -50,6 +50,15 @@ Event<Ref<Text>>& Text::OnAnyChanged() { return PerRun<TextEvents>().onAnyChange
 
 Ref<TextStyle> Text::style() const { return style_ ? style_ : TextStyle::Default(); }
 
+float Text::ShownSize() const {
+  float smallest = kInfinity;
+  for (const StyledCharacter& character : Layout().text().characters) {
+    const bool blank = character.code == U' ' || character.code == U'\n' || character.code == U'\t';
+    if (character.sprite < 0 && !blank) smallest = std::min(smallest, character.size);
+  }
+  return (smallest < kInfinity ? smallest : size_) * FitScale();
+}
+
 Vec2 Text::PreferredSize(float width) const { return Layout().Measure(width); }
 
 Vec2 Text::CaretPosition(int character) const {

@@ -31,8 +31,8 @@ class Text : public Graphic {
   /// The em in canvas units, before shrinking.
   float fontSize() const { return size_; }
   void SetFontSize(float size) { Change(size_, size); }
-  /// The same after shrinking.
-  float ShownSize() const { return size_ * FitScale(); }
+  /// The em of its smallest letter as drawn, after its size tags and shrinking, in canvas units.
+  float ShownSize() const;
 
   Ref<TextStyle> style() const;
   void SetStyle(Ref<TextStyle> style) { Change(style_, style); }

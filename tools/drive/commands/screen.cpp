@@ -54,6 +54,21 @@ DRIVE_COMMAND("until gone \"T\" [S]", "waits until no text or object named T is 
 
 DRIVE_COMMAND("expect gone \"T\"", "fails if one is now") { AwaitAbsence(driver, arguments.Text(0), 0); }
 
+DRIVE_COMMAND("expect readable \"T\" [PX]",
+              "fails unless each visible text reading T draws every letter at PX (30) or more at 1080x1920") {
+  driver.Game();
+  const ScreenView view;
+  const double least = arguments.size() > 1 ? arguments.Number(1) : 30.0;
+  bool seen = false;
+  for (const Sight& sight : view.texts()) {
+    if (!Matches(sight.text, arguments.Text(0))) continue;
+    seen = true;
+    const float shown = sight.object->Get<Text>()->ShownSize();
+    if (shown < least) Fail("\"{}\" draws letters of {:.0f} px", sight.text, shown);
+  }
+  if (!seen) Fail("no visible text reads {}", arguments.Text(0));
+}
+
 DRIVE_COMMAND("ui", "prints every visible text and tappable thing, with [left top right bottom]") {
   driver.Game();
   const ScreenView view;

@@ -435,7 +435,8 @@ void WinStreakPopupUI::OnFrame() {
   SetActive(m_TimeRunningPanel, !timeUp);
   m_TimeText.SetText(
       ReplaceAll(m_TimeText.blueprintText(), "{value}",
-                 timeUp ? std::string("Time Up!") : m_WinStreakManagerSO->GetRemainingTimeHandle(31, 31)));
+                 timeUp ? std::string("Time Up!")
+                        : m_WinStreakManagerSO->GetRemainingTimeHandle(m_TimeText.tagSize(), m_TimeText.tagSize())));
   if (m_IsOnInit && m_IsCanLoadData && timeUp && !m_IsClaimAll) {
     m_IsClaimAll = true;
     RefreshClaimPanel();

@@ -130,7 +130,8 @@ void WinStreakBanner::OnFrame() {
   if (m_TimeRunningObject) m_TimeRunningObject->SetActive(!timeUp);
   m_TimeText.SetText(
       ReplaceAll(m_TimeText.blueprintText(), "{value}",
-                 timeUp ? std::string("Time Up!") : m_WinStreakManagerSO->GetRemainingTimeHandle(20, 20)));
+                 timeUp ? std::string("Time Up!")
+                        : m_WinStreakManagerSO->GetRemainingTimeHandle(m_TimeText.tagSize(), m_TimeText.tagSize())));
 }
 
 // As the end screen calls them: neither brings the banner into view.

@@ -132,13 +132,16 @@ void PiggyBankUI::UpdateButtonGroup() {
 }
 
 void PiggyBankUI::UpdateStatusText() {
+  TextAdapter* text = m_StatusTexts.Find(m_PiggyBankState);
+  // The countdown's numbers and letters stand at the size of the status text that holds them.
+  const int size = text ? text->tagSize() : 0;
   std::string value;
   switch (m_PiggyBankState) {
     case PiggyBankState::Timeout:
-      value = m_PiggyBankManagerSO->GetRemainingTimeout(44, 44);
+      value = m_PiggyBankManagerSO->GetRemainingTimeout(size, size);
       break;
     case PiggyBankState::Full:
-      value = m_PiggyBankManagerSO->GetRemainingTimeHandle(44, 44);
+      value = m_PiggyBankManagerSO->GetRemainingTimeHandle(size, size);
       break;
     case PiggyBankState::NotFull: {
       const auto level = m_PiggyBankManagerSO->GetPiggyBankCurrent();
@@ -146,7 +149,7 @@ void PiggyBankUI::UpdateStatusText() {
       break;
     }
   }
-  if (TextAdapter* text = m_StatusTexts.Find(m_PiggyBankState)) text->SetText(Fill(*text, "{value}", value));
+  if (text) text->SetText(Fill(*text, "{value}", value));
 }
 
 void PiggyBankUI::PiggyHandle() {
@@ -387,7 +390,9 @@ Routine PiggyBankShortcut::CountUp(float from, float to, float duration) {
 }
 
 void PiggyBankShortcut::OnFrame() {
-  if (m_TimeReward) m_TimeReward->SetText(m_PiggyBankManagerSO->GetRemainingTimeHandle(23, 23));
+  if (!m_TimeReward) return;
+  const int size = static_cast<int>(m_TimeReward->fontSize() + 0.5f);
+  m_TimeReward->SetText(m_PiggyBankManagerSO->GetRemainingTimeHandle(size, size));
 }
 
 void PiggyBankShortcut::OnClick() {

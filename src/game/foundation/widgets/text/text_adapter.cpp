@@ -52,6 +52,11 @@ const std::string& TextAdapter::blueprintText() {
   return m_BlueprintText;
 }
 
+float TextAdapter::fontSize() const {
+  const Ref<Text> text = Wrapped();
+  return text ? text->fontSize() : 0.f;
+}
+
 Ref<SceneObject> TextAdapter::gameObject() const {
   const Ref<Text> text = Wrapped();
   return text ? text->object() : nullptr;

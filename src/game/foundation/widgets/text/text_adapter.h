@@ -31,6 +31,10 @@ class TextAdapter {
   std::string text() { return GetText(); }
   /// The authored text; read again from the text until it is not empty.
   const std::string& blueprintText();
+  /// The wrapped text's own size in canvas units, which size tags put into it are given in; 0 without a text.
+  float fontSize() const;
+  /// A `<size=N>` for what is put into the text at its own size, such as the numbers of a countdown.
+  int tagSize() const { return static_cast<int>(fontSize() + 0.5f); }
   bool isInitialized() const { return bound_; }
   Ref<SceneObject> gameObject() const;
   Ref<Graphic> GetAdapteeText() const;
