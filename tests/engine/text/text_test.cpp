@@ -80,6 +80,17 @@ TEST_F(TextTest, ShrinksIntoItsBoxAndKeepsItsAlignment) {
   }
 }
 
+TEST_F(TextTest, ItsShownSizeIsThatOfItsSmallestLetter) {
+  const Ref<Text> text = Make("text: Ends in, size: 40, style: flat");
+  RunFrames();
+  EXPECT_EQ(text->ShownSize(), 40.f);
+  text->SetText("Ends in <size=20>19</size> <size=60>H</size>");
+  EXPECT_EQ(text->ShownSize(), 20.f);
+  // Inline sprites and spaces are no letters.
+  text->SetText("Ends<size=10> <sprite name=Medal></size>in");
+  EXPECT_EQ(text->ShownSize(), 40.f);
+}
+
 TEST_F(TextTest, TellsOfChangesAndIsCloned) {
   const Ref<Text> text = Make("text: one");
   std::vector<Ref<Text>> changed;
