@@ -44,6 +44,9 @@ class BossFightManager : public Singleton<BossFightManager> {
   Ref<PlayerInfoVariable> select_InfoOfBossSelect;
   Ref<PPrefBoolVariable> pPrefBoolBattleBossFightingUI;  ///< The boss-mode lesson is done.
   int selectingChapterIndex = 0;                         ///< The chapter the boss map shows.
+  /// The boss of the fight just won, kept before the ladder moves on: the unlock scene shows it, whichever boss is
+  /// current after the win. None until a fight is won in this run.
+  Ref<BossSO> lastDefeatedBossSO;
 
  protected:
   void OnCreateInstance() override;

@@ -42,9 +42,9 @@ std::pair<int, int> QZPvPMatch::TeamKills() {
   return {ownTeam, others};
 }
 
-bool QZPvPMatch::IsTeamKillVictory() {
+bool QZPvPMatch::IsTeamKillVictory(Mode mode) {
   const auto [ownTeam, others] = TeamKills();
-  return ownTeam >= others;
+  return mode == Mode::Boss ? ownTeam > others : ownTeam >= others;
 }
 
 std::shared_ptr<QZPvPMatch::QZEndgameData> QZPvPMatch::qzEndgameData() const {
@@ -86,11 +86,11 @@ bool QZPvPMatch::IsLeftByPlayer(const EndgameData& data) const {
 
 bool QZPvPMatch::isVictory() const {
   if (m_FinalVictory) return *m_FinalVictory;
-  return IsTeamKillVictory();
+  return IsTeamKillVictory(m_Mode);
 }
 
 void QZPvPMatch::StoreFinalResult(std::shared_ptr<EndgameData> endgameData) {
-  m_FinalVictory = endgameData && !IsLeftByPlayer(*endgameData) && IsTeamKillVictory();
+  m_FinalVictory = endgameData && !IsLeftByPlayer(*endgameData) && IsTeamKillVictory(m_Mode);
   PvPMatch::StoreFinalResult(std::move(endgameData));
 }
 

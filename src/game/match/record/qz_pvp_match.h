@@ -28,8 +28,9 @@ class QZPvPMatch : public PvPMatch {
   static std::shared_ptr<QZPvPMatch> CreateMatch(Ref<PvPArenaSO> arena, Mode mode,
                                                  std::vector<Ref<PlayerInfoVariable>> contestants);
 
-  /// The kill rule over every robot there is: team 1's kills against all others'. A tie is a victory.
-  static bool IsTeamKillVictory();
+  /// The kill rule over every robot there is: team 1's kills against all others'. A tie is a victory, except in a boss
+  /// fight, where a fight that ends level (0 to 0 when the time is up) leaves the boss unbeaten.
+  static bool IsTeamKillVictory(Mode mode = Mode::Normal);
   /// Kills of the player's team and of all others, as the verdict counts them.
   static std::pair<int, int> TeamKills();
 

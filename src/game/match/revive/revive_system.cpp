@@ -169,6 +169,12 @@ void ReviveSystem::MakeDecision(bool isRevive) {
     return;
   }
   if (m_ReviveDataSO) m_ReviveDataSO->SubtractReviveTimes(1);
+  // The wreck is undone, and with it the kill that it gave the robot that made it.
+  if (const Ref<QZRobot> player = PlayerRobot()) {
+    if (const Ref<QZRobot> killer = player->LastRobotCauseDamageToMe(); killer && killer->GetPlayerKDA()) {
+      killer->GetPlayerKDA()->TakeBackKill();
+    }
+  }
   ReviveLocalPlayer([this] {
     // Ready, set, fight again before the player drives off; the level has started already.
     const auto resume = [this] {

@@ -4,6 +4,12 @@
 
 namespace qz {
 
+void PlayerKDA::TakeBackKill() {
+  if (Kills <= 0) return;
+  --Kills;
+  Changed();
+}
+
 void PlayerKDA::AddKill() {
   ++Kills;
   Changed();

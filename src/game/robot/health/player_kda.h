@@ -12,6 +12,8 @@ class PlayerKDA {
   explicit PlayerKDA(std::string playerName) : PlayerName(std::move(playerName)) {}
 
   void AddKill();
+  /// A wreck undone by a revive is no kill.
+  void TakeBackKill();
   void AddDeath();
   void AddAssist();
   /// Kills and assists for each death; without deaths, their sum.

@@ -34,6 +34,12 @@ class ScaleGridLayoutGroup : public Component {
  public:
   void UpdateView();
   Ref<UiRect> rectTransform();
+  int FixedColumn() const { return fixedColumn; }
+  float CellScale() const { return cellScale; }
+  Vec2 Spacing() const { return spacing; }
+  void SetFixedColumn(int columns) { fixedColumn = columns; }
+  void SetCellScale(float scale) { cellScale = scale; }
+  void SetSpacing(Vec2 value) { spacing = value; }
 
  private:
   ENGINE_TYPE(ScaleGridLayoutGroup, Component);
