@@ -156,7 +156,8 @@ TEST_F(GameOverUITest, TheMultiplierIsOfferedAtEveryNthVictoryFromTheMedalThresh
   seats[0]->SetValue(std::make_shared<QZPlayerInfo>(std::make_shared<TestPersonalInfo>("me", true), nullptr));
   const auto offered = [&] {
     const auto screen = Screen();
-    const auto match = QZPvPMatch::CreateMatch(arena, Mode::Boss, seats);
+    // A battle goes to the board at once; it is won at 0 kills to 0, where a boss fight would not be.
+    const auto match = QZPvPMatch::CreateMatch(arena, Mode::Battle, seats);
     match->EndRound(PvPMatch::CreateEndgameData(match, seats[0]->value(), false));
     GameEventHandler::Invoke(QZPvPEventCode::OnFinalRoundCompleted, match);
     RunSeconds(1.f);
