@@ -251,6 +251,11 @@ Routine TrophyRoadRewardUI::CRPlayUpdatingUIAnimation(float duration) {
     lockImage->SetLocalScale(Vec3(unlocked ? 1 - s : s));
     claimText->SetLocalScale(Vec3(claimable ? s : 1 - s));
   };
+  co_await CRPlayStateChange(step, duration, claimable, claimed);
+}
+
+Routine TrophyRoadRewardUI::CRPlayStateChange(std::function<void(float)> step, float duration, bool claimable,
+                                              bool claimed) {
   if (duration > 0) {
     const Tween running = tween::Value(object(), 0.f, 1.f, duration, step);
     co_await Until([running] { return !running.IsActive(); });
@@ -345,15 +350,7 @@ Routine QZTrophyRoadRewardUI::CRPlayUpdatingUIAnimation(float duration) {
     lockImage->SetLocalScale(Vec3(Clamp(unlocked ? 1 - t : t, 0.f, 1.f)));
     claimText->SetLocalScale(Vec3(Clamp(claimable ? t : 1 - t, 0.f, 1.f)));
   };
-  if (duration > 0) {
-    const Tween running = tween::Value(object(), 0.f, 1.f, duration, step);
-    co_await Until([running] { return !running.IsActive(); });
-  }
-  step(1);
-  canvasGroup->SetInteractable(claimable);
-  checkImage->SetEnabled(claimed);
-  PlaceCards(checkImage->IsEnabled());
-  UpdateHand(claimable);
+  co_await CRPlayStateChange(step, duration, claimable, claimed);
 }
 
 void QZTrophyRoadRewardUI::QZClaim() {

@@ -72,6 +72,8 @@ class TrophyRoadRewardUI : public Component {
   /// The cards that the node shows and grants.
   virtual GachaCardList MakeCards() const;
   virtual Routine CRPlayUpdatingUIAnimation(float duration);
+  /// Runs `step` from 0 to 1 over the duration (at once without one), then settles the node in its state.
+  Routine CRPlayStateChange(std::function<void(float)> step, float duration, bool claimable, bool claimed);
   virtual void GenerateCardsUI();
   virtual void GenerateExplicitCards();
   virtual void GenerateRandomCards();

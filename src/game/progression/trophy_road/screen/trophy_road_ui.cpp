@@ -121,6 +121,19 @@ void TrophyRoadUI::SetVisible(bool visible) {
   canvasGroup->SetBlocks(visible);
 }
 
+std::vector<Ref<TrophyRoadArenaSectionUI>> TrophyRoadUI::SectionsToUpdate(float highest, float current) const {
+  std::vector<Ref<TrophyRoadArenaSectionUI>> changed;
+  for (const auto& section : sectionUIs) {
+    if (section->NeedUpdate(highest, current)) changed.push_back(section);
+  }
+  return changed;
+}
+
+void TrophyRoadUI::SnapToCurrentMedals() {
+  if (!currentSectionUI) return;
+  SnapScrollViewAt(FillTop(*currentSectionUI, trophyRoadSO->CurrentMedals()) + ContentParent()->height() * 0.5f);
+}
+
 void TrophyRoadUI::HandleOpened() {
   if (isVisible) return;
   SetVisible(true);
@@ -129,9 +142,7 @@ void TrophyRoadUI::HandleOpened() {
   }
   updating = Start(CRPlayUpdatingUIAnimation());
   StoreLastOpenValues();
-  if (currentSectionUI) {
-    SnapScrollViewAt(FillTop(*currentSectionUI, trophyRoadSO->CurrentMedals()) + ContentParent()->height() * 0.5f);
-  }
+  SnapToCurrentMedals();
   SetInertia(true);
 }
 
@@ -139,10 +150,7 @@ Routine TrophyRoadUI::CRPlayUpdatingUIAnimation() {
   canvasGroup->SetInteractable(false);
   const float highest = trophyRoadSO->HighestAchievedMedals();
   const float current = trophyRoadSO->CurrentMedals();
-  std::vector<Ref<TrophyRoadArenaSectionUI>> changed;
-  for (const auto& section : sectionUIs) {
-    if (section->NeedUpdate(highest, current)) changed.push_back(section);
-  }
+  std::vector<Ref<TrophyRoadArenaSectionUI>> changed = SectionsToUpdate(highest, current);
   if (!changed.empty()) {
     if (current < Openings().lastOpenCurrentMedals) std::ranges::reverse(changed);
     currentSectionUI = changed.back();
@@ -249,9 +257,7 @@ void QZTrophyRoadUI::HandleOpened() {
   updating.Stop();
   updating = Start(CRPlayUpdatingUIAnimation());
   StoreLastOpenValues();
-  if (!isBlockSnap && currentSectionUI) {
-    SnapScrollViewAt(FillTop(*currentSectionUI, trophyRoadSO->CurrentMedals()) + ContentParent()->height() * 0.5f);
-  }
+  if (!isBlockSnap) SnapToCurrentMedals();
   SetInertia(true);
 }
 
@@ -259,10 +265,7 @@ Routine QZTrophyRoadUI::CRPlayUpdatingUIAnimation() {
   canvasGroup->SetInteractable(false);
   const float highest = trophyRoadSO->HighestAchievedMedals();
   const float current = trophyRoadSO->CurrentMedals();
-  std::vector<Ref<TrophyRoadArenaSectionUI>> changed;
-  for (const auto& section : sectionUIs) {
-    if (section->NeedUpdate(highest, current)) changed.push_back(section);
-  }
+  std::vector<Ref<TrophyRoadArenaSectionUI>> changed = SectionsToUpdate(highest, current);
   // Every unlocked section replays its fills; the pointer belongs where the medals are now, whichever section moved
   // last. The arena announced is the one the best medals reached.
   currentSectionUI = nullptr;

@@ -46,6 +46,10 @@ class TrophyRoadUI : public Component {
   /// Where the fill of the section stands at these medals, on the whole road.
   float FillTop(const TrophyRoadArenaSectionUI& section, float medals) const;
   void StoreLastOpenValues();
+  /// The sections whose fills have to move to the medals held now.
+  std::vector<Ref<TrophyRoadArenaSectionUI>> SectionsToUpdate(float highest, float current) const;
+  /// Puts the current medals of the current section in the middle of the view.
+  void SnapToCurrentMedals();
   void SetInertia(bool on);
 
   EventCode trophyRoadOpenedEventCode;
