@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/foundation/events/event_params.h"
 #include "game/foundation/singleton.h"
 
 namespace qz {
@@ -19,7 +20,7 @@ class IAPGemPackPopup : public Singleton<IAPGemPackPopup> {
   Ref<CanvasGroupVisibility> visibility;
 };
 
-/// The coin packs in a popup.
+/// The coin packs in a popup. A pack whose gems are short opens the gem packs over it.
 class CoinPackPopup : public Singleton<CoinPackPopup> {
  public:
   void Show();
@@ -28,6 +29,8 @@ class CoinPackPopup : public Singleton<CoinPackPopup> {
  private:
   ENGINE_TYPE(CoinPackPopup, Singleton<CoinPackPopup>);
   void OnCreateInstance() override;
+  void OnDestroy() override;
+  void OnUnaffordable(const EventParams& parameters);
 
   Ref<CanvasGroupVisibility> visibility;
 };
