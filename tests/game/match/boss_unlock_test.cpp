@@ -28,6 +28,7 @@ class BossUnlock : public EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     Spawn("use: economy/currency_services");
+    Spawn("components: [AddressableAssetManager]");  // The boss's robot wears its skins.
     manager = Spawn(R"(
 components:
   - BossFightManager:
@@ -85,6 +86,28 @@ TEST_F(BossUnlock, GemsShortOfThePriceClaimNothingAndEnoughClaimOnce) {
   EXPECT_TRUE(Wallet::IsClaimed(UnlockBossScene::ClaimKey(boss)));
   EXPECT_EQ(Gems(), 0.f);
   EXPECT_EQ(UnlockBossScene::GetClaimType(boss), "Gem");
+}
+
+// The last boss of the ladder stays current, so it can be beaten again: its robot and its cards are paid once.
+TEST_F(BossUnlock, TheFinalBossBeatenTwicePaysOnce) {
+  Spawn("components: [QZGachaCardGenerator]");
+  const Ref<BossSO> kraken = Content::Load<BossSO>("boss/ladder/kraken");
+  manager->lastDefeatedBossSO = kraken;
+  const Ref<CurrencySO> coins = CurrencyManager::Instance()->GetCurrencySO(CurrencyType::Standard);
+  const float before = coins->value();
+  GameEventHandler::Invoke(BossFightEventCode::OnUnlockBoss);
+  ASSERT_TRUE(scene->IsOpen());
+  scene->ActionClaimBoss();
+  ASSERT_TRUE(RunUntil([&] { return Wallet::IsClaimed(UnlockBossScene::RewardClaimKey(kraken)); }, 10.f));
+  const float paid = coins->value() - before;
+  EXPECT_GT(paid, 0.f);
+  scene->OnNextButton();
+  EXPECT_FALSE(scene->IsOpen());
+
+  GameEventHandler::Invoke(BossFightEventCode::OnUnlockBoss);
+  EXPECT_FALSE(scene->IsOpen());  // already the player's: nothing to claim again
+  RunSeconds(5.f);
+  EXPECT_EQ(coins->value() - before, paid);
 }
 
 class ChainLinks : public EngineTest {};
