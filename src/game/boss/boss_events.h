@@ -32,7 +32,11 @@ QZ_EVENT_CODES(BattleBetEventCode,
     (OnBattleBetClosed),
     (OnEnterBattle, Ref<PvPArenaSO>));  // after the entry is paid
 
-/// Opens the out-of-energy popup.
-QZ_EVENT_CODES(WarningOutOfEnergyState, (Open), (OpenAutoCharge));
+/// Opens the out-of-energy popup: [chassis], or [chassis, gear cards, ad location] to recharge at once.
+QZ_EVENT_CODES(WarningOutOfEnergyState, (Open, Ref<QZChassisSO>), (OpenAutoCharge, Ref<QZChassisSO>, Box, Box));
+
+/// The texts and buttons of the out-of-energy popup.
+ENGINE_ENUM(DescriptionEnergyPopup, OutOfEnergyText, RobotIsChargingText, RobotIsFullyChargedText);
+ENGINE_ENUM(ButtonEnergyPopup, ChangeBot, Revive, Ready);
 
 }  // namespace qz
