@@ -74,7 +74,7 @@ TEST_F(DamagedContent, IsRefusedNeverCrashes) {
     ReadDamaged(file, mutator.Mutate(Content::ReadFile(file)));
   }
   // Much damage must get past the text reader, or the readers behind it are never tried. How much depends on the
-  // files that the seed picks (37% of them, with 1,500 runs over today's content), so the bar leaves room for new files.
+  // files that the seed picks (37% with 1,500 runs over today's content), so the bar leaves room for new files.
   EXPECT_GT(made + refused, count / 4) << unparsed << " unparsed";
   EXPECT_GT(made, count / 20) << refused << " refused";
 }
