@@ -86,11 +86,7 @@ void CharacterRoomPVP::OnCreate() {
 }
 
 void CharacterRoomPVP::OnFinalRoundCompleted(const EventParams& parameters) {
-  std::shared_ptr<QZPvPMatch> match;
-  if (const auto exact = parameters.TryGet<std::shared_ptr<QZPvPMatch>>(0))
-    match = *exact;
-  else if (const auto any = parameters.TryGet<std::shared_ptr<PvPMatch>>(0))
-    match = std::dynamic_pointer_cast<QZPvPMatch>(*any);
+  const std::shared_ptr<QZPvPMatch> match = QZPvPMatch::In(parameters);
   if (match) m_IsWinMatch = match->isVictory();
 }
 

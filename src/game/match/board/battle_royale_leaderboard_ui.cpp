@@ -42,11 +42,7 @@ void BattleRoyaleLeaderboardUI::OnDestroy() {
 }
 
 void BattleRoyaleLeaderboardUI::OnFinalRoundCompleted(const EventParams& parameters) {
-  std::shared_ptr<QZPvPMatch> match;
-  if (const auto exact = parameters.TryGet<std::shared_ptr<QZPvPMatch>>(0))
-    match = *exact;
-  else if (const auto any = parameters.TryGet<std::shared_ptr<PvPMatch>>(0))
-    match = std::dynamic_pointer_cast<QZPvPMatch>(*any);
+  const std::shared_ptr<QZPvPMatch> match = QZPvPMatch::In(parameters);
   if (!match || match->mode() != Mode::Battle || m_MatchOfPlayer) return;
   m_MatchOfPlayer = match;
   const Ref<QZLevelController> level = ObjectFindCache<QZLevelController>::Get();

@@ -46,13 +46,6 @@ ENGINE_DESCRIBE(BossGameOverUI) {
 
 namespace {
 
-std::shared_ptr<QZPvPMatch> MatchIn(const EventParams& parameters) {
-  if (const auto exact = parameters.TryGet<std::shared_ptr<QZPvPMatch>>(0)) return *exact;
-  if (const auto any = parameters.TryGet<std::shared_ptr<PvPMatch>>(0))
-    return std::dynamic_pointer_cast<QZPvPMatch>(*any);
-  return nullptr;
-}
-
 void Play(EnumValue sound) {
   if (const Ref<SoundManager> sounds = SoundManager::Instance()) sounds->PlaySFX(sound, 1.f);
 }
@@ -68,7 +61,7 @@ void BossGameOverUI::OnCreate() {
 void BossGameOverUI::OnDestroy() { GameEventHandler::RemoveActionEvent(QZPvPEventCode::OnFinalRoundCompleted, this); }
 
 void BossGameOverUI::OnFinalRoundCompleted(const EventParams& parameters) {
-  const std::shared_ptr<QZPvPMatch> match = MatchIn(parameters);
+  const std::shared_ptr<QZPvPMatch> match = QZPvPMatch::In(parameters);
   if (!match || !match->isAbleToComplete() || m_Shown) return;
   m_Shown = true;
   m_Match = match;

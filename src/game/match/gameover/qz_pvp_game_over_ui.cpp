@@ -124,13 +124,6 @@ ENGINE_DESCRIBE(QZPvPGameOverUI) {
 
 namespace {
 
-std::shared_ptr<QZPvPMatch> MatchIn(const EventParams& parameters) {
-  if (const auto exact = parameters.TryGet<std::shared_ptr<QZPvPMatch>>(0)) return *exact;
-  if (const auto any = parameters.TryGet<std::shared_ptr<PvPMatch>>(0))
-    return std::dynamic_pointer_cast<QZPvPMatch>(*any);
-  return nullptr;
-}
-
 std::shared_ptr<QZPvPMatch> CurrentMatchOfPlayer() {
   const Ref<QZPvPMatchManager> manager = ObjectFindCache<QZPvPMatchManager>::Get();
   return manager ? std::dynamic_pointer_cast<QZPvPMatch>(manager->GetCurrentMatchOfPlayer()) : nullptr;
@@ -174,7 +167,7 @@ std::string QZPvPGameOverUI::GetItemId() const { return "A"; }
 // --- End of the player's match --------------------------------------------------------------------------------
 
 void QZPvPGameOverUI::OnFinalRoundCompleted(const EventParams& parameters) {
-  const std::shared_ptr<QZPvPMatch> match = MatchIn(parameters);
+  const std::shared_ptr<QZPvPMatch> match = QZPvPMatch::In(parameters);
   if (!match || !match->isAbleToComplete() || m_Shown) return;
   m_Shown = true;
   m_Match = match;

@@ -51,11 +51,7 @@ bool QZPvPUpgradeReminderUI::IsAtLeastOnePartUpgradeable() const {
 
 void QZPvPUpgradeReminderUI::OnFinalRoundCompleted(const EventParams& parameters) {
   if (firstArenaScriptedGachaPacksIndex->value() < 1) return;
-  std::shared_ptr<QZPvPMatch> match;
-  if (const auto exact = parameters.TryGet<std::shared_ptr<QZPvPMatch>>(0))
-    match = *exact;
-  else if (const auto any = parameters.TryGet<std::shared_ptr<PvPMatch>>(0))
-    match = std::dynamic_pointer_cast<QZPvPMatch>(*any);
+  const std::shared_ptr<QZPvPMatch> match = QZPvPMatch::In(parameters);
   if (!match || !match->isAbleToComplete() || match->isVictory()) return;
   const bool upgradeable = IsAtLeastOnePartUpgradeable();
   hasButtonGroup->SetActive(upgradeable);

@@ -12,6 +12,13 @@ namespace qz {
 ENGINE_DESCRIBE(QZPvPMatch) {}
 ENGINE_DESCRIBE(QZPvPMatch::QZEndgameData) {}
 
+std::shared_ptr<QZPvPMatch> QZPvPMatch::In(const EventParams& parameters, int index) {
+  if (const auto exact = parameters.TryGet<std::shared_ptr<QZPvPMatch>>(index)) return *exact;
+  if (const auto any = parameters.TryGet<std::shared_ptr<PvPMatch>>(index))
+    return std::dynamic_pointer_cast<QZPvPMatch>(*any);
+  return nullptr;
+}
+
 namespace {
 
 std::shared_ptr<PlayerInfo> ValueOf(const Ref<PlayerInfoVariable>& variable) {

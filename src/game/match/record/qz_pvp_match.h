@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "game/foundation/events/event_params.h"
 #include "game/match/mode.h"
 #include "game/match/record/pvp_match.h"
 
@@ -14,6 +15,9 @@ class PlayerInfoVariable;
 /// least as many kills as all other robots together. Contestants A and B stay empty.
 class QZPvPMatch : public PvPMatch {
  public:
+  /// The match that a raise carries in slot `index`, declared as this class or as its base; null when it holds none.
+  static std::shared_ptr<QZPvPMatch> In(const EventParams& parameters, int index = 0);
+
   /// The result, with the seconds that were left on the level clock when it was made.
   class QZEndgameData : public EndgameData {
    public:

@@ -40,11 +40,7 @@ float ScoreOf(const std::shared_ptr<PlayerInfo>& info) {
 }  // namespace
 
 void RPSBarUI::OnMatchPrepared(const EventParams& parameters) {
-  std::shared_ptr<QZPvPMatch> match;
-  if (const auto exact = parameters.TryGet<std::shared_ptr<QZPvPMatch>>(0))
-    match = *exact;
-  else if (const auto any = parameters.TryGet<std::shared_ptr<PvPMatch>>(0))
-    match = std::dynamic_pointer_cast<QZPvPMatch>(*any);
+  const std::shared_ptr<QZPvPMatch> match = QZPvPMatch::In(parameters);
   if (!match) return;
   if (match->mode() == Mode::Battle) {
     object()->SetActive(false);
