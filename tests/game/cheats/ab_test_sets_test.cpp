@@ -13,6 +13,7 @@
 #include "game/match/matchmaking/qz_pvp_match_making_so.h"
 #include "game/packs/opening/bonus_card_data_so.h"
 #include "game/progression/trophy_road/qz_trophy_road_so.h"
+#include "game/shop/offers/hooks/hot_offers.h"
 #include "support/engine_test.h"
 
 namespace qz {
@@ -196,6 +197,27 @@ TEST_F(ABTestSets, MatchmakingTrophyRoadBonusCardsAndMultipliersComeBack) {
   EXPECT_EQ(multiplier->config().m_ShowingTrophyThreshold, config.m_ShowingTrophyThreshold);
   EXPECT_EQ(multiplier->config().m_NormalSetFrequency, config.m_NormalSetFrequency);
   EXPECT_EQ(multiplier->config().m_PromotedSetFrequency, config.m_PromotedSetFrequency);
+}
+
+TEST_F(ABTestSets, TheFreeCoinsAndGemsTakeTheirGroupsWaitsAndACopyOfItsMultipliers) {
+  const auto coins = Content::Load<HotOffersFreeCoinsSO>("shop/hot_offers/free_coins");
+  const auto gems = Content::Load<HotOffersFreeGemsSO>("shop/hot_offers/free_gems");
+  const auto set = CreateAsset<ABTestFreeCoinsAndGems>();
+  set->m_FreeCoinsSO = coins;
+  set->m_FreeGemsSO = gems;
+  set->m_DataGroups = {
+      {coins->TimeWaitingForReward, gems->TimeWaitingForReward, coins->m_MultipWinArenas, gems->m_MultipWinArenas},
+      {600, 1200, {2, 4}, {1.5f}}};
+  set->InjectData(1);
+  EXPECT_EQ(coins->TimeWaitingForReward, 600);
+  EXPECT_EQ(gems->TimeWaitingForReward, 1200);
+  EXPECT_EQ(coins->m_MultipWinArenas, (std::vector<int>{2, 4}));
+  EXPECT_EQ(gems->m_MultipWinArenas, (std::vector<float>{1.5f}));
+  set->m_DataGroups[1].coinsArenaMultipliers.push_back(9);
+  EXPECT_EQ(coins->m_MultipWinArenas.size(), 2u) << "a copy, not the group's list";
+  set->InjectData(0);
+  EXPECT_EQ(coins->TimeWaitingForReward, 14400) << "back to the shipped wait";
+  EXPECT_THROW(set->InjectData(2), std::out_of_range);
 }
 
 TEST_F(ABTestSets, TheTrophyBypassOpensBossesOnlyWhenItsGroupIsInjected) {

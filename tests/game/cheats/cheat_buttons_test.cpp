@@ -138,6 +138,37 @@ TEST_F(CheatButtons, TheFreeBoxFieldTakesWholeSecondsOnly) {
   }
 }
 
+TEST_F(CheatButtons, TheOfferCheatsEndTheirPeriodsAndTheStarterPackFieldMakesItDue) {
+  const auto hot = Content::Load<TimeBasedRewardSO>("shop/hot_offers/period");
+  const auto link = Content::Load<TimeBasedRewardSO>("shop/link_rewards/period");
+  hot->GetReward();
+  link->GetReward();
+  Press("HotOffersEnd");
+  EXPECT_TRUE(hot->canGetReward());
+  EXPECT_FALSE(link->canGetReward());
+  Press("LinkRewardsEnd");
+  EXPECT_TRUE(link->canGetReward());
+
+  const auto wins = Content::Load<PPrefIntVariable>("matchmaking/matchmaking/matches_won");
+  const auto matches = Content::Load<PPrefIntVariable>("matchmaking/matchmaking/matches_started");
+  const auto onOffer = Content::Load<TimeBasedRewardSO>("shop/starter_pack/on_offer");
+  const auto appear = Content::Load<TimeBasedRewardSO>("shop/starter_pack/appear");
+  const auto bought = Content::Load<PPrefBoolVariable>("shop/starter_pack/bought");
+  const int shipped = onOffer->CoolDownInterval();
+  bought->SetValue(true);
+  const Ref<SceneObject> field = panel->FindDescendant("StarterPackSeconds");
+  field->Get<CheatResetTimeStarterPack>()->OnTextChanged("x");  // The field itself takes digits only.
+  EXPECT_EQ(wins->value(), 10);
+  EXPECT_EQ(matches->value(), 15);
+  EXPECT_EQ(onOffer->CoolDownInterval(), shipped) << "a letter stops after the counters";
+  EXPECT_TRUE(bought->value());
+  field->Get<TextField>()->SetText("40");
+  EXPECT_EQ(onOffer->CoolDownInterval(), 40);
+  EXPECT_EQ(appear->CoolDownInterval(), 40);
+  EXPECT_FALSE(bought->value());
+  EXPECT_NEAR(onOffer->RemainingSpan().TotalSeconds(), 40, 0.5) << "on offer for 40 seconds from the typing";
+}
+
 TEST_F(CheatButtons, SkipAllMarksEveryLessonDoneAndStartsAgain) {
   Spawn("components: [{SceneManager: {m_KeepAlive: true}}]");
   std::vector<std::string> loads;

@@ -3,6 +3,7 @@
 #include "game/ai/qz_ai_profile.h"
 #include "game/boss/map/boss_info_node.h"
 #include "game/packs/opening/bonus_card_data_so.h"
+#include "game/shop/offers/hooks/hot_offers.h"
 
 namespace qz {
 
@@ -54,6 +55,27 @@ ENGINE_DESCRIBE(ABTestBonusCard) {
 
 void ABTestBonusCard::InjectData(int groupIndex) {
   m_DataSO->m_Config.m_NumOfCardsRandomRange = m_DataGroups.at(groupIndex).m_NumOfCardsRandomRange;
+}
+
+ENGINE_DESCRIBE(ABTestFreeCoinsAndGems::Data) {
+  FIELD(timeWaitingForCoinsReward);
+  FIELD(timeWaitingForGemsReward);
+  FIELD(coinsArenaMultipliers);
+  FIELD(gemsArenaMultipliers);
+}
+
+ENGINE_DESCRIBE(ABTestFreeCoinsAndGems) {
+  FIELD(m_DataGroups);
+  REQUIRED(m_FreeCoinsSO);
+  REQUIRED(m_FreeGemsSO);
+}
+
+void ABTestFreeCoinsAndGems::InjectData(int groupIndex) {
+  const Data& group = m_DataGroups.at(groupIndex);
+  m_FreeCoinsSO->TimeWaitingForReward = group.timeWaitingForCoinsReward;
+  m_FreeCoinsSO->m_MultipWinArenas = group.coinsArenaMultipliers;
+  m_FreeGemsSO->TimeWaitingForReward = group.timeWaitingForGemsReward;
+  m_FreeGemsSO->m_MultipWinArenas = group.gemsArenaMultipliers;
 }
 
 ENGINE_DESCRIBE(ABTestMultiplierRewards) {

@@ -7,6 +7,8 @@
 namespace qz {
 
 class BonusCardDataSO;
+class HotOffersFreeCoinsSO;
+class HotOffersFreeGemsSO;
 class QZ_AIProfile;
 
 /// A bot profile's driving values in one group.
@@ -53,6 +55,28 @@ class ABTestBonusCard : public GroupBasedABTestSO {
 
  private:
   ENGINE_TYPE(ABTestBonusCard, GroupBasedABTestSO);
+};
+
+/// The hot offers' free coins and gems: their waits and arena multipliers, by group.
+class ABTestFreeCoinsAndGems : public GroupBasedABTestSO {
+ public:
+  struct Data {
+    int timeWaitingForCoinsReward = 0;  ///< Seconds.
+    int timeWaitingForGemsReward = 0;   ///< Seconds.
+    std::vector<int> coinsArenaMultipliers;
+    std::vector<float> gemsArenaMultipliers;
+
+    ENGINE_RECORD(Data);
+  };
+
+  void InjectData(int groupIndex) override;
+
+  std::vector<Data> m_DataGroups;
+  Ref<HotOffersFreeCoinsSO> m_FreeCoinsSO;
+  Ref<HotOffersFreeGemsSO> m_FreeGemsSO;
+
+ private:
+  ENGINE_TYPE(ABTestFreeCoinsAndGems, GroupBasedABTestSO);
 };
 
 /// The end screen's reward multiplier, by group.

@@ -26,37 +26,18 @@ ENGINE_DESCRIBE(CheatCurrencyButton) {
 QZ_CHEAT_BIND(CheatCurrencyButton, button)
 void CheatCurrencyButton::Add() { GiveByCheat(currencySO, amount, "Cheat_" + EnumName(currencySO->currencyType)); }
 
-ENGINE_DESCRIBE(CheatGemsButton) {
+ENGINE_DESCRIBE(CheatFixedCurrencyButton) {
   REQUIRED(button);
-  REQUIRED(gemSO);
   ACTION(Add);
 }
-QZ_CHEAT_BIND(CheatGemsButton, button)
-void CheatGemsButton::Add() { GiveByCheat(gemSO, kAmount, "Cheat_Gems"); }
+QZ_CHEAT_BIND(CheatFixedCurrencyButton, button)
+void CheatFixedCurrencyButton::Add() { GiveByCheat(currency, amount_, itemId_); }
 
-ENGINE_DESCRIBE(CheatMoneyButton) {
-  REQUIRED(button);
-  REQUIRED(moneySO);
-  ACTION(Add);
-}
-QZ_CHEAT_BIND(CheatMoneyButton, button)
-void CheatMoneyButton::Add() { GiveByCheat(moneySO, kAmount, "Cheat_Coins"); }
-
-ENGINE_DESCRIBE(CheatMedalsButton) {
-  REQUIRED(button);
-  REQUIRED(medalSO);
-  ACTION(Add);
-}
-QZ_CHEAT_BIND(CheatMedalsButton, button)
-void CheatMedalsButton::Add() { GiveByCheat(medalSO, kAmount, "Cheat_Medals"); }
-
-ENGINE_DESCRIBE(CheatAddEventTicket) {
-  REQUIRED(button);
-  REQUIRED(eventTicketSO);
-  ACTION(Add);
-}
-QZ_CHEAT_BIND(CheatAddEventTicket, button)
-void CheatAddEventTicket::Add() { GiveByCheat(eventTicketSO, kAmount, "Cheat_EventTickets"); }
+// Each kind names its currency as its own field.
+ENGINE_DESCRIBE(CheatGemsButton) { builder.template Field<&Self::currency>("gemSO", true); }
+ENGINE_DESCRIBE(CheatMoneyButton) { builder.template Field<&Self::currency>("moneySO", true); }
+ENGINE_DESCRIBE(CheatMedalsButton) { builder.template Field<&Self::currency>("medalSO", true); }
+ENGINE_DESCRIBE(CheatAddEventTicket) { builder.template Field<&Self::currency>("eventTicketSO", true); }
 
 ENGINE_DESCRIBE(CheatBattleModeTicket) {
   REQUIRED(m_Button);

@@ -31,68 +31,63 @@ class CheatCurrencyButton : public Component {
   float amount = 0;
 };
 
-/// Adds 10,000 gems.
-class CheatGemsButton : public Component {
+/// A button that adds a fixed amount of one currency; its kinds differ in the amount and in their fields' names.
+class CheatFixedCurrencyButton : public Component {
  public:
-  static constexpr float kAmount = 10000;
   void Add();
 
  protected:
+  CheatFixedCurrencyButton(float amount, std::string itemId) : amount_(amount), itemId_(std::move(itemId)) {}
   void OnCreate() override;
 
- private:
-  ENGINE_TYPE(CheatGemsButton, Component);
-
   Ref<engine::Button> button;
-  Ref<CurrencySO> gemSO;
+  Ref<CurrencySO> currency;
+
+ private:
+  ENGINE_TYPE(CheatFixedCurrencyButton, Component);
+
+  float amount_;
+  std::string itemId_;
+};
+
+/// Adds 10,000 gems.
+class CheatGemsButton : public CheatFixedCurrencyButton {
+ public:
+  static constexpr float kAmount = 10000;
+  CheatGemsButton() : CheatFixedCurrencyButton(kAmount, "Cheat_Gems") {}
+
+ private:
+  ENGINE_TYPE(CheatGemsButton, CheatFixedCurrencyButton);
 };
 
 /// Adds 1,000,000 coins.
-class CheatMoneyButton : public Component {
+class CheatMoneyButton : public CheatFixedCurrencyButton {
  public:
   static constexpr float kAmount = 1000000;
-  void Add();
-
- protected:
-  void OnCreate() override;
+  CheatMoneyButton() : CheatFixedCurrencyButton(kAmount, "Cheat_Coins") {}
 
  private:
-  ENGINE_TYPE(CheatMoneyButton, Component);
-
-  Ref<engine::Button> button;
-  Ref<CurrencySO> moneySO;
+  ENGINE_TYPE(CheatMoneyButton, CheatFixedCurrencyButton);
 };
 
 /// Adds 50 medals.
-class CheatMedalsButton : public Component {
+class CheatMedalsButton : public CheatFixedCurrencyButton {
  public:
   static constexpr float kAmount = 50;
-  void Add();
-
- protected:
-  void OnCreate() override;
+  CheatMedalsButton() : CheatFixedCurrencyButton(kAmount, "Cheat_Medals") {}
 
  private:
-  ENGINE_TYPE(CheatMedalsButton, Component);
-
-  Ref<engine::Button> button;
-  Ref<CurrencySO> medalSO;
+  ENGINE_TYPE(CheatMedalsButton, CheatFixedCurrencyButton);
 };
 
 /// Adds 10 event tickets, past the refill's cap.
-class CheatAddEventTicket : public Component {
+class CheatAddEventTicket : public CheatFixedCurrencyButton {
  public:
   static constexpr float kAmount = 10;
-  void Add();
-
- protected:
-  void OnCreate() override;
+  CheatAddEventTicket() : CheatFixedCurrencyButton(kAmount, "Cheat_EventTickets") {}
 
  private:
-  ENGINE_TYPE(CheatAddEventTicket, Component);
-
-  Ref<engine::Button> button;
-  Ref<CurrencySO> eventTicketSO;
+  ENGINE_TYPE(CheatAddEventTicket, CheatFixedCurrencyButton);
 };
 
 /// Adds one battle ticket, never beyond the refill's cap.

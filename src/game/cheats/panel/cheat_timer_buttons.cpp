@@ -5,7 +5,9 @@
 #include "engine/text/text_field.h"
 #include "engine/ui/controls/button.h"
 #include "game/foundation/timers/time_based_reward_so.h"
+#include "game/foundation/variables/ppref_variables.h"
 #include "game/progression/win_streak/win_streak_manager_so.h"
+#include "game/shop/offers/hooks/hot_offers.h"
 #include "game/shop/piggy/piggy_bank_manager_so.h"
 
 namespace qz {
@@ -45,6 +47,51 @@ void CheatResetTimeFreeBox::OnTextChanged(const std::string& text) {
   m_timeBasedRewardSO->SetCoolDownInterval(*seconds);
   m_timeBasedRewardSO->GetReward();
 }
+
+ENGINE_DESCRIBE(CheatResetTimeStarterPack) {
+  FIELD(m_InputField);
+  REQUIRED(m_PPrefWin);
+  REQUIRED(m_PPrefMatch);
+  REQUIRED(m_timeBasedRewardSO);
+  REQUIRED(m_timeAprear);
+  REQUIRED(m_PPrefStarterPackBuy);
+  ACTION(OnTextChanged);
+}
+
+void CheatResetTimeStarterPack::OnCreate() {
+  if (!m_InputField) m_InputField = object()->Get<TextField>();
+  if (m_InputField) m_InputField->onChanged.Add(this, &CheatResetTimeStarterPack::OnTextChanged);
+}
+
+void CheatResetTimeStarterPack::OnTextChanged(const std::string& text) {
+  // Enough of both for the offer to be due, whatever else the text holds.
+  m_PPrefWin->SetValue(10);
+  m_PPrefMatch->SetValue(15);
+  const std::optional<int> seconds = ParseCheatSeconds(text);
+  if (!seconds) return;
+  m_timeBasedRewardSO->SetCoolDownInterval(*seconds);
+  m_timeAprear->SetCoolDownInterval(*seconds);
+  m_PPrefStarterPackBuy->SetValue(false);
+  m_timeBasedRewardSO->GetReward();
+}
+
+ENGINE_DESCRIBE(CheatResetHotOffers) {
+  REQUIRED(Button);
+  REQUIRED(m_HotOffersManagerSO);
+  ACTION(ResetNow);
+}
+
+void CheatResetHotOffers::OnCreate() { Button->onClick.Add(this, &CheatResetHotOffers::ResetNow); }
+void CheatResetHotOffers::ResetNow() { m_HotOffersManagerSO->ResetNow(); }
+
+ENGINE_DESCRIBE(CheatResetLinkRewards) {
+  REQUIRED(Button);
+  REQUIRED(m_LinkRewardManagerSO);
+  ACTION(ResetNow);
+}
+
+void CheatResetLinkRewards::OnCreate() { Button->onClick.Add(this, &CheatResetLinkRewards::ResetNow); }
+void CheatResetLinkRewards::ResetNow() { m_LinkRewardManagerSO->ResetNow(); }
 
 ENGINE_DESCRIBE(CheatWinStreakButton) {
   REQUIRED(Button);

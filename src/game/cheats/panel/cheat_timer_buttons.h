@@ -12,8 +12,11 @@ class TextField;
 namespace qz {
 
 class DayBasedRewardSO;
+class HotOffersManagerSO;
 class PiggyBankManagerSO;
+class PPrefBoolVariable;
 class PPrefIntVariable;
+class QZLinkRewardManagerSO;
 class TimeBasedRewardSO;
 class WinStreakManagerSO;
 
@@ -48,6 +51,56 @@ class CheatResetTimeFreeBox : public Component {
 
   Ref<engine::TextField> m_InputField;  ///< Its own object's, unless set.
   Ref<TimeBasedRewardSO> m_timeBasedRewardSO;
+};
+
+/// A field of seconds for the starter pack: it counts as due by matches and wins, unbought, on offer for that long
+/// from the typing, and appears again after that long.
+class CheatResetTimeStarterPack : public Component {
+ public:
+  void OnTextChanged(const std::string& text);
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  ENGINE_TYPE(CheatResetTimeStarterPack, Component);
+
+  Ref<engine::TextField> m_InputField;  ///< Its own object's, unless set.
+  Ref<PPrefIntVariable> m_PPrefWin;
+  Ref<PPrefIntVariable> m_PPrefMatch;
+  Ref<TimeBasedRewardSO> m_timeBasedRewardSO;
+  Ref<TimeBasedRewardSO> m_timeAprear;
+  Ref<PPrefBoolVariable> m_PPrefStarterPackBuy;
+};
+
+/// Ends the hot offers' period now.
+class CheatResetHotOffers : public Component {
+ public:
+  void ResetNow();
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  ENGINE_TYPE(CheatResetHotOffers, Component);
+
+  Ref<engine::Button> Button;
+  Ref<HotOffersManagerSO> m_HotOffersManagerSO;
+};
+
+/// Ends the link rewards' period now.
+class CheatResetLinkRewards : public Component {
+ public:
+  void ResetNow();
+
+ protected:
+  void OnCreate() override;
+
+ private:
+  ENGINE_TYPE(CheatResetLinkRewards, Component);
+
+  Ref<engine::Button> Button;
+  Ref<QZLinkRewardManagerSO> m_LinkRewardManagerSO;
 };
 
 /// Two buttons of the win streak: one ends its period now, the other adds a win to the streak.

@@ -19,6 +19,7 @@
 #include "game/garage/tabs/gear_tab_button.h"
 #include "game/items/parts/qz_part_so.h"
 #include "game/items/requirements.h"
+#include "game/shop/offers/hooks/qz_gem_offer_popup.h"
 #include "game/shop/shop_events.h"
 #include "game/tutorial/tutorial_events.h"
 
@@ -29,6 +30,7 @@ ENGINE_DESCRIBE(UpgradeGearButton) {
   FIELD(ftueHand);
   FIELD_AS(gearInfoPopup, "GearInfoPopup");
   FIELD(button);
+  FIELD(gemOffer);
   ACTION(HandleOnUpgrade);
 }
 ENGINE_DESCRIBE(SwapGearButton) {
@@ -87,6 +89,7 @@ void UpgradeGearButton::HandleOnUpgrade() {
   };
   GameEventHandler::Invoke(CurrencyExchangePopupEventCode::OnShowExchangeCurrencyPopupUI,
                            coins->requiredAmountOfCurrency - owned, answer, partSO);
+  if (gemOffer) gemOffer->WantToActiveOffer();
 }
 
 void UpgradeGearButton::OnExchanged(bool exchanged) {

@@ -13,6 +13,7 @@ namespace qz {
 class CurrentGearHolder;
 class GearButton;
 class GearInfoPopup;
+class QZGemOfferPopup;
 class PPrefBoolVariable;
 class QZPartSO;
 
@@ -40,6 +41,7 @@ class UpgradeGearButton : public Component {
   Ref<SceneObject> ftueHand;
   Ref<GearInfoPopup> gearInfoPopup;
   Ref<Button> button;
+  Ref<QZGemOfferPopup> gemOffer;  ///< Told that a player short of coins would want it.
 };
 
 /// Exchanges the parts of the two slots of a kind that the gear card recorded, if the robot keeps within its power.

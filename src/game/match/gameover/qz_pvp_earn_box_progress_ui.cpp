@@ -126,11 +126,11 @@ void QZPvPEarnBoxProgressUI::ShowGachaPack(bool isFullSlot) {
   }
   if (footerGroupCanvasGroup) footerGroupCanvasGroup->Show();
   if (voRoviVector2OpenBtn) voRoviVector2OpenBtn->Play();
-  // The open-now offer of the shop is not part of this game yet, so it never runs here.
-  const bool shortUnlock = m_GachaPackCurrent && m_GachaPackCurrent->UnlockedDuration() <= 7200;
-  if (m_OpenNowIAPBtn) m_OpenNowIAPBtn->object()->SetActive(false);
+  const bool offer = gameOverPackInfoUI && gameOverPackInfoUI->IsApplyingOpenNow();
+  const bool shortUnlock = !offer && m_GachaPackCurrent && m_GachaPackCurrent->UnlockedDuration() <= 7200;
+  if (m_OpenNowIAPBtn) m_OpenNowIAPBtn->object()->SetActive(offer);
   if (m_OpenNowRVBtn) m_OpenNowRVBtn->object()->SetActive(shortUnlock);
-  if (m_OpenNowBtn) m_OpenNowBtn->object()->SetActive(!shortUnlock);
+  if (m_OpenNowBtn) m_OpenNowBtn->object()->SetActive(!offer && !shortUnlock);
   if (shortUnlock) GameEventHandler::Invoke(DesignEvent::RVShow, EventParams());
   boxReward->SetColor(boxRewardColorWhenFullSlots);
   if (gameOverPackInfoUI) gameOverPackInfoUI->Show(m_GachaPackCurrent, m_OpenNowBtn, m_OpenNowRVBtn, m_OpenNowIAPBtn);

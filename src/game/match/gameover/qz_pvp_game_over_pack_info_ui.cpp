@@ -12,6 +12,7 @@
 #include "game/packs/model/gacha_pack.h"
 #include "game/packs/model/pack_extension_methods.h"
 #include "game/shop/ads/rv_button_behavior.h"
+#include "game/shop/offers/hooks/open_now_offer_manager.h"
 
 namespace qz {
 
@@ -31,6 +32,7 @@ ENGINE_DESCRIBE(QZPvPGameOverPackInfoUI) {
   FIELD(rarityGuaranteedCardInfoDictionary);
   FIELD(guaranteedGroup);
   FIELD(showPanelVORovi);
+  FIELD(openNowOfferManager);
   ACTION(Hide);
   ACTION(OnOpenByGemBtnClicked);
   ACTION(OnOpenByAdsBtnClicked);
@@ -42,11 +44,29 @@ void QZPvPGameOverPackInfoUI::OnCreate() {
   if (openByGemBtn) openByGemBtn->onClick.Add(this, &QZPvPGameOverPackInfoUI::OnOpenByGemBtnClicked);
   if (openByAdsBtn) openByAdsBtn->onClick.Add(this, &QZPvPGameOverPackInfoUI::OnOpenByAdsBtnClicked);
   if (openNowBtn) openNowBtn->onClick.Add(this, &QZPvPGameOverPackInfoUI::OnOpenByIAPBtnClicked);
+  if (openNowOfferManager) {
+    openNowOfferManager->OnLimitedStateChanged.Add(this, &QZPvPGameOverPackInfoUI::OnOpenNowOfferStateChanged);
+    openNowOfferManager->OnPermanentStateChanged.Add(this, &QZPvPGameOverPackInfoUI::OnOpenNowOfferStateChanged);
+  }
+}
+
+void QZPvPGameOverPackInfoUI::OnDestroy() {
+  if (!openNowOfferManager) return;
+  openNowOfferManager->OnLimitedStateChanged.RemoveAll(this);
+  openNowOfferManager->OnPermanentStateChanged.RemoveAll(this);
+}
+
+bool QZPvPGameOverPackInfoUI::IsApplyingOpenNow() const {
+  return openNowOfferManager && openNowOfferManager->IsApplyingOpenNow();
 }
 
 void QZPvPGameOverPackInfoUI::Show(Ref<GachaPack> pack, Ref<PackDockOpenByGemButton> gemButton,
                                    Ref<RVButtonBehavior> adsButton, Ref<engine::Button> offerButton) {
-  // The open-now offer of the shop is not part of this game yet, so the popup always opens.
+  // While the open-now offer runs, the box opens through it at once.
+  if (IsApplyingOpenNow()) {
+    if (offerButton) offerButton->Click();
+    return;
+  }
   m_IsPopup = true;
   gachaPack = pack;
   originalOpenByGemBtn = gemButton;
@@ -62,6 +82,13 @@ void QZPvPGameOverPackInfoUI::Show(Ref<GachaPack> pack, Ref<PackDockOpenByGemBut
 }
 
 void QZPvPGameOverPackInfoUI::OnOpenNowOfferStateChanged() {
+  if (IsApplyingOpenNow()) {
+    for (const auto& button : {openByGemBtn, openByAdsBtn, closeBtn}) {
+      if (button) button->object()->SetActive(false);
+    }
+    if (openNowBtn) openNowBtn->object()->SetActive(true);
+    return;
+  }
   if (openByGemBtn)
     openByGemBtn->object()->SetActive(originalOpenByGemBtn && originalOpenByGemBtn->object()->IsActive());
   if (openByAdsBtn)
@@ -87,7 +114,8 @@ void QZPvPGameOverPackInfoUI::OnOpenByAdsBtnClicked() {
 
 void QZPvPGameOverPackInfoUI::OnOpenByIAPBtnClicked() {
   if (gachaPack) GameEventHandler::Invoke(LogFirebaseEventCode::BoxOpen, gachaPack, std::string("free"));
-  GameEventHandler::Invoke(DesignEvent::OpenBox, std::string("Standard"), std::string("BoxSlot"));
+  GameEventHandler::Invoke(DesignEvent::OpenBox, std::string("Standard"),
+                           std::string(IsApplyingOpenNow() ? "OpenNowOffer" : "BoxSlot"));
   if (originalOpenByIAPBtn) originalOpenByIAPBtn->Click();
 }
 

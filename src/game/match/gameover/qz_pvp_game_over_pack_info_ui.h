@@ -14,6 +14,7 @@ namespace qz {
 
 class CanvasGroupVisibility;
 class GachaPack;
+class OpenNowOfferManager;
 class PackDockOpenByGemButton;
 class RVButtonBehavior;
 class VORoviBase;
@@ -30,9 +31,12 @@ class QZPvPGameOverPackInfoUI : public Component {
   virtual void InitView();
   void OnOpenNowOfferStateChanged();
   bool IsPopup() const { return m_IsPopup; }
+  /// The shop's open-now offer runs.
+  bool IsApplyingOpenNow() const;
 
  protected:
   void OnCreate() override;
+  void OnDestroy() override;
 
  private:
   ENGINE_TYPE(QZPvPGameOverPackInfoUI, Component);
@@ -52,6 +56,7 @@ class QZPvPGameOverPackInfoUI : public Component {
   std::map<RarityType, RarityGuaranteedCardInfo> rarityGuaranteedCardInfoDictionary;
   Ref<SceneObject> guaranteedGroup;
   Ref<VORoviBase> showPanelVORovi;
+  Ref<OpenNowOfferManager> openNowOfferManager;
 
   Ref<PackDockOpenByGemButton> originalOpenByGemBtn;
   Ref<RVButtonBehavior> originalOpenByAdsBtn;
