@@ -1,4 +1,5 @@
 #include "game/boss/boss_events.h"
+#include "game/boss/boss_fight_manager.h"
 #include "game/boss/ladder/boss_chapter_so.h"
 #include "game/boss/ladder/boss_map_so.h"
 #include "game/boss/ladder/boss_so.h"
@@ -14,11 +15,17 @@ namespace {
 
 using T = MissionTargetType;
 
-/// The boss goals over the shipped ladder: five bosses in the first chapter, a second still to come.
+/// The boss goals over the shipped ladder, which they read through the boss fights' service: five bosses in the first
+/// chapter, a second still to come.
 class BossMissionTest : public MissionTest {
  protected:
   void SetUp() override {
     MissionTest::SetUp();
+    fights = Spawn(
+                 "components: [{BossFightManager: {bossMapSO: boss/ladder/map, bossChassisInUse: "
+                 "boss/fight/chassis_in_use, bossRobotStatsSO: boss/fight/stats, infoOfBoss: boss/fight/info, "
+                 "currentChosenModeVariable: arenas/chosen_mode}}]")
+                 ->Get<BossFightManager>();
     map = Content::Load<BossMapSO>("boss/ladder/map");
     ASSERT_EQ(map->chapterList.size(), 2u);
     chapter = map->chapterList[0];
@@ -27,6 +34,7 @@ class BossMissionTest : public MissionTest {
   void BeatenInFirstChapter(int count) { chapter->bossIndex->SetValue(count); }
   Ref<BossSO> Boss(int index) const { return chapter->bossList[index]; }
 
+  Ref<BossFightManager> fights;
   Ref<BossMapSO> map;
   Ref<BossChapterSO> chapter;
 };
@@ -57,6 +65,13 @@ TEST_F(BossMissionTest, TargetsCountTheBossesLeftAndPickTheNextOrAnUnclaimedOne)
   Boss(4)->chassisSO->SetIsClaimedRV(true);
   EXPECT_FALSE(claims.IsHaveValidTarget());
   EXPECT_FALSE(claim.IsHaveValidTarget());
+
+  // Without the boss fights there is no ladder to give a goal from.
+  BeatenInFirstChapter(0);
+  Boss(0)->chassisSO->SetIsClaimedRV(false);
+  ASSERT_TRUE(defeats.IsHaveValidTarget());
+  DestroyNow(fights->object());
+  for (MissionTargetCalculator* each : {&defeats, &next, &claims, &claim}) EXPECT_FALSE(each->IsHaveValidTarget());
 }
 
 TEST_F(BossMissionTest, ABossIsBeatenOnlyInAWonFightAgainstItWhileItIsTheCurrentBoss) {

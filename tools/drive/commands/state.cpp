@@ -64,10 +64,31 @@ class PreferenceLog : public Watcher {
 
 DRIVE_WATCHER(PreferenceLog);
 
-/// The numbers that `mark pref` noted, for `expect gain` to measure from.
+/// The numbers that `mark pref` noted, for `expect gain` to measure from, and how far each marked preference has
+/// gone up since, its falls left out, for `expect rise`.
 class PreferenceMarks : public Watcher {
  public:
+  struct Rises {
+    double last = 0;
+    double total = 0;
+  };
+
   std::map<std::string, double> marks;
+  std::map<std::string, Rises> rises;
+
+ private:
+  void AfterFrame(Driver&, double) override {
+    for (auto& [key, each] : rises) {
+      const auto found = Preferences::All().find(key);
+      double now = 0;
+      if (found != Preferences::All().end()) {
+        if (const auto* real = std::get_if<float>(&found->second)) now = *real;
+        if (const auto* whole = std::get_if<int>(&found->second)) now = *whole;
+      }
+      each.total += std::max(now - each.last, 0.0);
+      each.last = now;
+    }
+  }
 };
 
 DRIVE_WATCHER(PreferenceMarks);
@@ -148,8 +169,11 @@ DRIVE_COMMAND("expect unset KEY", "fails when the preference is set") {
   if (const Preferences::Value* value = FindPreference(driver, arguments.Text(0))) Fail("it is {}", Show(*value));
 }
 
-DRIVE_COMMAND("mark pref KEY", "notes the number a preference holds now, for `expect gain`") {
-  driver.Get<PreferenceMarks>().marks[arguments.Text(0)] = NumberOf(driver, arguments.Text(0));
+DRIVE_COMMAND("mark pref KEY", "notes the number a preference holds now, for `expect gain` and `expect rise`") {
+  const double now = NumberOf(driver, arguments.Text(0));
+  auto& marks = driver.Get<PreferenceMarks>();
+  marks.marks[arguments.Text(0)] = now;
+  marks.rises[arguments.Text(0)] = {now, 0};
 }
 
 DRIVE_COMMAND(
@@ -164,6 +188,41 @@ DRIVE_COMMAND(
   if (!most) Fail("{} is no number", arguments.Text(2));
   const double gain = NumberOf(driver, arguments.Text(0)) - mark->second;
   if (gain < *least || gain > *most) Fail("it rose by {}", gain);
+}
+
+DRIVE_COMMAND("expect rise KEY OTHER",
+              "fails unless the preference rose since its mark by as much as OTHER went up, frame by frame, since its "
+              "mark: crowns won are the medals won, whatever the losses took") {
+  auto& marks = driver.Get<PreferenceMarks>();
+  const auto mark = marks.marks.find(arguments.Text(0));
+  if (mark == marks.marks.end()) Fail("{} has no mark", arguments.Text(0));
+  const auto other = marks.rises.find(arguments.Text(1));
+  if (other == marks.rises.end()) Fail("{} has no mark", arguments.Text(1));
+  const double gain = NumberOf(driver, arguments.Text(0)) - mark->second;
+  if (std::abs(gain - other->second.total) > 1e-6) {
+    Fail("it rose by {}, {} went up by {}", gain, arguments.Text(1), other->second.total);
+  }
+}
+
+DRIVE_COMMAND("repeat FILE TIMES KEY N",
+              "includes the script again and again until the preference has risen by N since its mark; fails when it "
+              "has not after TIMES runs") {
+  const auto& marks = driver.Get<PreferenceMarks>().marks;
+  const std::string& key = arguments.Text(2);
+  const auto goal = ReadAs<double>(arguments.Text(3));
+  if (!goal) Fail("{} is no number", arguments.Text(3));
+  const auto times = ReadAs<int>(arguments.Text(1));
+  if (!times || *times < 1) Fail("{} is no count", arguments.Text(1));
+  const std::vector<Word> include{{"include"}, {arguments.Path(0).string(), true}};
+  for (int run = 0; run < *times; ++run) {
+    const auto mark = marks.find(key);
+    if (mark == marks.end()) Fail("{} has no mark", key);
+    if (NumberOf(driver, key) - mark->second >= *goal) return;
+    RunCommand(driver, include, {});
+  }
+  const auto mark = marks.find(key);
+  const double gain = NumberOf(driver, key) - mark->second;
+  if (gain < *goal) Fail("after {} runs it rose by {}", *times, gain);
 }
 
 DRIVE_COMMAND("hash", "prints a hash of every object's pose, the preferences and the random source") {

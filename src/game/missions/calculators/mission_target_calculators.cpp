@@ -13,6 +13,7 @@
 #include "game/items/parts/qz_part_so.h"
 #include "game/match/arenas/pvp_arena_so.h"
 #include "game/match/arenas/pvp_tournament_so.h"
+#include "game/missions/trackers/boss_trackers.h"
 #include "game/packs/model/gacha_pack.h"
 #include "game/packs/model/qz_gacha_pack_manager_so.h"
 #include "game/progression/trophy_road/arena_variables.h"
@@ -145,9 +146,10 @@ bool IsRobotClaimed(const BossSO& boss) { return boss.chassisSO && boss.chassisS
 
 bool BossDefeats_Count_TargetCalculator::IsHaveValidTarget() {
   _currentChapterUndefeatedBoss = _allNextChapterUndefeatedBoss = 0;
-  if (!_bossMapSO || _bossMapSO->chapterList.empty()) return false;
-  const int current = _bossMapSO->currentChapterIndex();
-  const auto& chapters = _bossMapSO->chapterList;
+  const Ref<BossMapSO> map = BossMapOfFights();
+  if (!map || map->chapterList.empty()) return false;
+  const int current = map->currentChapterIndex();
+  const auto& chapters = map->chapterList;
   if (const Ref<BossChapterSO>& chapter = chapters[current])
     _currentChapterUndefeatedBoss = chapter->bossCount() - chapter->currentBossIndex();
   for (size_t i = static_cast<size_t>(current) + 1; i < chapters.size(); ++i) {
@@ -162,9 +164,10 @@ float BossDefeats_Count_TargetCalculator::CalculateTarget(float amountFactor, fl
 
 bool BossDefeats_Specific_TargetCalculator::IsHaveValidTarget() {
   _additionalDatas.clear();
-  if (!_bossMapSO || _bossMapSO->chapterList.empty()) return false;
-  const int current = _bossMapSO->currentChapterIndex();
-  const auto& chapters = _bossMapSO->chapterList;
+  const Ref<BossMapSO> map = BossMapOfFights();
+  if (!map || map->chapterList.empty()) return false;
+  const int current = map->currentChapterIndex();
+  const auto& chapters = map->chapterList;
   if (const Ref<BossChapterSO>& chapter = chapters[current]) {
     if (const Ref<BossSO> boss = chapter->currentBossSO()) {
       _additionalDatas.push_back(boss);
@@ -182,8 +185,9 @@ bool BossDefeats_Specific_TargetCalculator::IsHaveValidTarget() {
 
 bool BossClaim_Count_TargetCalculator::IsHaveValidTarget() {
   _unclaimedBossCount = 0;
-  if (!_bossMapSO) return false;
-  for (const Ref<BossSO>& boss : AllBosses(*_bossMapSO)) _unclaimedBossCount += !IsRobotClaimed(*boss);
+  const Ref<BossMapSO> map = BossMapOfFights();
+  if (!map) return false;
+  for (const Ref<BossSO>& boss : AllBosses(*map)) _unclaimedBossCount += !IsRobotClaimed(*boss);
   return _unclaimedBossCount > 0;
 }
 
@@ -194,8 +198,9 @@ float BossClaim_Count_TargetCalculator::CalculateTarget(float amountFactor, floa
 bool BossClaim_Specific_TargetCalculator::IsHaveValidTarget() {
   _unclaimedBosses.clear();
   _additionalDatas.clear();
-  if (!_bossMapSO) return false;
-  for (const Ref<BossSO>& boss : AllBosses(*_bossMapSO)) {
+  const Ref<BossMapSO> map = BossMapOfFights();
+  if (!map) return false;
+  for (const Ref<BossSO>& boss : AllBosses(*map)) {
     if (!IsRobotClaimed(*boss)) _unclaimedBosses.push_back(boss);
   }
   if (_unclaimedBosses.empty()) return false;

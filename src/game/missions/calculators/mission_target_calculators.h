@@ -170,12 +170,10 @@ class CardUpgrades_UptoLevel_Specific_TargetCalculator final : public MissionTar
 /// Bosses left to beat: those of the current chapter not yet beaten and every boss of the chapters after it.
 class BossDefeats_Count_TargetCalculator final : public MissionTargetCalculator {
  public:
-  explicit BossDefeats_Count_TargetCalculator(Ref<BossMapSO> map) : _bossMapSO(map) {}
   bool IsHaveValidTarget() override;
   float CalculateTarget(float amountFactor, float amountMultiplier) override;
 
  private:
-  Ref<BossMapSO> _bossMapSO;
   int _allNextChapterUndefeatedBoss = 0;
   int _currentChapterUndefeatedBoss = 0;
 };
@@ -183,38 +181,32 @@ class BossDefeats_Count_TargetCalculator final : public MissionTargetCalculator 
 /// The next boss to beat: the current chapter's, or else the first boss of a later chapter that has one.
 class BossDefeats_Specific_TargetCalculator final : public MissionTargetCalculator {
  public:
-  explicit BossDefeats_Specific_TargetCalculator(Ref<BossMapSO> map) : _bossMapSO(map) {}
   std::vector<Box> additionalDatas() const override { return _additionalDatas; }
   bool IsHaveValidTarget() override;
   float CalculateTarget(float, float) override { return 1; }
 
  private:
-  Ref<BossMapSO> _bossMapSO;
   std::vector<Box> _additionalDatas;
 };
 
 /// Boss robots not yet claimed, over every chapter.
 class BossClaim_Count_TargetCalculator final : public MissionTargetCalculator {
  public:
-  explicit BossClaim_Count_TargetCalculator(Ref<BossMapSO> map) : _bossMapSO(map) {}
   bool IsHaveValidTarget() override;
   float CalculateTarget(float amountFactor, float) override;
 
  private:
-  Ref<BossMapSO> _bossMapSO;
   int _unclaimedBossCount = 0;
 };
 
 /// One boss, drawn at random among those whose robot is not yet claimed.
 class BossClaim_Specific_TargetCalculator final : public MissionTargetCalculator {
  public:
-  explicit BossClaim_Specific_TargetCalculator(Ref<BossMapSO> map) : _bossMapSO(map) {}
   std::vector<Box> additionalDatas() const override { return _additionalDatas; }
   bool IsHaveValidTarget() override;
   float CalculateTarget(float, float) override { return 1; }
 
  private:
-  Ref<BossMapSO> _bossMapSO;
   std::vector<Ref<BossSO>> _unclaimedBosses;
   std::vector<Box> _additionalDatas;
 };

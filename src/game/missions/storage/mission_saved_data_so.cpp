@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/boss/ladder/boss_chapter_so.h"
-#include "game/boss/ladder/boss_map_so.h"
+#include "game/boss/boss_fight_manager.h"
 #include "game/boss/ladder/boss_so.h"
 #include "game/economy/shop/initial_weapons_ab_test.h"
 #include "game/economy/wallet.h"
@@ -43,7 +42,6 @@ ENGINE_DESCRIBE(MissionSavedDataSO) {
   FIELD(_currentWinStreak);
   REQUIRED(_lastMissionNumber);
   REQUIRED(_tournamentSO);
-  FIELD(_bossMapSO);
   REQUIRED(_highestArenaSO);
   REQUIRED(_gachaPackManagerSO);
   REQUIRED(_frontPartManagerSO);
@@ -145,16 +143,16 @@ MissionTargetCalculator& MissionSavedDataSO::GetMissionTargetCalculator(MissionT
       serves = {T::SpendCurrency_Count_Coins, T::SpendCurrency_Count_Gems};
       break;
     case T::BossDefeats_Count:
-      made = std::make_shared<BossDefeats_Count_TargetCalculator>(_bossMapSO);
+      made = std::make_shared<BossDefeats_Count_TargetCalculator>();
       break;
     case T::BossDefeats_Specific:
-      made = std::make_shared<BossDefeats_Specific_TargetCalculator>(_bossMapSO);
+      made = std::make_shared<BossDefeats_Specific_TargetCalculator>();
       break;
     case T::BossClaim_Count:
-      made = std::make_shared<BossClaim_Count_TargetCalculator>(_bossMapSO);
+      made = std::make_shared<BossClaim_Count_TargetCalculator>();
       break;
     case T::BossClaim_Specific:
-      made = std::make_shared<BossClaim_Specific_TargetCalculator>(_bossMapSO);
+      made = std::make_shared<BossClaim_Specific_TargetCalculator>();
       break;
     case T::CardUpgrades_UptoLevel_Specific:
       made = std::make_shared<CardUpgrades_UptoLevel_Specific_TargetCalculator>(
@@ -284,7 +282,7 @@ std::shared_ptr<MissionProgressTracker> MissionSavedDataSO::CreateMissionProgres
       const Ref<BossSO> boss = this->boss(isDeserialize, objects);
       if (!boss) return nullptr;
       if (type == T::BossClaim_Specific) return std::make_shared<BossClaim_Specific_ProgressTracker>(boss);
-      return std::make_shared<BossDefeats_Specific_ProgressTracker>(boss, _bossMapSO);
+      return std::make_shared<BossDefeats_Specific_ProgressTracker>(boss);
     }
   }
   LogError("no tracker counts {}", EnumName(type));
@@ -295,14 +293,8 @@ Ref<BossSO> MissionSavedDataSO::boss(bool isDeserialize, const std::vector<Box>&
   if (!isDeserialize) return ObjectAt<BossSO>(objects, 0);
   // Stored by its key, which never changes; a boss that left the ladder names nothing.
   const std::string key = TextAt(objects, 0);
-  if (!_bossMapSO || key.empty()) return nullptr;
-  for (const Ref<BossChapterSO>& chapter : _bossMapSO->chapterList) {
-    if (!chapter) continue;
-    for (const Ref<BossSO>& each : chapter->bossList) {
-      if (each && each->Key() == key) return each;
-    }
-  }
-  return nullptr;
+  const Ref<BossFightManager> manager = BossFightManager::Instance();
+  return manager && !key.empty() ? manager->GetBossSOByKey(key) : nullptr;
 }
 
 std::shared_ptr<MissionData> MissionSavedDataSO::Clone(const MissionData& authored, bool asPrelude) {

@@ -12,7 +12,6 @@
 
 namespace qz {
 
-class BossMapSO;
 class BossSO;
 class CurrentHighestArenaVariable;
 class PPrefBoolVariable;
@@ -93,7 +92,6 @@ class MissionSavedDataSO : public SavedDataSO<MissionSavedData> {
   Ref<PPrefIntVariable> _currentWinStreak;
   Ref<PPrefIntVariable> _lastMissionNumber;
   Ref<QZPvPTournamentSO> _tournamentSO;
-  Ref<BossMapSO> _bossMapSO;  ///< The ladder whose bosses the boss goals name.
   Ref<CurrentHighestArenaVariable> _highestArenaSO;
   Ref<QZGachaPackManagerSO> _gachaPackManagerSO;
   Ref<QZPartManagerSO> _frontPartManagerSO;

@@ -1,6 +1,7 @@
 #include "game/missions/trackers/boss_trackers.h"
 
 #include "game/boss/boss_events.h"
+#include "game/boss/boss_fight_manager.h"
 #include "game/boss/ladder/boss_map_so.h"
 #include "game/boss/ladder/boss_so.h"
 #include "game/foundation/events/game_event_handler.h"
@@ -10,6 +11,11 @@
 #include "game/missions/trackers/match_trackers.h"
 
 namespace qz {
+
+Ref<BossMapSO> BossMapOfFights() {
+  const Ref<BossFightManager> manager = BossFightManager::Instance();
+  return manager ? manager->bossMapSO : nullptr;
+}
 
 ENGINE_DESCRIBE(RequireBoss_MissionProgressTracker) {}
 ENGINE_DESCRIBE(BossDefeats_Specific_ProgressTracker) {}
@@ -42,7 +48,8 @@ void BossDefeats_Specific_ProgressTracker::ClearTracker() {
 void BossDefeats_Specific_ProgressTracker::OnStart(const EventParams& parameters) {
   _isValidMatch = false;
   if (!MatchOf(parameters)) return;
-  _isValidMatch = _bossMapSO && _requiredBoss && _bossMapSO->currentBossSO() == _requiredBoss;
+  const Ref<BossMapSO> map = BossMapOfFights();
+  _isValidMatch = map && _requiredBoss && map->currentBossSO() == _requiredBoss;
 }
 
 void BossDefeats_Specific_ProgressTracker::OnFinalRound(const EventParams& parameters) {

@@ -8,6 +8,9 @@ class BossMapSO;
 class BossSO;
 class EventParams;
 
+/// The ladder of the boss fights: the boss fight manager's, none while there is none.
+Ref<BossMapSO> BossMapOfFights();
+
 /// A goal about one boss of the ladder, named by the boss and stored by its key.
 class RequireBoss_MissionProgressTracker : public MissionProgressTracker {
  public:
@@ -31,8 +34,7 @@ class RequireBoss_MissionProgressTracker : public MissionProgressTracker {
 class BossDefeats_Specific_ProgressTracker final : public RequireBoss_MissionProgressTracker {
  public:
   BossDefeats_Specific_ProgressTracker() = default;
-  BossDefeats_Specific_ProgressTracker(Ref<BossSO> boss, Ref<BossMapSO> map)
-      : RequireBoss_MissionProgressTracker(boss), _bossMapSO(map) {}
+  explicit BossDefeats_Specific_ProgressTracker(Ref<BossSO> boss) : RequireBoss_MissionProgressTracker(boss) {}
   void InitTracker() override;
   void ClearTracker() override;
 
@@ -41,7 +43,6 @@ class BossDefeats_Specific_ProgressTracker final : public RequireBoss_MissionPro
   void OnStart(const EventParams& parameters);
   void OnFinalRound(const EventParams& parameters);
 
-  Ref<BossMapSO> _bossMapSO;
   bool _isValidMatch = false;
 };
 

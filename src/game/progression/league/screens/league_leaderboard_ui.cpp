@@ -204,29 +204,56 @@ Routine LeagueLeaderboardUI::RankUp(int oldRank, int newRank) {
   co_await EndOfFrame();
   const Ref<LeagueLeaderboardRow> target = m_LocalPlayerRow;
   const Vec2 size = target->rectTransform()->size();
+  // The new row keeps its place in the list, unseen, while the copy stands in for it.
   target->SetVisibility(false);
+  copy->object()->SetParent(m_LeaderboardContainer, Keep::LocalPose);
+  copy->object()->MoveToLast();
+  copy->object()->GetOrAdd<LayoutItem>()->SetIgnored(true);
+  copy->object()->SetLocalScale(Vec3(1.f));
   co_await Until([this] { return showing; });
   copy->ScaleUp(size);
   co_await EndOfFrame();
+
+  // The copy stands where the old rank's row was; the list starts centred on it, or half-way to the new row.
+  const LeagueDivision* division = m_LeagueDataSO->GetCurrentDivision(false);
+  const bool special = oldRank == static_cast<int>(m_LeaderboardRows.size()) && division &&
+                       newRank <= division->m_PlayerGetPromotedCount;
+  const Ref<UiRect> content = m_ScrollRect->content();
   const Vec2 from = m_RecycleCellUI->GetCellPos(std::max(oldRank - 1, 0));
-  copy->rectTransform()->SetAnchoredPosition({0, from.y});
-  const Vec2 goal = QZExtensionMethods::CalculateFocusedScrollPosition(m_ScrollRect, target->rectTransform(), true);
-  const Vec2 start = QZExtensionMethods::CalculateFocusedScrollPosition(m_ScrollRect, from, true);
+  copy->object()->SetLocalPosition(Vec3(from.x, from.y, 0.f));
+  const Vec2 fromPoint(from.x, content->height() - std::abs(from.y));
+  Vec2 start = QZExtensionMethods::CalculateFocusedScrollPosition(m_ScrollRect, fromPoint, false);
+  Vec2 goal = QZExtensionMethods::CalculateFocusedScrollPosition(m_ScrollRect, target->rectTransform(), false);
+  const Vec2 middle = glm::clamp((start + goal) * 0.5f, Vec2(0.f), Vec2(1.f));
+  start = glm::clamp(start, Vec2(0.f), Vec2(1.f));
+  goal = glm::clamp(goal, Vec2(0.f), Vec2(1.f));
+  if (special) {
+    // From the very bottom of the list into the promoted rows: the list starts where the settings say, free to pass
+    // its ends on the way.
+    start = config().m_SpecialScrollViewPos;
+    m_ScrollRect->edge = ScrollEdge::Free;
+  }
   const bool far = oldRank - newRank > config().m_RankUpScrollingAnimThreshold;
   m_ScrollRect->SetEnabled(false);
-  m_ScrollRect->SetNormalizedPosition(far ? start : (start + goal) * 0.5f);
-  co_await Seconds(std::max(config().m_RowScaleUpAnimConfig.duration(), 0.1f));
+  m_ScrollRect->SetNormalizedPosition(far ? start : middle);
+  m_ScrollRect->onScrolled.Raise(m_ScrollRect->normalizedPosition());
+  co_await Seconds(std::max(config().m_RowScaleUpAnimConfig.duration(), 0.f));
+
+  copy->object()->SetParent(above, Keep::WorldPose);
+  co_await Seconds(0.2f);
   if (far) {
     const float duration = CalcDurationFromDistance(
-        start, goal, size.y / std::max(m_ScrollRect->content()->height(), 1.f), config().m_RankUpScrollDurationPerRow,
+        start, goal, size.y / std::max(content->height(), 1.f), config().m_RankUpScrollDurationPerRow,
         config().m_MinRankUpScrollDuration, config().m_MaxRankUpScrollDuration);
     float elapsed = 0;
     while (elapsed < duration) {
-      m_ScrollRect->SetNormalizedPosition(Lerp(start, goal, elapsed / duration));
+      m_ScrollRect->SetNormalizedPosition(Lerp(start, goal, std::clamp(elapsed / duration, 0.f, 1.f)));
+      m_ScrollRect->onScrolled.Raise(m_ScrollRect->normalizedPosition());
       co_await NextFrame();
       elapsed += Time::Delta();
     }
     m_ScrollRect->SetNormalizedPosition(goal);
+    m_ScrollRect->onScrolled.Raise(m_ScrollRect->normalizedPosition());
     co_await Seconds(0.25f);
   }
   const Vec3 landing = target->object()->Position();
@@ -238,6 +265,7 @@ Routine LeagueLeaderboardUI::RankUp(int oldRank, int newRank) {
   co_await Seconds(std::max(config().m_RowScaleDownAnimConfig.duration(), 0.f));
   target->SetVisibility(true);
   copy->FadeOutAndDestroy(config().m_RowFadeOutDuration);
+  if (special) m_ScrollRect->edge = ScrollEdge::Elastic;
   m_ScrollRect->SetEnabled(true);
 }
 

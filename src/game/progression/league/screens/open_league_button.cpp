@@ -180,6 +180,9 @@ void OpenLeagueButton::UpdateView(bool isAvailable) {
 }
 
 void OpenLeagueButton::UpdateTimeLeftText(bool isAvailable) {
+  // The two times share the box: only the one of the state shows.
+  if (m_TimeLeftToResetLeague) m_TimeLeftToResetLeague->object()->SetActive(isAvailable);
+  if (m_TimeLeftToNextLeague) m_TimeLeftToNextLeague->object()->SetActive(!isAvailable);
   if (isAvailable && m_TimeLeftToResetLeague) {
     m_TimeLeftToResetLeague->SetText(
         QZExtensionMethods::GetRemainingTimeInShort(*m_LeagueDataSO->timeLeftUntilDivisionEnds()));
