@@ -79,14 +79,24 @@ const std::vector<Command>& Command::All() { return Commands(); }
 void RunCommand(Driver& driver, const std::vector<Word>& words, const std::filesystem::path& scriptDir) {
   std::vector<std::string> names;
   std::string forms;
+  // Of the commands that fit, the one with the longest name: `expect record sums` is not a table named "sums".
+  const Command* best = nullptr;
+  size_t bestLength = 0;
   for (const Command& command : Command::All()) {
     const Shape shape(command.usage);
     if (shape.Fits(words)) {
-      command.run(driver, Arguments({words.begin() + std::ssize(shape.name), words.end()}, scriptDir));
-      return driver.CheckLog();
+      if (!best || shape.name.size() > bestLength) {
+        best = &command;
+        bestLength = shape.name.size();
+      }
+      continue;
     }
     names.emplace_back(shape.name.front());
     if (names.back() == words.front().text) forms += fmt::format("{}{}", forms.empty() ? "" : " | ", command.usage);
+  }
+  if (best) {
+    best->run(driver, Arguments({words.begin() + static_cast<std::ptrdiff_t>(bestLength), words.end()}, scriptDir));
+    return driver.CheckLog();
   }
   if (!forms.empty()) Fail("expected {}", forms);
   Fail("unknown command '{}'{}", words.front().text, SuggestNearest(words.front().text, names));

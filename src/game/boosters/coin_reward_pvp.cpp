@@ -70,7 +70,8 @@ Routine CoinRewardPVP::SpawnCoins(Ref<QZPart> part, int coinAmount) {
   const Ref<QZRobot> robot = chassis ? chassis->Robot() : nullptr;
   if (robot && IsLocalPlayer(*robot)) {
     if (const Ref<CurrencyManager> currencies = CurrencyManager::Instance()) {
-      currencies->AcquireWithoutLogEvent(CurrencyType::Standard, static_cast<float>(coinAmount));
+      currencies->Acquire(CurrencyType::Standard, static_cast<float>(coinAmount), ResourceLocation::BoosterPack,
+                          "Coin");
     }
   }
   if (const Ref<RigidBody> body = chassis ? chassis->RobotBaseBody() : nullptr) {

@@ -1,5 +1,6 @@
 #include "engine/ui/ui_rect.h"
 #include "game/economy/currency_manager.h"
+#include "game/economy/economy_reports.h"
 #include "game/foundation/variables/ppref_variables.h"
 #include "game/garage/cards/gear_card_progress.h"
 #include "game/garage/cards/gear_card_widgets.h"
@@ -96,9 +97,13 @@ TEST_F(GearCard, UpgradeLessonTopsUpButNeverTakesCards) {
        }) {
     gun->UpdateNumOfCards(c.cards, false);
     coins->SetValue(static_cast<float>(c.coins));
+    const EconomyReports reports;
     TopUpUpgradeLesson(*gun);
     EXPECT_EQ(gun->GetNumOfCards(), c.cardsAfter) << c.cards << " cards, " << c.coins << " coins";
     EXPECT_FLOAT_EQ(coins->value(), static_cast<float>(c.coinsAfter)) << c.cards << " cards, " << c.coins << " coins";
+    // The coins given are reported, as every coin the player holds is.
+    EXPECT_EQ(reports.lines.size(), c.coinsAfter > c.coins ? 1u : 0u) << c.cards << " cards, " << c.coins << " coins";
+    if (!reports.lines.empty()) EXPECT_EQ(reports.lines[0], "+200 Standard at Upgrade " + gun->GetItemID());
   }
 }
 

@@ -1,6 +1,7 @@
 #include "game/match/kills/kill_feed.h"
 #include "engine/text/text.h"
 #include "game/economy/currency_manager.h"
+#include "game/economy/economy_reports.h"
 #include "game/home/mode_variable.h"
 #include "game/match/arenas/qz_pvp_arena_so.h"
 #include "game/match/hud/scores/team_kill_stats_display_ui.h"
@@ -185,7 +186,7 @@ children:
   EXPECT_EQ(streaks->StreakOf(enemy), 0);
 }
 
-TEST_F(KillTest, AKillAfterTheHudHasClosedStillPaysButFliesNoCoins) {
+TEST_F(KillTest, EveryKillPaysAndIsReportedAlsoAfterTheHudHasClosedWithoutFlyingCoins) {
   WriteContent("data/test/kill_pay.yaml", R"(
 assets:
   coins: {is: CurrencySO, m_Key: KillPayCoins}
@@ -206,12 +207,16 @@ components:
 )")
                                          ->Get<KillingSystem>();
   const auto coins = [] { return CurrencyManager::Instance()->GetCurrencySO(CurrencyType::Standard)->value(); };
+  const EconomyReports reports;
   Kill(player, enemy);
   EXPECT_EQ(coins(), 10.f);             // first blood: a quarter of the arena's 40
   streaks->object()->SetActive(false);  // the final round is over and the HUD is gone
   Kill(player, enemy2);
   EXPECT_EQ(coins(), 30.f);
   EXPECT_FALSE(WasLogged("cannot start a routine"));
+  // Each pay is reported where the match is fought, so the analytics account for every coin.
+  EXPECT_EQ(reports.lines,
+            (std::vector<std::string>{"+10 Standard at BattlePvP Kill", "+20 Standard at BattlePvP Kill"}));
 }
 
 }  // namespace

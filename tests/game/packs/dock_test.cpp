@@ -5,6 +5,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/ui_rect.h"
+#include "game/economy/economy_reports.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/items/parts/qz_part_so.h"
 #include "game/packs/dock/pack_dock_manager.h"
@@ -150,6 +151,23 @@ TEST_F(Dock, OpeningQueuesRequestsAndAlwaysEndsOnALaterFrame) {
   EXPECT_EQ(endsInsideTheCall, 0);
   EXPECT_FALSE(opening->IsOpening());
   EXPECT_EQ(Currency(CurrencyType::Standard)->value(), coins);
+}
+
+// A box's coins are reported where it was given, and at the box itself when nobody said where.
+TEST_F(Dock, ABoxsCurrencyIsReportedAtItsSourceOrElseAtTheBox) {
+  const auto pack = Content::Load<GachaPack>("packs/packs/scrapyard_crate");
+  for (const auto& [source, place] : std::vector<std::pair<std::optional<ResourceLocationProvider>, std::string>>{
+           {std::nullopt, "Box Scrapyard Crate"},
+           {ResourceLocationProvider(ResourceLocation::TrophyRoad, "12"), "TrophyRoad 12"}}) {
+    pack->SetResourceLocationProvider(source);
+    const float before = Currency(CurrencyType::Standard)->value();
+    const EconomyReports reports;
+    GameEventHandler::Invoke(UnpackEventCode::OnUnpackStart, nullptr, GachaPackList{pack}, nullptr);
+    const float paid = Currency(CurrencyType::Standard)->value() - before;
+    EXPECT_EQ(reports.lines, std::vector<std::string>{fmt::format("+{} Standard at {}", paid, place)});
+    TapThrough();
+  }
+  pack->SetResourceLocationProvider(std::nullopt);
 }
 
 // The third scrapyard box ends with 2 cards of the thumper, the one epic; a video there adds 2 to 5 more, once.

@@ -47,9 +47,9 @@ GearCardProgress GearCardProgress::Of(const QZPartSO& part, const std::string& p
 
 void TopUpUpgradeLesson(QZPartSO& part) {
   if (part.GetCurrentUnsatisfiedUpgradeRequirements().empty()) return;
-  // What the lesson's upgrade takes, given at once.
-  Wallet::Transaction lesson(ResourceLocation::None, part.GetItemID());
-  lesson.Unreported().Acquire(CurrencyType::Standard, 200);
+  // What the lesson's upgrade takes, given at once, and reported as any other coins are.
+  Wallet::Transaction lesson(ResourceLocation::Upgrade, part.GetItemID());
+  lesson.Acquire(CurrencyType::Standard, 200);
   if (part.GetNumOfCards() < 2) lesson.AddCards(Ref<QZPartSO>(&part), 2 - part.GetNumOfCards());
   lesson.Commit();
 }

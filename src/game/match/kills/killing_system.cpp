@@ -88,7 +88,10 @@ void KillingSystem::OnKillDeathInfosUpdated(const EventParams& parameters) {
       TriggerKillFX(*config);
       const int reward = KillReward(*config);
       const Ref<CurrencyManager> wallet = CurrencyManager::Instance();
-      if (reward > 0 && wallet) wallet->AcquireWithoutLogEvent(CurrencyType::Standard, static_cast<float>(reward));
+      // Reported, so that the record accounts for every coin the player holds.
+      if (reward > 0 && wallet)
+        wallet->Acquire(CurrencyType::Standard, static_cast<float>(reward),
+                        MatchResourceLocation(m_CurrentChosenModeVariable->value()), "Kill");
       // The HUD closes when the final round ends; a kill landed after that still pays, without the coins' flight.
       if (object()->IsActive()) PlayEarnCoinAnimation(*config, killer, victim);
     }

@@ -136,7 +136,7 @@ void ReviveUI::OnReviveByGemClicked() {
   if (!IsWaitingForDecision()) return;
   // The gems are the price of the decision: a refused payment revives nothing and the offer stays open.
   Wallet::Transaction revive(ResourceLocation::BossFight, "Revive");
-  revive.Spend(CurrencyType::Premium, static_cast<float>(m_ReviveDataSO->requiredNumOfGemsToRevive())).Unreported();
+  revive.Spend(CurrencyType::Premium, static_cast<float>(m_ReviveDataSO->requiredNumOfGemsToRevive()));
   if (!revive.Commit()) return;
   Decide(true);
   Hide();

@@ -24,6 +24,10 @@ int GachaPack::OpenNowGemPrice(double secondsLeft) const {
 Ref<Sprite> GachaPack::miniThumbnailImage() const { return m_MiniThumbnail ? m_MiniThumbnail : GetThumbnailImage(); }
 Ref<Sprite> GachaPack::boxImage() const { return m_BoxImage ? m_BoxImage : GetThumbnailImage(); }
 
+ResourceLocationProvider GachaPack::CardsSource() const {
+  return m_ResourceLocationProvider.value_or(qz::ResourceLocationProvider(ResourceLocation::Box, GetDisplayName()));
+}
+
 ENGINE_DESCRIBE(GachaCurrencyEntry) {
   FIELD(currencyType);
   FIELD(min);
@@ -146,7 +150,7 @@ GachaCardList QZGachaPack::GenerateCards() {
     auto card = GachaCard::Make<GachaCard_Currency>();
     card->currencyType = entry.currencyType;
     card->amount = static_cast<float>(amount);
-    card->resourceLocationProvider = ResourceLocationProvider();
+    card->resourceLocationProvider = CardsSource();
     cards.push_back(card);
   }
 
@@ -219,7 +223,7 @@ GachaCardList QZManualGachaPack::GenerateCards() {
     auto card = GachaCard::Make<GachaCard_Currency>();
     card->currencyType = type;
     card->amount = amount;
-    card->resourceLocationProvider = ResourceLocationProvider();
+    card->resourceLocationProvider = CardsSource();
     cards.push_back(card);
   }
   for (const auto& entry : m_Cards) {

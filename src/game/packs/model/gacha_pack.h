@@ -41,6 +41,8 @@ class GachaPack : public ItemSO {
   void SetResourceLocationProvider(std::optional<qz::ResourceLocationProvider> provider) {
     m_ResourceLocationProvider = std::move(provider);
   }
+  /// The place its currency cards are logged at: the one set, else the box itself.
+  qz::ResourceLocationProvider CardsSource() const;
 
   // Replace the authored values, for tests of other numbers.
   virtual void SetTotalCards(int count) {}

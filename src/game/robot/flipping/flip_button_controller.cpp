@@ -26,16 +26,7 @@ std::string Replace(std::string text, std::string_view what, std::string_view wi
 }
 
 ResourceLocation SinkOf(const Ref<ModeVariable>& mode) {
-  if (!mode) return ResourceLocation::None;
-  switch (mode->value()) {
-    case Mode::Normal:
-      return ResourceLocation::SinglePvP;
-    case Mode::Battle:
-      return ResourceLocation::BattlePvP;
-    case Mode::Boss:
-      return ResourceLocation::BossFight;
-  }
-  return ResourceLocation::None;
+  return mode ? MatchResourceLocation(mode->value()) : ResourceLocation::None;
 }
 
 }  // namespace

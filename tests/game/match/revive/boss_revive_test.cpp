@@ -7,6 +7,7 @@
 #include "game/analytics/analytics_events.h"
 #include "game/economy/currency_manager.h"
 #include "game/economy/currency_so.h"
+#include "game/economy/economy_reports.h"
 #include "game/economy/wallet.h"
 #include "game/match/match_events.h"
 #include "game/match/revive/complex_revive_robot_strategy.h"
@@ -77,9 +78,11 @@ TEST_F(BossReviveTest, GemsReviveThePlayerOnceAndTheSecondWreckIsFinal) {
   EXPECT_EQ(offer->object()->FindDescendant("Price")->Get<Text>()->text(), "30");
   EXPECT_FALSE(offer->object()->FindDescendant("NoThanks")->IsActiveSelf());  // not in the first three seconds
 
+  const EconomyReports reports;
   OfferButton("Panel/Buttons/ByGems")->Click();
   OfferButton("Panel/Buttons/ByGems")->Click();  // one decision for each offer
   EXPECT_EQ(Gems(), 15.f);
+  EXPECT_EQ(reports.lines, std::vector<std::string>{"-30 Premium at BossFight Revive"});  // the price is reported
   EXPECT_FALSE(offer->IsWaitingForDecision());
   // Rebuilt on screen, then ready, set, fight, and the fight goes on.
   ASSERT_TRUE(RunUntil([&] { return engine::Time::Scale() == 1.f; }, 20.f));

@@ -8,6 +8,7 @@
 #include "game/boosters/booster.h"
 #include "game/boosters/coin_reward_pvp.h"
 #include "game/economy/currency_manager.h"
+#include "game/economy/economy_reports.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/match/hud/health/health_bar_obstacle.h"
 #include "game/robot/body/collision_records.h"
@@ -76,13 +77,14 @@ set:
 };
 
 // The player's robot that smashes a crate hiding coins is paid at once, sees the gain over itself, and the coins fly
-// up, one for every three, then shrink away with the prize.
+// up, one for every three, then shrink away with the prize. The pay is reported as a booster's.
 TEST_F(BreakableTest, ACoinPrizePaysThePlayerWhoBrokeTheCrate) {
   const Ref<QZRobot> player = Robot("player", true, Vec3(0.f, 0.f, 2.f), "PlayerPart");
   Hold(player);
   RunFrames(2);
   const Ref<ObstacleBreak> crate = Crate("Coin");
   const float before = Coins();
+  const EconomyReports reports;
   HitUntilBroken(crate, Weapon(player));
   ASSERT_TRUE(crate->IsBroken());
   RunFrames(2);
@@ -91,6 +93,7 @@ TEST_F(BreakableTest, ACoinPrizePaysThePlayerWhoBrokeTheCrate) {
   const int paid = static_cast<int>(Coins() - before);
   EXPECT_GE(paid, 5);
   EXPECT_LE(paid, 15);
+  EXPECT_EQ(reports.lines, std::vector<std::string>{fmt::format("+{} Standard at BoosterPack Coin", paid)});
   EXPECT_EQ(static_cast<int>(prizes[0]->Coins().size()), CoinRewardPVP::CoinModelCount(paid));
   EXPECT_TRUE(TextShown(fmt::format("+{} Coin", paid)));
   const Ref<RigidBody> coin = prizes[0]->Coins()[0]->GetInChildren<RigidBody>();
