@@ -36,6 +36,7 @@
 #include "game/packs/packs_events.h"
 #include "game/progression/identity/bots/ai_bot_info.h"
 #include "game/shop/ads/rv_button_behavior.h"
+#include "game/tutorial/tutorial_events.h"
 
 namespace qz {
 
@@ -273,7 +274,9 @@ void BossInfoNode::UpdateView() {
 void BossInfoNode::HandleOpened() {
   if (!_pPrefBoolFTUEBattleBossFightingUI || _pPrefBoolFTUEBattleBossFightingUI->value() || !bossSO) return;
   const auto chapter = currentChapterSO();
-  if (chapter && chapter->IndexOf(bossSO) == chapter->currentBossIndex()) SetActive(_handFTUE, true);
+  if (!chapter || chapter->IndexOf(bossSO) != chapter->currentBossIndex()) return;
+  SetActive(_handFTUE, true);
+  GameEventHandler::Invoke(BlockBackGround::LockDarkHasObject, object());
 }
 
 void BossInfoNode::OnPlayButtonClicked() {

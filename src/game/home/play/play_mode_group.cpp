@@ -26,6 +26,7 @@
 #include "game/progression/trophy_road/arena_variables.h"
 #include "game/shop/toast_ui.h"
 #include "game/tutorial/bc_ftue_so.h"
+#include "game/tutorial/home_screen_idle.h"
 #include "game/tutorial/tutorial_events.h"
 
 namespace qz {
@@ -128,6 +129,15 @@ void PlayModeGroup::OnStart() {
     }
   }
   RestartFTUE();
+  Start(ModeLessonsWhenIdle());
+}
+
+Routine PlayModeGroup::ModeLessonsWhenIdle() {
+  // Medals are won in matches, away from this screen: a mode they opened is pointed out once the screen is back
+  // and free, and again at each start until its lesson is done.
+  if (!isConditionBossFTUE() && !isConditionBattleRoyalFTUE()) co_return;
+  for (HomeScreenIdleWatch idle; !idle.HeldFor(0.6f);) co_await NextFrame();
+  if (!isShowingModeUI) OnMedalsChanged();
 }
 
 float PlayModeGroup::Medals() const { return m_HighestAchievedMedalsVariable->value(); }

@@ -63,6 +63,7 @@ class PlayModeGroup : public Component {
   Ref<SceneObject> ModeButtonObject(Mode mode) const;
   void OnClickButtonMain();
   void OnMedalsChanged();
+  Routine ModeLessonsWhenIdle();
   Routine OnUpdateStartFTUE();
   void RestartFTUE();
   void ReportPlayScreen();

@@ -2,6 +2,7 @@
 
 #include "engine/ui/controls/joystick.h"
 #include "game/analytics/analytics_events.h"
+#include "game/analytics/emitter_context.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/foundation/variables/basic_variables.h"
 #include "game/home/mode_variable.h"
@@ -100,16 +101,7 @@ void DoubleTapToReverse::OnFrame() {
 }
 
 std::string DoubleTapToReverse::ModeText() const {
-  if (!m_CurrentMode) return "null";
-  switch (m_CurrentMode->value()) {
-    case Mode::Normal:
-      return "Duel Match";
-    case Mode::Battle:
-      return "Battle Royale";
-    case Mode::Boss:
-      return "Boss Fight";
-  }
-  return "null";
+  return m_CurrentMode ? EmitterContext::MatchType(m_CurrentMode->value()) : "null";
 }
 
 }  // namespace qz
