@@ -35,6 +35,7 @@
 #include "game/items/skins/skin_so.h"
 #include "game/shop/shop_events.h"
 #include "game/tutorial/bc_ftue_so.h"
+#include "game/tutorial/handle_ftue_character_ui.h"
 #include "game/tutorial/tutorial_events.h"
 #include "support/engine_test.h"
 
@@ -180,6 +181,67 @@ TEST_F(NewWeaponLesson, TheLockedWeaponOpensForItsCardAndItsFirstEquipEndsTheLes
   EXPECT_EQ(Slot(QZPartSlot::Upper_1), gun);
   EXPECT_TRUE(lessons->FTUENewWeapon->value());
   EXPECT_EQ(Count(BCLogFTUEEventCode::EndNewWeapon_Equip), 1);
+  EXPECT_TRUE(card->InfoButton()->interactable());
+}
+
+// The build screen's own equip lessons, which come done in this game (the shooter mode's lessons lead instead), played
+// from their flags: the first equip and upgrade, with the front weapons as the lesson's family.
+class FirstEquipLesson : public BuildScreen {
+  void SetLessons() override {
+    BuildScreen::SetLessons();
+    for (const char* flag : {"garage/tutorial/equip", "home/play_modes/ftue_upgrade"})
+      Content::Load<PPrefBoolVariable>(flag)->SetValue(false);
+  }
+};
+
+TEST_F(FirstEquipLesson, OnlyTheLessonPartsCardAndFamilyAnswer) {
+  EXPECT_EQ(HandleFTUECharacterUI::partType_Equip_1(), QZPartType::Front);
+  EXPECT_EQ(HandleFTUECharacterUI::partEquip1_FTUE(), Part("guns/blowtorch"));
+  EXPECT_FALSE(Find("SubTabs/Upper")->Get<Button>()->interactable());
+  Tab("SubTabs/Front");
+  RunFrames(10);
+  const auto list = Find("Cards")->Get<GearListSelection>();
+  ASSERT_GT(list->GearButtons().size(), 1u);
+  for (const Ref<GearButton>& card : list->GearButtons())
+    EXPECT_EQ(card->GetButton()->interactable(), card->PartSO() == Part("guns/blowtorch")) << card->object()->name();
+  // A card of another family, reached all the same, is not taken.
+  Tab("SubTabs/Upper");
+  if (const auto pea = Card("pea_shooter")) {
+    Tap(pea);
+    EXPECT_FALSE(pea->IsSelected());
+  }
+}
+
+// The second equip: the build tab's lesson has begun, the second equip is not done.
+class SecondEquipLesson : public BuildScreen {
+  void SetLessons() override {
+    BuildScreen::SetLessons();
+    Content::Load<PPrefBoolVariable>("garage/tutorial/equip_upper")->SetValue(false);
+  }
+};
+
+TEST_F(SecondEquipLesson, LiftsTheFamilysTabThenItsFirstOwnedCardUntilItIsEquipped) {
+  std::vector<std::string> lifts;
+  for (const auto& [code, params] : raised) {
+    if (code != EnumValue(FTUEEventCode::OnWaitEquipUpperFTUE) && code != EnumValue(FTUEEventCode::OnEquipUpperFTUE))
+      continue;
+    const auto lifted = params.Find<SceneObject>(0);
+    lifts.push_back(std::string(code.Name()) + ":" + (lifted ? lifted->name() : "-"));
+  }
+  const auto list = Find("Cards")->Get<GearListSelection>();
+  ASSERT_FALSE(list->UnlockearButtons().empty());
+  const Ref<GearButton> card = list->UnlockearButtons().front();
+  EXPECT_EQ(lifts, (std::vector<std::string>{"OnWaitEquipUpperFTUE:Upper", "OnWaitEquipUpperFTUE:-",
+                                             "OnEquipUpperFTUE:" + card->object()->name()}));
+  EXPECT_EQ(Count(LogFTUEEventCode::StartEquip_2), 1);
+  EXPECT_TRUE(card->object()->FindChild("Main/Hand")->IsActiveSelf());
+  EXPECT_FALSE(card->InfoButton()->interactable()) << "no upgrade before the equip";
+  Tap(card);
+  Press(card, "Buttons/Equip");
+  RunFrames(3);
+  EXPECT_TRUE(Content::Load<PPrefBoolVariable>("garage/tutorial/equip_upper")->value());
+  EXPECT_EQ(Count(FTUEEventCode::OnEquipUpperFTUECompleted), 1);
+  EXPECT_EQ(Count(LogFTUEEventCode::EndEquip_2), 1);
   EXPECT_TRUE(card->InfoButton()->interactable());
 }
 

@@ -28,9 +28,12 @@
 #include "game/garage/tabs/gear_tab_button.h"
 #include "game/items/item_variables.h"
 #include "game/items/items_events.h"
+#include "game/items/parts/part_slots.h"
 #include "game/items/parts/qz_chassis_so.h"
 #include "game/items/parts/qz_part_manager_so.h"
 #include "game/tutorial/bc_ftue_so.h"
+#include "game/tutorial/ftue_main_scene.h"
+#include "game/tutorial/handle_ftue_character_ui.h"
 #include "game/tutorial/tutorial_events.h"
 
 namespace qz {
@@ -133,7 +136,29 @@ void GearButton::OnDestroy() {
   tween::Kill(object());
 }
 
-void GearButton::OnEnable() { CheckShooterLessons(); }
+void GearButton::OnEnable() {
+  CheckEquipLessons();
+  CheckShooterLessons();
+}
+
+// The build screen's first equip and first upgrade point at the lesson's own part.
+void GearButton::CheckEquipLessons() {
+  if (!partSO || !configSO || !m_IsInventory()) return;
+  const bool lessonCard = GetPartTypeOfPartSlot(partSlot) == HandleFTUECharacterUI::partType_Equip_1() &&
+                          partSO->IsUnlocked() && partSO == HandleFTUECharacterUI::partEquip1_FTUE();
+  if (!lessonCard) return;
+  if (!IsDone(configSO->equipFTUE)) {
+    SetActive(ftueHand, true);
+  } else if (!IsDone(configSO->upgradeFTUE)) {
+    SetActive(ftueHand, true);
+    if (const auto director = FTUEMainScene::Instance()) director->ShowUpgradeMakeYouStronger();
+  }
+}
+
+void GearButton::StartFTUEEquipUpper() {
+  if (partSO && partSO->IsUnlocked() && GetPartTypeOfPartSlot(partSlot) == HandleFTUECharacterUI::partType_Equip_2())
+    SetActive(ftueHand, true);
+}
 
 // A pooled card is enabled before the list takes it and gives it its part: the lessons are checked again then.
 void GearButton::CheckShooterLessons() {

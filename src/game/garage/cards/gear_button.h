@@ -83,6 +83,8 @@ class GearButton : public Component {
   /// The two lessons of the shooter mode that take place on a card.
   bool InUpgradeLesson() const;
   bool InNewWeaponLesson() const;
+  /// Points at the card in the build screen's second equip lesson.
+  void StartFTUEEquipUpper();
 
   ActionList<> OnEquipAction;  ///< At the end of every equip refresh; loses its listeners on every deselect.
 
@@ -97,6 +99,7 @@ class GearButton : public Component {
   void OnStart() override;
   void OnEnable() override;
   void CheckShooterLessons();
+  void CheckEquipLessons();
   void OnDisable() override;
   void OnDestroy() override;
   void OnNotEnoughPower();

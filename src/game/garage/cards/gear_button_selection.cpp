@@ -31,6 +31,7 @@
 #include "game/items/parts/qz_chassis_so.h"
 #include "game/items/parts/qz_part_manager_so.h"
 #include "game/tutorial/bc_ftue_so.h"
+#include "game/tutorial/handle_ftue_character_ui.h"
 #include "game/tutorial/tutorial_events.h"
 
 namespace qz {
@@ -63,6 +64,7 @@ void GearButton::ShowButtons(bool twoSlots) {
 void GearButton::Select() {
   if (!partSO || !configSO) return;
   if (!IsDone(configSO->equipFTUE) && partSO->PartType() == QZPartType::Body) return;
+  if (!IsDone(configSO->upgradeFTUE) && partSO->PartType() != HandleFTUECharacterUI::partType_Equip_1()) return;
   if (!partSO->IsUnlocked()) return;  // A transform bot's offer is not part of this game.
   if (isSelected) {
     isSelected = false;

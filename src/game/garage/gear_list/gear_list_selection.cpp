@@ -16,6 +16,8 @@
 #include "game/home/home_events.h"
 #include "game/items/parts/qz_chassis_so.h"
 #include "game/items/parts/qz_part_manager_so.h"
+#include "game/tutorial/ftue_main_scene.h"
+#include "game/tutorial/handle_ftue_character_ui.h"
 
 namespace qz {
 
@@ -168,6 +170,11 @@ Routine GearListSelection::SortButtonIfNotUnlock() {
 
 void GearListSelection::SetSelectedGearButton(Ref<GearButton> card) {
   if (!card) return;
+  // Until the first equip and upgrade are done, only the lesson's family answers.
+  if (const auto director = FTUEMainScene::Instance();
+      director && (!IsDone(director->FTUE_Equip) || !IsDone(director->FTUEUpgrade)) && card->PartSO() &&
+      card->PartSO()->PartType() != HandleFTUECharacterUI::partType_Equip_1())
+    return;
   if (card == selectedGearButton) {
     if (card->IsSelected()) {
       card->DeSelect();

@@ -10,6 +10,7 @@
 #include "game/items/parts/qz_chassis_so.h"
 #include "game/items/parts/qz_part_manager_so.h"
 #include "game/tutorial/bc_ftue_so.h"
+#include "game/tutorial/handle_ftue_character_ui.h"
 
 namespace qz {
 
@@ -34,9 +35,6 @@ ENGINE_DESCRIBE(CompositeGearTabButton) { FIELD(subTabButtons); }
 bool IsDone(const Ref<PPrefBoolVariable>& flag) { return !flag || flag->value(); }
 
 namespace {
-
-// The part type of the build screen's first lesson. Its lesson is not part of this game, so it never restricts.
-constexpr QZPartType kFirstLessonPartType = QZPartType::Upper;
 
 std::vector<Ref<ItemSO>> ItemsOf(const Ref<ItemManagerSO>& manager) {
   return manager ? manager->value() : std::vector<Ref<ItemSO>>{};
@@ -118,7 +116,7 @@ void GearTabButton::Deselect() {
 
 void GearTabButton::HandleOnCharacterOpen() {
   for (const Ref<PPrefBoolVariable>& flag : {equipFrontFTUE, upgradeFTUE}) {
-    if (IsDone(flag) || PartType() == kFirstLessonPartType) continue;
+    if (IsDone(flag) || PartType() == HandleFTUECharacterUI::partType_Equip_1()) continue;
     if (button) button->SetInteractable(false);
     if (FtueHand) FtueHand->SetActive(false);
   }
