@@ -1,9 +1,11 @@
 #include <set>
 
+#include "engine/render/model/model.h"
 #include "game/boss/ladder/boss_chapter_so.h"
 #include "game/boss/ladder/boss_map_so.h"
 #include "game/boss/ladder/boss_so.h"
 #include "game/items/modules/energy_item_module.h"
+#include "game/items/parts/part_modules.h"
 #include "game/items/parts/qz_chassis_so.h"
 #include "game/packs/model/gacha_pack.h"
 #include "game/progression/identity/bots/ai_bot_info.h"
@@ -53,6 +55,28 @@ TEST_F(ShippedBosses, OneChapterOfFiveBossesThenOneStillToCome) {
     EXPECT_TRUE(chassis->isBossPart);
     EXPECT_TRUE(chassis->GetModule<EnergyItemModule>());
     for (const auto& [part, cards] : boss->gameOverRewardGroupInfo.generalItems) EXPECT_GT(cards.value, 0);
+  }
+}
+
+// Each boss has a body of its own, larger than a player's, and each is stronger than the one before.
+TEST_F(ShippedBosses, EachBossHasABodyOfItsOwnAndTheyGrowStronger) {
+  const Ref<BossChapterSO> first = map->GetBossChapterDefault();
+  std::set<const void*> templates;
+  float previousScore = 0;
+  for (const Ref<BossSO>& boss : first->bossList) {
+    const Ref<QZChassisSO> chassis = boss->chassisSO;
+    SCOPED_TRACE(boss->Key());
+    const auto module = chassis->GetModule<QZPartModelTemplateItemModule>();
+    ASSERT_TRUE(module && module->GetModelTemplateAsSceneObject());
+    EXPECT_TRUE(templates.insert(module->GetModelTemplateAsSceneObject().get()).second);
+    const std::string name = boss->Key().substr(std::string("boss_").size());
+    const int shapes = Content::Load<Model>("parts/bosses/" + name + "/hull")->ShapeCount() +
+                       Content::Load<Model>("parts/bosses/" + name + "/head")->ShapeCount();
+    EXPECT_GE(shapes, 30);
+    EXPECT_LE(shapes, 60);
+    const float score = chassis->GetTotalStatsScore();
+    EXPECT_GT(score, previousScore);
+    previousScore = score;
   }
 }
 

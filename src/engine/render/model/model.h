@@ -44,6 +44,8 @@ class Model : public Asset {
   /// -1 when it has none of that name.
   int SlotIndex(std::string_view slotName) const;
 
+  /// Its solids, with all copies and the used models' counted.
+  int ShapeCount() const { return shapeCount_; }
   int BlendShapeCount() const;
   const std::string& BlendShapeName(int index) const;
   /// -1 when it has none of that name.

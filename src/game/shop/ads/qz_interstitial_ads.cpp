@@ -10,6 +10,7 @@
 #include "game/home/dock/docker_controller.h"
 #include "game/home/home_events.h"
 #include "game/home/mode_variable.h"
+#include "game/match/boss/unlock/unlock_boss_scene.h"
 #include "game/packs/packs_events.h"
 #include "game/progression/progression_events.h"
 #include "game/progression/trophy_road/arena_variables.h"
@@ -37,6 +38,7 @@ void QZInterstitialAds::OnCreateInstance() {
   GameEventHandler::AddActionEvent(UnpackEventCode::OnUnpackDone, this, &QZInterstitialAds::OnUnpackDone);
   WinStreakNormalRewardClaimed().Add(this, &QZInterstitialAds::OnWinStreakClaim);
   TrophyRoadButtonSetupCompleted().Add(this, &QZInterstitialAds::OnHomeSetupCompleted);
+  UnlockBossScene::OnSkipClicked().Add(this, &QZInterstitialAds::OnBossClaimLater);
 }
 
 void QZInterstitialAds::OnDestroy() {
@@ -48,6 +50,7 @@ void QZInterstitialAds::OnDestroy() {
   }
   WinStreakNormalRewardClaimed().Remove(this, &QZInterstitialAds::OnWinStreakClaim);
   TrophyRoadButtonSetupCompleted().Remove(this, &QZInterstitialAds::OnHomeSetupCompleted);
+  UnlockBossScene::OnSkipClicked().Remove(this, &QZInterstitialAds::OnBossClaimLater);
 }
 
 bool QZInterstitialAds::CanShow(AdsLocation location) const {

@@ -10,8 +10,9 @@ class HighestAchievedPPrefFloatTracker;
 class ModeVariable;
 
 /// The interstitials between screens: after a duel, after the build screen, after claiming a prize of the trophy road,
-/// of a boss or of the win streak, and after giving up a streak. Each shows only while interstitials are on, from a
-/// medal count, at a placement that is switched on, when one is ready, and never once ads are removed.
+/// of a boss or of the win streak, after leaving a boss's robot for later, and after giving up a streak. Each shows
+/// only while interstitials are on, from a medal count, at a placement that is switched on, when one is ready, and
+/// never once ads are removed.
 class QZInterstitialAds : public Singleton<QZInterstitialAds> {
  public:
   /// Shows one at `location` when every condition holds; otherwise does nothing, and `onCompleted` is not called.
@@ -32,6 +33,8 @@ class QZInterstitialAds : public Singleton<QZInterstitialAds> {
   void OnLoadSceneCompleted(const EventParams& parameters);
   void OnTrophyRoadClaim() { Start(AfterNextUnpack(AdsLocation::IS_AfterClaimingTrophyRoadUI)); }
   void OnBossClaim() { Start(AfterNextUnpack(AdsLocation::IS_AfterClaimingBossRewardUI)); }
+  /// A boss's robot left to claim later.
+  void OnBossClaimLater() { ShowAds(AdsLocation::IS_AfterClickingClaimLaterBossUI); }
   void OnAfterLoseItAnimation() { ShowAds(AdsLocation::IS_AfterClickingLoseItKeepWinStreakUI); }
   void OnWinStreakClaim() { Start(AfterNextUnpack(AdsLocation::IS_AfterClaimingWinStreakUI)); }
   void OnUnpackDone() { ++unpacksDone_; }

@@ -11,6 +11,7 @@
 #include "game/home/dock/docker_controller.h"
 #include "game/home/home_events.h"
 #include "game/home/mode_variable.h"
+#include "game/match/boss/unlock/unlock_boss_scene.h"
 #include "game/packs/packs_events.h"
 #include "game/progression/progression_events.h"
 #include "game/shop/ads/ads_manager.h"
@@ -38,7 +39,7 @@ assets:
         - QZInterstitialAds:
             m_HighestMedal: test/interstitials/best
             m_CurrentMode: test/interstitials/mode
-            m_EnabledLocations: [IS_AfterExitingBuildUI, IS_AfterClaimingTrophyRoadUI, IS_AfterExitingDualGameOverUI, IS_AfterClaimingWinStreakUI]
+            m_EnabledLocations: [IS_AfterExitingBuildUI, IS_AfterClaimingTrophyRoadUI, IS_AfterExitingDualGameOverUI, IS_AfterClaimingWinStreakUI, IS_AfterClickingClaimLaterBossUI]
       children:
         - name: Ad
           children: [{name: Continue, components: [Button]}])");
@@ -146,6 +147,13 @@ TEST_F(InterstitialAdsTest, ClaimingANormalCellOfTheWinStreakBringsOneAfterItsOp
   GameEventHandler::Invoke(UnpackEventCode::OnUnpackDone);
   RunFrames(2);
   EXPECT_EQ(TakeTrace(), "IS_AfterClaimingWinStreakUI ");
+}
+
+TEST_F(InterstitialAdsTest, LeavingABossRobotForLaterBringsOneAtOnce) {
+  SetMedals(300);
+  UnlockBossScene::OnSkipClicked().Raise();
+  RunFrames(2);
+  EXPECT_EQ(TakeTrace(), "IS_AfterClickingClaimLaterBossUI ");
 }
 
 }  // namespace
