@@ -28,33 +28,43 @@ Separation SeparateSphere(const Placed& sphere, const Placed& other) {
 Separation SeparateBoxes(const Placed& a, const Placed& b, float farEnough) {
   const Pose relative = b.pose.ToLocal(a.pose);
   const glm::mat3 axesA = glm::mat3_cast(relative.rotation);
-  const glm::mat3 axesB(1.f);
   const Vec3 halfA = a.shape.bounds().max;
   const Vec3 halfB = b.shape.bounds().max;
 
   Vec3 normal(0.f);
   float distance = -kInfinity;
-  // Each returns true once the boxes are known to lie farther apart than is asked about.
-  const auto consider = [&](Vec3 axis, float handicap) {
-    const float along = glm::dot(relative.position, axis);
-    const float gap = std::abs(along) - glm::dot(glm::abs(axis * axesA), halfA) - glm::dot(glm::abs(axis), halfB);
+  // True once the boxes are known to lie farther apart than is asked about. `reachA` and `reachB` are how far each box
+  // reaches along the axis from its centre.
+  const auto consider = [&](Vec3 axis, float along, float reachA, float reachB, float handicap) {
+    const float gap = std::abs(along) - reachA - reachB;
     if (gap <= distance + handicap) return false;
     distance = gap;
     normal = along < 0.f ? -axis : axis;
     return distance > farEnough;
   };
+  const auto reachOfA = [&](Vec3 axis) { return glm::dot(glm::abs(axis * axesA), halfA); };
   const auto gapAlongAll = [&] {
-    // Near-ties go to faces, and to the same face every step.
+    // Near-ties go to faces, and to the same face every step. Along B's own axes the products with a unit axis are
+    // the coordinates themselves, to the bit.
     for (int i = 0; i < 3; ++i) {
-      if (consider(axesB[i], 0.f)) return;
+      const Vec3 row(axesA[0][i], axesA[1][i], axesA[2][i]);
+      const float reachA = glm::dot(glm::abs(row), halfA);
+      if (consider(Vec3(i == 0, i == 1, i == 2), relative.position[i], reachA, halfB[i], 0.f)) return;
     }
     for (int i = 0; i < 3; ++i) {
-      if (consider(axesA[i], 1e-3f)) return;
+      const Vec3 axis = axesA[i];
+      if (consider(axis, glm::dot(relative.position, axis), reachOfA(axis), glm::dot(glm::abs(axis), halfB), 1e-3f)) {
+        return;
+      }
     }
     for (int i = 0; i < 9; ++i) {
-      const Vec3 axis = glm::cross(axesA[i / 3], axesB[i % 3]);
+      Vec3 axis = glm::cross(axesA[i / 3], Vec3(i % 3 == 0, i % 3 == 1, i % 3 == 2));
       const float squared = glm::dot(axis, axis);
-      if (squared > 1e-4f && consider(axis / std::sqrt(squared), 5e-3f)) return;
+      if (squared <= 1e-4f) continue;
+      axis /= std::sqrt(squared);
+      if (consider(axis, glm::dot(relative.position, axis), reachOfA(axis), glm::dot(glm::abs(axis), halfB), 5e-3f)) {
+        return;
+      }
     }
   };
   gapAlongAll();
