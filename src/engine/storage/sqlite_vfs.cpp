@@ -26,13 +26,20 @@ struct File {
 File& Of(sqlite3_file* file) { return *reinterpret_cast<File*>(file); }
 sqlite3_file* Real(sqlite3_file* file) { return Of(file).Real(); }
 
+/// A method of ours that hands the call to the same method of SQLite's own file behind ours.
+template <auto Method>
+struct ForwardFile;
+template <typename Result, typename... Arguments, Result (*sqlite3_io_methods::*Method)(sqlite3_file*, Arguments...)>
+struct ForwardFile<Method> {
+  static Result Call(sqlite3_file* file, Arguments... arguments) {
+    return (Real(file)->pMethods->*Method)(Real(file), arguments...);
+  }
+};
+
 int Close(sqlite3_file* file) {
   const int result = Real(file)->pMethods ? Real(file)->pMethods->xClose(Real(file)) : SQLITE_OK;
   delete Of(file).path;
   return result;
-}
-int Read(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset) {
-  return Real(file)->pMethods->xRead(Real(file), buffer, amount, offset);
 }
 int Write(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 offset) {
   if (DiskIsFull()) {
@@ -43,19 +50,6 @@ int Write(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 offs
   PerRun<StorageStats>().bytesWritten += static_cast<uint64_t>(amount);
   return Real(file)->pMethods->xWrite(Real(file), buffer, amount, offset);
 }
-int Truncate(sqlite3_file* file, sqlite3_int64 size) { return Real(file)->pMethods->xTruncate(Real(file), size); }
-int Sync(sqlite3_file* file, int flags) { return Real(file)->pMethods->xSync(Real(file), flags); }
-int FileSize(sqlite3_file* file, sqlite3_int64* size) { return Real(file)->pMethods->xFileSize(Real(file), size); }
-int Lock(sqlite3_file* file, int level) { return Real(file)->pMethods->xLock(Real(file), level); }
-int Unlock(sqlite3_file* file, int level) { return Real(file)->pMethods->xUnlock(Real(file), level); }
-int CheckReservedLock(sqlite3_file* file, int* out) {
-  return Real(file)->pMethods->xCheckReservedLock(Real(file), out);
-}
-int FileControl(sqlite3_file* file, int op, void* argument) {
-  return Real(file)->pMethods->xFileControl(Real(file), op, argument);
-}
-int SectorSize(sqlite3_file* file) { return Real(file)->pMethods->xSectorSize(Real(file)); }
-int DeviceCharacteristics(sqlite3_file* file) { return Real(file)->pMethods->xDeviceCharacteristics(Real(file)); }
 int ShmMap(sqlite3_file* file, int region, int size, int extend, void volatile** memory) {
   if (extend && DiskIsFull()) {
     // The shared-memory file beside the database has to be given its blocks first.
@@ -67,37 +61,26 @@ int ShmMap(sqlite3_file* file, int region, int size, int extend, void volatile**
   }
   return Real(file)->pMethods->xShmMap(Real(file), region, size, extend, memory);
 }
-int ShmLock(sqlite3_file* file, int offset, int count, int flags) {
-  return Real(file)->pMethods->xShmLock(Real(file), offset, count, flags);
-}
-void ShmBarrier(sqlite3_file* file) { Real(file)->pMethods->xShmBarrier(Real(file)); }
-int ShmUnmap(sqlite3_file* file, int deleteFlag) { return Real(file)->pMethods->xShmUnmap(Real(file), deleteFlag); }
-int Fetch(sqlite3_file* file, sqlite3_int64 offset, int amount, void** pages) {
-  return Real(file)->pMethods->xFetch(Real(file), offset, amount, pages);
-}
-int Unfetch(sqlite3_file* file, sqlite3_int64 offset, void* page) {
-  return Real(file)->pMethods->xUnfetch(Real(file), offset, page);
-}
 
 const sqlite3_io_methods kMethods = {3,
                                      Close,
-                                     Read,
+                                     ForwardFile<&sqlite3_io_methods::xRead>::Call,
                                      Write,
-                                     Truncate,
-                                     Sync,
-                                     FileSize,
-                                     Lock,
-                                     Unlock,
-                                     CheckReservedLock,
-                                     FileControl,
-                                     SectorSize,
-                                     DeviceCharacteristics,
+                                     ForwardFile<&sqlite3_io_methods::xTruncate>::Call,
+                                     ForwardFile<&sqlite3_io_methods::xSync>::Call,
+                                     ForwardFile<&sqlite3_io_methods::xFileSize>::Call,
+                                     ForwardFile<&sqlite3_io_methods::xLock>::Call,
+                                     ForwardFile<&sqlite3_io_methods::xUnlock>::Call,
+                                     ForwardFile<&sqlite3_io_methods::xCheckReservedLock>::Call,
+                                     ForwardFile<&sqlite3_io_methods::xFileControl>::Call,
+                                     ForwardFile<&sqlite3_io_methods::xSectorSize>::Call,
+                                     ForwardFile<&sqlite3_io_methods::xDeviceCharacteristics>::Call,
                                      ShmMap,
-                                     ShmLock,
-                                     ShmBarrier,
-                                     ShmUnmap,
-                                     Fetch,
-                                     Unfetch};
+                                     ForwardFile<&sqlite3_io_methods::xShmLock>::Call,
+                                     ForwardFile<&sqlite3_io_methods::xShmBarrier>::Call,
+                                     ForwardFile<&sqlite3_io_methods::xShmUnmap>::Call,
+                                     ForwardFile<&sqlite3_io_methods::xFetch>::Call,
+                                     ForwardFile<&sqlite3_io_methods::xUnfetch>::Call};
 
 sqlite3_vfs* Default() { return sqlite3_vfs_find(nullptr); }
 
@@ -115,26 +98,13 @@ int Open(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int
   return SQLITE_OK;
 }
 
-int Delete(sqlite3_vfs*, const char* name, int syncDirectory) {
-  return Default()->xDelete(Default(), name, syncDirectory);
-}
-int Access(sqlite3_vfs*, const char* name, int flags, int* out) {
-  return Default()->xAccess(Default(), name, flags, out);
-}
-int FullPathname(sqlite3_vfs*, const char* name, int size, char* out) {
-  return Default()->xFullPathname(Default(), name, size, out);
-}
-void* DlOpen(sqlite3_vfs*, const char* name) { return Default()->xDlOpen(Default(), name); }
-void DlError(sqlite3_vfs*, int size, char* out) { Default()->xDlError(Default(), size, out); }
-void (*DlSym(sqlite3_vfs*, void* library, const char* symbol))(void) {
-  return Default()->xDlSym(Default(), library, symbol);
-}
-void DlClose(sqlite3_vfs*, void* library) { Default()->xDlClose(Default(), library); }
-int Randomness(sqlite3_vfs*, int size, char* out) { return Default()->xRandomness(Default(), size, out); }
-int Sleep(sqlite3_vfs*, int microseconds) { return Default()->xSleep(Default(), microseconds); }
-int CurrentTime(sqlite3_vfs*, double* now) { return Default()->xCurrentTime(Default(), now); }
-int GetLastError(sqlite3_vfs*, int size, char* out) { return Default()->xGetLastError(Default(), size, out); }
-int CurrentTimeInt64(sqlite3_vfs*, sqlite3_int64* now) { return Default()->xCurrentTimeInt64(Default(), now); }
+/// A method of ours that hands the call to the same method of the default file system.
+template <auto Method>
+struct Forward;
+template <typename Result, typename... Arguments, Result (*sqlite3_vfs::*Method)(sqlite3_vfs*, Arguments...)>
+struct Forward<Method> {
+  static Result Call(sqlite3_vfs*, Arguments... arguments) { return (Default()->*Method)(Default(), arguments...); }
+};
 
 sqlite3_vfs* Register() {
   static sqlite3_vfs vfs = [] {
@@ -144,18 +114,18 @@ sqlite3_vfs* Register() {
     made.mxPathname = Default()->mxPathname;
     made.zName = "quazrig-storage";
     made.xOpen = Open;
-    made.xDelete = Delete;
-    made.xAccess = Access;
-    made.xFullPathname = FullPathname;
-    made.xDlOpen = DlOpen;
-    made.xDlError = DlError;
-    made.xDlSym = DlSym;
-    made.xDlClose = DlClose;
-    made.xRandomness = Randomness;
-    made.xSleep = Sleep;
-    made.xCurrentTime = CurrentTime;
-    made.xGetLastError = GetLastError;
-    made.xCurrentTimeInt64 = CurrentTimeInt64;
+    made.xDelete = Forward<&sqlite3_vfs::xDelete>::Call;
+    made.xAccess = Forward<&sqlite3_vfs::xAccess>::Call;
+    made.xFullPathname = Forward<&sqlite3_vfs::xFullPathname>::Call;
+    made.xDlOpen = Forward<&sqlite3_vfs::xDlOpen>::Call;
+    made.xDlError = Forward<&sqlite3_vfs::xDlError>::Call;
+    made.xDlSym = Forward<&sqlite3_vfs::xDlSym>::Call;
+    made.xDlClose = Forward<&sqlite3_vfs::xDlClose>::Call;
+    made.xRandomness = Forward<&sqlite3_vfs::xRandomness>::Call;
+    made.xSleep = Forward<&sqlite3_vfs::xSleep>::Call;
+    made.xCurrentTime = Forward<&sqlite3_vfs::xCurrentTime>::Call;
+    made.xGetLastError = Forward<&sqlite3_vfs::xGetLastError>::Call;
+    made.xCurrentTimeInt64 = Forward<&sqlite3_vfs::xCurrentTimeInt64>::Call;
     return made;
   }();
   sqlite3_vfs_register(&vfs, 0);

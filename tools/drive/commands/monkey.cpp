@@ -1,3 +1,5 @@
+#include <set>
+
 #include "drive/command.h"
 #include "drive/finger.h"
 #include "drive/screen_view.h"
@@ -29,6 +31,8 @@ class Monkey : public Watcher {
       // Mostly a human pause, and sometimes none, which finds the double taps.
       if (dice_->Chance(0.8f)) driver.Wait(std::min<double>(dice_->Range(0.05f, 0.5f), end - driver.Seconds()));
     }
+    for (const std::string& screen : reached_) fmt::print("reached {}\n", screen);
+    reached_.clear();
   }
 
  private:
@@ -68,19 +72,29 @@ class Monkey : public Watcher {
     const ScreenView view;
     std::vector<Sight> open = view.Tappables();
     std::erase_if(open, [&](const Sight& sight) { return !view.Obstacle(sight).empty(); });
+    for (const Sight& sight : open) reached_.insert(ScreenOf(sight.object->Path()));
     return open.empty() || dice_->Chance(0.1f) ? Anywhere() : dice_->Pick(open).bounds.Center();
   }
 
   Vec2 Anywhere() { return FromFractions({dice_->Value(), dice_->Value()}); }
 
+  /// A canvas and its first level: "MainScreenUI/BossMap", "PilotScreen/Header".
+  static std::string ScreenOf(std::string_view path) {
+    const size_t first = path.find('/');
+    return std::string(path.substr(0, first == std::string_view::npos ? first : path.find('/', first + 1)));
+  }
+
   std::optional<RandomSource> dice_;
+  std::set<std::string> reached_;  ///< The screens whose buttons it could press, since the command began.
 };
 
 DRIVE_WATCHER(Monkey);
 
 }  // namespace
 
-DRIVE_COMMAND("monkey S", "S seconds of seeded random taps, holds and drags on whatever takes them, and of driving") {
+DRIVE_COMMAND("monkey S",
+              "S seconds of seeded random taps, holds and drags on whatever takes them, and of driving; then "
+              "prints `reached` and each screen whose buttons it met, as a canvas and its first level") {
   driver.BeginAction();
   driver.Get<Monkey>().Play(driver, arguments.Seconds(0));
 }
