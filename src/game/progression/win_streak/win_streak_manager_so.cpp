@@ -82,8 +82,16 @@ bool WinStreakManagerSO::IsResetReward() const {
 std::string WinStreakManagerSO::GetRemainingTimeHandle(int v, int l) const {
   const double left = std::max(0.0, m_TimeResetReward - (DateTime::Now() - LastRewardTime()).TotalSeconds());
   const auto seconds = static_cast<int64_t>(left);
-  return FormatText("<size={0}>{2:00}<size={1}>H <size={0}>{3:00}<size={1}>M <size={0}>{4:00}<size={1}>S", v, l,
-                    (seconds / 3600) % 24, (seconds / 60) % 60, seconds % 60);
+  // Shown every frame by the popup and the widgets: the text changes once a second.
+  const Culture* culture = &Culture::Current();
+  if (seconds == shownSeconds_ && v == shownSizes_.first && l == shownSizes_.second && culture == shownCulture_) {
+    return shownTime_;
+  }
+  shownSeconds_ = seconds;
+  shownSizes_ = {v, l};
+  shownCulture_ = culture;
+  return shownTime_ = FormatText("<size={0}>{2:00}<size={1}>H <size={0}>{3:00}<size={1}>M <size={0}>{4:00}<size={1}>S",
+                                 v, l, (seconds / 3600) % 24, (seconds / 60) % 60, seconds % 60);
 }
 
 void WinStreakManagerSO::ResetReward() { SetLastRewardTime(DateTime::Now()); }

@@ -6,7 +6,8 @@
 
 namespace engine {
 class Sprite;
-}
+struct Culture;
+}  // namespace engine
 
 namespace qz {
 
@@ -98,6 +99,12 @@ class WinStreakManagerSO : public Asset {
   Ref<IntVariable> m_RequiredTrophiesToUnlockActiveSkill;
   std::vector<Ref<WinStreakCellSO>> m_WinStreakCellSOs;
   std::vector<Ref<WinStreakCellSO>> m_WinStreakCellSOPremiums;
+
+  // The remaining time as last written out.
+  mutable int64_t shownSeconds_ = -1;
+  mutable std::pair<int, int> shownSizes_;
+  mutable const Culture* shownCulture_ = nullptr;
+  mutable std::string shownTime_;
 };
 
 }  // namespace qz

@@ -27,7 +27,10 @@ void RVTicketStateHandle::UpdateView() {
       manager && manager->IsAffordable(CurrencyType::RVTicket, RVButtonBehaviorConfigs::RV_TICKET_CONVERSION_RATE);
   const Ref<Sprite> wanted = ticket ? ticketSprite : videoSprite;
   if (wanted && icon->sprite() != wanted) icon->SetSprite(wanted);
-  UiRect::Of(icon->object())->SetAnchoredPosition(ticket ? originalAnchoredPos + ticketOffset : originalAnchoredPos);
+  // Placed again only when it moves: a video button's icon is looked at every frame.
+  const Ref<UiRect> rect = UiRect::Of(icon->object());
+  const Vec2 wantedPosition = ticket ? originalAnchoredPos + ticketOffset : originalAnchoredPos;
+  if (rect->anchoredPosition() != wantedPosition) rect->SetAnchoredPosition(wantedPosition);
 }
 
 }  // namespace qz
