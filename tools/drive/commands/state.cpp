@@ -205,24 +205,16 @@ DRIVE_COMMAND("expect rise KEY OTHER",
 }
 
 DRIVE_COMMAND("repeat FILE TIMES KEY N",
-              "includes the script again and again until the preference has risen by N since its mark; fails when it "
-              "has not after TIMES runs") {
-  const auto& marks = driver.Get<PreferenceMarks>().marks;
+              "includes the script again and again until the preference holds N or more, for as many duels as it "
+              "takes whatever they end in; fails when it does not after TIMES runs") {
   const std::string& key = arguments.Text(2);
   const auto goal = ReadAs<double>(arguments.Text(3));
   if (!goal) Fail("{} is no number", arguments.Text(3));
   const auto times = ReadAs<int>(arguments.Text(1));
   if (!times || *times < 1) Fail("{} is no count", arguments.Text(1));
   const std::vector<Word> include{{"include"}, {arguments.Path(0).string(), true}};
-  for (int run = 0; run < *times; ++run) {
-    const auto mark = marks.find(key);
-    if (mark == marks.end()) Fail("{} has no mark", key);
-    if (NumberOf(driver, key) - mark->second >= *goal) return;
-    RunCommand(driver, include, {});
-  }
-  const auto mark = marks.find(key);
-  const double gain = NumberOf(driver, key) - mark->second;
-  if (gain < *goal) Fail("after {} runs it rose by {}", *times, gain);
+  for (int run = 0; run < *times && NumberOf(driver, key) < *goal; ++run) RunCommand(driver, include, {});
+  if (const double now = NumberOf(driver, key); now < *goal) Fail("after {} runs it holds {}", *times, now);
 }
 
 DRIVE_COMMAND("hash", "prints a hash of every object's pose, the preferences and the random source") {
