@@ -44,6 +44,7 @@ assets:
     m_ProfileTable_OpponentBias_Battle:
       m_StatsScoreDiffRngInfos: [{m_Probability: 1, m_RandomRange: [0.5, 1.5]}]
       m_AIProfileRngInfos: [{m_Probability: 1, m_AIProfile: ai/profiles/hard}]
+  shifting: {extends: ./arena, m_guid: mm-shifting, transformBots: [parts/transformers/shifter]}
   bare: {is: QZPvPArenaSO, m_guid: mm-bare, m_ChosenModeVariable: ./mode}
   lonely: {is: QZPvPArenaSO, m_guid: mm-lonely, m_ChosenModeVariable: ./mode, chassisParts: [parts/chassis/pip]}
   scripted:
@@ -72,6 +73,13 @@ assets:
         - {scoreSource: AvailableScore, profileSource: UserBias}
         - {scoreSource: AvailableScore, profileSource: OpponentBias}
       winConditionList: [{scoreSource: AvailableScore, profileSource: Normal}]
+    defaultBattleMatchmakingInput:
+      emptyConditionList: [{scoreSource: AvailableScore, profileSource: UserBias}]
+      lostConditionList:
+        - {scoreSource: MaxScore, profileSource: UserBias}
+        - {scoreSource: AvailableScore, profileSource: UserBias}
+        - {scoreSource: AvailableScore, profileSource: OpponentBias}
+      emptyConditionListTeammate: [{scoreSource: MaxScore, profileSource: Normal}]
     arenaInputs:
       - arena: ./arena
         HardCodedBattleInput:
@@ -112,6 +120,20 @@ TEST_F(MatchmakingTest, TheConditionNumberPicksAnInputAndFallsBackToTheFirstEmpt
     EXPECT_EQ(raw.profileSource, expected.profileSource) << value;
   }
   EXPECT_EQ(matchmaking->GetCurrentMatchmakingRawInput(arena, false).scoreSource, ScoreSource::AvailableScore);
+}
+
+TEST_F(MatchmakingTest, ABattleTakesTheBattleInputsAndADuelTheOthers) {
+  const auto number = Load<IntVariable>("mm/number");
+  for (const int value : {10, 40}) {
+    number->SetValue(value);
+    mode->SetValue(Mode::Battle);
+    EXPECT_EQ(matchmaking->GetCurrentMatchmakingRawInput(arena, true).profileSource, ProfileSource::UserBias) << value;
+    EXPECT_EQ(matchmaking->GetCurrentMatchmakingRawInput(arena, false).scoreSource, ScoreSource::MaxScore);
+    mode->SetValue(Mode::Normal);
+    EXPECT_EQ(matchmaking->GetCurrentMatchmakingRawInput(arena, false).scoreSource, ScoreSource::AvailableScore);
+    EXPECT_EQ(matchmaking->GetCurrentMatchmakingRawInput(arena, true).profileSource,
+              value == 10 ? ProfileSource::UserBias : ProfileSource::Normal);
+  }
 }
 
 TEST_F(MatchmakingTest, BattleTiersCoverTheirContestantsInOrder) {
@@ -160,6 +182,18 @@ TEST_F(MatchmakingTest, MadeUpStatsMeetTheTargetAndStayAlive) {
     EXPECT_GE(attack, 0.f);
     if (target >= 30) EXPECT_NEAR((attack + 5) * hp * 0.1f, target, target * 1e-4f);
   }
+}
+
+// A transforming robot, when one is due, is sized like every other contestant, not left at its own level.
+TEST_F(MatchmakingTest, ATransformingRobotMeetsTheTarget) {
+  mode->SetValue(Mode::Normal);
+  Spawn("components: [{CurrencyManager: {currencySODictionary: economy/currencies/wallet}}]");
+  const auto shifting = Load<QZPvPArenaSO>("mm/shifting");
+  const float target = matchmaking->CalcTargetStrength(shifting, true, nullptr);
+  const auto stats = matchmaking->FindRobotForOpponent(shifting, 0, nullptr, true);
+  ASSERT_TRUE(stats);
+  EXPECT_TRUE(stats->chassisInUse->value()->name().starts_with("shifter"));
+  EXPECT_NEAR(stats->value(), target, target * 1e-3f);
 }
 
 TEST_F(MatchmakingTest, SlotsWithoutAChosenPartAreEmptyOnTheOpponent) {
@@ -344,6 +378,40 @@ TEST_F(MatchmakingTest, EveryShippedArenaCanShapeItsContestants) {
     }
   }
   EXPECT_EQ(arenas, 6);
+}
+
+// Every bot of a battle is sized to the best robot the player could field, and the player's own often lags far behind
+// it. For a player who fields all of that robot and for one who fields a sixth of it, the shipped battle tables keep
+// the rivals within 15% of the whole team, except for the kinder battles after a losing streak or an upgrade, which
+// lean towards the player but never by more than a quarter.
+TEST_F(MatchmakingTest, TheShippedBattleTablesKeepTheTeamsLevel) {
+  const auto shipped = Content::Load<QZPvPMatchMakingSO>("matchmaking/matchmaking/matchmaking");
+  Content::Load<ModeVariable>("arenas/chosen_mode")->SetValue(Mode::Battle);
+  const auto number = Content::Load<IntVariable>("matchmaking/matchmaking/decoding_number_battle");
+  for (const auto& each : Content::Load<PvPTournamentSO>("arenas/ladder/ladder")->arenas()) {
+    const auto arena = each.As<QZPvPArenaSO>();
+    if (!arena || arena->ChassisParts().empty()) continue;
+    // Past the first battles, which are matched by hand.
+    arena->SetTotalNumOfWonMatches(Mode::Battle, 10);
+    for (const int condition : {40, 10, 11, 12, 20, 21, 30}) {
+      number->SetValue(condition);
+      const bool kinder = condition == 10 || condition == 11 || condition == 20;
+      for (const float own : {1.f, 1.f / 6}) {
+        int close = 0;
+        constexpr int kBattles = 200;
+        for (int battle = 0; battle < kBattles; ++battle) {
+          shipped->SetupForBattleMode(arena, 7);
+          const auto& factors = shipped->battleBotScoreList();
+          ASSERT_EQ(factors.size(), 7u);
+          const float team = own + factors[0] + factors[1] + factors[2];
+          const float rivals = factors[3] + factors[4] + factors[5] + factors[6];
+          const float ratio = rivals / team;
+          close += kinder ? ratio > 0.75f && ratio < 1.15f : std::abs(ratio - 1) < 0.15f;
+        }
+        EXPECT_GE(close, kBattles * 9 / 10) << arena->name() << ", condition " << condition << ", own " << own;
+      }
+    }
+  }
 }
 
 // The robot that the first fight hands over and the one matchmaking sizes its rivals against are on one scale, and the

@@ -191,7 +191,9 @@ Ref<QZRobotStatsSO> QZPvPMatchMakingSO::BuildRobotForOpponent(Ref<QZPvPArenaSO> 
   if (Ref<QZChassisSO> transformer; IsMeetTransformBotCondition(arena, &transformer) && transformer) {
     Build build(transformer);
     build.TakeFittedParts();
-    return build.Stats(0, false);
+    // Sized to the target like every other contestant: at its own level a transformer was a third of a late arena's
+    // robots and several times an early one's, whichever side it joined.
+    return build.Stats(target, true);
   }
 
   if (Random().Value() <= m_ChooseBossForOpponentPercent) {

@@ -57,6 +57,7 @@ ENGINE_DESCRIBE(QZPvPMatchMakingSO) {
   FIELD(noSkillUseStreakCount);
   FIELD(arenaInputs);
   FIELD(defaultMatchmakingInput);
+  FIELD(defaultBattleMatchmakingInput);
 }
 
 void QZPvPMatchMakingSO::OnEnable() {
@@ -155,7 +156,10 @@ MatchmakingRawInput QZPvPMatchMakingSO::GetCurrentMatchmakingRawInput(Ref<QZPvPA
   const bool battle = chosenMode() == Mode::Battle;
   const auto* own =
       inputs ? (battle ? &inputs->MatchmakingInputArr2D_Battle : &inputs->MatchmakingInputArr2D_Normal) : nullptr;
-  const auto& data = own && !own->emptyConditionList.empty() ? *own : defaultMatchmakingInput;
+  const auto& fallback = battle && !defaultBattleMatchmakingInput.emptyConditionList.empty()
+                             ? defaultBattleMatchmakingInput
+                             : defaultMatchmakingInput;
+  const auto& data = own && !own->emptyConditionList.empty() ? *own : fallback;
   const std::vector<MatchmakingRawInput>* rows[] = {
       isOpponent ? &data.lostConditionList : &data.lostConditionListTeammate,
       isOpponent ? &data.upgradeConditionList : &data.upgradeConditionListTeammate,

@@ -126,6 +126,8 @@ class QZPvPMatchMakingSO : public PvPMatchmakingSO<QZPlayerInfo> {
   std::vector<ArenaMatchmakingInputs> arenaInputs;
   /// The inputs of an arena, or of a mode of an arena, that gives none of its own.
   MatchmakingRawInputData defaultMatchmakingInput;
+  /// The same for a battle, where teammates are shaped apart from the rivals; when empty, the one above.
+  MatchmakingRawInputData defaultBattleMatchmakingInput;
 
  private:
   int buffedBotCount = 0;
