@@ -107,16 +107,25 @@ bool HoldsPlaceholder(const DataNode& value) {
   return value.IsScalar() && value.IsQuoted() && std::regex_search(value.AsText(), placeholder);
 }
 
-/// One row of a record table: `CALL ID KEY:KIND... [once] [ordered]`. In the id, {int} stands for a whole number,
-/// {text} for a text without ":" that is not empty, and * for anything.
+/// One row of a record table: `CALL ID KEY:KIND... [KEY=VALUE...] [once] [ordered]`. In the id and the values, {int}
+/// stands for a whole number, {text} for a text without ":" that is not empty, and * for anything.
 struct Row {
   int line = 0;
   std::string call;
   std::regex id;
   std::string shape;
+  std::vector<std::pair<std::string, std::regex>> values;  ///< What a line's keys must hold for the row to fit it.
   bool once = false;
   bool ordered = false;
   int matched = 0;
+
+  bool Fits(const DataNode& line, std::string_view lineCall, const std::string& lineId) const {
+    if (call != lineCall || !std::regex_match(lineId, id)) return false;
+    return std::ranges::all_of(values, [&](const auto& wanted) {
+      const DataNode* value = FindValue(line, wanted.first);
+      return value && std::regex_match(Shown(*value), wanted.second);
+    });
+  }
 };
 
 std::regex IdPattern(const std::string& pattern) {
@@ -150,7 +159,9 @@ std::vector<Row> ReadTable(const std::filesystem::path& file) {
       Fail("{}:{}: {}", file.string(), number, failure.what());
     }
     if (words.empty()) continue;
-    if (words.size() < 2) Fail("{}:{}: a row is CALL ID KEY:KIND... [once] [ordered]", file.string(), number);
+    if (words.size() < 2) {
+      Fail("{}:{}: a row is CALL ID KEY:KIND... [KEY=VALUE...] [once] [ordered]", file.string(), number);
+    }
     Row& row = rows.emplace_back();
     row.line = number;
     row.call = words[0].text;
@@ -161,6 +172,8 @@ std::vector<Row> ReadTable(const std::filesystem::path& file) {
         row.once = true;
       } else if (word == "ordered" && !words[i].quoted) {
         row.ordered = true;
+      } else if (const size_t equals = word.find('='); equals != std::string::npos) {
+        row.values.emplace_back(word.substr(0, equals), IdPattern(word.substr(equals + 1)));
       } else {
         row.shape += (row.shape.empty() ? "" : " ") + word;
       }
@@ -213,7 +226,8 @@ DRIVE_COMMAND("expect event CALL ID [KEY=VALUE...]",
 
 DRIVE_COMMAND("expect record TABLE",
               "every line of the analytics record since `mark events` fits a row of TABLE (CALL ID KEY:KIND... with "
-              "once and ordered): the first row whose call and id fit gives its keys and kinds; a once row fits one "
+              "KEY=VALUE, once and ordered): the first row whose call, id and values fit gives its keys and kinds; a "
+              "once row fits one "
               "line at most, ordered rows come in their order; no text holds a placeholder") {
   driver.Game();
   AnalyticsRecord::Flush();
@@ -227,8 +241,7 @@ DRIVE_COMMAND("expect record TABLE",
     const DataNode line = DataNode::ParseJson(text, "analytics/events.jsonl");
     const std::string call = Shown(line.At("call"));
     const std::string id = IdOf(line);
-    const auto row =
-        std::ranges::find_if(rows, [&](const Row& each) { return each.call == call && std::regex_match(id, each.id); });
+    const auto row = std::ranges::find_if(rows, [&](const Row& each) { return each.Fits(line, call, id); });
     if (row == rows.end()) {
       faults.push_back(fmt::format("no row fits: {}", text));
       continue;
