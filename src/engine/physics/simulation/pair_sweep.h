@@ -35,7 +35,14 @@ class PairSweep {
     const int axis = spread.z > spread.x ? 2 : 0;
     const auto byStart = [axis](const Entry& a, const Entry& b) { return a.bounds.min[axis] < b.bounds.min[axis]; };
     std::ranges::sort(moving_, byStart);
-    std::ranges::sort(scenery_, byStart);
+    // Scenery seldom moves: while it stands as it did, the last order holds.
+    if (axis != sortedAxis_ || scenery_ != lastScenery_) {
+      lastScenery_ = scenery_;
+      sortedAxis_ = axis;
+      std::ranges::sort(scenery_, byStart);
+      sortedScenery_ = scenery_;
+    }
+    const std::vector<Entry>& scenery = sortedScenery_;
 
     const auto scan = [&](const Entry& one, std::span<const Entry> others) {
       for (const Entry& other : others) {
@@ -46,11 +53,11 @@ class PairSweep {
     for (size_t i = 0; i < moving_.size(); ++i) scan(moving_[i], std::span(moving_).subspan(i + 1));
     // Whichever of two starts first meets the other.
     size_t m = 0, s = 0;
-    while (m < moving_.size() && s < scenery_.size()) {
-      if (moving_[m].bounds.min[axis] <= scenery_[s].bounds.min[axis]) {
-        scan(moving_[m++], std::span(scenery_).subspan(s));
+    while (m < moving_.size() && s < scenery.size()) {
+      if (moving_[m].bounds.min[axis] <= scenery[s].bounds.min[axis]) {
+        scan(moving_[m++], std::span(scenery).subspan(s));
       } else {
-        scan(scenery_[s++], std::span(moving_).subspan(m));
+        scan(scenery[s++], std::span(moving_).subspan(m));
       }
     }
   }
@@ -60,9 +67,12 @@ class PairSweep {
   struct Entry {
     Aabb bounds;
     Solid* solid;
+    bool operator==(const Entry&) const = default;
   };
 
   std::vector<Entry> moving_, scenery_;
+  std::vector<Entry> lastScenery_, sortedScenery_;  ///< The scenery as listed in the last search, and sorted.
+  int sortedAxis_ = -1;
 };
 
 }  // namespace engine::physics
