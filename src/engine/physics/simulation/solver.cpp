@@ -231,7 +231,8 @@ void Solver::SolveVelocities(std::span<Pair> pairs, std::span<Manifold> manifold
 void Solver::SolveMoves() {
   laterRows_.clear();
   // The same demand on what the moves add, addressed to the leaders, with the room that the first pass left.
-  const auto restate = [&](Row row, bool isWall) {
+  const auto restate = [&](const Row& first, bool isWall) {
+    Row& row = laterRows_.emplace_back(first);
     const float room = row.target - row.Speed(velocities_);
     row.target = row.lower == 0.f ? std::min(room, 0.f) : row.upper == 0.f ? std::max(room, 0.f) : 0.f;
     const int a = slots_[row.a].leader, b = slots_[row.b].leader;
@@ -248,7 +249,6 @@ void Solver::SolveMoves() {
     row.memory = nullptr;
     row.Prepare(moveMasses_);
     if (a == b) row.mass = 0.f;
-    laterRows_.push_back(row);
   };
   for (const Row& row : std::span(rows_).first(jointRowCount_)) {
     if (row.softness == 0.f && slots_[row.a].leader != slots_[row.b].leader) restate(row, false);
@@ -353,14 +353,13 @@ void Solver::SolvePositions() {
   }
   laterRows_.clear();
   for (const Press& press : presses_) {
-    Row row = rows_[press.row];
+    Row& row = laterRows_.emplace_back(rows_[press.row]);
     const float gap = press.point->distance + press.speed * kStep + kSlop;
     const float nudge = gap > 0.f ? -gap : std::min(-gap * kShareOfOverlapUndone, kLongestNudge);
     row.target = nudge / kStep + (slots_[row.b].rise - slots_[row.a].rise) * row.linear.y;
     row.impulse = 0.f;
     row.memory = nullptr;
     row.Prepare(masses_);
-    laterRows_.push_back(row);
   }
   // Joints come last: when not everything can be had, an overlap looks better than a weapon off its mount.
   for (Link* link : links_) AppendRows(*link, LinkPass::Position, masses_, laterRows_);
