@@ -77,6 +77,11 @@ QZ_EVENT_CODES(CurrencyExchangePopupEventCode,
     (OnShowExchangeCurrencyPopupUI, float, Omittable<std::function<void(bool)>>, Omittable<Ref<QZPartSO>>),
     (OnHideExchangeCurrencyPopupUI));
 
+/// Opens a pack popup of the shop from a screen of another feature.
+QZ_EVENT_CODES(ShopPopupEventCode,
+    (ShowCoinPackPopup),
+    (ShowEventTicketPopup));
+
 /// The filling of the piggy bank.
 QZ_EVENT_CODES(PiggyAction,
     (CalcPerKill, int));  // [kills], before they are credited

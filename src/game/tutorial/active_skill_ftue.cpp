@@ -12,6 +12,7 @@
 #include "game/garage/tabs/gear_tab_selection.h"
 #include "game/home/dock/character_tab_button.h"
 #include "game/items/list/item_cell.h"
+#include "game/shop/ads/no_ads_offers_popup.h"
 #include "game/skills/ui/active_skill_card_offers.h"
 #include "game/skills/ui/active_skill_grid_view.h"
 #include "game/skills/ui/active_skill_info_popup.h"
@@ -52,6 +53,7 @@ Routine ActiveSkillFTUERun::Run() {
   if (!button || !gearTabSelection || !activeSkillGridView || !activeSkillInfoPopup) co_return;
   skillsTab_ = SkillsTab();
   gearTabSelection->SetDefaultReloadButton(skillsTab_);
+  ShowNoAdsOffer(false);
   const auto& cells = activeSkillGridView->itemCells();
   if (cells.empty()) co_return;
   highlightActiveSkillCard = cells.front();
@@ -153,10 +155,17 @@ void ActiveSkillFTUERun::OnClaimed() {
   PointHand(ObjectOf(activeSkillInfoPopup->GetEquipButton()), kEquipHand);
 }
 
+// The offer to remove ads is not drawn while the lesson runs.
+void ActiveSkillFTUERun::ShowNoAdsOffer(bool shown) {
+  if (const auto offer = NoAdsOffersPopup::Instance(); offer && offer->rootCanvas())
+    offer->rootCanvas()->SetActive(shown);
+}
+
 void ActiveSkillFTUERun::OnEquipped() {
   GameEventHandler::Invoke(LogFTUEEventCode::EndActiveSkillEquip);
   MarkStepDone(director_->FTUE_ActiveSkillEnter);
   MarkStepDone(director_->FTUE_ActiveSkillEquip);
+  ShowNoAdsOffer(true);
   activeSkillInfoPopup->EnableAllButtons();
   RemoveHighlights();
   if (tutorialHand) tutorialHand->SetActive(false);

@@ -47,6 +47,7 @@ class ActiveSkillFTUERun : public Component {
   void OnCardClicked(const ClickedEventData& data);
   void OnClaimed();
   void OnEquipped();
+  static void ShowNoAdsOffer(bool shown);
   Ref<GearTabButton> SkillsTab() const;
 
   Ref<FTUEMainScene> director_;

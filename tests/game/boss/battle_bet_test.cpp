@@ -13,6 +13,7 @@
 #include "game/foundation/variables/ppref_variables.h"
 #include "game/framework/scenes/scene_manager.h"
 #include "game/match/arenas/qz_pvp_arena_so.h"
+#include "game/shop/shop_events.h"
 #include "support/engine_test.h"
 
 namespace qz {
@@ -156,22 +157,32 @@ TEST_F(BattleBetTest, TheEntryIsPaidOrRefusedByTicketsCoinsAndTheTutorialFlag) {
     float coins, tickets;
     bool enters;
     float coinsAfter, ticketsAfter;
+    const char* popup;  ///< The shop popup that a refusal opens.
   };
   SpawnScreen();
+  std::string opened;
+  const Ref<SceneObject> listener = Spawn("name: PopupListener");
+  GameEventHandler::AddActionEvent(ShopPopupEventCode::ShowEventTicketPopup, listener.get(),
+                                   [&opened] { opened += "tickets"; });
+  GameEventHandler::AddActionEvent(ShopPopupEventCode::ShowCoinPackPopup, listener.get(),
+                                   [&opened] { opened += "coins"; });
   ASSERT_FALSE(Content::Load<BattleRoyaleConfigSO>("bet/config")->IsUseTicket);
   // A match already open refuses every further one, so the main scene stays for each case.
   WriteContent("scenes/PvP.yaml", "children: [{name: Arena}]");
   SceneManager::LoadScene("PvP", SceneMode::Additive, false, false);
   RunFrames(14);
   for (const Case& each :
-       {Case{"no ticket", true, 500, 0, false, 500, 0}, Case{"coins short", true, 20, 1, false, 20, 1},
-        Case{"paid", true, 60, 2, true, 10, 1}, Case{"first battle, nothing to pay with", false, 0, 0, true, 0, 0}}) {
+       {Case{"no ticket", true, 500, 0, false, 500, 0, "tickets"},
+        Case{"coins short", true, 20, 1, false, 20, 1, "coins"}, Case{"paid", true, 60, 2, true, 10, 1, ""},
+        Case{"first battle, nothing to pay with", false, 0, 0, true, 0, 0, ""}}) {
     done->SetValue(each.tutorialDone);
     coins->SetValue(each.coins);
     tickets->SetValue(each.tickets);
     chosen->SetValue(nullptr);
     chosenNumber = 0;
+    opened.clear();
     Page(1)->OnTryEnterBattle();
+    EXPECT_EQ(opened, each.popup) << each.what;
     EXPECT_EQ(chosen->value() != nullptr, each.enters) << each.what;
     if (each.enters) EXPECT_EQ(chosenNumber, 2) << each.what;
     EXPECT_FLOAT_EQ(coins->value(), each.coinsAfter) << each.what;

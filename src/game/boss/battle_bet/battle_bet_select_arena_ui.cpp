@@ -2,7 +2,6 @@
 
 #include "engine/render/screen.h"
 #include "engine/render/texture/sprite.h"
-#include "engine/text/locale/localization.h"
 #include "engine/text/text.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
@@ -19,7 +18,7 @@
 #include "game/match/mode.h"
 #include "game/match/record/match_result.h"
 #include "game/progression/trophy_road/arena_variables.h"
-#include "game/shop/toast_ui.h"
+#include "game/shop/shop_events.h"
 
 namespace qz {
 
@@ -126,12 +125,12 @@ void BattleBetSelectArenaUI::OnTryEnterBattle() {
   const Ref<CurrencyManager> wallet = CurrencyManager::Instance();
   if (!wallet) return;
   if (wallet->GetCurrencySO(CurrencyType::EventTicket)->value() <= 0 && tutorialDone) {
-    ToastUI::Show(Localization::Translate("BattleBet_NoTicket"), object());
+    GameEventHandler::Invoke(ShopPopupEventCode::ShowEventTicketPopup);
     return;
   }
   const auto fee = _pvpArenaSO->CurrencyEntryFee(CurrencyType::Standard);
   if (fee && !fee->IsMeetRequirement() && tutorialDone) {
-    ToastUI::Show(Localization::Translate("BattleBet_NoCoins"), object());
+    GameEventHandler::Invoke(ShopPopupEventCode::ShowCoinPackPopup);
     return;
   }
   // The fee and the ticket are paid together; the lesson's first battle is free when they are short.

@@ -1,5 +1,7 @@
 #include "game/shop/ads/qz_interstitial_ads.h"
 
+#include "game/shop/ads/no_ads_offers_popup.h"
+
 #include <algorithm>
 
 #include "game/boss/boss_events.h"
@@ -66,7 +68,16 @@ bool QZInterstitialAds::CanShow(AdsLocation location) const {
 void QZInterstitialAds::ShowAds(AdsLocation location, AdCallback onCompleted, std::vector<std::string> parameters) {
   const auto self = Instance();
   if (!self || !self->CanShow(location)) return;
-  AdsManager::Instance()->ShowInterstitialAd(location, std::move(onCompleted), std::move(parameters));
+  auto show = [location, onCompleted = std::move(onCompleted), parameters = std::move(parameters)] {
+    // The offer may have been open a while: the ad still has to be allowed and ready.
+    const auto self = Instance();
+    if (self && self->CanShow(location)) AdsManager::Instance()->ShowInterstitialAd(location, onCompleted, parameters);
+  };
+  if (const auto offer = NoAdsOffersPopup::Instance()) {
+    offer->AskBeforeAd(std::move(show));
+  } else {
+    show();
+  }
 }
 
 void QZInterstitialAds::OnExitPreviousButton(const EventParams& parameters) {

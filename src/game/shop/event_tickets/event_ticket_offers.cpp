@@ -14,6 +14,7 @@
 #include "game/framework/visibility/hidden_group.h"
 #include "game/shop/ads/rv_button_behavior.h"
 #include "game/shop/screen/pack_popups.h"
+#include "game/shop/shop_events.h"
 
 namespace qz {
 
@@ -23,7 +24,14 @@ ENGINE_DESCRIBE(EventTicketPopup) {
   ACTION(Hide);
 }
 
-void EventTicketPopup::OnCreateInstance() { HideGroupUntilShown(visibility->object()); }
+void EventTicketPopup::OnCreateInstance() {
+  HideGroupUntilShown(visibility->object());
+  GameEventHandler::AddActionEvent(ShopPopupEventCode::ShowEventTicketPopup, this, &EventTicketPopup::Show);
+}
+
+void EventTicketPopup::OnDestroy() {
+  GameEventHandler::RemoveActionEvent(ShopPopupEventCode::ShowEventTicketPopup, this);
+}
 void EventTicketPopup::Show() { visibility->Show(); }
 void EventTicketPopup::Hide() { visibility->Hide(); }
 

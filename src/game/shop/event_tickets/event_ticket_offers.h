@@ -25,6 +25,7 @@ class EventTicketPopup : public Singleton<EventTicketPopup> {
  private:
   ENGINE_TYPE(EventTicketPopup, Singleton<EventTicketPopup>);
   void OnCreateInstance() override;
+  void OnDestroy() override;
 
   Ref<CanvasGroupVisibility> visibility;
 };

@@ -5,6 +5,7 @@
 #include "game/foundation/events/game_event_handler.h"
 #include "game/framework/visibility/animations/canvas_group_visibility.h"
 #include "game/framework/visibility/hidden_group.h"
+#include "game/shop/shop_events.h"
 
 namespace qz {
 
@@ -27,10 +28,12 @@ ENGINE_DESCRIBE(CoinPackPopup) {
 void CoinPackPopup::OnCreateInstance() {
   HideGroupUntilShown(visibility->object());
   GameEventHandler::AddActionEvent(EconomyEventCode::OnPurchaseUnaffordableItem, this, &CoinPackPopup::OnUnaffordable);
+  GameEventHandler::AddActionEvent(ShopPopupEventCode::ShowCoinPackPopup, this, &CoinPackPopup::Show);
 }
 
 void CoinPackPopup::OnDestroy() {
   GameEventHandler::RemoveActionEvent(EconomyEventCode::OnPurchaseUnaffordableItem, this);
+  GameEventHandler::RemoveActionEvent(ShopPopupEventCode::ShowCoinPackPopup, this);
 }
 
 void CoinPackPopup::OnUnaffordable(const EventParams& parameters) {

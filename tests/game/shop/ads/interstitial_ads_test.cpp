@@ -1,8 +1,10 @@
 #include "game/shop/ads/qz_interstitial_ads.h"
 
+#include "engine/scene/instantiate.h"
 #include "engine/ui/controls/button.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/foundation/foundation_test.h"
+#include "game/foundation/timers/time_based_reward_so.h"
 #include "game/foundation/variables/ppref_variables.h"
 #include "game/framework/framework_events.h"
 #include "game/framework/loading/loading_screen_ui.h"
@@ -16,6 +18,7 @@
 #include "game/progression/progression_events.h"
 #include "game/shop/ads/ads_manager.h"
 #include "game/shop/ads/editor_ads_service.h"
+#include "game/shop/ads/no_ads_offers_popup.h"
 #include "game/shop/shop_events.h"
 
 namespace qz {
@@ -154,6 +157,55 @@ TEST_F(InterstitialAdsTest, LeavingABossRobotForLaterBringsOneAtOnce) {
   UnlockBossScene::OnSkipClicked().Raise();
   RunFrames(2);
   EXPECT_EQ(TakeTrace(), "IS_AfterClickingClaimLaterBossUI ");
+}
+
+}  // namespace
+}  // namespace qz
+
+namespace qz {
+namespace {
+
+TEST_F(InterstitialAdsTest, TheDaysFirstAdWaitsForTheNoAdsOfferAndBuyingThereTakesTheAdAway) {
+  SetMedals(400);
+  Instantiate(Content::Load<SceneObject>("boot/loading_screen"));
+  LoadingScreenUI::Load(std::make_shared<ManualTask>(1.f), 0.f);
+  RunSeconds(2.f);
+  const auto day =
+      Author<TimeBasedRewardSO>("no_ads_day", "{is: TimeBasedRewardSO, m_Key: TestNoAds, coolDownInterval: 86400}");
+  const auto offer = Spawn(R"(
+      components:
+        - NoAdsOffersPopup: {visibility: ./Popup:CanvasGroupVisibility, noThanksButton: ./Popup/No:Button, removeAds: test/interstitials/remove_ads, m_ShowTimer: test/no_ads_day}
+      children:
+        - name: Popup
+          group: {}
+          components: [{CanvasGroupVisibility: {_CanvasGroup: ., _AnimationTime: 0}}]
+          children: [{name: No, components: [Button]}])")
+                         ->Get<NoAdsOffersPopup>();
+  RunFrames();
+  QZInterstitialAds::ShowAds(AdsLocation::IS_AfterExitingBuildUI);
+  RunFrames(2);
+  EXPECT_TRUE(offer->IsShowing());
+  EXPECT_EQ(TakeTrace(), "") << "the ad waits for the answer";
+  offer->object()->FindDescendant("No")->Get<Button>()->onClick.Raise();
+  RunFrames(2);
+  EXPECT_FALSE(offer->IsShowing());
+  EXPECT_EQ(TakeTrace(), "IS_AfterExitingBuildUI ");
+  Close();
+
+  QZInterstitialAds::ShowAds(AdsLocation::IS_AfterExitingBuildUI);
+  RunFrames(2);
+  EXPECT_FALSE(offer->IsShowing()) << "once a day";
+  EXPECT_EQ(TakeTrace(), "IS_AfterExitingBuildUI ");
+  Close();
+
+  day->ResetTime();  // The next day.
+  QZInterstitialAds::ShowAds(AdsLocation::IS_AfterExitingBuildUI);
+  RunFrames(2);
+  ASSERT_TRUE(offer->IsShowing());
+  Load<PPrefBoolVariable>("interstitials/remove_ads")->SetValue(true);
+  RunFrames(2);
+  EXPECT_FALSE(offer->IsShowing());
+  EXPECT_EQ(TakeTrace(), "") << "bought in the offer: that ad never comes";
 }
 
 }  // namespace
