@@ -123,7 +123,7 @@ QZ_EVENT_CODES(LogFirebaseEventCode,
     // [status text, boss name, difficulty text, pilot name, strength int]
     (BossFight, std::string, std::string, std::string, std::string, int),
     (BoxAvailable, Ref<GachaPack>, bool),  // [pack, the slots were full bool]
-    (BoxOpen, Ref<GachaPack>, std::string),  // [pack, "free", "gems" or "RV"]
+    (BoxOpen, Ref<Asset>, std::string),  // [a box, or a pack of the shop; "free", "gems" or "RV"]
     // [false, number, pilot name, strength] or [true, number, place, pilot name, strength]
     (BattleRoyale, bool, int, Box, Box, Omittable<int>),
     // [signed amount int, balance int, source text, currency name]

@@ -402,13 +402,17 @@ void FirebaseAnalyticsEmitter::FirebaseEvent_BoxAvailable(const EventParams& p) 
 
 void FirebaseAnalyticsEmitter::FirebaseEvent_BoxOpen(const EventParams& p) {
   if (!p.Has(0) || !p.Has(1)) return;
-  const Ref<GachaPack> pack = p.Get<Ref<GachaPack>>(0);
-  FireBaseEvent::LogBoxOpen(AnalyticsManager(),
-                            MakeAnalyticsParameters({{"missionID", GetMissionIDCurrent()},
-                                                     {"currentArena", CurrentArenaText()},
-                                                     {"boxName", DisplayNameOr(pack, "")},
-                                                     {"timeToOpen", pack ? pack->UnlockedDuration() : 0},
-                                                     {"openType", p.Get<std::string>(1)}}));
+  const Ref<Asset> opened = p.Get<Ref<Asset>>(0);
+  const Ref<GachaPack> pack = opened.As<GachaPack>();
+  // A pack of the shop, such as one of battle tickets, goes by its product's name.
+  const Ref<ShopProductSO> product = opened.As<ShopProductSO>();
+  FireBaseEvent::LogBoxOpen(
+      AnalyticsManager(),
+      MakeAnalyticsParameters({{"missionID", GetMissionIDCurrent()},
+                               {"currentArena", CurrentArenaText()},
+                               {"boxName", product ? product->productName : DisplayNameOr(pack, "")},
+                               {"timeToOpen", pack ? pack->UnlockedDuration() : 0},
+                               {"openType", p.Get<std::string>(1)}}));
 }
 
 void FirebaseAnalyticsEmitter::FirebaseEvent_BattleRoyale(const EventParams& p) {

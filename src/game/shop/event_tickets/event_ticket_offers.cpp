@@ -6,6 +6,7 @@
 #include "game/economy/currency_manager.h"
 #include "game/economy/currency_so.h"
 #include "game/economy/shop/currency_buy_button.h"
+#include "game/economy/shop/shop_product_so.h"
 #include "game/economy/wallet.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/foundation/helpers/scene/component_helper.h"
@@ -42,7 +43,7 @@ void EventTicketCell::OnCreate() { buyButton->OnPurchaseItem.Add(this, &EventTic
 // Short of gems, the player is offered more, over this popup.
 void EventTicketCell::OnPurchaseItem(bool purchased) {
   if (purchased) {
-    GameEventHandler::Invoke(LogFirebaseEventCode::BoxOpen, nullptr, std::string("gems"));
+    GameEventHandler::Invoke(LogFirebaseEventCode::BoxOpen, buyButton->product(), std::string("gems"));
   } else if (const auto gems = IAPGemPackPopup::Instance()) {
     gems->Show();
   }
