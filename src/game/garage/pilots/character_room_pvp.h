@@ -79,6 +79,8 @@ class CharacterRoomPVP : public Component {
   Ref<CharacterInfo> PlayerCharacterInfo() const { return m_PlayerCharacterInfo; }
   const std::vector<Ref<CharacterInfo>>& OpponentCharacterInfos() const { return m_OpponentCharacterInfos; }
   Ref<CharacterSystem> CharacterPlayer() const { return m_CharacterPlayer; }
+  /// The room's own view of the player's pilot at the end.
+  Ref<SceneObject> FinalCamera() const { return m_VirtualCamera; }
   const std::vector<Ref<CharacterSystem>>& CharacterOpponents() const { return m_CharacterOpponents; }
 
  protected:

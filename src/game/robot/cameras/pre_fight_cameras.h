@@ -21,6 +21,9 @@ class CameraWaitPvp : public Component {
 
 /// Switches the ready camera off a little after the view turns to the fight.
 class ReadySetFightVCamController : public Component {
+ public:
+  Ref<VirtualCamera> ReadyVCam() const { return readyVCam; }
+
  private:
   ENGINE_TYPE(ReadySetFightVCamController, Component);
   void OnCreate() override;
