@@ -59,429 +59,353 @@ class CaptureService : public AnalyticsService,
                        public QZAnalyticsEvents::BCProgressionEvent::ILogger {
  public:
   void SendEventLog(const std::string& eventKey, const AnalyticsParameters&) override {
-    calls.push_back("SendEventLog(" + Shown(eventKey) + ")");
+    Note("SendEventLog", eventKey);
   }
   void HotOfferBuy(int arenaIndex, const std::string& currency, const std::string& offer) override {
-    calls.push_back("DesignEvent.HotOfferBuy(" + Shown(arenaIndex) + ", " + Shown(currency) + ", " + Shown(offer) +
-                    ")");
+    Note("DesignEvent.HotOfferBuy", arenaIndex, currency, offer);
   }
-  void BossFightUnlock(int bossID) override { calls.push_back("DesignEvent.BossFightUnlock(" + Shown(bossID) + ")"); }
+  void BossFightUnlock(int bossID) override { Note("DesignEvent.BossFightUnlock", bossID); }
   void BattlePvPChooseArena(int currentArena, int arenaChoosen) override {
-    calls.push_back("DesignEvent.BattlePvPChooseArena(" + Shown(currentArena) + ", " + Shown(arenaChoosen) + ")");
+    Note("DesignEvent.BattlePvPChooseArena", currentArena, arenaChoosen);
   }
   void BodyUsedDesignEvent(int trophyMilestonesID, const std::string& mode, const std::string& bodyName) override {
-    calls.push_back("DesignEvent.BodyUsedDesignEvent(" + Shown(trophyMilestonesID) + ", " + Shown(mode) + ", " +
-                    Shown(bodyName) + ")");
+    Note("DesignEvent.BodyUsedDesignEvent", trophyMilestonesID, mode, bodyName);
   }
   void FrontWeaponUsedDesignEvent(int trophyMilestonesID, const std::string& mode,
                                   const std::string& frontName) override {
-    calls.push_back("DesignEvent.FrontWeaponUsedDesignEvent(" + Shown(trophyMilestonesID) + ", " + Shown(mode) + ", " +
-                    Shown(frontName) + ")");
+    Note("DesignEvent.FrontWeaponUsedDesignEvent", trophyMilestonesID, mode, frontName);
   }
   void UpperWeaponUsedDesignEvent(int trophyMilestonesID, const std::string& mode,
                                   const std::string& UpperName) override {
-    calls.push_back("DesignEvent.UpperWeaponUsedDesignEvent(" + Shown(trophyMilestonesID) + ", " + Shown(mode) + ", " +
-                    Shown(UpperName) + ")");
+    Note("DesignEvent.UpperWeaponUsedDesignEvent", trophyMilestonesID, mode, UpperName);
   }
   void LeagueRankDesignEvent(int weekID, const std::string& divisionID, int rankRange,
                              int playedTimeToReachRank) override {
-    calls.push_back("DesignEvent.LeagueRankDesignEvent(" + Shown(weekID) + ", " + Shown(divisionID) + ", " +
-                    Shown(rankRange) + ", " + Shown(playedTimeToReachRank) + ")");
+    Note("DesignEvent.LeagueRankDesignEvent", weekID, divisionID, rankRange, playedTimeToReachRank);
   }
   void PreludeMissionDesignEvent(const std::string& status, int seasonID, const std::string& missionID,
                                  const std::string& missionDifficulty) override {
-    calls.push_back("DesignEvent.PreludeMissionDesignEvent(" + Shown(status) + ", " + Shown(seasonID) + ", " +
-                    Shown(missionID) + ", " + Shown(missionDifficulty) + ")");
+    Note("DesignEvent.PreludeMissionDesignEvent", status, seasonID, missionID, missionDifficulty);
   }
   void TodayMissionDesignEvent(const std::string& status, int seasonID, const std::string& missionID,
                                const std::string& missionDifficulty) override {
-    calls.push_back("DesignEvent.TodayMissionDesignEvent(" + Shown(status) + ", " + Shown(seasonID) + ", " +
-                    Shown(missionID) + ", " + Shown(missionDifficulty) + ")");
+    Note("DesignEvent.TodayMissionDesignEvent", status, seasonID, missionID, missionDifficulty);
   }
   void WeeklyMissionDesignEvent(const std::string& status, int seasonID, const std::string& missionID,
                                 const std::string& missionDifficulty) override {
-    calls.push_back("DesignEvent.WeeklyMissionDesignEvent(" + Shown(status) + ", " + Shown(seasonID) + ", " +
-                    Shown(missionID) + ", " + Shown(missionDifficulty) + ")");
+    Note("DesignEvent.WeeklyMissionDesignEvent", status, seasonID, missionID, missionDifficulty);
   }
   void SeasonMissionDesignEvent(const std::string& status, int seasonID, const std::string& missionID,
                                 const std::string& missionDifficulty) override {
-    calls.push_back("DesignEvent.SeasonMissionDesignEvent(" + Shown(status) + ", " + Shown(seasonID) + ", " +
-                    Shown(missionID) + ", " + Shown(missionDifficulty) + ")");
+    Note("DesignEvent.SeasonMissionDesignEvent", status, seasonID, missionID, missionDifficulty);
   }
   void SkillUsageDuelEquipedDesignEvent(const std::string& status, int milestone, const std::string& skillName,
                                         const std::string& isOpponentUseSkill, int value) override {
-    calls.push_back("DesignEvent.SkillUsageDuelEquipedDesignEvent(" + Shown(status) + ", " + Shown(milestone) + ", " +
-                    Shown(skillName) + ", " + Shown(isOpponentUseSkill) + ", " + Shown(value) + ")");
+    Note("DesignEvent.SkillUsageDuelEquipedDesignEvent", status, milestone, skillName, isOpponentUseSkill, value);
   }
   void SkillUsageDuelUsedDesignEvent(const std::string& status, int milestone, const std::string& skillName,
                                      const std::string& isOpponentUseSkill, int value) override {
-    calls.push_back("DesignEvent.SkillUsageDuelUsedDesignEvent(" + Shown(status) + ", " + Shown(milestone) + ", " +
-                    Shown(skillName) + ", " + Shown(isOpponentUseSkill) + ", " + Shown(value) + ")");
+    Note("DesignEvent.SkillUsageDuelUsedDesignEvent", status, milestone, skillName, isOpponentUseSkill, value);
   }
   void SkillUsageBattleEquipedDesignEvent(const std::string& status, int milestone, const std::string& skillName,
                                           const std::string& isOpponentUseSkill, int value) override {
-    calls.push_back("DesignEvent.SkillUsageBattleEquipedDesignEvent(" + Shown(status) + ", " + Shown(milestone) + ", " +
-                    Shown(skillName) + ", " + Shown(isOpponentUseSkill) + ", " + Shown(value) + ")");
+    Note("DesignEvent.SkillUsageBattleEquipedDesignEvent", status, milestone, skillName, isOpponentUseSkill, value);
   }
   void SkillUsageBattleUsedDesignEvent(const std::string& status, int milestone, const std::string& skillName,
                                        const std::string& isOpponentUseSkill, int value) override {
-    calls.push_back("DesignEvent.SkillUsageBattleUsedDesignEvent(" + Shown(status) + ", " + Shown(milestone) + ", " +
-                    Shown(skillName) + ", " + Shown(isOpponentUseSkill) + ", " + Shown(value) + ")");
+    Note("DesignEvent.SkillUsageBattleUsedDesignEvent", status, milestone, skillName, isOpponentUseSkill, value);
   }
   void MissedEquipSkillDesignEvent(int milestone) override {
-    calls.push_back("DesignEvent.MissedEquipSkillDesignEvent(" + Shown(milestone) + ")");
+    Note("DesignEvent.MissedEquipSkillDesignEvent", milestone);
   }
   void SendEventMissionStarted(int missionID, const SharedAnalyticsParameters& parameters) override {
-    calls.push_back("FireBaseEvent.SendEventMissionStarted(" + Shown(missionID) + ", " + Shown(parameters) + ")");
+    Note("FireBaseEvent.SendEventMissionStarted", missionID, parameters);
   }
   void SendEventMissionComplete(const SharedAnalyticsParameters& parameters) override {
-    calls.push_back("FireBaseEvent.SendEventMissionComplete(" + Shown(parameters) + ")");
+    Note("FireBaseEvent.SendEventMissionComplete", parameters);
   }
   void SendEventMissionFailed(const SharedAnalyticsParameters& parameters) override {
-    calls.push_back("FireBaseEvent.SendEventMissionFailed(" + Shown(parameters) + ")");
+    Note("FireBaseEvent.SendEventMissionFailed", parameters);
   }
   void LogMiniLevelStarted(const SharedAnalyticsParameters& parameters) override {
-    calls.push_back("FireBaseEvent.LogMiniLevelStarted(" + Shown(parameters) + ")");
+    Note("FireBaseEvent.LogMiniLevelStarted", parameters);
   }
-  void LogMiniLevelCompleted() override {
-    calls.push_back("FireBaseEvent.LogMiniLevelCompleted(" + std::string() + ")");
-  }
-  void LogMiniLevelFailed() override { calls.push_back("FireBaseEvent.LogMiniLevelFailed(" + std::string() + ")"); }
+  void LogMiniLevelCompleted() override { Note("FireBaseEvent.LogMiniLevelCompleted"); }
+  void LogMiniLevelFailed() override { Note("FireBaseEvent.LogMiniLevelFailed"); }
   void LogArenaStarted(const SharedAnalyticsParameters& parameters) override {
-    calls.push_back("FireBaseEvent.LogArenaStarted(" + Shown(parameters) + ")");
+    Note("FireBaseEvent.LogArenaStarted", parameters);
   }
   void LogArenaCompleted(const SharedAnalyticsParameters& parameters) override {
-    calls.push_back("FireBaseEvent.LogArenaCompleted(" + Shown(parameters) + ")");
+    Note("FireBaseEvent.LogArenaCompleted", parameters);
   }
   void LogItemEquip(const SharedAnalyticsParameters& parameters) override {
-    calls.push_back("FireBaseEvent.LogItemEquip(" + Shown(parameters) + ")");
+    Note("FireBaseEvent.LogItemEquip", parameters);
   }
   void LogItemUpgrade(const SharedAnalyticsParameters& parameters) override {
-    calls.push_back("FireBaseEvent.LogItemUpgrade(" + Shown(parameters) + ")");
+    Note("FireBaseEvent.LogItemUpgrade", parameters);
   }
   void LogTutorial(const SharedAnalyticsParameters& parameters) override {
-    calls.push_back("FireBaseEvent.LogTutorial(" + Shown(parameters) + ")");
+    Note("FireBaseEvent.LogTutorial", parameters);
   }
   void LogBossMenu(const std::string& eventName, const SharedAnalyticsParameters& parameters) override {
-    calls.push_back("FireBaseEvent.LogBossMenu(" + Shown(eventName) + ", " + Shown(parameters) + ")");
+    Note("FireBaseEvent.LogBossMenu", eventName, parameters);
   }
   void LogBossFight(const std::string& eventName, const SharedAnalyticsParameters& parameters) override {
-    calls.push_back("FireBaseEvent.LogBossFight(" + Shown(eventName) + ", " + Shown(parameters) + ")");
+    Note("FireBaseEvent.LogBossFight", eventName, parameters);
   }
   void LogBoxAvailable(const SharedAnalyticsParameters& parameters) override {
-    calls.push_back("FireBaseEvent.LogBoxAvailable(" + Shown(parameters) + ")");
+    Note("FireBaseEvent.LogBoxAvailable", parameters);
   }
   void LogBoxOpen(const SharedAnalyticsParameters& parameters) override {
-    calls.push_back("FireBaseEvent.LogBoxOpen(" + Shown(parameters) + ")");
+    Note("FireBaseEvent.LogBoxOpen", parameters);
   }
   void LogBattleRoyale(const std::string& eventName, const SharedAnalyticsParameters& parameters) override {
-    calls.push_back("FireBaseEvent.LogBattleRoyale(" + Shown(eventName) + ", " + Shown(parameters) + ")");
+    Note("FireBaseEvent.LogBattleRoyale", eventName, parameters);
   }
   void LogCurrencyTransaction(const SharedAnalyticsParameters& parameters) override {
-    calls.push_back("FireBaseEvent.LogCurrencyTransaction(" + Shown(parameters) + ")");
+    Note("FireBaseEvent.LogCurrencyTransaction", parameters);
   }
   void LogFlip(const std::string& eventName, const SharedAnalyticsParameters& parameters) override {
-    calls.push_back("FireBaseEvent.LogFlip(" + Shown(eventName) + ", " + Shown(parameters) + ")");
+    Note("FireBaseEvent.LogFlip", eventName, parameters);
   }
   void LogUpgradeNowShown(const SharedAnalyticsParameters& parameters) override {
-    calls.push_back("FireBaseEvent.LogUpgradeNowShown(" + Shown(parameters) + ")");
+    Note("FireBaseEvent.LogUpgradeNowShown", parameters);
   }
   void LogUpgradeNowClicked(const SharedAnalyticsParameters& parameters) override {
-    calls.push_back("FireBaseEvent.LogUpgradeNowClicked(" + Shown(parameters) + ")");
+    Note("FireBaseEvent.LogUpgradeNowClicked", parameters);
   }
   void LogPopupAction(const SharedAnalyticsParameters& parameters) override {
-    calls.push_back("FireBaseEvent.LogPopupAction(" + Shown(parameters) + ")");
+    Note("FireBaseEvent.LogPopupAction", parameters);
   }
   void LogIAPLocationPurchased(const SharedAnalyticsParameters& parameters) override {
-    calls.push_back("FireBaseEvent.LogIAPLocationPurchased(" + Shown(parameters) + ")");
+    Note("FireBaseEvent.LogIAPLocationPurchased", parameters);
   }
   void LogTrophyChange(const SharedAnalyticsParameters& parameters) override {
-    calls.push_back("FireBaseEvent.LogTrophyChange(" + Shown(parameters) + ")");
+    Note("FireBaseEvent.LogTrophyChange", parameters);
   }
   void CustomLogEvent(const std::string& eventName, const SharedAnalyticsParameters& parameters) override {
-    calls.push_back("FireBaseEvent.CustomLogEvent(" + Shown(eventName) + ", " + Shown(parameters) + ")");
+    Note("FireBaseEvent.CustomLogEvent", eventName, parameters);
   }
   void LogSkillPerformedCount(int formIndex, int skillIndex, int count) override {
-    calls.push_back("FightingEvent.LogSkillPerformedCount(" + Shown(formIndex) + ", " + Shown(skillIndex) + ", " +
-                    Shown(count) + ")");
+    Note("FightingEvent.LogSkillPerformedCount", formIndex, skillIndex, count);
   }
   void LogFeatureUsed(const std::string& feature, int value) override {
-    calls.push_back("CharacterUIEvent.LogFeatureUsed(" + Shown(feature) + ", " + Shown(value) + ")");
+    Note("CharacterUIEvent.LogFeatureUsed", feature, value);
   }
   void LogFTUEEvent(int status, const std::string& type, const std::string& step) override {
-    calls.push_back("FTUEEvent.LogFTUEEvent(" + Shown(status) + ", " + Shown(type) + ", " + Shown(step) + ")");
+    Note("FTUEEvent.LogFTUEEvent", status, type, step);
   }
   void ClickButton(const std::string& buttonName, int clickTimes) override {
-    calls.push_back("ClickButtonEvent.ClickButton(" + Shown(buttonName) + ", " + Shown(clickTimes) + ")");
+    Note("ClickButtonEvent.ClickButton", buttonName, clickTimes);
   }
   void Upgrade(const std::string& type, const std::string& name, int formIndex, int upgradeStepIndex,
                int currentArena) override {
-    calls.push_back("UpgradableEvent.Upgrade(" + Shown(type) + ", " + Shown(name) + ", " + Shown(formIndex) + ", " +
-                    Shown(upgradeStepIndex) + ", " + Shown(currentArena) + ")");
+    Note("UpgradableEvent.Upgrade", type, name, formIndex, upgradeStepIndex, currentArena);
   }
   void LogCalcUpgrade(const std::string& name, int upgradeStepIndex, int currentArena) override {
-    calls.push_back("UpgradableEvent.LogCalcUpgrade(" + Shown(name) + ", " + Shown(upgradeStepIndex) + ", " +
-                    Shown(currentArena) + ")");
+    Note("UpgradableEvent.LogCalcUpgrade", name, upgradeStepIndex, currentArena);
   }
   void Owned(const std::string& type, const std::string& status, int count, int currentMilestone,
              int currentArena) override {
-    calls.push_back("UpgradableEvent.Owned(" + Shown(type) + ", " + Shown(status) + ", " + Shown(count) + ", " +
-                    Shown(currentMilestone) + ", " + Shown(currentArena) + ")");
+    Note("UpgradableEvent.Owned", type, status, count, currentMilestone, currentArena);
   }
   void ReachMilestone(const std::string& status, int trophyMilestonesID, int daysSinceInstall,
                       int valueTimeFollowingMistone) override {
-    calls.push_back("TrophyRoadEvent.ReachMilestone(" + Shown(status) + ", " + Shown(trophyMilestonesID) + ", " +
-                    Shown(daysSinceInstall) + ", " + Shown(valueTimeFollowingMistone) + ")");
+    Note("TrophyRoadEvent.ReachMilestone", status, trophyMilestonesID, daysSinceInstall, valueTimeFollowingMistone);
   }
   void LogBossFight(const std::string& status, int arenaIndex, int bossID, const std::string& overrallScore,
                     float timeCompletedMatch) override {
-    calls.push_back("BossEvent.LogBossFight(" + Shown(status) + ", " + Shown(arenaIndex) + ", " + Shown(bossID) + ", " +
-                    Shown(overrallScore) + ", " + Shown(timeCompletedMatch) + ")");
+    Note("BossEvent.LogBossFight", status, arenaIndex, bossID, overrallScore, timeCompletedMatch);
   }
-  void LogBossFightStreak(int bossID, int streak) override {
-    calls.push_back("BossEvent.LogBossFightStreak(" + Shown(bossID) + ", " + Shown(streak) + ")");
-  }
+  void LogBossFightStreak(int bossID, int streak) override { Note("BossEvent.LogBossFightStreak", bossID, streak); }
   void LogRevivePopup(const std::string& bossName, const std::string& status) override {
-    calls.push_back("BossEvent.LogRevivePopup(" + Shown(bossName) + ", " + Shown(status) + ")");
+    Note("BossEvent.LogRevivePopup", bossName, status);
   }
   void LogOpenBox(int arenaIndex, int boxNumber, const std::string& openStatus, const std::string& location) override {
-    calls.push_back("MainUI.LogOpenBox(" + Shown(arenaIndex) + ", " + Shown(boxNumber) + ", " + Shown(openStatus) +
-                    ", " + Shown(location) + ")");
+    Note("MainUI.LogOpenBox", arenaIndex, boxNumber, openStatus, location);
   }
   void LogPopupStarterPack(const std::string& popupName, const std::string& operation,
                            const std::string& status) override {
-    calls.push_back("MainUI.LogPopupStarterPack(" + Shown(popupName) + ", " + Shown(operation) + ", " + Shown(status) +
-                    ")");
+    Note("MainUI.LogPopupStarterPack", popupName, operation, status);
   }
-  void LogFullBoxSlot() override { calls.push_back("MainUI.LogFullBoxSlot(" + std::string() + ")"); }
+  void LogFullBoxSlot() override { Note("MainUI.LogFullBoxSlot"); }
   void LogCollectBox(int arenaIndex, const std::string& mode, const std::string& boxType,
                      const std::string& slotState) override {
-    calls.push_back("MainUI.LogCollectBox(" + Shown(arenaIndex) + ", " + Shown(mode) + ", " + Shown(boxType) + ", " +
-                    Shown(slotState) + ")");
+    Note("MainUI.LogCollectBox", arenaIndex, mode, boxType, slotState);
   }
-  void LogBossOutEnergy(const std::string& bossName) override {
-    calls.push_back("MainUI.LogBossOutEnergy(" + Shown(bossName) + ")");
-  }
+  void LogBossOutEnergy(const std::string& bossName) override { Note("MainUI.LogBossOutEnergy", bossName); }
   void LogBossOutEnergyAlert(const std::string& bossName, const std::string& status) override {
-    calls.push_back("MainUI.LogBossOutEnergyAlert(" + Shown(bossName) + ", " + Shown(status) + ")");
+    Note("MainUI.LogBossOutEnergyAlert", bossName, status);
   }
   void LogPowerDilemma(const std::string& popupName, const std::string& operation, const std::string& status) override {
-    calls.push_back("MainUI.LogPowerDilemma(" + Shown(popupName) + ", " + Shown(operation) + ", " + Shown(status) +
-                    ")");
+    Note("MainUI.LogPowerDilemma", popupName, operation, status);
   }
   void LogPopupGroup(int arenaIndex, const std::string& popupName, const std::string& operation,
                      const std::string& status) override {
-    calls.push_back("MainUI.LogPopupGroup(" + Shown(arenaIndex) + ", " + Shown(popupName) + ", " + Shown(operation) +
-                    ", " + Shown(status) + ")");
+    Note("MainUI.LogPopupGroup", arenaIndex, popupName, operation, status);
   }
   void LogRVShow(int arenaIndex, const std::string& rvName, const std::string& location) override {
-    calls.push_back("MainUI.LogRVShow(" + Shown(arenaIndex) + ", " + Shown(rvName) + ", " + Shown(location) + ")");
+    Note("MainUI.LogRVShow", arenaIndex, rvName, location);
   }
   void ClaimBossProgressionEvent(const std::string& status, int bossID, const std::string& type) override {
-    calls.push_back("ProgressionEvent.ClaimBossProgressionEvent(" + Shown(status) + ", " + Shown(bossID) + ", " +
-                    Shown(type) + ")");
+    Note("ProgressionEvent.ClaimBossProgressionEvent", status, bossID, type);
   }
   void WinStreakProgressionEvent(const std::string& status, int milestoneIndex, int currentTrophyMilestone) override {
-    calls.push_back("ProgressionEvent.WinStreakProgressionEvent(" + Shown(status) + ", " + Shown(milestoneIndex) +
-                    ", " + Shown(currentTrophyMilestone) + ")");
+    Note("ProgressionEvent.WinStreakProgressionEvent", status, milestoneIndex, currentTrophyMilestone);
   }
   void PiggyBankProgressionEvent(const std::string& status, int currentArena, int level) override {
-    calls.push_back("ProgressionEvent.PiggyBankProgressionEvent(" + Shown(status) + ", " + Shown(currentArena) + ", " +
-                    Shown(level) + ")");
+    Note("ProgressionEvent.PiggyBankProgressionEvent", status, currentArena, level);
   }
   void SeasonProgressionEvent(const std::string& status, int seasonID, int SeasonPassMilestonesID,
                               int playedTimeToCompleteAMilestone) override {
-    calls.push_back("ProgressionEvent.SeasonProgressionEvent(" + Shown(status) + ", " + Shown(seasonID) + ", " +
-                    Shown(SeasonPassMilestonesID) + ", " + Shown(playedTimeToCompleteAMilestone) + ")");
+    Note("ProgressionEvent.SeasonProgressionEvent", status, seasonID, SeasonPassMilestonesID,
+         playedTimeToCompleteAMilestone);
   }
   void MissionRoundProgressionEvent(const std::string& status, int seasonID, int SeasonPassMilestonesID) override {
-    calls.push_back("ProgressionEvent.MissionRoundProgressionEvent(" + Shown(status) + ", " + Shown(seasonID) + ", " +
-                    Shown(SeasonPassMilestonesID) + ")");
+    Note("ProgressionEvent.MissionRoundProgressionEvent", status, seasonID, SeasonPassMilestonesID);
   }
   void EnterSeasonTabProgressionEvent(const std::string& status, int currentArena,
                                       const std::string& missionStatus) override {
-    calls.push_back("ProgressionEvent.EnterSeasonTabProgressionEvent(" + Shown(status) + ", " + Shown(currentArena) +
-                    ", " + Shown(missionStatus) + ")");
+    Note("ProgressionEvent.EnterSeasonTabProgressionEvent", status, currentArena, missionStatus);
   }
   void BuySkinProgressionEvent(const std::string& status, const std::string& partname_SkinID,
                                const std::string& currentcyType) override {
-    calls.push_back("ProgressionEvent.BuySkinProgressionEvent(" + Shown(status) + ", " + Shown(partname_SkinID) + ", " +
-                    Shown(currentcyType) + ")");
+    Note("ProgressionEvent.BuySkinProgressionEvent", status, partname_SkinID, currentcyType);
   }
   void LeaguePromotionProgressionEvent(const std::string& status, int weeklyID, int divisionID) override {
-    calls.push_back("ProgressionEvent.LeaguePromotionProgressionEvent(" + Shown(status) + ", " + Shown(weeklyID) +
-                    ", " + Shown(divisionID) + ")");
+    Note("ProgressionEvent.LeaguePromotionProgressionEvent", status, weeklyID, divisionID);
   }
   void LogProgressionEvent(const std::string& status, const std::string& content) override {
-    calls.push_back("ProgressionEvent.LogProgressionEvent(" + Shown(status) + ", " + Shown(content) + ")");
+    Note("ProgressionEvent.LogProgressionEvent", status, content);
   }
   void SinkProgressionEvent(const std::string& status, int trophyMilestonesID, CurrencyType currencyType,
                             int amount) override {
-    calls.push_back("ProgressionEvent.SinkProgressionEvent(" + Shown(status) + ", " + Shown(trophyMilestonesID) + ", " +
-                    Shown(currencyType) + ", " + Shown(amount) + ")");
+    Note("ProgressionEvent.SinkProgressionEvent", status, trophyMilestonesID, currencyType, amount);
   }
   void SourceProgressionEvent(const std::string& status, int trophyMilestonesID, CurrencyType currencyType,
                               int amount) override {
-    calls.push_back("ProgressionEvent.SourceProgressionEvent(" + Shown(status) + ", " + Shown(trophyMilestonesID) +
-                    ", " + Shown(currencyType) + ", " + Shown(amount) + ")");
+    Note("ProgressionEvent.SourceProgressionEvent", status, trophyMilestonesID, currencyType, amount);
   }
   void StageProgressionEvent(const std::string& status, const std::string& stageID, const std::string& difficulty,
                              int playedTime) override {
-    calls.push_back("ProgressionEvent.StageProgressionEvent(" + Shown(status) + ", " + Shown(stageID) + ", " +
-                    Shown(difficulty) + ", " + Shown(playedTime) + ")");
+    Note("ProgressionEvent.StageProgressionEvent", status, stageID, difficulty, playedTime);
   }
   void LadderedOfferProgressionEvent(const std::string& status, const std::string& set,
                                      const std::string& pack) override {
-    calls.push_back("ProgressionEvent.LadderedOfferProgressionEvent(" + Shown(status) + ", " + Shown(set) + ", " +
-                    Shown(pack) + ")");
+    Note("ProgressionEvent.LadderedOfferProgressionEvent", status, set, pack);
   }
   void UnlockPVP(const std::string& status, int arena, int daysSinceInstall, int valueTimeFollowingArena) override {
-    calls.push_back("PVPEvent.UnlockPVP(" + Shown(status) + ", " + Shown(arena) + ", " + Shown(daysSinceInstall) +
-                    ", " + Shown(valueTimeFollowingArena) + ")");
+    Note("PVPEvent.UnlockPVP", status, arena, daysSinceInstall, valueTimeFollowingArena);
   }
-  void UnlockBattlePvP(int daysSinceInstall) override {
-    calls.push_back("PVPEvent.UnlockBattlePvP(" + Shown(daysSinceInstall) + ")");
-  }
-  void Match(int count, int daysSinceInstall) override {
-    calls.push_back("PVPEvent.Match(" + Shown(count) + ", " + Shown(daysSinceInstall) + ")");
-  }
+  void UnlockBattlePvP(int daysSinceInstall) override { Note("PVPEvent.UnlockBattlePvP", daysSinceInstall); }
+  void Match(int count, int daysSinceInstall) override { Note("PVPEvent.Match", count, daysSinceInstall); }
   void LogPVPStatus(const std::string& status, int arena, int timesPlayed) override {
-    calls.push_back("PVPEvent.LogPVPStatus(" + Shown(status) + ", " + Shown(arena) + ", " + Shown(timesPlayed) + ")");
+    Note("PVPEvent.LogPVPStatus", status, arena, timesPlayed);
   }
   void LogSinglePVP(const std::string& status, int arena, const std::string& combination, int timesPlayed,
                     int timeEndRound) override {
-    calls.push_back("PVPEvent.LogSinglePVP(" + Shown(status) + ", " + Shown(arena) + ", " + Shown(combination) + ", " +
-                    Shown(timesPlayed) + ", " + Shown(timeEndRound) + ")");
+    Note("PVPEvent.LogSinglePVP", status, arena, combination, timesPlayed, timeEndRound);
   }
   void LogPVPVictoryOrDefeated(const std::string& status, int arena, int timesPlayed, int timeEndRound) override {
-    calls.push_back("PVPEvent.LogPVPVictoryOrDefeated(" + Shown(status) + ", " + Shown(arena) + ", " +
-                    Shown(timesPlayed) + ", " + Shown(timeEndRound) + ")");
+    Note("PVPEvent.LogPVPVictoryOrDefeated", status, arena, timesPlayed, timeEndRound);
   }
   void LogBattleInteraction(int arena, int playerTop, int times, int interactionMilestones) override {
-    calls.push_back("PVPEvent.LogBattleInteraction(" + Shown(arena) + ", " + Shown(playerTop) + ", " + Shown(times) +
-                    ", " + Shown(interactionMilestones) + ")");
+    Note("PVPEvent.LogBattleInteraction", arena, playerTop, times, interactionMilestones);
   }
   void LogPVPPlayerKillBattleMode(int arena, const std::string& stageName, int killerNumber,
                                   int timeEndRound) override {
-    calls.push_back("PVPEvent.LogPVPPlayerKillBattleMode(" + Shown(arena) + ", " + Shown(stageName) + ", " +
-                    Shown(killerNumber) + ", " + Shown(timeEndRound) + ")");
+    Note("PVPEvent.LogPVPPlayerKillBattleMode", arena, stageName, killerNumber, timeEndRound);
   }
   void LogAIProfile(const std::string& profileName, const std::string& advantageState,
                     const std::string& status) override {
-    calls.push_back("PVPEvent.LogAIProfile(" + Shown(profileName) + ", " + Shown(advantageState) + ", " +
-                    Shown(status) + ")");
+    Note("PVPEvent.LogAIProfile", profileName, advantageState, status);
   }
-  void Streak(const std::string& status, int count) override {
-    calls.push_back("PVPEvent.Streak(" + Shown(status) + ", " + Shown(count) + ")");
-  }
-  void Ranking(int rank, int daysSinceInstall) override {
-    calls.push_back("PVPEvent.Ranking(" + Shown(rank) + ", " + Shown(daysSinceInstall) + ")");
-  }
-  void PlayWithoutAttack() override { calls.push_back("PVPEvent.PlayWithoutAttack(" + std::string() + ")"); }
-  void PlayWithFullSlot(const std::string& mode) override {
-    calls.push_back("PVPEvent.PlayWithFullSlot(" + Shown(mode) + ")");
-  }
+  void Streak(const std::string& status, int count) override { Note("PVPEvent.Streak", status, count); }
+  void Ranking(int rank, int daysSinceInstall) override { Note("PVPEvent.Ranking", rank, daysSinceInstall); }
+  void PlayWithoutAttack() override { Note("PVPEvent.PlayWithoutAttack"); }
+  void PlayWithFullSlot(const std::string& mode) override { Note("PVPEvent.PlayWithFullSlot", mode); }
   void LogPlayWithBoss(int arenaCurrent, const std::string& mode, const std::string& specialBot) override {
-    calls.push_back("PVPEvent.LogPlayWithBoss(" + Shown(arenaCurrent) + ", " + Shown(mode) + ", " + Shown(specialBot) +
-                    ")");
+    Note("PVPEvent.LogPlayWithBoss", arenaCurrent, mode, specialBot);
   }
   void LogPVPBotDeadth(const std::string& mode, const std::string& stageName, const std::string& whoDie,
                        const std::string& causeOfDeath) override {
-    calls.push_back("PVPEvent.LogPVPBotDeadth(" + Shown(mode) + ", " + Shown(stageName) + ", " + Shown(whoDie) + ", " +
-                    Shown(causeOfDeath) + ")");
+    Note("PVPEvent.LogPVPBotDeadth", mode, stageName, whoDie, causeOfDeath);
   }
   void LogQuitCheck(const std::string& mode, const std::string& stageName, const std::string& mainPhase,
                     const std::string& subPhase) override {
-    calls.push_back("PVPEvent.LogQuitCheck(" + Shown(mode) + ", " + Shown(stageName) + ", " + Shown(mainPhase) + ", " +
-                    Shown(subPhase) + ")");
+    Note("PVPEvent.LogQuitCheck", mode, stageName, mainPhase, subPhase);
   }
   void LogBattleStatus(const std::string& status, int arena, const std::string& combination, int time,
                        float timePlayed) override {
-    calls.push_back("PVPEvent.LogBattleStatus(" + Shown(status) + ", " + Shown(arena) + ", " + Shown(combination) +
-                    ", " + Shown(time) + ", " + Shown(timePlayed) + ")");
+    Note("PVPEvent.LogBattleStatus", status, arena, combination, time, timePlayed);
   }
   void LogFlipTiming(int arenaIndex, const std::string& status) override {
-    calls.push_back("PVPEvent.LogFlipTiming(" + Shown(arenaIndex) + ", " + Shown(status) + ")");
+    Note("PVPEvent.LogFlipTiming", arenaIndex, status);
   }
   void ConsumeResource(const std::string& itemType, const std::string& itemId, const std::string& resourceCurrency,
                        float amount) override {
-    calls.push_back("ResourceEvent.ConsumeResource(" + Shown(itemType) + ", " + Shown(itemId) + ", " +
-                    Shown(resourceCurrency) + ", " + Shown(amount) + ")");
+    Note("ResourceEvent.ConsumeResource", itemType, itemId, resourceCurrency, amount);
   }
   void AcquireResource(const std::string& itemType, const std::string& itemId, const std::string& resourceCurrency,
                        float amount) override {
-    calls.push_back("ResourceEvent.AcquireResource(" + Shown(itemType) + ", " + Shown(itemId) + ", " +
-                    Shown(resourceCurrency) + ", " + Shown(amount) + ")");
+    Note("ResourceEvent.AcquireResource", itemType, itemId, resourceCurrency, amount);
   }
   void InterstitialAdShowed(AdsLocation location, const std::vector<std::string>& parameters) override {
-    calls.push_back("AdEvents.InterstitialAdShowed(" + Shown(location) + ", " + Shown(parameters) + ")");
+    Note("AdEvents.InterstitialAdShowed", location, parameters);
   }
   void RewardedAdCompleted(AdsLocation location, const std::vector<std::string>& parameters) override {
-    calls.push_back("AdEvents.RewardedAdCompleted(" + Shown(location) + ", " + Shown(parameters) + ")");
+    Note("AdEvents.RewardedAdCompleted", location, parameters);
   }
   void CustomShowInterstitialAdCompleted(const std::string& adsPlacement) override {
-    calls.push_back("AdEvents.CustomShowInterstitialAdCompleted(" + Shown(adsPlacement) + ")");
+    Note("AdEvents.CustomShowInterstitialAdCompleted", adsPlacement);
   }
   void CustomRewardReceivedInterstitialAdCompleted(const std::string& adsPlacement) override {
-    calls.push_back("AdEvents.CustomRewardReceivedInterstitialAdCompleted(" + Shown(adsPlacement) + ")");
+    Note("AdEvents.CustomRewardReceivedInterstitialAdCompleted", adsPlacement);
   }
   void CustomRewardedAdCompleted(const std::string& adsPlacement) override {
-    calls.push_back("AdEvents.CustomRewardedAdCompleted(" + Shown(adsPlacement) + ")");
+    Note("AdEvents.CustomRewardedAdCompleted", adsPlacement);
   }
-  void DesignAdsEvent(const std::string& eventName) override {
-    calls.push_back("AdEvents.DesignAdsEvent(" + Shown(eventName) + ")");
-  }
+  void DesignAdsEvent(const std::string& eventName) override { Note("AdEvents.DesignAdsEvent", eventName); }
   void IAPPurchaseComplete(const std::string& currency, int amount, const std::string& itemType,
                            const std::string& itemId, const std::string& cartType,
                            const SharedAnalyticsParameters& parameters) override {
-    calls.push_back("IAPEvent.IAPPurchaseComplete(" + Shown(currency) + ", " + Shown(amount) + ", " + Shown(itemType) +
-                    ", " + Shown(itemId) + ", " + Shown(cartType) + ", " + Shown(parameters) + ")");
+    Note("IAPEvent.IAPPurchaseComplete", currency, amount, itemType, itemId, cartType, parameters);
   }
   void CustomIAPPurchaseComplete(const std::string& productName, const std::string& type) override {
-    calls.push_back("IAPEvent.CustomIAPPurchaseComplete(" + Shown(productName) + ", " + Shown(type) + ")");
+    Note("IAPEvent.CustomIAPPurchaseComplete", productName, type);
   }
   void TeamDeathMatchSurrender(int arena, int matchCount, int score) override {
-    calls.push_back("BCDesignEvent.TeamDeathMatchSurrender(" + Shown(arena) + ", " + Shown(matchCount) + ", " +
-                    Shown(score) + ")");
+    Note("BCDesignEvent.TeamDeathMatchSurrender", arena, matchCount, score);
   }
   void TeamDeathMatchUserKillCount(const std::string& status, int arena, int killCount, int matchCount) override {
-    calls.push_back("BCDesignEvent.TeamDeathMatchUserKillCount(" + Shown(status) + ", " + Shown(arena) + ", " +
-                    Shown(killCount) + ", " + Shown(matchCount) + ")");
+    Note("BCDesignEvent.TeamDeathMatchUserKillCount", status, arena, killCount, matchCount);
   }
   void TeamDeathMatchTeamKillCount(const std::string& status, int arena, int killCount, int matchCount) override {
-    calls.push_back("BCDesignEvent.TeamDeathMatchTeamKillCount(" + Shown(status) + ", " + Shown(arena) + ", " +
-                    Shown(killCount) + ", " + Shown(matchCount) + ")");
+    Note("BCDesignEvent.TeamDeathMatchTeamKillCount", status, arena, killCount, matchCount);
   }
   void TeamDeathMatchUserAssistCount(const std::string& status, int arena, int assistCount, int matchCount) override {
-    calls.push_back("BCDesignEvent.TeamDeathMatchUserAssistCount(" + Shown(status) + ", " + Shown(arena) + ", " +
-                    Shown(assistCount) + ", " + Shown(matchCount) + ")");
+    Note("BCDesignEvent.TeamDeathMatchUserAssistCount", status, arena, assistCount, matchCount);
   }
   void TeamDeathMatchTeamAssistCount(const std::string& status, int arena, int assistCount, int matchCount) override {
-    calls.push_back("BCDesignEvent.TeamDeathMatchTeamAssistCount(" + Shown(status) + ", " + Shown(arena) + ", " +
-                    Shown(assistCount) + ", " + Shown(matchCount) + ")");
+    Note("BCDesignEvent.TeamDeathMatchTeamAssistCount", status, arena, assistCount, matchCount);
   }
   void TeamDeathMatchUserDeathCount(const std::string& status, int arena, int deathCount, int matchCount) override {
-    calls.push_back("BCDesignEvent.TeamDeathMatchUserDeathCount(" + Shown(status) + ", " + Shown(arena) + ", " +
-                    Shown(deathCount) + ", " + Shown(matchCount) + ")");
+    Note("BCDesignEvent.TeamDeathMatchUserDeathCount", status, arena, deathCount, matchCount);
   }
   void TeamDeathMatchTeamDeathCount(const std::string& status, int arena, int deathCount, int matchCount) override {
-    calls.push_back("BCDesignEvent.TeamDeathMatchTeamDeathCount(" + Shown(status) + ", " + Shown(arena) + ", " +
-                    Shown(deathCount) + ", " + Shown(matchCount) + ")");
+    Note("BCDesignEvent.TeamDeathMatchTeamDeathCount", status, arena, deathCount, matchCount);
   }
   void BCUpgrade(const std::string& status, const std::string& itemName, int arena, int upgradeStepIndex) override {
-    calls.push_back("BCDesignEvent.BCUpgrade(" + Shown(status) + ", " + Shown(itemName) + ", " + Shown(arena) + ", " +
-                    Shown(upgradeStepIndex) + ")");
+    Note("BCDesignEvent.BCUpgrade", status, itemName, arena, upgradeStepIndex);
   }
   void UnlockNewItem(int arena, const std::string& itemType, const std::string& itemName) override {
-    calls.push_back("BCDesignEvent.UnlockNewItem(" + Shown(arena) + ", " + Shown(itemType) + ", " + Shown(itemName) +
-                    ")");
+    Note("BCDesignEvent.UnlockNewItem", arena, itemType, itemName);
   }
   void PlayWithUnequippedSlot(int unuquippedSlotCount) override {
-    calls.push_back("BCDesignEvent.PlayWithUnequippedSlot(" + Shown(unuquippedSlotCount) + ")");
+    Note("BCDesignEvent.PlayWithUnequippedSlot", unuquippedSlotCount);
   }
   void TeamDeathmatch(const std::string& status, int arena, int time, int score) override {
-    calls.push_back("BCProgressionEvent.TeamDeathmatch(" + Shown(status) + ", " + Shown(arena) + ", " + Shown(time) +
-                    ", " + Shown(score) + ")");
+    Note("BCProgressionEvent.TeamDeathmatch", status, arena, time, score);
   }
 
   /// The calls since the last `Take`.
@@ -489,6 +413,14 @@ class CaptureService : public AnalyticsService,
   std::vector<std::string> calls;
 
  private:
+  /// Writes "operation(each argument, shown)".
+  template <class... Arguments>
+  void Note(std::string_view operation, const Arguments&... arguments) {
+    std::string shown;
+    ((shown += (shown.empty() ? "" : ", ") + Shown(arguments)), ...);
+    calls.push_back(fmt::format("{}({})", operation, shown));
+  }
+
   ENGINE_TYPE(CaptureService, AnalyticsService);
 };
 

@@ -2,6 +2,7 @@
 #include "game/analytics/analytics_events.h"
 #include "game/analytics/families/firebase_event.h"
 #include "game/analytics/named/firebase_analytics_emitter.h"
+#include "game/analytics/parts/part_upgrade_figures.h"
 #include "game/items/item_variables.h"
 #include "game/items/modules/upgradable_item_module.h"
 #include "game/items/parts/qz_part_manager_so.h"
@@ -204,15 +205,7 @@ int FirebaseAnalyticsEmitter::AllItemAvailableUpgrade(const Ref<QZPartManagerSO>
   return coins;
 }
 
-int FirebaseAnalyticsEmitter::CurrentItemAvailableUpgrade(const Ref<ItemSO>& item) {
-  const Ref<QZPartSO> part = item.As<QZPartSO>();
-  if (!part) return 0;
-  const Ref<UpgradableItemModule> upgradable = part->GetModule<UpgradableItemModule>();
-  if (!upgradable) return 0;
-  if (!upgradable->isAbleToUpgrade()) return -1;
-  const auto price = part->TryGetCurrentUpgradeRequirement<Requirement_Currency>();
-  return price ? static_cast<int>(price->requiredAmountOfCurrency) : 0;
-}
+int FirebaseAnalyticsEmitter::CurrentItemAvailableUpgrade(const Ref<ItemSO>& item) { return NextUpgradeCoins(item); }
 
 void FirebaseAnalyticsEmitter::OnPartUpgraded(const EventParams& p) {
   if (!p.Has(0) || !p.Has(1)) return;

@@ -2,6 +2,7 @@
 
 #include "game/analytics/analytics_events.h"
 #include "game/analytics/analytics_support.h"
+#include "game/analytics/parts/part_upgrade_figures.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/items/items_events.h"
 #include "game/items/modules/card_item_module.h"
@@ -83,13 +84,7 @@ void GALog::OnInitCardOnChanged() {
 void GALog::CardItemModule_OnNumOfCardsChanged(Ref<CardItemModule> module, int) {
   if (!module) return;
   const Ref<QZPartSO> part = module->itemSO().As<QZPartSO>();
-  if (!part) return;
-  const Ref<QZUpgradableItemModule> upgradable = part->GetModule<QZUpgradableItemModule>();
-  if (!upgradable || !part->IsEnoughCardToUpgrade()) return;
-  for (int level = 0; level < part->CalMaxReachableUpgradeLevel() + 1; ++level) {
-    if (level <= upgradable->defaultUpgradeLevel() || level > upgradable->maxUpgradeLevel()) continue;
-    RaiseOnce("Start", part, level);
-  }
+  for (const int level : LevelsItsCardsReach(part)) RaiseOnce("Start", part, level);
 }
 
 void GALog::OnPartUpgraded(Ref<ItemManagerSO>, Ref<ItemSO> item) {

@@ -4,6 +4,7 @@
 #include "game/analytics/analytics_support.h"
 #include "game/analytics/emitter_context.h"
 #include "game/analytics/families/game_moments.h"
+#include "game/analytics/parts/part_upgrade_figures.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/items/item_variables.h"
 #include "game/items/items_events.h"
@@ -131,34 +132,19 @@ int QZGachaItemAnalyticsEventEmitter::AllItemAvailableUpgrade(const Ref<QZPartMa
   if (!manager) return 0;
   int coins = 0;
   for (const Ref<QZPartSO>& part : manager->Parts()) {
-    if (!part || !part->IsUnlocked()) continue;
-    const Ref<UpgradableItemModule> upgradable = part->GetModule<UpgradableItemModule>();
-    if (!upgradable || !upgradable->isAbleToUpgrade()) continue;
-    if (const auto price = part->TryGetCurrentUpgradeRequirement<Requirement_Currency>()) {
-      coins += static_cast<int>(price->requiredAmountOfCurrency);
-    }
+    if (part && part->IsUnlocked()) coins += std::max(0, NextUpgradeCoins(part));
   }
   return coins;
 }
 
 int QZGachaItemAnalyticsEventEmitter::CurrentItemAvailableUpgrade(const Ref<ItemSO>& item) {
-  const Ref<QZPartSO> part = item.As<QZPartSO>();
-  if (!part) return 0;
-  const Ref<UpgradableItemModule> upgradable = part->GetModule<UpgradableItemModule>();
-  if (!upgradable) return 0;
-  if (!upgradable->isAbleToUpgrade()) return -1;
-  const auto price = part->TryGetCurrentUpgradeRequirement<Requirement_Currency>();
-  return price ? static_cast<int>(price->requiredAmountOfCurrency) : 0;
+  return NextUpgradeCoins(item);
 }
 
 void QZGachaItemAnalyticsEventEmitter::CardItemModule_OnNumOfCardsChanged(Ref<CardItemModule> module, int) {
   if (!module) return;
   const Ref<QZPartSO> part = module->itemSO().As<QZPartSO>();
-  if (!part) return;
-  const Ref<QZUpgradableItemModule> upgradable = part->GetModule<QZUpgradableItemModule>();
-  if (!upgradable || !part->IsEnoughCardToUpgrade()) return;
-  for (int level = 0; level < part->CalMaxReachableUpgradeLevel() + 1; ++level) {
-    if (level <= upgradable->defaultUpgradeLevel() || level > upgradable->maxUpgradeLevel()) continue;
+  for (const int level : LevelsItsCardsReach(part)) {
     const std::string key = fmt::format("LogCalcUpgrade{} - {}", part->GetDisplayName(), level);
     if (Preferences::HasKey(key)) continue;
     QZAnalyticsEvents::UpgradableEvent::LogCalcUpgrade(Manager(), part->GetInternalName(), level, Arena());

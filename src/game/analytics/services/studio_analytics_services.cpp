@@ -2,6 +2,7 @@
 
 namespace qz {
 
+ENGINE_DESCRIBE(LevelStartAndWinService) {}
 ENGINE_DESCRIBE(AdjustAnalyticsService) {}
 ENGINE_DESCRIBE(AppMetricaAnalyticsService) {}
 ENGINE_DESCRIBE(AppsflyerAnalyticsService) {}
@@ -69,10 +70,6 @@ class FacebookAnalyticsService::LogTask final : public IAsyncTask {
   Event<> completed;
 };
 
-void FacebookAnalyticsService::LevelAchieved(int) {}
-
-void FacebookAnalyticsService::LevelStarted(int) {}
-
 void FacebookAnalyticsService::SendEventLog(const std::string& eventKey, const AnalyticsParameters& additionData) {
   FBLog(eventKey, additionData);
 }
@@ -110,10 +107,6 @@ void GameAnalyticsService::LevelFailed(int levelIndex) {
 void GameAnalyticsService::SendEventLog(const std::string& eventKey, const AnalyticsParameters&) {
   logger.Log("sending custom event log " + eventKey + " to GA");
 }
-
-void EngineAnalyticsService::LevelAchieved(int) {}
-
-void EngineAnalyticsService::LevelStarted(int) {}
 
 void EngineAnalyticsService::SendEventLog(const std::string&, const AnalyticsParameters&) {}
 

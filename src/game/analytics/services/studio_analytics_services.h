@@ -18,18 +18,29 @@ class AdjustAnalyticsService : public AnalyticsService {
   ENGINE_TYPE(AdjustAnalyticsService, AnalyticsService);
 };
 
+/// A studio service that is told when a level starts and when it is won, never when it is lost; by itself it does
+/// nothing with either.
+class LevelStartAndWinService : public AnalyticsService,
+                                public LevelStartedEvent::ILogger,
+                                public LevelAchievedEvent::ILogger {
+ public:
+  void LevelStarted(int) override {}
+  void LevelAchieved(int) override {}
+
+ private:
+  ENGINE_TYPE(LevelStartAndWinService, AnalyticsService);
+};
+
 /// The studio's service for the metrics kit: level starts and finishes become its own named events, which it logs and
 /// does not send.
-class AppMetricaAnalyticsService : public AnalyticsService,
-                                   public LevelStartedEvent::ILogger,
-                                   public LevelAchievedEvent::ILogger {
+class AppMetricaAnalyticsService : public LevelStartAndWinService {
  public:
   void LevelStarted(int levelIndex) override;
   void LevelAchieved(int levelIndex) override;
   void SendEventLog(const std::string& eventKey, const AnalyticsParameters& additionData) override;
 
  private:
-  ENGINE_TYPE(AppMetricaAnalyticsService, AnalyticsService);
+  ENGINE_TYPE(AppMetricaAnalyticsService, LevelStartAndWinService);
 };
 
 /// The studio's service for the install-attribution kit, which the game does not carry.
@@ -65,18 +76,14 @@ class VEXOAnalyticsService : public AnalyticsService,
 };
 
 /// The studio's service for the social network's kit: nothing of it is sent.
-class FacebookAnalyticsService : public AnalyticsService,
-                                 public LevelAchievedEvent::ILogger,
-                                 public LevelStartedEvent::ILogger {
+class FacebookAnalyticsService : public LevelStartAndWinService {
  public:
-  void LevelAchieved(int levelIndex) override;
-  void LevelStarted(int levelIndex) override;
   void SendEventLog(const std::string& eventKey, const AnalyticsParameters& additionData) override;
   /// Completes in the next frame; nothing waits for it.
   std::shared_ptr<IAsyncTask> FBLog(const std::string& key, const AnalyticsParameters& parameters);
 
  private:
-  ENGINE_TYPE(FacebookAnalyticsService, AnalyticsService);
+  ENGINE_TYPE(FacebookAnalyticsService, LevelStartAndWinService);
   class LogTask;
   Routine Complete(std::shared_ptr<LogTask> task);
 };
@@ -109,16 +116,12 @@ class GameAnalyticsService : public AnalyticsService,
 };
 
 /// The studio's service for the engine's own analytics: nothing of it is sent.
-class EngineAnalyticsService : public AnalyticsService,
-                               public LevelAchievedEvent::ILogger,
-                               public LevelStartedEvent::ILogger {
+class EngineAnalyticsService : public LevelStartAndWinService {
  public:
-  void LevelAchieved(int levelIndex) override;
-  void LevelStarted(int levelIndex) override;
   void SendEventLog(const std::string& eventKey, const AnalyticsParameters& additionData) override;
 
  private:
-  ENGINE_TYPE(EngineAnalyticsService, AnalyticsService);
+  ENGINE_TYPE(EngineAnalyticsService, LevelStartAndWinService);
 };
 
 /// Managers of other publishers' kits, which the game does not carry; they do nothing.
