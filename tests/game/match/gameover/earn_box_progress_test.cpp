@@ -1,5 +1,6 @@
 #include "engine/ui/graphics/image.h"
 #include "game/foundation/events/game_event_handler.h"
+#include "game/foundation/variables/ppref_variables.h"
 #include "game/match/gameover/qz_pvp_earn_box_progress_ui.h"
 #include "game/match/gameover/qz_pvp_game_over_pack_info_ui.h"
 #include "game/packs/dock/pack_dock_open_by_gem_button.h"
@@ -77,6 +78,20 @@ assets:
   };
   check("two_hours", true);
   check("a_second_more", false);
+}
+
+// While the shop's open-now offer runs, a box with no room opens through the offer: neither gems nor a video are
+// offered, and the pack's popup does not open.
+TEST_F(EarnBoxProgressTest, WhileTheOpenNowOfferRunsNeitherGemsNorAVideoAreOffered) {
+  const auto limited = Content::Load<PPrefBoolVariable>("shop/open_now_offer/limited");
+  limited->SetValue(true);
+  strip->Setup(0, Pack("scrapyard_crate"), false, false);
+  strip->ShowGachaPack(true);
+  RunSeconds(1.f);
+  EXPECT_FALSE(Active("Board/Body/BoxProgress/Footer/OpenByVideo"));
+  EXPECT_FALSE(Active("Board/Body/BoxProgress/Footer/OpenByGems"));
+  EXPECT_FALSE(screen->FindChild("PackInfo")->Get<QZPvPGameOverPackInfoUI>()->IsPopup());
+  limited->SetValue(false);
 }
 
 TEST_F(EarnBoxProgressTest, OpeningAtOnceForAVideoOpensThePackAndTellsTheScreen) {
