@@ -95,6 +95,13 @@ TEST_F(Draw, GuaranteesFallToLowerRaritiesAndLaterArenasWaitForTheirMedals) {
   for (int i = 0; i < 20; ++i) EXPECT_GE(count(RarityType::Legendary), 1);
   EXPECT_EQ(vault->highestDroppableRarity(), RarityType::Legendary);
   EXPECT_EQ(vault->GetGuaranteedCardsCount(RarityType::Epic), 3);
+  // The legendary parts it may drop that the player does not have yet, which a card goal names.
+  const std::vector<Ref<QZPartSO>> locked = vault->GetAllUnlockablePartByRarity(RarityType::Legendary);
+  EXPECT_FALSE(locked.empty());
+  for (const Ref<QZPartSO>& part : locked) {
+    EXPECT_EQ(part->GetRarityType(), RarityType::Legendary);
+    EXPECT_FALSE(part->IsUnlocked());
+  }
 }
 
 TEST_F(Draw, ManagerFindsEachArenasPacksAndCollectionsDrawByWeight) {

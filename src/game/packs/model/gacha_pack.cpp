@@ -84,7 +84,9 @@ std::vector<GearDropRate> QZGachaPack::GetGearDropRates() const {
 
 std::vector<Ref<QZPartSO>> QZGachaPack::GetAllUnlockablePartByRarity(RarityType rarity) const {
   std::vector<Ref<QZPartSO>> locked;
-  for (const auto& part : GachaPool(m_PartManagers, m_ArenaIndex).PartsOf(rarity)) {
+  // The pool is held here: a loop over what a temporary returns would outlive the temporary.
+  const GachaPool pool(m_PartManagers, m_ArenaIndex);
+  for (const auto& part : pool.PartsOf(rarity)) {
     if (!part->IsUnlocked()) locked.push_back(part);
   }
   return locked;
