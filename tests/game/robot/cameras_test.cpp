@@ -1,6 +1,7 @@
 #include "engine/audio/sound_listener.h"
 #include "engine/camera/camera_director.h"
 #include "engine/camera/virtual_camera.h"
+#include "engine/render/camera.h"
 #include "game/foundation/variables/ppref_variables.h"
 #include "game/robot/aiming/aim_controller.h"
 #include "game/robot/cameras/aim_field_of_view.h"
@@ -71,6 +72,20 @@ TEST_F(CamerasTest, ThePlayersRobotIsFollowedInTheChosenViewAndBotsOnlyWidenIt) 
   EXPECT_FALSE(body);
   EXPECT_TRUE(player->ChassisInstanceTransform()->Get<SoundListener>()) << "the ears move to the new body";
   EXPECT_EQ(Cam("ThirdPerson")->follow, player->ChassisInstanceTransform());
+}
+
+// From the seat the fight fills the screen: the robot's own body sinks to the bottom edge, under the stick, and the
+// floor far ahead stands above the middle.
+TEST_F(CamerasTest, TheSeatViewKeepsTheRobotAtTheBottomEdge) {
+  SetMode(2);
+  const Ref<QZRobot> player = Robot("player", true);
+  RunSeconds(2.f);
+  ASSERT_TRUE(Cam("FirstPerson")->IsEnabled());
+  const Ref<Camera> eye = cameras->FindChild("Eye")->Get<Camera>();
+  const Vec3 body = player->ChassisInstanceTransform()->Position();
+  const Vec3 forward = player->ChassisInstanceTransform()->Forward();
+  EXPECT_LT(eye->WorldToViewport(body + Vec3{0, 1.5f, 0}).y, 0.12f);
+  EXPECT_GT(eye->WorldToViewport(body + forward * 20.f).y, 0.5f);
 }
 
 TEST_F(CamerasTest, TheViewLooksTheWayThePlayerFacesAtTheStartAlongTheArenasAxes) {

@@ -16,8 +16,8 @@ namespace {
 constexpr float kTopDownHeight = 30.f;
 constexpr float kTopDownPitch = 55.f;
 const Vec3 kTopDownOffset{0.f, 5.f, -22.f};
-const Vec3 kFirstPersonLook{0.f, 0.5f, 10.f};
-const Vec3 kFirstPersonEye{0.f, 4.2f, -5.5f};
+const Vec3 kFirstPersonLook{0.f, 1.f, 14.f};
+const Vec3 kFirstPersonEye{0.f, 4.8f, -3.f};
 
 void Enable(const Ref<VirtualCamera>& camera, bool on) {
   if (camera) camera->SetEnabled(on);
