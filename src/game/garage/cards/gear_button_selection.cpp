@@ -368,7 +368,8 @@ void GearButton::OnShowEnergyLesson() {
   if (!m_GearListSelection || !energyBox) return;
   const auto& owned = m_GearListSelection->UnlockearButtons();
   if (std::ranges::find(owned, Ref<GearButton>(this)) == owned.end()) return;
-  if (!m_GearListSelection->IsBetweenPanels(object())) return;
+  // What is lifted draws above the list's edges: only a box wholly in view is lifted.
+  if (!m_GearListSelection->IsBetweenPanels(object()) || !m_GearListSelection->IsInView(energyBox)) return;
   const Ref<Canvas> canvas = energyBox->GetOrAdd<Canvas>();
   canvas->SetOverridesSorting(true);
   canvas->SetSortingOrder(9000);

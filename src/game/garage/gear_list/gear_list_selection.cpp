@@ -261,6 +261,13 @@ Routine GearListSelection::AutoEquipedSpecial() {
   GameEventHandler::Invoke(CharacterUIEventCode::OnHidePowerInfo);
 }
 
+bool GearListSelection::IsInView(const Ref<SceneObject>& object) const {
+  const auto rect = object ? UiRect::Of(object) : nullptr;
+  if (!scrollRect || !scrollRect->viewport() || !rect) return true;
+  const auto view = scrollRect->viewport()->WorldCorners(), item = rect->WorldCorners();
+  return item[0].y >= view[0].y - 1.f && item[2].y <= view[2].y + 1.f;
+}
+
 bool GearListSelection::IsBetweenPanels(const Ref<SceneObject>& object) const {
   if (!overUpPanel || !overDownPanel || !object) return true;
   const float y = object->Position().y;

@@ -35,6 +35,8 @@ class GearListSelection : public Component {
   Ref<UiRect> OverDownPanel() const { return overDownPanel; }
   /// Whether the object lies between the lower and the upper panel, in view.
   bool IsBetweenPanels(const Ref<SceneObject>& object) const;
+  /// Whether the whole of the object shows in the list's view, not cut by its edges.
+  bool IsInView(const Ref<SceneObject>& object) const;
   bool IsShowingCharacterUI() const { return _isShowingCharacterUI; }
 
  private:
