@@ -138,14 +138,21 @@ DRIVE_COMMAND("types", "prints each component and asset type: name, content file
   driver.Get<TypeCensus>().Print();
 }
 
-DRIVE_COMMAND("objects", "prints the live objects of the scenes, by root, most first: to find what piles up") {
+DRIVE_COMMAND("objects [ROOT]",
+              "prints the live objects of the scenes, by root, most first, or those under each root named ROOT by "
+              "child: to find what piles up") {
   driver.Game();
   std::map<std::string, int> byRoot;
   int total = 0;
   for (const Ref<SceneObject>& root : Scenes::AllRoots()) {
+    if (arguments.size() > 0 && root->name() != arguments.Text(0)) continue;
     const int count = CountObjects(root);
-    byRoot[root->name()] += count;
     total += count;
+    if (arguments.size() == 0) {
+      byRoot[root->name()] += count;
+      continue;
+    }
+    for (const Ref<SceneObject>& child : root->Children()) byRoot[child->name()] += CountObjects(child);
   }
   std::vector<std::pair<int, std::string>> sorted;
   for (const auto& [name, count] : byRoot) sorted.emplace_back(count, name);

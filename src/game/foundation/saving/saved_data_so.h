@@ -26,11 +26,12 @@ class SavedDataSOBase : public SerializableAssetSO {
   virtual void Delete() = 0;
   bool IsSaveFileExist() const { return File().Exists(); }
   virtual void NotifyEventDataLoaded() { onDataLoaded.Raise(); }
+  /// The file that holds the record, perhaps beside others.
+  SaveFile File() const { return SaveFile(m_SaveFileName, m_EncryptionType); }
 
   Event<> onDataLoaded;
 
  protected:
-  SaveFile File() const { return SaveFile(m_SaveFileName, m_EncryptionType); }
 
   std::string m_SaveFileName;
   std::string m_Key = "default";

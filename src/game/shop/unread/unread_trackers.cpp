@@ -45,8 +45,9 @@ bool UnreadNewShopSectionTracker::IsInReadableBand() const {
 }
 
 bool UnreadNewShopSectionTracker::IsSeen() const {
-  return isNew() && FindInScenes<QZDockController>() &&
-         QZDockController::CurrentSelectedButtonType() == ButtonType::Shop && IsInReadableBand();
+  // Asked every frame: the search of the scenes comes last, once the shop's tab is open.
+  return isNew() && QZDockController::CurrentSelectedButtonType() == ButtonType::Shop &&
+         FindInScenes<QZDockController>() && IsInReadableBand();
 }
 
 Routine UnreadNewShopSectionTracker::Track() {
