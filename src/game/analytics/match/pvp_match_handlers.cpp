@@ -1,6 +1,8 @@
 // The match emitter's reports of arenas, match starts and ends, streaks, battle ranks, kills and milestones.
 #include <numeric>
 
+#include "engine/physics/rigid_body.h"
+
 #include "game/ai/qz_ai_profile.h"
 #include "game/analytics/analytics_events.h"
 #include "game/analytics/analytics_support.h"
@@ -33,8 +35,6 @@
 #include "game/progression/identity/player_info.h"
 #include "game/progression/trophy_road/arena_variables.h"
 #include "game/progression/trophy_road/qz_trophy_road_so.h"
-#include "game/robot/body/qz_chassis.h"
-#include "game/robot/driving/car_physics.h"
 #include "game/robot/qz_robot.h"
 #include "game/skills/active_skill_manager_so.h"
 #include "game/stage/qz_fighting_stage.h"
@@ -380,13 +380,14 @@ void PVPAnalyticsEmitter::HandleMatchAbandoned(const EventParams&) { matchAbando
 void PVPAnalyticsEmitter::HandleBotModelSpawned(const EventParams& p) {
   if (CurrentMode() != Mode::Battle) return;
   const Ref<QZRobot> robot = p.Find<QZRobot>(0);
-  if (!robot || !robot->ChassisInstance()) return;
-  const Ref<CarPhysics> car = robot->ChassisInstance()->CarPhysics();
-  if (!car) return;
+  // The chassis body's object carries the robot's driving, and so where it is on the ground.
+  const Ref<SceneObject> body = p.Find<SceneObject>(1);
+  const Ref<RigidBody> car = body ? body->Get<RigidBody>() : nullptr;
+  if (!robot || !car) return;
   const auto personal = robot->PersonalInfo();
   if (personal && personal->isLocal()) {
-    _pvpBattleInteraction = car->Get<PVPBattleInteraction>();
-    if (!_pvpBattleInteraction) _pvpBattleInteraction = car->object()->Add<PVPBattleInteraction>();
+    _pvpBattleInteraction = body->Get<PVPBattleInteraction>();
+    if (!_pvpBattleInteraction) _pvpBattleInteraction = body->Add<PVPBattleInteraction>();
     return;
   }
   // Robots of finished matches leave nothing behind them here.
