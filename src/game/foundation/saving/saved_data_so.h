@@ -32,7 +32,6 @@ class SavedDataSOBase : public SerializableAssetSO {
   Event<> onDataLoaded;
 
  protected:
-
   std::string m_SaveFileName;
   std::string m_Key = "default";
   SaveEncryption m_EncryptionType = SaveEncryption::None;
