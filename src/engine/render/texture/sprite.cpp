@@ -85,11 +85,14 @@ Ref<Sprite> Sprite::Flag(std::string_view countryCode) {
 
   Ref<Sprite>& sprite = PerRun<MadeSprites>().flags[code];
   if (sprite) return sprite;
-  std::ifstream file(fmt::format("{}/{}.png", kFlagFolder, code), std::ios::binary);
+  // Read in one go: a character at a time, the game's some 250 flags took an eighth of its start.
+  std::ifstream file(fmt::format("{}/{}.png", kFlagFolder, code), std::ios::binary | std::ios::ate);
   if (!file) return nullptr;
+  std::string bytes(static_cast<size_t>(file.tellg()), '\0');
+  if (!file.seekg(0).read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return nullptr;
   sprite = CreateAsset<Sprite>();
   sprite->SetName(code);
-  sprite->ReadFile(".png", {std::istreambuf_iterator<char>(file), {}});
+  sprite->ReadFile(".png", std::move(bytes));
   return sprite;
 }
 
