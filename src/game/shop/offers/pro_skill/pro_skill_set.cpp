@@ -139,7 +139,9 @@ void ProSkillSetPopup::OnStart() {
 }
 
 void ProSkillSetPopup::OnDestroy() {
-  if (proSkillSet) proSkillSet->CurrentStateVar()->onValueChanged.Remove(this, &ProSkillSetPopup::OnStateChanged);
+  if (!proSkillSet) return;
+  proSkillSet->OnItemPurchased.Remove(this, &ProSkillSetPopup::Retire);
+  proSkillSet->CurrentStateVar()->onValueChanged.Remove(this, &ProSkillSetPopup::OnStateChanged);
 }
 
 void ProSkillSetPopup::OnStateChanged(const ValueDataChanged<int>& change) {
