@@ -33,6 +33,12 @@ std::string PartsOf(TimeSpan span) {
 
 }  // namespace
 
+void ForEachResetStrategy(const SceneObject& object, const std::function<void(IResetStrategy&)>& visit) {
+  for (const auto& strategy : object.GetAll<ResetEveryArena>()) visit(*strategy);
+  for (const auto& strategy : object.GetAll<ResetEveryDay>()) visit(*strategy);
+  for (const auto& strategy : object.GetAll<ResetEveryWeek>()) visit(*strategy);
+}
+
 ENGINE_DESCRIBE(ResetEveryArena) { ACTION(ResetData); }
 
 void ResetEveryArena::OnCreate() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/foundation/prelude.h"
 #include "game/foundation/widgets/text/text_adapter.h"
 
@@ -17,6 +19,9 @@ class IResetStrategy {
   /// Raises at once.
   virtual void ResetData() = 0;
 };
+
+/// Each strategy on the object, whatever period it keeps.
+void ForEachResetStrategy(const SceneObject& object, const std::function<void(IResetStrategy&)>& visit);
 
 /// Renews whenever a new arena opens, on screen or not.
 class ResetEveryArena : public Component, public IResetStrategy {

@@ -8,6 +8,7 @@
 #include "game/foundation/events/game_event_handler.h"
 #include "game/foundation/timers/time_based_reward_so.h"
 #include "game/foundation/variables/ppref_variables.h"
+#include "game/framework/helpers/qz_extension_methods.h"
 #include "game/shop/iap/iap_product_so.h"
 #include "game/shop/offers/reset_strategies.h"
 #include "game/shop/screen/shop_sections.h"
@@ -17,7 +18,20 @@ namespace qz {
 
 ENGINE_DESCRIBE(QZ_IAPButton) {}
 
-ENGINE_DESCRIBE(QZGemPacks) { REQUIRED(removeAds); }
+ENGINE_DESCRIBE(QZGemPacks) {
+  REQUIRED(removeAds);
+  FIELD(m_IsDoubledValue);
+  ACTION(OnReset);
+}
+
+void QZGemPacks::OnCreate() {
+  ForEachResetStrategy(*object(),
+                       [this](IResetStrategy& strategy) { strategy.onReset().Add(this, &QZGemPacks::OnReset); });
+}
+
+void QZGemPacks::OnReset() {
+  if (m_IsDoubledValue) m_IsDoubledValue->SetValue(true);
+}
 
 void QZGemPacks::OnStart() {
   removeAds->onValueChanged.Add(this, &QZGemPacks::OnRemoveAdsChanged);
@@ -33,10 +47,24 @@ void QZGemPacks::UpdateRemoveAdsIcons() {
   }
 }
 
-ENGINE_DESCRIBE(QZCoinPacks) {}
+ENGINE_DESCRIBE(QZCoinPacks) {
+  FIELD(m_IsDoubledValue);
+  FIELD(m_NextResetTime);
+  ACTION(OnReset);
+}
 
 void QZCoinPacks::OnCreate() {
   GameEventHandler::AddActionEvent(EconomyEventCode::OnPurchaseUnaffordableItem, this, &QZCoinPacks::OnUnaffordable);
+  ForEachResetStrategy(*object(),
+                       [this](IResetStrategy& strategy) { strategy.onReset().Add(this, &QZCoinPacks::OnReset); });
+}
+
+void QZCoinPacks::OnReset() {
+  if (m_IsDoubledValue) m_IsDoubledValue->SetValue(true);
+  // Midnight of the first Monday after today, so the weekly strategy is quiet until then.
+  if (m_NextResetTime) {
+    m_NextResetTime->SetValue(QZExtensionMethods::GetDayOfNextWeek(DateTime::Today().AddDays(1), DayOfWeek::Monday));
+  }
 }
 
 void QZCoinPacks::OnDestroy() {

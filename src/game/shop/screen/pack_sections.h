@@ -9,6 +9,7 @@ namespace qz {
 
 class DayBasedRewardSO;
 class PPrefBoolVariable;
+class PPrefDatetimeVariable;
 class PackRewardSO;
 
 /// The product's own buy button.
@@ -17,24 +18,37 @@ class QZ_IAPButton : public KV_IAPButton {
   ENGINE_TYPE(QZ_IAPButton, KV_IAPButton);
 };
 
-/// The gem packs: the cells of packs that also remove ads wear the mark while ads still show.
+/// The gem packs: the cells of packs that also remove ads wear the mark while ads still show. A renewal strategy on
+/// the section's object puts every pack at its doubled value.
 class QZGemPacks : public Component {
+ public:
+  void OnReset();
+
  private:
   ENGINE_TYPE(QZGemPacks, Component);
+  void OnCreate() override;
   void OnStart() override;
   void OnRemoveAdsChanged(const ValueDataChanged<bool>& change) { UpdateRemoveAdsIcons(); }
   void UpdateRemoveAdsIcons();
 
   Ref<PPrefBoolVariable> removeAds;
+  Ref<PPrefBoolVariable> m_IsDoubledValue;  ///< The packs are at their doubled value.
 };
 
-/// The coin packs bought with gems. A pack that the gems cannot pay for leads to the gem packs.
+/// The coin packs bought with gems. A pack that the gems cannot pay for leads to the gem packs. A renewal strategy on
+/// the section's object puts every pack at its doubled value until the next Monday, when it renews again.
 class QZCoinPacks : public Component {
+ public:
+  void OnReset();
+
  private:
   ENGINE_TYPE(QZCoinPacks, Component);
   void OnCreate() override;
   void OnDestroy() override;
   void OnUnaffordable(const EventParams& parameters);
+
+  Ref<PPrefBoolVariable> m_IsDoubledValue;     ///< The packs are at their doubled value.
+  Ref<PPrefDatetimeVariable> m_NextResetTime;  ///< The weekly strategy's next renewal.
 };
 
 /// The free packs: each comes back a while after it is claimed, and every new day brings both back at once. The

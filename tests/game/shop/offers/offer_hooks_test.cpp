@@ -11,6 +11,7 @@
 #include "game/shop/offers/hooks/qz_daily_deals.h"
 #include "game/shop/offers/hooks/qz_gem_offer_popup.h"
 #include "game/shop/offers/reset_strategies.h"
+#include "game/shop/screen/pack_sections.h"
 
 namespace qz {
 namespace {
@@ -106,6 +107,35 @@ TEST_F(OfferHooks, ANewDayDrawsDistinctDealsOnceTheyMayShowAndClaimsTheDay) {
   EXPECT_FALSE(day->canGetReward()) << "the day is claimed until midnight";
   Load<PPrefStringVariable>("drawn")->SetValue("1,9,x,0");
   EXPECT_EQ(deals->DrawnDeals().size(), 2u) << "a damaged store skips what it cannot name";
+}
+
+TEST_F(OfferHooks, ARenewalPutsThePacksAtTheirDoubledValueAndTheCoinPacksWaitForTheNextMonday) {
+  SimulatedClock clock{DateTime(2026, 3, 4, 10)};  // A Wednesday.
+  const auto next = Author<PPrefDatetimeVariable>("next", "{is: PPrefDatetimeVariable, m_Key: CoinPacks_NextReset}");
+  const auto coins = Author<PPrefBoolVariable>("coins", "{is: PPrefBoolVariable, m_Key: CoinPacks_Doubled}");
+  const auto gems = Author<PPrefBoolVariable>("gems", "{is: PPrefBoolVariable, m_Key: GemPacks_Doubled}");
+  Spawn(
+      "components: [{ResetEveryWeek: {m_NextMondayTimeVar: test/next}}, {QZCoinPacks: {m_IsDoubledValue: test/coins, "
+      "m_NextResetTime: test/next}}]");
+  RunFrames(2);
+  EXPECT_TRUE(coins->value()) << "a week never begun renews at once";
+  EXPECT_EQ(next->value(), DateTime(2026, 3, 9));
+  coins->SetValue(false);
+  clock.Set(DateTime(2026, 3, 8, 23, 59));
+  RunSeconds(2);
+  EXPECT_FALSE(coins->value()) << "quiet until Monday";
+  clock.Set(DateTime(2026, 3, 9, 0, 0, 1));
+  RunSeconds(2);
+  EXPECT_TRUE(coins->value());
+  EXPECT_EQ(next->value(), DateTime(2026, 3, 16)) << "renewed on a Monday, the next is a week on";
+  EXPECT_FALSE(gems->value()) << "the coin packs' strategy is theirs alone";
+
+  const auto arena =
+      Spawn("components: [ResetEveryArena, {QZGemPacks: {removeAds: shop/ads, m_IsDoubledValue: test/gems}}]")
+          ->Get<ResetEveryArena>();
+  EXPECT_FALSE(gems->value());
+  arena->ResetData();
+  EXPECT_TRUE(gems->value());
 }
 
 }  // namespace
