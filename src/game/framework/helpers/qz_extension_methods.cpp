@@ -10,11 +10,14 @@ namespace qz {
 
 namespace {
 
-/// At least two digits, as "{0:00}" writes; a negative number keeps its sign in front.
-std::string TwoDigits(int value) { return value < 0 ? fmt::format("-{:02}", -value) : fmt::format("{:02}", value); }
+/// At least two digits, as "{0:00}" writes.
+std::string TwoDigits(int value) { return fmt::format("{:02}", value); }
+
+/// A countdown stops at zero: a time that is up but not yet acted on (its popup still waiting) reads 0, never less.
+TimeSpan NotBelowZero(TimeSpan span) { return span < TimeSpan() ? TimeSpan() : span; }
 
 TimeSpan RemainingOf(const TimeBasedRewardSO& reward) {
-  return TimeSpan::FromSeconds(reward.CoolDownInterval()) - (reward.Now() - reward.LastRewardTime());
+  return NotBelowZero(TimeSpan::FromSeconds(reward.CoolDownInterval()) - (reward.Now() - reward.LastRewardTime()));
 }
 
 }  // namespace
@@ -73,7 +76,7 @@ std::string QZExtensionMethods::GetRemainingTimeInShort(const TimeBasedRewardSO&
 }
 
 std::string QZExtensionMethods::ToRemainingTime(const PPrefDatetimeVariable& nextTimestampVar, int maxComponents) {
-  const TimeSpan remaining = nextTimestampVar.value() - DateTime::Now();
+  const TimeSpan remaining = NotBelowZero(nextTimestampVar.value() - DateTime::Now());
   const int days = remaining.Days(), hours = remaining.Hours(), minutes = remaining.Minutes();
   std::string text;
   int parts = 0;

@@ -179,13 +179,15 @@ void SeasonPreludeUI::Refresh() {
   UpdateClaimButton();
 }
 
-// The button comes once a card's bar has finished: a claim pays only such cards.
+// A claim pays only cards whose bar has finished, so the button waits until every completed card's bar has: one tap
+// then pays them all, and none is left for a second.
 void SeasonPreludeUI::UpdateClaimButton() {
-  bool anyCompleted = false;
+  bool anyCompleted = false, allFilled = true;
   for (const auto& cell : missionCells) {
-    if (cell->object()->IsActive() && cell->mission())
-      anyCompleted =
-          anyCompleted || (cell->mission()->isCompletedUI() && !MissionSavedDataSO::IsClaimed(*cell->mission()));
+    const auto& mission = cell->mission();
+    if (!cell->object()->IsActive() || !mission || MissionSavedDataSO::IsClaimed(*mission)) continue;
+    anyCompleted = anyCompleted || mission->isCompletedUI();
+    if (mission->isCompleted()) allFilled = allFilled && mission->isCompletedUI();
   }
   if (anyCompleted) {
     UnreadManager::AddUnreadTag(UnreadType::Dot, UnreadLocation::SeasonCompletedMissions, this);
@@ -193,6 +195,7 @@ void SeasonPreludeUI::UpdateClaimButton() {
     UnreadManager::RemoveUnreadTag(UnreadType::Dot, UnreadLocation::SeasonCompletedMissions, this);
   }
   ShowClaimButton(anyCompleted && !claiming_);
+  claimBtn->SetInteractable(anyCompleted && allFilled && !claiming_);
 }
 
 void SeasonPreludeUI::OnClickedClaimBtn() {

@@ -51,12 +51,16 @@ TEST_F(ProductHelpersTest, TimeTextsCountTheirParts) {
   EXPECT_EQ(X::GetRemainingTimeInShort(*reward), "24H 15M");
   reward->SetCoolDownInterval(610);
   EXPECT_EQ(X::GetRemainingTimeInShort(*reward), "05M 10S");
+  // Past its end, while what it counts down to waits behind a popup, a countdown reads zero.
+  reward->SetCoolDownInterval(60);
+  EXPECT_EQ(X::GetRemainingTimeInShort(*reward), "00M 00S");
+  EXPECT_EQ(X::GetRemainingTime(*reward), "00:00:00");
 
   const auto next = Author<PPrefDatetimeVariable>("next", "is: PPrefDatetimeVariable\nm_Key: Next");
   for (const auto& [span, parts, text] : {std::tuple{TimeSpan::FromSeconds(310), 2, "5M 10S"},
                                           {TimeSpan::FromMinutes(1625), 2, "1D 3H "},
                                           {TimeSpan::FromHours(24), 4, "1D 0H 0M 0S"},
-                                          {TimeSpan::FromSeconds(-3), 3, "-3S"}}) {
+                                          {TimeSpan::FromSeconds(-3), 3, "0S"}}) {
     next->SetValue(from + span);
     EXPECT_EQ(X::ToRemainingTime(*next, parts), text);
   }
