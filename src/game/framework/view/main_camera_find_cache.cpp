@@ -1,5 +1,7 @@
 #include "game/framework/view/main_camera_find_cache.h"
 
+#include "engine/ui/ui_input.h"
+
 namespace qz {
 
 namespace {
@@ -23,6 +25,11 @@ Ref<Camera> MainCameraFindCache::Get() {
     cache.cachedFrame = Time::FrameCount();
   }
   return cache.cachedMainCamera;
+}
+
+bool MainCameraFindCache::CentreIsCovered() {
+  const Ref<Camera> camera = Get();
+  return !camera || UiInput::HitAt(camera->PixelSize() * 0.5f);
 }
 
 }  // namespace qz

@@ -10,6 +10,9 @@ namespace qz {
 struct MainCameraFindCache {
   /// Empty when none was found, also for the rest of a frame whose search found none.
   static Ref<Camera> Get();
+  /// Something that takes touches lies over the middle of the main camera's picture, such as a popup; true without
+  /// a main camera.
+  static bool CentreIsCovered();
 };
 
 }  // namespace qz

@@ -1,9 +1,7 @@
 #include "game/progression/league/league_data_so.h"
 
 #include "engine/core/math/random.h"
-#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/ui_input.h"
 #include "game/economy/currency_manager.h"
 #include "game/economy/currency_so.h"
 #include "game/economy/wallet.h"
@@ -325,13 +323,11 @@ DateTime LeagueDataSO::GetDayOfNextWeek(DateTime day) {
 }
 
 bool LeagueDataSO::IsOnMainScreen() {
-  const Ref<Camera> camera = MainCameraFindCache::Get();
-  if (!camera) return false;
   const Ref<Scene> active = SceneManager::GetActiveScene();
   if (!active || active->name() != "MainScene") return false;
   if (!LoadingScreenUI::IS_LOADING_COMPLETE() || !MainScreenUI::IsShowing()) return false;
   if (const auto offer = QZUltimatePackPopup::Instance(); offer && offer->IsShowing()) return false;
-  return !UiInput::HitAt(camera->PixelSize() * 0.5f);
+  return !MainCameraFindCache::CentreIsCovered();
 }
 
 }  // namespace qz
