@@ -81,7 +81,7 @@ void Driver::Frame() {
     Quit();
     return Frame();
   }
-  if (App::QuitRequested()) Fail("the game has quit");
+  if (App::QuitRequested()) throw GameFault("the game has quit");
   Tell(&Watcher::BeforeFrame);
 
   const auto start = std::chrono::steady_clock::now();
@@ -112,7 +112,7 @@ void Driver::BeginAction() {
 }
 
 void Driver::CheckLog() {
-  if (!errors_.empty()) Fail("the game logged: {}", std::exchange(errors_, {}).front());
+  if (!errors_.empty()) throw GameFault("the game logged: " + std::exchange(errors_, {}).front());
 }
 
 void Driver::Tell(void (Watcher::*notice)(Driver&)) {

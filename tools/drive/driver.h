@@ -24,6 +24,12 @@ template <class... Args>
   throw std::runtime_error(fmt::format(format, std::forward<Args>(args)...));
 }
 
+/// What the game did wrong rather than the script: an error logged, or a quit. It ends the script even where failed
+/// commands are only skipped.
+struct GameFault : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
 struct DriverOptions {
   uint64_t seed = 1;
   std::filesystem::path dataDir;  ///< Empty for a temporary one.
@@ -88,6 +94,9 @@ class Driver {
   void CheckLog();
   /// An error that contains one of these is what the script brought about, and fails nothing.
   std::vector<std::string>& allowedErrors() { return allowedErrors_; }
+  /// While set, a command that fails is reported and skipped, unless the game is at fault: for a player coming back
+  /// to a task after the game was killed, who finds part of it done.
+  bool& lenient() { return lenient_; }
 
   template <class T>
   T& Get() {
@@ -109,6 +118,7 @@ class Driver {
   std::vector<std::unique_ptr<Watcher>> watchers_;
   std::unique_ptr<Application> app_;
   bool booted_ = false;
+  bool lenient_ = false;
   uint64_t runs_ = 0;
   int64_t frames_ = 0;
 };

@@ -43,8 +43,11 @@ void RunLines(Driver& driver, std::istream& lines, const std::filesystem::path& 
       if (const std::vector<Word> words = SplitWords(line); !words.empty()) {
         RunCommand(driver, words, file.parent_path());
       }
+    } catch (const GameFault& fault) {
+      throw GameFault(fmt::format("{}:{}: {}: {}", file.string(), number, Trim(line), fault.what()));
     } catch (const std::exception& failure) {
-      Fail("{}:{}: {}: {}", file.string(), number, Trim(line), failure.what());
+      if (!driver.lenient()) Fail("{}:{}: {}: {}", file.string(), number, Trim(line), failure.what());
+      fmt::print("skipped {}:{}: {}: {}\n", file.string(), number, Trim(line), failure.what());
     }
     std::fflush(stdout);  // Whoever pipes commands in may be waiting for the answer.
   }
@@ -67,6 +70,12 @@ DRIVE_COMMAND("include FILE", "runs another script: relative to this one, or els
 }
 
 DRIVE_COMMAND("echo \"T\"", "prints T") { fmt::print("{}\n", arguments.Text(0)); }
+
+DRIVE_COMMAND("lenient on|off",
+              "while on, a command that fails prints `skipped` and its reason, and the script goes on; an error that "
+              "the game logs still fails") {
+  driver.lenient() = arguments.Switch(0);
+}
 
 DRIVE_COMMAND("allow error \"T\"", "from here on, an error that the game logs fails nothing if it contains T") {
   driver.allowedErrors().push_back(arguments.Text(0));

@@ -205,6 +205,7 @@ bool Wallet::Transaction::Commit() {
   committed_ = true;
   Nested nested;
   Apply();
+  nested.Note("at=" + EnumName(location_));
   for (const std::string& key : claims_) nested.Note("claim=" + key);
   for (const Change& change : changes_) {
     const std::string what = change.item ? "card:" + change.item->guid() : EnumName(change.currency->currencyType);

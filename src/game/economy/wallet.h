@@ -86,7 +86,8 @@ class Wallet {
   };
 
   /// While this preference exists (a test sets it), every commit appends to it what it changed: one entry a commit,
-  /// "claim=KEY" and "WHAT=+N" or "WHAT=-N" tokens, each entry ended by ";".
+  /// "at=LOCATION" for each transaction in it, then its "claim=KEY" and "WHAT=+N" or "WHAT=-N" tokens, each entry
+  /// ended by ";".
   static constexpr std::string_view kLedgerKey = "Wallet_Ledger";
 
   /// Whether a claim with this key was paid.
