@@ -195,7 +195,8 @@ Asset& AssetLibrary::LoadAt(const std::string& fullPath) {
   ContentContext context(fullPath);
   const TypeInfo& type = TypeOfDefinition(definition, DefaultType(fullPath + ".yaml"));
   Asset* made = nullptr;
-  definition.Blame([&] { made = &Make(type, fullPath, [&](Asset& asset) { Fill(asset, definition, context); }); });
+  definition.Where().Blame(
+      [&] { made = &Make(type, fullPath, [&](Asset& asset) { Fill(asset, std::move(definition), context); }); });
   return *made;
 }
 
@@ -203,8 +204,8 @@ Object& AssetLibrary::LoadInline(const DataNode& node, const RefTarget& target, 
                                  ReadContext& context) {
   const bool isAsset = target.type && target.type->IsA(TypeOf<Asset>());
   const TypeInfo* fallback = WantsTemplate(target) ? &TypeOf<Template>() : isAsset ? target.type : nullptr;
-  const DataNode definition = Extend(node, hostPath, FoldersFor(target).front(), 0);
-  const auto fill = [&](Asset& asset) { Fill(asset, definition, context); };
+  DataNode definition = Extend(node, hostPath, FoldersFor(target).front(), 0);
+  const auto fill = [&](Asset& asset) { Fill(asset, std::move(definition), context); };
   Object* made = nullptr;
   node.Blame([&] { made = &Offer(Make(TypeOfDefinition(definition, fallback), "", fill), target); });
   return *made;
@@ -213,7 +214,7 @@ Object& AssetLibrary::LoadInline(const DataNode& node, const RefTarget& target, 
 void AssetLibrary::Fill(Asset& asset, DataNode definition, ReadContext& context) {
   NoteUse(asset.Type(), definition);
   definition.Erase("is");
-  if (auto* holder = Cast<Template>(&asset)) return holder->Build(definition);
+  if (auto* holder = Cast<Template>(&asset)) return holder->Build(std::move(definition));
   detail::ReadObject(asset, definition, context);
 }
 

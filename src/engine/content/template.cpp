@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <deque>
+
 #include "engine/content/asset_library.h"
 #include "engine/content/content_context.h"
 #include "engine/content/template_parameters.h"
@@ -78,7 +80,7 @@ class TreeBuilder {
 
     for (const auto& [key, value] : node.Members()) {
       if (const auto type = NodeKeyTypes().find(key.AsText()); type != NodeKeyTypes().end()) {
-        fills_.push_back({&Provide(object, *type->second, inherited), Placed(value, key), &object, &fileRoot});
+        fills_.push_back({&Provide(object, *type->second, inherited), &Placed(value, key), &object, &fileRoot});
       } else if (!ApplyProperty(object, key.AsText(), value)) {
         CheckKey(key);
       }
@@ -87,7 +89,7 @@ class TreeBuilder {
       const auto [name, fields] = detail::SplitTypeAndFields(entry);
       const TypeInfo& type = TypeInfo::Named(name, TypeOf<Component>());
       name.Blame(
-          [&] { fills_.push_back({&Provide(object, type, inherited), Placed(fields, name), &object, &fileRoot}); });
+          [&] { fills_.push_back({&Provide(object, type, inherited), &Placed(fields, name), &object, &fileRoot}); });
     }
     for (const DataNode& child : ItemsOf(node, "children")) AddChildren(*slot, child, fileRoot);
     if (const DataNode* overrides = node.Find("set")) {
@@ -104,21 +106,24 @@ class TreeBuilder {
     std::set<int> seen;
     for (const Fill& fill : fills_) {
       ContentContext context(fill.anchor, fill.fileRoot);
-      fill.component->Type().Read(static_cast<Object*>(fill.component), fill.fields, context);
+      fill.component->Type().Read(static_cast<Object*>(fill.component), *fill.fields, context);
       if (seen.insert(fill.component->InstanceId()).second) firstFills.push_back(&fill);
     }
     for (const Fill* fill : firstFills) {
-      fill->component->Type().CheckRequired(static_cast<Object*>(fill->component), fill->fields);
-      fill->fields.Blame([&] { fill->component->AfterRead(); });
-      AssetLibrary::Get().NoteUse(fill->component->Type(), fill->fields);
+      fill->component->Type().CheckRequired(static_cast<Object*>(fill->component), *fill->fields);
+      fill->fields->Blame([&] { fill->component->AfterRead(); });
+      AssetLibrary::Get().NoteUse(fill->component->Type(), *fill->fields);
     }
   }
+
+  /// Keeps a node that the fields read later point into, until the builder is done.
+  const DataNode& Hold(DataNode node) { return held_.emplace_back(std::move(node)); }
 
  private:
   /// Fields for a component. A used template's come first, so that its user's override them.
   struct Fill {
     Component* component;
-    DataNode fields;
+    const DataNode* fields;  ///< In the definition being built, or held.
     SceneObject* anchor;
     SceneObject* fileRoot;
   };
@@ -128,8 +133,8 @@ class TreeBuilder {
     return list ? std::span(list->Items()) : std::span<const DataNode>();
   }
 
-  static DataNode Placed(const DataNode& fields, const DataNode& name) {
-    return fields.IsNull() ? DataNode().PlacedAt(name) : fields;
+  const DataNode& Placed(const DataNode& fields, const DataNode& name) {
+    return fields.IsNull() ? Hold(DataNode().PlacedAt(name)) : fields;
   }
 
   static Component& ComponentNamed(SceneObject& object, const DataNode& name) {
@@ -142,7 +147,7 @@ class TreeBuilder {
   SceneObject& ApplyUse(SceneObject& object, const DataNode& node) {
     const DataNode& path = node.At("use");
     if (++depth_ > kDeepestUse) path.Fail(fmt::format("'{}' uses itself", path.AsText()));
-    const DataNode definition = BindParameters(AssetLibrary::Get().TemplateDefinition(path), node.Find("with"));
+    const DataNode& definition = Hold(BindParameters(AssetLibrary::Get().TemplateDefinition(path), node.Find("with")));
     if (object.name().empty()) object.SetName(AssetLibrary::LastPart(path.AsText()));
     SceneObject& slot = Apply(object, definition, object);
     --depth_;
@@ -186,8 +191,8 @@ class TreeBuilder {
     const Vec3 step = node.Find("step") ? ReadValue<Vec3>(node.At("step")) : kZero;
     const float turn = node.Find("turn") ? node.At("turn").AsFloat() : 0.f;
     float index = 0;
-    for (const DataNode& copy : ExpandRepeat(node)) {
-      SceneObject& child = AddChild(parent, copy, fileRoot);
+    for (DataNode& copy : ExpandRepeat(node)) {
+      SceneObject& child = AddChild(parent, Hold(std::move(copy)), fileRoot);
       const Quat around = AngleAxis(turn * index, kUp);
       child.SetLocalPosition(around * child.LocalPosition() + step * index++);
       child.SetLocalRotation(around * child.LocalRotation());
@@ -204,15 +209,16 @@ class TreeBuilder {
       rest.remove_prefix(colon + 1);
     }
     if (rest.empty() || !std::isupper(static_cast<unsigned char>(rest.front()))) {
-      return void(Apply(*object, Nest(rest, value), fileRoot));
+      return void(Apply(*object, Hold(Nest(rest, value)), fileRoot));
     }
     const size_t dot = rest.find('.');
     Component& component = ComponentNamed(*object, DataNode::Text(std::string(rest.substr(0, dot))).PlacedAt(key));
-    fills_.push_back(
-        {&component, dot == std::string_view::npos ? value : Nest(rest.substr(dot + 1), value), &user, &fileRoot});
+    fills_.push_back({&component, dot == std::string_view::npos ? &value : &Hold(Nest(rest.substr(dot + 1), value)),
+                      &user, &fileRoot});
   }
 
   std::vector<Fill> fills_;
+  std::deque<DataNode> held_;
   int depth_ = 0;
 };
 
@@ -220,12 +226,13 @@ class TreeBuilder {
 
 ENGINE_DESCRIBE(Template) { FOLDER("templates"); }
 
-void Template::Build(const DataNode& definition) {
+void Template::Build(DataNode definition) {
   root_ = World::NewObject(name());
+  const DataNode where = definition.Where();
   TreeBuilder builder;
-  builder.Apply(*root_, BindParameters(definition, nullptr), *root_);
+  builder.Apply(*root_, builder.Hold(BindParameters(std::move(definition), nullptr)), *root_);
   if (path().starts_with("scenes/") && !root_->components().empty()) {
-    definition.Fail("a scene has only children; give its components to one of them");
+    where.Fail("a scene has only children; give its components to one of them");
   }
   builder.FillFields();
 }

@@ -16,7 +16,7 @@ class Template : public Asset {
   Ref<SceneObject> root() const { return root_.get(); }
 
   /// Creates all objects, then fills their fields, then runs the after-read hooks.
-  void Build(const DataNode& definition);
+  void Build(DataNode definition);
 
  private:
   ENGINE_TYPE(Template, Asset);

@@ -49,14 +49,17 @@ void SubstituteMap(DataNode& node, const DataNode& values) {
     return SubstituteMap(node, outer);
   }
   // A key whose parameter has no value is left out, so that the field keeps its default.
-  std::vector<DataNode::Member> kept;
-  for (DataNode::Member& member : node.Members()) {
-    const bool wasNull = member.value.IsNull();
-    Substitute(member.key, values);
-    Substitute(member.value, values);
-    if (wasNull || !member.value.IsNull()) kept.push_back(std::move(member));
+  std::vector<DataNode::Member>& members = node.Members();
+  size_t kept = 0;
+  for (size_t at = 0; at < members.size(); ++at) {
+    const bool wasNull = members[at].value.IsNull();
+    Substitute(members[at].key, values);
+    Substitute(members[at].value, values);
+    if (!wasNull && members[at].value.IsNull()) continue;
+    if (kept != at) members[kept] = std::move(members[at]);
+    ++kept;
   }
-  node.Members() = std::move(kept);
+  members.erase(members.begin() + static_cast<std::ptrdiff_t>(kept), members.end());
 }
 
 void Substitute(DataNode& node, const DataNode& values) {
@@ -67,10 +70,12 @@ void Substitute(DataNode& node, const DataNode& values) {
 
 }  // namespace
 
-DataNode BindParameters(const DataNode& definition, const DataNode* given) {
+DataNode BindParameters(DataNode definition, const DataNode* given) {
   const DataNode* declared = definition.Find("params");
+  const bool hasParams = declared != nullptr;
   DataNode values = declared ? *declared : DataNode();
-  for (const auto& [name, value] : given ? given->Members() : std::vector<DataNode::Member>()) {
+  static const std::vector<DataNode::Member> kNone;
+  for (const auto& [name, value] : given ? given->Members() : kNone) {
     if (!values.Find(name.AsText())) {
       std::vector<std::string> valid;
       for (const auto& member : values.Members()) valid.push_back(member.key.AsText());
@@ -79,10 +84,9 @@ DataNode BindParameters(const DataNode& definition, const DataNode* given) {
     }
     values.Set(name.AsText(), value);
   }
-  DataNode bound = definition;
-  bound.Erase("params");
-  if (declared) Substitute(bound, values);
-  return bound;
+  definition.Erase("params");
+  if (hasParams) Substitute(definition, values);
+  return definition;
 }
 
 bool IsRepeated(const DataNode& node) { return node.Find("repeat") || node.Find("each"); }

@@ -98,6 +98,14 @@ DataNode DataNode::PlacedAt(const DataNode& other) && {
   return std::move(*this);
 }
 
+DataNode DataNode::Where() const {
+  DataNode where;
+  where.file_ = file_;
+  where.line_ = line_;
+  where.context_ = context_;
+  return where;
+}
+
 bool DataNode::IsNumber() const { return IsScalar() && !isText_ && ParseWhole<double>(text_); }
 
 const std::string& DataNode::AsText() const {

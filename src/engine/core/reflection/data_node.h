@@ -40,6 +40,8 @@ class DataNode {
   static DataNode Map();
   /// This node, reporting its errors where `other` stands.
   DataNode PlacedAt(const DataNode& other) &&;
+  /// A null node that fails as this one would, with its place and context: for blaming after this one has moved.
+  DataNode Where() const;
 
   Kind kind() const { return kind_; }
   bool IsNull() const { return kind_ == Kind::Null; }
