@@ -187,10 +187,28 @@ void Leaderboard::FindMergeRow() {
   mergeRow = playerSectionMinRank < static_cast<int>(rows.size()) ? rows[playerSectionMinRank] : nullptr;
 }
 
+namespace {
+
+float TopOf(const Ref<SceneObject>& of) { return UiRect::Of(of)->WorldCorners()[1].y; }
+
+}  // namespace
+
 void Leaderboard::OnLateFrame() {
   if (!mergeRow) return;
   const float base = object()->Position().y;
-  const float y = std::clamp(mergeRow->object()->Position().y - base, basePlayerSectionLocalY, topRowLocalY);
+  // The section's first shown row lies on the list's row of the same rank, edge on edge, and pins where the list's
+  // first row rests: the rows that stand above the player's in the section count, the section's own margin does not.
+  Ref<SceneObject> first;
+  for (const auto& child : playerSection->object()->Children()) {
+    if (child->IsActiveSelf() && child->Get<LeaderboardRow>()) {
+      first = child;
+      break;
+    }
+  }
+  const float offset = first ? TopOf(first) - playerSection->object()->Position().y : 0.f;
+  const float padding = rows.empty() ? 0.f : TopOf(rowParent) - TopOf(rows.front()->object());
+  topRowLocalY = std::max(basePlayerSectionLocalY, TopOf(scrollView->object()) - padding - offset - base);
+  const float y = std::clamp(TopOf(mergeRow->object()) - offset - base, basePlayerSectionLocalY, topRowLocalY);
   playerSection->object()->SetPosition({playerSectionPos.x, base + y, playerSectionPos.z});
   if (y > basePlayerSectionLocalY && !merged) {
     scrollView->SetSizeDelta(mergedScrollViewSize);
