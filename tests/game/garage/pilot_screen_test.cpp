@@ -2,6 +2,7 @@
 #include "engine/text/text.h"
 #include "engine/ui/controls/button.h"
 #include "game/analytics/analytics_events.h"
+#include "game/economy/balances.h"
 #include "game/economy/currency_manager.h"
 #include "game/economy/currency_so.h"
 #include "game/economy/wallet.h"
@@ -40,13 +41,7 @@ class PilotScreen : public EngineTest {
     return cell->object()->FindChild(path)->Get<Button>();
   }
   static std::string Chosen() { return Preferences::GetString("PlayerCharacter"); }
-  static void SetGems(float amount) {
-    const float now = CurrencyManager::Instance()->GetCurrencySO(CurrencyType::Premium)->value();
-    Wallet::Transaction set(ResourceLocation::None, "test");
-    if (amount > now) set.Acquire(CurrencyType::Premium, amount - now);
-    if (amount < now) set.Spend(CurrencyType::Premium, now - amount);
-    ASSERT_TRUE(set.Unreported().Commit());
-  }
+  static void SetGems(float amount) { SetBalance(CurrencyType::Premium, amount); }
   std::string Text(std::string_view name) const {
     return screen->object()->FindDescendant(name)->Get<engine::Text>()->text();
   }
@@ -123,6 +118,15 @@ TEST_F(PilotScreen, ACountPastTheRequirementUnlocksAtTheNextVideo) {
   const Ref<CharacterCell> nova = Cell("nova");
   nova->object()->FindDescendant("Video")->Get<RVButtonBehavior>()->GrantReward();
   EXPECT_TRUE(nova->characterSO()->IsUnlocked());
+}
+
+// The pilot list's holder does nothing of its own: the list under it stays as it was.
+TEST_F(PilotScreen, TheListsHolderDoesNothing) {
+  const Ref<SceneObject> list = Spawn("{children: [{name: Cell}], components: [CharacterListView]}");
+  RunFrames(3);
+  ASSERT_TRUE(list->Get<CharacterListView>());
+  EXPECT_EQ(list->ChildCount(), 1);
+  EXPECT_TRUE(list->Child(0)->IsActive());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/text/text.h"
 #include "game/analytics/analytics_events.h"
+#include "game/economy/balances.h"
 #include "game/economy/currency_manager.h"
 #include "game/economy/currency_so.h"
 #include "game/economy/wallet.h"
@@ -39,13 +40,6 @@ class Rooms : public EngineTest {
   bool Shown(std::string_view key) const {
     const Ref<GarageModelHandle> model = garage->ModelOf(Cell(key)->garageSO());
     return model && model->object()->IsActive();
-  }
-  static void SetBalance(CurrencyType type, float amount) {
-    const float now = CurrencyManager::Instance()->GetCurrencySO(type)->value();
-    Wallet::Transaction set(ResourceLocation::None, "test");
-    if (amount > now) set.Acquire(type, amount - now);
-    if (amount < now) set.Spend(type, now - amount);
-    ASSERT_TRUE(set.Unreported().Commit());
   }
 
   Ref<GarageSystem> garage;

@@ -3,6 +3,7 @@
 #include "game/boss/boss_events.h"
 #include "game/boss/boss_fight_manager.h"
 #include "game/boss/ladder/boss_so.h"
+#include "game/economy/balances.h"
 #include "game/economy/currency_manager.h"
 #include "game/economy/currency_so.h"
 #include "game/economy/wallet.h"
@@ -48,13 +49,7 @@ components:
     RunFrames(2);
   }
   static float Gems() { return CurrencyManager::Instance()->GetCurrencySO(CurrencyType::Premium)->value(); }
-  static void SetGems(float amount) {
-    const float now = Gems();
-    Wallet::Transaction set(ResourceLocation::None, "test");
-    if (amount > now) set.Acquire(CurrencyType::Premium, amount - now);
-    if (amount < now) set.Spend(CurrencyType::Premium, now - amount);
-    ASSERT_TRUE(set.Unreported().Commit());
-  }
+  static void SetGems(float amount) { SetBalance(CurrencyType::Premium, amount); }
 
   Ref<BossFightManager> manager;
   Ref<BossSO> boss;

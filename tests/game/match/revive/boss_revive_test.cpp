@@ -5,6 +5,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/ui_group.h"
 #include "game/analytics/analytics_events.h"
+#include "game/economy/balances.h"
 #include "game/economy/currency_manager.h"
 #include "game/economy/currency_so.h"
 #include "game/economy/economy_reports.h"
@@ -42,13 +43,6 @@ class BossReviveTest : public RobotTest {
   }
 
   static float Gems() { return CurrencyManager::Instance()->GetCurrencySO(CurrencyType::Premium)->value(); }
-  static void SetBalance(CurrencyType type, float amount) {
-    const float now = CurrencyManager::Instance()->GetCurrencySO(type)->value();
-    Wallet::Transaction set(ResourceLocation::None, "test");
-    if (amount > now) set.Acquire(type, amount - now);
-    if (amount < now) set.Spend(type, now - amount);
-    ASSERT_TRUE(set.Unreported().Commit());
-  }
   Ref<Button> OfferButton(std::string_view path) const { return offer->object()->FindChild(path)->Get<Button>(); }
   bool OfferShown() const { return offer->object()->Get<UiGroup>()->alpha() > 0.5f; }
   /// Wrecks the player and waits, on real time, for the offer to come up over the stilled fight.
