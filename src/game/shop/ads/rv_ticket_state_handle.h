@@ -15,6 +15,12 @@ namespace qz {
 class RVTicketStateHandle : public Component {
  public:
   void UpdateView();
+  /// Takes `position` as the icon's resting place and shows the icon for the balance at once; for an owner that
+  /// moves the icon before this starts.
+  void StartFrom(Vec2 position) {
+    originalAnchoredPos = position;
+    UpdateView();
+  }
 
  private:
   ENGINE_TYPE(RVTicketStateHandle, Component);

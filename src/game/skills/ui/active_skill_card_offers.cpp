@@ -4,6 +4,7 @@
 #include "engine/text/text.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/ui_rect.h"
 #include "game/analytics/analytics_events.h"
 #include "game/analytics/analytics_support.h"
 #include "game/economy/resource_location_provider.h"
@@ -14,6 +15,7 @@
 #include "game/packs/generator/gacha_card_generator.h"
 #include "game/packs/packs_events.h"
 #include "game/shop/ads/rv_button_behavior.h"
+#include "game/shop/ads/rv_ticket_state_handle.h"
 #include "game/skills/active_skill_caster.h"
 
 namespace qz {
@@ -49,6 +51,8 @@ ENGINE_DESCRIBE(ActiveSkillCardRVOffer) {
   FIELD(m_DisabledRVButtonGO);
   FIELD(m_RVButton);
   FIELD(m_Button);
+  FIELD(m_RVIconImage);
+  FIELD(m_RVTicketStateHandle);
 }
 
 ENGINE_DESCRIBE(ActiveSkillCardFreeOffer) {
@@ -70,6 +74,8 @@ void GrantSkillCards(const Ref<ActiveSkillSO>& skill, int quantity) {
 void ActiveSkillCardRVOffer::OnCreate() {
   if (m_CardQuantityText) quantityBlueprint = m_CardQuantityText->text();
   if (m_RVButton) m_RVButton->OnRewardGranted.Add(this, &ActiveSkillCardRVOffer::OnRewardGranted);
+  if (m_RVTicketStateHandle && m_RVIconImage)
+    m_RVTicketStateHandle->StartFrom(UiRect::Of(m_RVIconImage->object())->anchoredPosition());
 }
 
 void ActiveSkillCardRVOffer::OnEnable() { m_UpdateViewCoroutine = Start(RefreshEverySecond()); }

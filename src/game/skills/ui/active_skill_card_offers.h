@@ -15,6 +15,7 @@ namespace qz {
 
 class ActiveSkillSO;
 class RVButtonBehavior;
+class RVTicketStateHandle;
 struct RewardGrantedEventData;
 
 /// Free cards of a skill for a video, once a local day.
@@ -43,6 +44,8 @@ class ActiveSkillCardRVOffer : public Component {
   Ref<SceneObject> m_RefillPanelGO, m_EnabledRVButtonGO, m_DisabledRVButtonGO;
   Ref<RVButtonBehavior> m_RVButton;
   Ref<Button> m_Button;
+  Ref<Image> m_RVIconImage;                        ///< The video icon on the button.
+  Ref<RVTicketStateHandle> m_RVTicketStateHandle;  ///< Shows a skip-ad ticket there while the player holds one.
   Ref<ActiveSkillSO> m_ActiveSkillSO;
   RoutineHandle m_UpdateViewCoroutine;
   std::string quantityBlueprint;
