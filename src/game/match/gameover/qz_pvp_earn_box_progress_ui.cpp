@@ -17,6 +17,7 @@
 #include "game/packs/model/pack_extension_methods.h"
 #include "game/packs/packs_events.h"
 #include "game/shop/ads/rv_button_behavior.h"
+#include "game/shop/screen/pack_popups.h"
 
 namespace qz {
 
@@ -165,7 +166,7 @@ void QZPvPEarnBoxProgressUI::OnEnoughGemClicked() {
 }
 
 void QZPvPEarnBoxProgressUI::OnNotEnoughGemClicked() {
-  // The gem shop's popup is not part of this game yet; the gem button stays as it was.
+  if (const auto popup = IAPGemPackPopup::Instance()) popup->Show();
 }
 
 void QZPvPEarnBoxProgressUI::OnRewardGranted(const RewardGrantedEventData&) {

@@ -104,8 +104,9 @@ void QZPvPGameOverPackInfoUI::Hide() {
 }
 
 void QZPvPGameOverPackInfoUI::OnOpenByGemBtnClicked() {
+  // The board's own button lies under this popup, which takes its touches: its click is run, not pressed.
   if (originalOpenByGemBtn)
-    if (const auto button = originalOpenByGemBtn->object()->Get<engine::Button>()) button->Click();
+    if (const auto button = originalOpenByGemBtn->object()->Get<engine::Button>()) button->onClick.Raise();
 }
 
 void QZPvPGameOverPackInfoUI::OnOpenByAdsBtnClicked() {

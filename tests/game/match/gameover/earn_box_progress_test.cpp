@@ -1,4 +1,5 @@
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/ui_group.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/foundation/variables/ppref_variables.h"
 #include "game/match/gameover/qz_pvp_earn_box_progress_ui.h"
@@ -104,6 +105,23 @@ TEST_F(EarnBoxProgressTest, OpeningAtOnceForAVideoOpensThePackAndTellsTheScreen)
   EXPECT_EQ(unboxed, 1);
   EXPECT_EQ(opened, 1);
   GameEventHandler::RemoveActionEvent(UnpackEventCode::OnUnpackStart, this);
+}
+
+// Too few gems to open a box with no room at once: the gems' popup opens over the board.
+TEST_F(EarnBoxProgressTest, TooFewGemsToOpenAtOnceOpenTheGemsPopup) {
+  const Ref<SceneObject> gems = Spawn("{canvas: 50, rect: fill, children: [{use: shop/gem_pack_popup}]}");
+  const Ref<UiGroup> popup = gems->FindDescendant("Popup")->Get<UiGroup>();
+  strip->Setup(0, Pack("scrapyard_crate"), false, false);
+  strip->ShowGachaPack(true);
+  RunSeconds(1.f);
+  ASSERT_TRUE(Active("Board/Body/BoxProgress/Footer/OpenByGems"));
+  EXPECT_LT(popup->alpha(), 0.01f);
+  // The gem button finds the gems short (its own tests show when) and says so.
+  screen->FindChild("Board/Body/BoxProgress/Footer/OpenByGems")
+      ->Get<PackDockOpenByGemButton>()
+      ->OnNotEnoughGemClicked.Raise();
+  RunSeconds(0.5f);
+  EXPECT_GT(popup->alpha(), 0.99f);
 }
 
 }  // namespace
