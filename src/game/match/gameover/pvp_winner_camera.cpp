@@ -12,6 +12,7 @@
 #include "game/robot/qz_robot.h"
 #include "game/robot/robot_events.h"
 #include "game/skills/active_skill_caster.h"
+#include "game/skills/summons/drone_behavior.h"
 
 namespace qz {
 
@@ -76,6 +77,8 @@ void PvPWinnerCamera::HandleRobotTakeDamage(const EventParams& parameters) {
     if (const Ref<QZChassis> chassis = part->RobotChassis()) attacker = chassis->Robot();
   } else if (const Ref<ActiveSkillCaster> caster = parameters.Find<ActiveSkillCaster>(3)) {
     attacker = caster->mRobot();
+  } else if (const Ref<DroneBehavior> drone = parameters.Find<DroneBehavior>(3)) {
+    attacker = drone->owner();
   }
   if (!attacker) return;
   lastAttackerPos = attacker->GetTargetPoint();

@@ -7,6 +7,7 @@
 #include "game/robot/qz_robot.h"
 #include "game/robot/robot_events.h"
 #include "game/robot/robot_fixture.h"
+#include "game/skills/summons/drone_behavior.h"
 
 namespace qz {
 namespace {
@@ -47,6 +48,16 @@ TEST_F(WinnerCameraTest, AKillingBlowThatEndsTheFightIsShownFromBesideTheTwoThen
   RunSeconds(1.2f);
   EXPECT_TRUE(shot->Target() == winner->ChassisInstanceTransform());
   EXPECT_EQ(FindInScenes<CameraDirector>()->defaultBlend.time, 1.2f) << "blends to the winner at the timings' pace";
+}
+
+// A called drone's blow counts as its robot's: the killing shot films the drone's owner and its victim.
+TEST_F(WinnerCameraTest, ADronesKillingBlowIsItsOwnersBlow) {
+  const Ref<DroneBehavior> drone = Spawn("use: skills/missile_drone")->Get<DroneBehavior>();
+  ASSERT_TRUE(drone);
+  drone->Init(winner, nullptr, 0.1f, 1.f, 5.f, 10.f, 3.f);
+  GameEventHandler::Invoke(RobotStatusEventCode::OnRobotDamaged, loser, 50.f, 0.f, Ref<Object>(drone));
+  LevelEnds(1);
+  EXPECT_TRUE(shot->isPLayFatality());
 }
 
 TEST_F(WinnerCameraTest, TheShotIsTakenWhereNoWallBlocksTheView) {
