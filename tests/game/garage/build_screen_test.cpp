@@ -424,6 +424,25 @@ TEST_F(BuildScreen, ASkinBoughtWithGemsDressesTheBodyAndAShortPurseBuysNothing) 
   EXPECT_EQ(Part("chassis/scrappy")->GetModule<SkinItemModule>()->currentSkin(), livery->Skin());
 }
 
+// A locked transforming body is sold with the ultimate pack: its card asks that offer to show, which first tells a
+// player short of its medals how many it needs; any other locked card asks nothing.
+TEST_F(BuildScreen, ALockedTransformingBodyAsksForTheUltimatePack) {
+  const Ref<SceneObject> notices =
+      Spawn("{canvas: 5, rect: fill, children: [{use: messages/toast}, {use: shop/ultimate_pack_popup}]}");
+  RunFrames();
+  const auto said = [&] {
+    const auto texts = notices->GetAllInChildren<Text>();
+    return std::ranges::any_of(texts, [](const Ref<Text>& text) { return text->text().starts_with("Reach "); });
+  };
+  Tap(Card("pip"));
+  EXPECT_FALSE(said()) << "a locked body that does not transform";
+  const auto pip = Part("chassis/pip");
+  pip->isTransformBot = true;
+  Tap(Card("pip"));
+  pip->isTransformBot = false;
+  EXPECT_TRUE(said());
+}
+
 TEST_F(BuildScreen, ALockedSkinIsOnlyTriedAndClosingPutsBackTheLastOwned) {
   Tap(Card("scrappy"));
   Card("scrappy")->OnInfoClicked();

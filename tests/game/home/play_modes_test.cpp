@@ -2,6 +2,9 @@
 #include "engine/ui/controls/button.h"
 #include "game/analytics/analytics_events.h"
 #include "game/boss/boss_events.h"
+#include "game/boss/ladder/boss_chapter_so.h"
+#include "game/boss/ladder/boss_fight_streak_handle.h"
+#include "game/boss/ladder/boss_map_so.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/foundation/variables/basic_variables.h"
 #include "game/home/home_events.h"
@@ -74,6 +77,7 @@ class PlayModes : public EngineTest {
                 requiredNumOfMedalsToUnlockSingleMode: modes/duel
                 requiredNumOfMedalsToUnlockBattleMode: modes/battle
                 highestArenaVariable: modes/highest
+                bossFightStreakHandle: boss/ladder/streak
         - {name: Flow, components: [{SelectingModeUIFlow: {playModeUI: ../Chooser:PlayModeGroup}}]})");
     RunFrames(1);
     group = screen->FindChild("Chooser")->Get<PlayModeGroup>();
@@ -126,6 +130,20 @@ TEST_F(PlayModes, ThePlayButtonReportsTheScreenItWasPressedOn) {
   EXPECT_EQ(reports[0].TryGet<std::string>(2).value_or(""), "0");
   EXPECT_EQ(reports[0].TryGet<std::string>(3).value_or(""), "locked") << "50 medals of 120";
   EXPECT_EQ(reports[0].TryGet<int>(4).value_or(-1), 120);
+}
+
+// Boss fights in a row count against one boss only while the player stays in boss mode: another mode chosen in the
+// chooser starts them afresh.
+TEST_F(PlayModes, EnteringAnotherModeStartsTheBossFightsInARowAfresh) {
+  const auto streak = Content::Load<BossFightStreakHandle>("boss/ladder/streak");
+  const auto chapter = streak->bossMapSO->chapterList.front();
+  streak->GetStreakBoss(chapter);
+  ASSERT_EQ(streak->GetStreakBoss(chapter), 2);
+  Content::Load<FloatVariable>("modes/medals")->SetValue(120);
+  group->ShowModeUI();
+  Tap("Battle");
+  EXPECT_EQ(mode->GameMode(), Mode::Battle);
+  EXPECT_EQ(streak->GetStreakBoss(chapter), 1);
 }
 
 TEST_F(PlayModes, ChoosingADuelPressesTheWinStreakBannerWithIt) {

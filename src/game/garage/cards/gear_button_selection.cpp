@@ -30,6 +30,7 @@
 #include "game/items/items_events.h"
 #include "game/items/parts/qz_chassis_so.h"
 #include "game/items/parts/qz_part_manager_so.h"
+#include "game/shop/offers/ultimate/qz_ultimate_pack_popup.h"
 #include "game/tutorial/bc_ftue_so.h"
 #include "game/tutorial/handle_ftue_character_ui.h"
 #include "game/tutorial/tutorial_events.h"
@@ -65,7 +66,12 @@ void GearButton::Select() {
   if (!partSO || !configSO) return;
   if (!IsDone(configSO->equipFTUE) && partSO->PartType() == QZPartType::Body) return;
   if (!IsDone(configSO->upgradeFTUE) && partSO->PartType() != HandleFTUECharacterUI::partType_Equip_1()) return;
-  if (!partSO->IsUnlocked()) return;  // A transform bot's offer is not part of this game.
+  if (!partSO->IsUnlocked()) {
+    // A locked transforming robot is sold with the ultimate pack: its offer is asked to show for it.
+    if (partSO->isTransformBot)
+      if (const auto popup = QZUltimatePackPopup::Instance()) popup->TryShowIfCan(partSO->transformBotID);
+    return;
+  }
   if (isSelected) {
     isSelected = false;
     return DeSelect();
