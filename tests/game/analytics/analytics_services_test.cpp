@@ -181,5 +181,14 @@ TEST_F(AnalyticsServicesTest, StudioServicesWriteTheLibraryCallsOfEachLevelEvent
   EXPECT_TRUE(task->isCompleted());
 }
 
+// The empty managers named after other publishers take no part in analytics: they are no service and do nothing.
+TEST_F(AnalyticsServicesTest, TheEmptyPublisherManagersAreNoServices) {
+  const Ref<SceneObject> managers = Spawn("components: [TarnwickAnalyticsManager, SunderlyAnalyticsManager]");
+  RunFrames(3);
+  ASSERT_TRUE(managers->Get<TarnwickAnalyticsManager>());
+  ASSERT_TRUE(managers->Get<SunderlyAnalyticsManager>());
+  EXPECT_FALSE(managers->Get<AnalyticsService>());
+}
+
 }  // namespace
 }  // namespace qz

@@ -1,5 +1,6 @@
 #include "game/progression/league/league_data_so.h"
 #include "game/progression/league/popup_display_controller.h"
+#include "game/progression/league/screens/league_start_ui.h"
 #include "support/engine_test.h"
 
 namespace qz {
@@ -92,6 +93,14 @@ TEST(LeagueWeek, AWeekEndsAtTheStartOfTheNextMonday) {
   EXPECT_EQ(LeagueDivisionID(0), "Rookie");
   EXPECT_EQ(LeagueDivisionID(4), "Elite");
   EXPECT_EQ(LeagueDivisionID(5), "Unknown");
+}
+
+// The league's dialog marker has no behaviour: an object carrying it is left as it was.
+TEST_F(LeaguePopupQueue, TheDialogMarkerDoesNothing) {
+  const Ref<SceneObject> dialog = Spawn("{children: [{name: Panel}], components: [LeagueDialogUI]}");
+  RunFrames(3);
+  ASSERT_TRUE(dialog->Get<LeagueDialogUI>());
+  EXPECT_TRUE(dialog->FindChild("Panel")->IsActive());
 }
 
 }  // namespace

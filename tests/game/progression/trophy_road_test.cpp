@@ -1,4 +1,5 @@
 #include "game/progression/trophy_road/trophy_road.h"
+#include "engine/render/screen.h"
 #include "game/economy/currency_manager.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/framework/framework_events.h"
@@ -6,6 +7,7 @@
 #include "game/progression/progression_events.h"
 #include "game/progression/trophy_road/arena_variables.h"
 #include "game/progression/trophy_road/qz_trophy_road_so.h"
+#include "game/progression/trophy_road/screen/trophy_road_pointer_ui.h"
 #include "support/engine_test.h"
 
 namespace qz {
@@ -227,6 +229,25 @@ TEST_F(TrophyRoadController, OtherwiseMilestonesUnlockQuietlyAndArenasStillOpen)
   Spawn("components: [{TrophyRoad: {trophyRoadSO: road/road, pvpSceneName: PvP}}]");
   RunSeconds(0.2f);
   EXPECT_EQ(opened, 0);
+}
+
+// A piece of the road's screen that must stay in sight is held within the clamped sides of the screen each frame,
+// from where it was made; the sides left free let it go.
+TEST_F(TrophyRoads, AClampedPieceStaysOnTheSidesItIsClampedTo) {
+  const Vec2 screen = Screen::Size();
+  const Ref<SceneObject> piece = Spawn(fmt::format(
+      "{{position: [{}, {}, 3], components: [{{ScreenClampedUI: {{clampRight: true, clampBottom: true}}}}]}}",
+      screen.x + 500, -80));
+  RunFrames();
+  EXPECT_EQ(piece->Position(), Vec3(screen.x, 0, 3));
+  piece->SetLocalPosition({-40, screen.y + 60, 3});  // moved by the screen: it goes back to where it was made
+  RunFrames();
+  EXPECT_EQ(piece->Position(), Vec3(screen.x, 0, 3));
+
+  const Ref<SceneObject> free = Spawn(fmt::format(
+      "{{position: [-40, {}, 0], components: [{{ScreenClampedUI: {{clampRight: true}}}}]}}", screen.y + 60));
+  RunFrames();
+  EXPECT_EQ(free->Position(), Vec3(-40, screen.y + 60, 0));
 }
 
 }  // namespace

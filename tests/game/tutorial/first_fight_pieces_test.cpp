@@ -77,5 +77,14 @@ TEST_F(EquipBackground, StopsTouchesUntilTheFirstEquipThenGoesAtTheNextBuildPres
   EXPECT_FALSE(root->FindChild("Background"));
 }
 
+// The active-skill lesson's marker carries nothing and does nothing: a fight's object holding it runs unchanged.
+TEST_F(FirstMoveHand, TheActiveSkillMarkerChangesNothing) {
+  const Ref<SceneObject> marked = Spawn("{name: Marked, children: [{name: Child}], components: [FTUEActiveSkill]}");
+  RunFrames(3);
+  ASSERT_TRUE(marked->Get<FTUEActiveSkill>());
+  EXPECT_TRUE(marked->IsActive());
+  EXPECT_EQ(marked->ChildCount(), 1);
+}
+
 }  // namespace
 }  // namespace qz

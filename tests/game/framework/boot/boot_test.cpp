@@ -7,6 +7,7 @@
 #include "game/foundation/events/game_event_handler.h"
 #include "game/foundation/foundation_test.h"
 #include "game/foundation/variables/ppref_variables.h"
+#include "game/framework/boot/ab_test_so.h"
 #include "game/framework/boot/game_data_so.h"
 #include "game/framework/boot/game_manager.h"
 #include "game/framework/boot/qz_loading_resource_manager.h"
@@ -38,6 +39,17 @@ class TestLoading : public Component, public ILoadingResource {
   ENGINE_TYPE(TestLoading, Component);
 };
 ENGINE_DESCRIBE(TestLoading) {}
+
+/// A feature-based A/B set as a studio would write one; the game ships none.
+class TestFeatureSet : public FeatureBasedABTestSO {
+ public:
+  void InjectData(bool isEnable) override { injected = isEnable; }
+  std::optional<bool> injected;
+
+ private:
+  ENGINE_TYPE(TestFeatureSet, FeatureBasedABTestSO);
+};
+ENGINE_DESCRIBE(TestFeatureSet) {}
 
 using BootTest = FoundationTest;
 
@@ -255,6 +267,19 @@ TEST_F(SplashTest, InDeveloperModeTheSplashWaitsForTheCheatTools) {
   EXPECT_EQ(TakeTrace(), "MainScene ");
   EXPECT_FALSE(QZSkinAssetResourceManager::onLoadDefaultSkinsCompleted().HasHandlers());
   EXPECT_FALSE(QZRemoteConfigManager::onRemoteConfigReady().HasHandlers());
+}
+
+// A feature set names its feature "1" under "feature_featureName" unless its data says otherwise.
+TEST_F(BootTest, AFeatureSetNamesItsFeatureAndKeyWithTheirDefaults) {
+  const auto plain = Author<TestFeatureSet>("feature_plain", "is: TestFeatureSet");
+  EXPECT_EQ(plain->FeatureNumberId(), "1");
+  EXPECT_EQ(plain->FeatureParameterKey(), "feature_featureName");
+  const auto named = Author<TestFeatureSet>(
+      "feature_named", "{is: TestFeatureSet, featureNumberId: '7', featureParamaterKey: feature_skins}");
+  EXPECT_EQ(named->FeatureNumberId(), "7");
+  EXPECT_EQ(named->FeatureParameterKey(), "feature_skins");
+  named->InjectData(true);
+  EXPECT_EQ(named->injected, true);
 }
 
 }  // namespace
