@@ -7,6 +7,7 @@
 #include <new>
 
 #include "engine/core/phases.h"
+#include "engine/scene/pose_writes.h"
 
 // The sanitizers keep the allocator to themselves.
 #if defined(__has_feature)
@@ -23,13 +24,27 @@ namespace {
 
 thread_local bool counting = false;
 thread_local uint64_t counted = 0;
+thread_local uint64_t countedInSteadySteps = 0;
+thread_local uint64_t countedAtStepStart = 0;
+thread_local uint64_t structureAtLastStepEnd = UINT64_MAX;
 
 [[maybe_unused]] void Count() {
   if (counting) ++counted;
 }
 
-void BeginPhysicsStep() { counting = true; }
-void EndPhysicsStep() { counting = false; }
+void BeginPhysicsStep() {
+  counting = true;
+  countedAtStepStart = counted;
+}
+
+// A step is steady when no object has been given a parent or a component since the step before it ended: nothing
+// has appeared, left or moved house, so what the step needs it has needed before.
+void EndPhysicsStep() {
+  counting = false;
+  const uint64_t structure = engine::StructureWrites();
+  if (structure == structureAtLastStepEnd) countedInSteadySteps += counted - countedAtStepStart;
+  structureAtLastStepEnd = structure;
+}
 
 }  // namespace
 
@@ -39,6 +54,7 @@ ENGINE_PHASE_HOOK(engine::Phase::Simulate, 1'000'000, EndPhysicsStep);
 
 bool CountsAllocations() { return QUAZRIG_COUNT_ALLOCATIONS; }
 uint64_t PhysicsStepAllocations() { return counted; }
+uint64_t SteadyPhysicsStepAllocations() { return countedInSteadySteps; }
 
 }  // namespace qz::drive
 

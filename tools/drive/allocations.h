@@ -8,5 +8,8 @@ namespace qz::drive {
 bool CountsAllocations();
 /// Heap allocations made in the physics steps so far, on the game's thread.
 uint64_t PhysicsStepAllocations();
+/// Of those, the ones made in steady steps: those that begin and end with the world's objects, their parents and
+/// their components as the step before left them.
+uint64_t SteadyPhysicsStepAllocations();
 
 }  // namespace qz::drive

@@ -43,6 +43,10 @@ Collider::Collider() : solid_(std::make_unique<physics::Solid>()) {
 Collider::~Collider() = default;
 
 void Collider::OnEnable() {
+  // Room for the usual listeners now, so that finding them in a step takes no memory.
+  constexpr size_t kUsualListeners = 4;
+  contactListeners_.reserve(kUsualListeners);
+  triggerListeners_.reserve(kUsualListeners);
   ApplySettings();
   SceneLink::Get().Add(*this);
   physics::SolidsByLayer::Get().Add(*solid_);

@@ -48,7 +48,7 @@ void CollectableItem::AddEnterPointRobot(Ref<QZRobot> robot) {
   if (std::ranges::find(enterNavPointRobots, robot) == enterNavPointRobots.end()) enterNavPointRobots.push_back(robot);
 }
 
-void CollectableItem::RemoveEnterPointRobot(Ref<QZRobot> robot) { enterNavPointRobots.remove(robot); }
+void CollectableItem::RemoveEnterPointRobot(Ref<QZRobot> robot) { std::erase(enterNavPointRobots, robot); }
 
 void CollectableItem::NotifyEventBoosterBeingCollected(Ref<QZRobot> robot) {
   if (const Ref<SoundManager> sound = SoundManager::Instance()) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <list>
+#include <vector>
 
 #include "game/foundation/prelude.h"
 #include "game/stage/navigation/navigation_point.h"
@@ -34,7 +34,12 @@ class CollectableItem : public Component, public INavigationPoint {
   virtual void NotifyEventBoosterBeingCollected(Ref<QZRobot> robot);
 
   Ref<Collider> triggerCollider;
-  std::list<Ref<QZRobot>> enterNavPointRobots;
+  /// With room for a battle's robots from the start, as robots come and go in physics steps.
+  std::vector<Ref<QZRobot>> enterNavPointRobots = [] {
+    std::vector<Ref<QZRobot>> robots;
+    robots.reserve(16);
+    return robots;
+  }();
 
  private:
   ENGINE_TYPE(CollectableItem, Component);

@@ -67,6 +67,7 @@ class FrameStats : public Watcher {
       fmt::print("physics_allocations_per_frame {:.3f}\n",
                  static_cast<double>(PhysicsStepAllocations() - allocationsStart_) /
                      static_cast<double>(milliseconds_.size()));
+      fmt::print("physics_steady_allocations {}\n", SteadyPhysicsStepAllocations() - steadyAllocationsStart_);
     }
     *this = {};
     lastBytesWritten_ = keep;
@@ -84,6 +85,7 @@ class FrameStats : public Watcher {
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
   double cpuStart_ = CpuSeconds();
   uint64_t allocationsStart_ = PhysicsStepAllocations();
+  uint64_t steadyAllocationsStart_ = SteadyPhysicsStepAllocations();
   std::vector<double> milliseconds_;
   int mostDrawCalls_ = 0;
   uint64_t lastBytesWritten_ = 0;

@@ -39,7 +39,11 @@ Wait While(std::function<bool()> condition);
 
 namespace detail {
 class RoutineRun;
-}
+/// Memory for routines and their runs, kept when they end for the next ones of about the same size: games start
+/// routines all the time, most of them the same few.
+void* TakeRoutineMemory(size_t size);
+void GiveRoutineMemory(void* memory, size_t size) noexcept;
+}  // namespace detail
 
 /// A coroutine that has not started. Write it as a member function that takes its arguments by value, never as a
 /// capturing lambda. Awaiting one runs it to its end, which costs at least a frame.
@@ -55,6 +59,9 @@ class [[nodiscard]] Routine {
     void return_void() {}
     void unhandled_exception() { failure = std::current_exception(); }
     void WaitFor(const Wait& wait) const;
+
+    static void* operator new(size_t size) { return detail::TakeRoutineMemory(size); }
+    static void operator delete(void* memory, size_t size) noexcept { detail::GiveRoutineMemory(memory, size); }
   };
   using Frame = std::coroutine_handle<promise_type>;
 

@@ -5,12 +5,12 @@
 namespace engine {
 
 bool Box::HoldsObject() const {
-  return IsEmpty() || std::any_cast<Ref<Object>>(&value_) || std::any_cast<std::shared_ptr<Object>>(&value_);
+  return IsEmpty() || value_.Get<Ref<Object>>() || value_.Get<std::shared_ptr<Object>>();
 }
 
 Object* Box::object() const {
-  if (const auto* ref = std::any_cast<Ref<Object>>(&value_)) return ref->get();
-  if (const auto* shared = std::any_cast<std::shared_ptr<Object>>(&value_)) return shared->get();
+  if (const auto* ref = value_.Get<Ref<Object>>()) return ref->get();
+  if (const auto* shared = value_.Get<std::shared_ptr<Object>>()) return shared->get();
   return nullptr;
 }
 

@@ -1,14 +1,121 @@
 #pragma once
 
-#include <any>
+#include <cstddef>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
 
 #include "engine/core/objects/ref.h"
 #include "engine/core/reflection/enum.h"
 
 namespace engine {
+
+namespace detail {
+
+/// One value of any copyable type, or nothing. Values up to `kInline` bytes live inside it, so that boxing the usual
+/// event arguments (objects, numbers, contacts, callbacks) needs no memory of its own.
+class HeldValue {
+ public:
+  static constexpr size_t kInline = 96;
+
+  HeldValue() = default;
+  HeldValue(const HeldValue& other) {
+    if (other.ops_) other.ops_->copy(other, *this);
+  }
+  HeldValue(HeldValue&& other) noexcept {
+    if (other.ops_) other.ops_->move(other, *this);
+  }
+  HeldValue& operator=(const HeldValue& other) {
+    if (this != &other) *this = HeldValue(other);
+    return *this;
+  }
+  HeldValue& operator=(HeldValue&& other) noexcept {
+    if (this == &other) return *this;
+    Reset();
+    if (other.ops_) other.ops_->move(other, *this);
+    return *this;
+  }
+  ~HeldValue() { Reset(); }
+
+  template <class T>
+  HeldValue& operator=(T value)
+    requires(!std::same_as<std::decay_t<T>, HeldValue>)
+  {
+    Reset();
+    if constexpr (kFits<T>) {
+      new (storage_) T(std::move(value));
+    } else {
+      heap_ = new T(std::move(value));
+    }
+    ops_ = &kOps<T>;
+    return *this;
+  }
+
+  bool has_value() const { return ops_ != nullptr; }
+  const std::type_info& type() const { return ops_ ? ops_->type() : typeid(void); }
+  /// The value if it is a `T`; otherwise null.
+  template <class T>
+  const T* Get() const {
+    if (!ops_ || (ops_ != &kOps<T> && ops_->type() != typeid(T))) return nullptr;
+    return static_cast<const T*>(kFits<T> ? static_cast<const void*>(storage_) : heap_);
+  }
+
+ private:
+  struct Ops {
+    const std::type_info& (*type)();
+    void (*copy)(const HeldValue& from, HeldValue& to);
+    void (*move)(HeldValue& from, HeldValue& to) noexcept;  ///< Leaves `from` empty.
+    void (*destroy)(HeldValue& held) noexcept;
+  };
+  template <class T>
+  static constexpr bool kFits =
+      sizeof(T) <= kInline && alignof(T) <= alignof(std::max_align_t) && std::is_nothrow_move_constructible_v<T>;
+  template <class T>
+  static T& As(HeldValue& held) {
+    return *static_cast<T*>(kFits<T> ? static_cast<void*>(held.storage_) : held.heap_);
+  }
+  template <class T>
+  static const Ops kOps;
+
+  void Reset() {
+    if (ops_) ops_->destroy(*this);
+    ops_ = nullptr;
+  }
+
+  union {
+    alignas(std::max_align_t) std::byte storage_[kInline];
+    void* heap_;
+  };
+  const Ops* ops_ = nullptr;
+};
+
+template <class T>
+inline const HeldValue::Ops HeldValue::kOps{
+    []() -> const std::type_info& { return typeid(T); },
+    [](const HeldValue& from, HeldValue& to) { to = *from.Get<T>(); },
+    [](HeldValue& from, HeldValue& to) noexcept {
+      if constexpr (kFits<T>) {
+        new (to.storage_) T(std::move(As<T>(from)));
+        As<T>(from).~T();
+      } else {
+        to.heap_ = std::exchange(from.heap_, nullptr);
+      }
+      to.ops_ = std::exchange(from.ops_, nullptr);
+    },
+    [](HeldValue& held) noexcept {
+      if constexpr (kFits<T>) {
+        As<T>(held).~T();
+      } else {
+        delete &As<T>(held);
+      }
+    },
+};
+
+}  // namespace detail
 
 /// A value of any type, or nothing. Reading it as another type throws; it never reinterprets or converts numbers.
 /// Objects (`Ref`, pointer or `shared_ptr`) can be read as any class or interface they have.
@@ -46,7 +153,7 @@ class Box {
     if constexpr (std::same_as<T, Box>) {
       return *this;
     } else if constexpr (DescribedEnum<T>) {
-      const auto* held = std::any_cast<EnumValue>(&value_);
+      const auto* held = value_.Get<EnumValue>();
       return held && held->Is<T>() ? std::optional(held->As<T>()) : std::nullopt;
     } else if constexpr (kIsRef<T>) {
       if (!HoldsObject()) return std::nullopt;
@@ -55,12 +162,12 @@ class Box {
     } else {
       if constexpr (kIsSharedPtr<T>) {
         if (IsEmpty()) return T();
-        if (const auto* held = std::any_cast<std::shared_ptr<Object>>(&value_)) {
+        if (const auto* held = value_.Get<std::shared_ptr<Object>>()) {
           const T cast = std::dynamic_pointer_cast<typename T::element_type>(*held);
           return cast ? std::optional(cast) : std::nullopt;
         }
       }
-      const T* held = std::any_cast<T>(&value_);
+      const T* held = value_.Get<T>();
       return held ? std::optional<T>(*held) : std::nullopt;
     }
   }
@@ -82,7 +189,7 @@ class Box {
   Object* object() const;
   [[noreturn]] void ThrowNotA(const std::type_info& wanted) const;
 
-  std::any value_;
+  detail::HeldValue value_;
 };
 
 }  // namespace engine

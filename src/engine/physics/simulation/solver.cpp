@@ -52,6 +52,16 @@ Vec3 Perpendicular(Vec3 normal) { return Normalized(Cross(normal, std::abs(norma
 
 }  // namespace
 
+Solver::Solver() {
+  // Room for a busy battle's contacts from the start: a list that grows takes memory in the middle of a step.
+  constexpr size_t kRowsAtFirst = 1024;
+  rows_.reserve(kRowsAtFirst);
+  laterRows_.reserve(kRowsAtFirst);
+  bracingRows_.reserve(kRowsAtFirst);
+  presses_.reserve(kRowsAtFirst / 4);
+  frictions_.reserve(kRowsAtFirst / 4);
+}
+
 int Solver::AddSlot(const Mass& mass, const Twist& twist) {
   const int slot = static_cast<int>(slots_.size());
   slots_.push_back({slot, 0.f, twist});

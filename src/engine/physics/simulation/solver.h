@@ -18,6 +18,7 @@ struct Link;
 ///  3. a nudge out of overlaps and opened joints, which leaves no velocity in anything.
 class Solver {
  public:
+  Solver();
   /// Applies forces, and works out where each body is heading.
   void Begin(std::span<Body* const> bodies, std::span<Link* const> links, Vec3 gravity);
   /// A slot for something that nothing can stop, going along `path`.

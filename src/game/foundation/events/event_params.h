@@ -14,11 +14,16 @@ class EventParams {
  public:
   EventParams() = default;
   explicit EventParams(std::vector<Box> slots) : slots(std::move(slots)) {}
+  EventParams(const EventParams& other);
+  EventParams(EventParams&& other) noexcept = default;
+  EventParams& operator=(const EventParams& other);
+  EventParams& operator=(EventParams&& other) noexcept;
+  ~EventParams();
 
   template <class... Args>
   static EventParams Of(const Args&... arguments) {
     EventParams params;
-    params.slots.reserve(sizeof...(Args));
+    params.slots = SpareSlots(sizeof...(Args));
     (params.slots.emplace_back(arguments), ...);
     return params;
   }
@@ -52,6 +57,11 @@ class EventParams {
   void Set(int index, Box value) const;
 
  private:
+  /// An empty list with room for `count`, from the lists of raises that have ended: the bus is raised many times a
+  /// step, and this way only the first raises of a run take memory for their slots.
+  static std::vector<Box> SpareSlots(size_t count);
+  static void Recycle(std::vector<Box>& slots);
+
   mutable std::vector<Box> slots;
 };
 

@@ -55,7 +55,7 @@ void UtilityProps::AddEnterPointRobot(Ref<QZRobot> robot) {
   if (std::ranges::find(enterNavPointRobots, robot) == enterNavPointRobots.end()) enterNavPointRobots.push_back(robot);
 }
 
-void UtilityProps::RemoveEnterPointRobot(Ref<QZRobot> robot) { enterNavPointRobots.remove(robot); }
+void UtilityProps::RemoveEnterPointRobot(Ref<QZRobot> robot) { std::erase(enterNavPointRobots, robot); }
 
 bool UtilityProps::IsRobotReached(QZRobot& robot) {
   return std::ranges::any_of(enterNavPointRobots, [&](const Ref<QZRobot>& entered) { return entered.get() == &robot; });

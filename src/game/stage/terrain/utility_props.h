@@ -1,7 +1,7 @@
 #pragma once
 
-#include <list>
 #include <unordered_map>
+#include <vector>
 
 #include "game/foundation/prelude.h"
 #include "game/robot/body/damage_interfaces.h"
@@ -34,7 +34,12 @@ class UtilityProps : public Component, public INavigationPoint {
   /// The unit launch direction in the world, or zero for a vector too short to have one.
   Vec3 ForceDirectionOf(Vec3 forceVector) const;
 
-  std::list<Ref<QZRobot>> enterNavPointRobots;
+  /// With room for a battle's robots from the start, as robots come and go in physics steps.
+  std::vector<Ref<QZRobot>> enterNavPointRobots = [] {
+    std::vector<Ref<QZRobot>> robots;
+    robots.reserve(16);
+    return robots;
+  }();
 
  private:
   ENGINE_TYPE(UtilityProps, Component);

@@ -55,6 +55,10 @@ void TeslaTuretBehavior::OnCreate() {
 
 // Its own cycle takes the place of the random start delay.
 void TeslaTuretBehavior::OnStart() {
+  // Room for a battle's robots, which enter and leave the sphere in physics steps.
+  constexpr size_t kRobotsAtOnce = 16;
+  _qzparts.reserve(kRobotsAtOnce);
+  _qzPartInZoneSaveDictionary.reserve(kRobotsAtOnce);
   if (_triggerInZoneCallback) {
     _triggerInZoneCallback->isFilterByTag = false;
     _triggerInZoneCallback->onTriggerEnter.Add(this, &TeslaTuretBehavior::OnTriggerEnterCallback);
