@@ -148,7 +148,11 @@ void NavAgent::Plan(const nav::Spot& footing) {
   const nav::World& world = nav::World::Get();
   auto goal = world.Locate(*destination_, nav::kFooting, areas);
   if (!goal) goal = world.Locate(*destination_, nav::kAnywhere, areas);
-  path_ = goal ? nav::PlanRoute(world, footing, *goal, areas) : NavPath();
+  if (goal) {
+    nav::PlanRoute(world, footing, *goal, areas, path_);
+  } else {
+    path_ = NavPath();
+  }
   nextCorner_ = path_.corners.size() > 1 ? 1 : 0;
   planAge_ = 0.f;
   planRevision_ = world.revision();

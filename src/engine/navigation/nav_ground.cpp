@@ -102,7 +102,7 @@ std::optional<Spot> Ground::Nearest(Vec3 point, Vec3 reach, NavAreaMask areas, u
   return Spot{this, polygon, ToWorld(nearest)};
 }
 
-Leg Ground::Walk(const Spot& from, const Spot& to, NavAreaMask areas) const {
+void Ground::Walk(const Spot& from, const Spot& to, NavAreaMask areas, Leg& leg) const {
   const dtQueryFilter filter = FilterFor(areas);
   const Vec3 start = ToLocal(from.position);
   Vec3 end = ToLocal(to.position);
@@ -119,14 +119,17 @@ Leg Ground::Walk(const Spot& from, const Spot& to, NavAreaMask areas) const {
     end = Onto(nearest, end);
     search(nearest);
   }
-  if (polygonCount == 0) return {{from.position}};
+  leg.corners.assign(1, from.position);
+  leg.cost = 0.f;
+  leg.arrives = false;
+  if (polygonCount == 0) return;
 
   std::array<Vec3, kMostCorners> corners;
   std::array<dtPolyRef, kMostCorners> entered;
   int count = 0;
   const dtStatus status = mesh_.query().findStraightPath(&start.x, &end.x, polygons.data(), polygonCount, &corners[0].x,
                                                          nullptr, entered.data(), &count, kMostCorners);
-  Leg leg{{from.position}, 0.f, arrives && !dtStatusDetail(status, DT_BUFFER_TOO_SMALL)};
+  leg.arrives = arrives && !dtStatusDetail(status, DT_BUFFER_TOO_SMALL);
 
   // The search goes from edge to edge, which can bend a path round nothing. Skip the corners that are not needed.
   for (int at = 0; at + 1 < count;) {
@@ -142,7 +145,6 @@ Leg Ground::Walk(const Spot& from, const Spot& to, NavAreaMask areas) const {
     leg.corners.push_back(ToWorld(corners[next]));
     at = next;
   }
-  return leg;
 }
 
 std::optional<NavHit> Ground::Cast(const Spot& from, Vec3 to, NavAreaMask areas) const {

@@ -49,8 +49,8 @@ class Ground {
   /// The nearest point within a box of half size `reach`. A `guess` that the point still stands on, within a step's
   /// height, is the answer the search would give, and spares it.
   std::optional<Spot> Nearest(Vec3 point, Vec3 reach, NavAreaMask areas, unsigned guess = 0) const;
-  /// Ends as near to `to` as it can get.
-  Leg Walk(const Spot& from, const Spot& to, NavAreaMask areas) const;
+  /// Ends as near to `to` as it can get. Fills `leg` in the room it has.
+  void Walk(const Spot& from, const Spot& to, NavAreaMask areas, Leg& leg) const;
   /// Where a straight drive towards `to` meets an edge.
   std::optional<NavHit> Cast(const Spot& from, Vec3 to, NavAreaMask areas) const;
   /// Whether a straight drive gets to `to`, on its level, and crosses no costly ground.

@@ -16,7 +16,11 @@ namespace navigation {
 bool FindPath(Vec3 from, Vec3 to, NavPath& path, NavAreaMask areas) {
   const nav::World& world = nav::World::Fresh();
   const auto start = world.Locate(from, nav::kFooting, areas), goal = world.Locate(to, nav::kFooting, areas);
-  path = start && goal ? nav::PlanRoute(world, *start, *goal, areas) : NavPath();
+  if (start && goal) {
+    nav::PlanRoute(world, *start, *goal, areas, path);
+  } else {
+    path = NavPath();
+  }
   return path.status != NavPath::Status::None;
 }
 

@@ -9,47 +9,62 @@ namespace {
 
 /// Links are no part of any mesh, so that they can join two that move, and change every frame for nothing. A route is
 /// a best-first search from link to link, which asks a mesh for a leg only once that leg could be part of the best.
+///
+/// Bots plan in the middle of physics steps, so one planner serves every search on its thread, and its stops and legs
+/// keep the room their lists took the time before.
 class Planner {
  public:
-  Planner(const World& world, const Spot& goal, NavAreaMask areas) : goal_(goal), areas_(areas) {
+  void Plan(const World& world, const Spot& start, const Spot& goal, NavAreaMask areas, NavPath& path) {
+    goal_ = goal;
+    areas_ = areas;
+    crossings_.clear();
+    options_.clear();
+    stopCount_ = legCount_ = 0;
     crossings_.push_back({goal, goal});
     for (const Ref<NavLink>& link : world.links) {
       if (link->area == NavArea::NotWalkable() || !areas.Contains(link->area)) continue;
-      const auto start = world.Locate(link->WorldStart(), kFooting, areas);
-      const auto end = world.Locate(link->WorldEnd(), kFooting, areas);
-      if (!start || !end) continue;
-      const float cost = Distance(start->position, end->position) * NavAreaTable::Current().CostOf(link->area);
-      crossings_.push_back({*start, *end, cost});
-      if (link->twoWay) crossings_.push_back({*end, *start, cost});
+      const auto entry = world.Locate(link->WorldStart(), kFooting, areas);
+      const auto exit = world.Locate(link->WorldEnd(), kFooting, areas);
+      if (!entry || !exit) continue;
+      const float cost = Distance(entry->position, exit->position) * NavAreaTable::Current().CostOf(link->area);
+      crossings_.push_back({*entry, *exit, cost});
+      if (link->twoWay) crossings_.push_back({*exit, *entry, cost});
     }
-  }
 
-  NavPath Plan(const Spot& start) {
-    Reach({start, 0.f, {NavPath::Status::Partial, {start.position}}});
+    Stop& first = NewStop(start, 0.f);
+    first.path.status = NavPath::Status::Partial;
+    first.path.corners.assign(1, start.position);
+    Reach(stopCount_ - 1);
     while (!options_.empty()) {
       const auto best = std::ranges::min_element(options_, {}, &Option::estimate);
-      Option option = std::move(*best);
+      Option option = *best;
       options_.erase(best);
       Crossing& crossing = crossings_[option.crossing];
       if (crossing.isTaken) continue;
-      const Stop& from = stops_[option.stop];
-      if (!option.leg) {
-        option.leg = from.spot.ground->Walk(from.spot, crossing.entry, areas_);
-        option.estimate = Estimate(from, option.leg->cost, crossing);
-        if (option.leg->arrives) options_.push_back(std::move(option));
+      if (option.leg < 0) {
+        const Stop& from = stops_[option.stop];
+        option.leg = static_cast<int>(NewLeg());
+        Leg& leg = legs_[option.leg];
+        from.spot.ground->Walk(from.spot, crossing.entry, areas_, leg);
+        option.estimate = Estimate(from, leg.cost, crossing);
+        if (leg.arrives) options_.push_back(option);
         continue;
       }
-      NavPath path = Extended(from.path, *option.leg);
+      const Leg& leg = legs_[option.leg];
       if (option.crossing == kToGoal) {
+        Extend(stops_[option.stop].path, leg, path);
         path.status = NavPath::Status::Complete;
-        return path;
+        return;
       }
       crossing.isTaken = true;
-      path.linkEnds.push_back(static_cast<int>(path.corners.size()));
-      path.corners.push_back(crossing.exit.position);
-      Reach({crossing.exit, from.cost + option.leg->cost + crossing.cost, std::move(path)});
+      const float cost = stops_[option.stop].cost + leg.cost + crossing.cost;
+      Stop& reached = NewStop(crossing.exit, cost);  // May move the stops: the one left is found again.
+      Extend(stops_[option.stop].path, leg, reached.path);
+      reached.path.linkEnds.push_back(static_cast<int>(reached.path.corners.size()));
+      reached.path.corners.push_back(crossing.exit.position);
+      Reach(stopCount_ - 1);
     }
-    return NearestMiss();
+    NearestMiss(path);
   }
 
  private:
@@ -66,7 +81,7 @@ class Planner {
   /// The start or a link's exit, with the best way there.
   struct Stop {
     Spot spot;
-    float cost;
+    float cost = 0.f;
     NavPath path;
   };
 
@@ -74,53 +89,84 @@ class Planner {
   struct Option {
     size_t stop, crossing;
     float estimate;
-    std::optional<Leg> leg;
+    int leg = -1;
   };
 
-  static NavPath Extended(NavPath path, const Leg& leg) {
+  /// `path` and then `leg`, into `into`, which is another path.
+  static void Extend(const NavPath& path, const Leg& leg, NavPath& into) {
+    into.status = path.status;
+    into.corners.assign(path.corners.begin(), path.corners.end());
+    into.linkEnds.assign(path.linkEnds.begin(), path.linkEnds.end());
     for (const Vec3& corner : leg.corners) {
-      if (Distance(corner, path.corners.back()) > 0.001f) path.corners.push_back(corner);
+      if (Distance(corner, into.corners.back()) > 0.001f) into.corners.push_back(corner);
     }
-    return path;
   }
 
   float Estimate(const Stop& from, float legCost, const Crossing& crossing) const {
     return from.cost + legCost + crossing.cost + Distance(crossing.exit.position, goal_.position);
   }
 
-  void Reach(Stop stop) {
+  Stop& NewStop(const Spot& spot, float cost) {
+    if (stopCount_ == stops_.size()) stops_.emplace_back();
+    Stop& stop = stops_[stopCount_++];
+    stop.spot = spot;
+    stop.cost = cost;
+    stop.path.status = NavPath::Status::None;
+    stop.path.corners.clear();
+    stop.path.linkEnds.clear();
+    return stop;
+  }
+
+  size_t NewLeg() {
+    if (legCount_ == legs_.size()) legs_.emplace_back();
+    return legCount_++;
+  }
+
+  void Reach(size_t stopIndex) {
+    const Stop& stop = stops_[stopIndex];
     for (size_t index = 0; index < crossings_.size(); ++index) {
       const Crossing& crossing = crossings_[index];
       if (crossing.isTaken || crossing.entry.ground != stop.spot.ground) continue;
       const float straight = Distance(stop.spot.position, crossing.entry.position);
-      options_.push_back({stops_.size(), index, Estimate(stop, straight, crossing)});
+      options_.push_back({stopIndex, index, Estimate(stop, straight, crossing)});
     }
-    stops_.push_back(std::move(stop));
   }
 
-  NavPath NearestMiss() const {
+  void NearestMiss(NavPath& best) {
     constexpr float kWorthwhileGain = 0.1f;  // Stops are in order of promise: a later one must do clearly better.
-    NavPath best = stops_.front().path;
-    for (const Stop& stop : stops_) {
+    const NavPath& start = stops_.front().path;
+    best.status = start.status;
+    best.corners.assign(start.corners.begin(), start.corners.end());
+    best.linkEnds.assign(start.linkEnds.begin(), start.linkEnds.end());
+    Leg& leg = legs_[NewLeg()];
+    for (size_t index = 0; index < stopCount_; ++index) {
+      const Stop& stop = stops_[index];
       const auto aim = stop.spot.ground->Nearest(goal_.position, kAnywhere, areas_);
-      NavPath path = Extended(stop.path, stop.spot.ground->Walk(stop.spot, aim.value_or(stop.spot), areas_));
-      const float gain = Distance(best.corners.back(), goal_.position) - Distance(path.corners.back(), goal_.position);
-      if (gain > kWorthwhileGain) best = std::move(path);
+      stop.spot.ground->Walk(stop.spot, aim.value_or(stop.spot), areas_, leg);
+      Extend(stop.path, leg, missed_);
+      const float gain =
+          Distance(best.corners.back(), goal_.position) - Distance(missed_.corners.back(), goal_.position);
+      if (gain > kWorthwhileGain) std::swap(best, missed_);
     }
-    return best;
   }
 
   Spot goal_;
   NavAreaMask areas_;
   std::vector<Crossing> crossings_;
-  std::vector<Stop> stops_;
   std::vector<Option> options_;
+  // Only the first of each count are in use; the rest keep their room for the next search.
+  std::vector<Stop> stops_;
+  size_t stopCount_ = 0;
+  std::vector<Leg> legs_;
+  size_t legCount_ = 0;
+  NavPath missed_;
 };
 
 }  // namespace
 
-NavPath PlanRoute(const World& world, const Spot& start, const Spot& goal, NavAreaMask areas) {
-  return Planner(world, goal, areas).Plan(start);
+void PlanRoute(const World& world, const Spot& start, const Spot& goal, NavAreaMask areas, NavPath& path) {
+  thread_local Planner planner;
+  planner.Plan(world, start, goal, areas, path);
 }
 
 }  // namespace engine::nav
