@@ -83,7 +83,8 @@ TEST_F(BossUnlock, GemsShortOfThePriceClaimNothingAndEnoughClaimOnce) {
   EXPECT_EQ(UnlockBossScene::GetClaimType(boss), "Gem");
 }
 
-// The last boss of the ladder stays current, so it can be beaten again: its robot and its cards are paid once.
+// The last boss of the ladder stays current, so it can be beaten again: its robot and its cards are paid once, in
+// the commit that claims the robot, before the chains break and the cards are shown.
 TEST_F(BossUnlock, TheFinalBossBeatenTwicePaysOnce) {
   Spawn("components: [QZGachaCardGenerator]");
   const Ref<BossSO> kraken = Content::Load<BossSO>("boss/ladder/kraken");
@@ -93,9 +94,12 @@ TEST_F(BossUnlock, TheFinalBossBeatenTwicePaysOnce) {
   GameEventHandler::Invoke(BossFightEventCode::OnUnlockBoss);
   ASSERT_TRUE(scene->IsOpen());
   scene->ActionClaimBoss();
-  ASSERT_TRUE(RunUntil([&] { return Wallet::IsClaimed(UnlockBossScene::RewardClaimKey(kraken)); }, 10.f));
+  EXPECT_TRUE(Wallet::IsClaimed(UnlockBossScene::ClaimKey(kraken)));
+  EXPECT_TRUE(Wallet::IsClaimed(UnlockBossScene::RewardClaimKey(kraken)));
   const float paid = coins->value() - before;
-  EXPECT_GT(paid, 0.f);
+  EXPECT_EQ(paid, 1800.f);
+  RunSeconds(5.f);  // the cards shown pay nothing more
+  EXPECT_EQ(coins->value() - before, paid);
   scene->OnNextButton();
   EXPECT_FALSE(scene->IsOpen());
 

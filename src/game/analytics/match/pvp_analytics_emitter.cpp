@@ -36,6 +36,7 @@ namespace qz {
 
 ENGINE_DESCRIBE(PVPAnalyticsEmitter) {
   REQUIRED(playerRobotStatsSO);
+  FIELD(bossRobotStatsSO);
   FIELD(rpsCalculatorSO);
   REQUIRED(pprefWinStreak);
   REQUIRED(pprefLoseStreak);

@@ -240,6 +240,7 @@ class PVPAnalyticsEmitter : public Component {
   void Step(int state, const char* type);
 
   Ref<QZRobotStatsSO> playerRobotStatsSO;
+  Ref<QZRobotStatsSO> bossRobotStatsSO;  ///< The boss prepared for the next fight.
   Ref<RPSCalculatorSO> rpsCalculatorSO;
   Ref<PPrefIntVariable> pprefWinStreak;
   Ref<PPrefIntVariable> pprefLoseStreak;

@@ -14,6 +14,7 @@
 #include "game/boss/ladder/boss_so.h"
 #include "game/foundation/variables/ppref_variables.h"
 #include "game/items/parts/qz_chassis_so.h"
+#include "game/items/parts/stats/qz_robot_stats_so.h"
 #include "game/match/matchmaking/rps_calculator_so.h"
 #include "game/shop/iap/iap_product_so.h"
 #include "game/shop/shop_events.h"
@@ -22,8 +23,15 @@ namespace qz {
 
 namespace {
 
-int StrengthStateOf(const Ref<RPSCalculatorSO>& calculator) {
-  const auto data = std::dynamic_pointer_cast<QZRPSCalculatorSO::QZRPSData>(calculator->CalcCurrentRPSValue());
+// A boss fight's comparison: the player's robot against the boss that the ladder has prepared.
+std::shared_ptr<RPSCalculatorSO::RPSData> BossComparison(const Ref<RPSCalculatorSO>& calculator,
+                                                         const Ref<QZRobotStatsSO>& player,
+                                                         const Ref<QZRobotStatsSO>& boss) {
+  return calculator->CalcRPSValue(player ? player->value() : 0.f, boss ? boss->value() : 0.f);
+}
+
+int StrengthStateOf(const std::shared_ptr<RPSCalculatorSO::RPSData>& comparison) {
+  const auto data = std::dynamic_pointer_cast<QZRPSCalculatorSO::QZRPSData>(comparison);
   return data ? data->stateLabelInternal() : 0;
 }
 
@@ -38,7 +46,7 @@ int PVPAnalyticsEmitter::PriceInCents(float price) { return static_cast<int>(std
 
 std::string PVPAnalyticsEmitter::GetBossDifficulty() const {
   if (!rpsCalculatorSO) return "even";
-  const int state = StrengthStateOf(rpsCalculatorSO);
+  const int state = StrengthStateOf(BossComparison(rpsCalculatorSO, playerRobotStatsSO, bossRobotStatsSO));
   return state > 0 ? "easy" : state < 0 ? "hard" : "even";
 }
 
@@ -55,13 +63,14 @@ void PVPAnalyticsEmitter::BossReport(const EventParams& p, const std::string& st
     const auto found = std::ranges::find(chapter->bossList, boss);
     if (found != chapter->bossList.end()) number = static_cast<int>(found - chapter->bossList.begin()) + 1;
   }
-  const int state = StrengthStateOf(rpsCalculatorSO);
+  const auto comparison = BossComparison(rpsCalculatorSO, playerRobotStatsSO, bossRobotStatsSO);
+  const int state = StrengthStateOf(comparison);
   const std::string overall = state < 0 ? "Opponent Advantage" : state > 0 ? "Player Advantage" : "Even";
   QZAnalyticsEvents::BossEvent::LogBossFight(AnalyticsManager(), status, ArenaNumber(), number, overall,
                                              static_cast<float>(_timeAfterEndRound));
   const std::string bossName = boss && boss->chassisSO ? boss->chassisSO->GetDisplayName() : std::string();
   RaiseAnalytics(LogFirebaseEventCode::BossFight, word, bossName, GetBossDifficulty(), Driver(),
-                 static_cast<int>(rpsCalculatorSO->CalcCurrentRPSValue()->scoreOfPlayer()));
+                 static_cast<int>(comparison->scoreOfPlayer()));
 }
 
 void PVPAnalyticsEmitter::StartBossFight(const EventParams& p) { BossReport(p, "Start", "Started"); }

@@ -312,6 +312,7 @@ void UnlockBossScene::OnClaimByPremiumButton() {
     if (chassis) chassis->SetIsClaimedRV(true);
   });
   claim.Claim(ClaimKey(boss));
+  PayCardsWith(claim);
   if (claim.Commit()) ActionClaimBoss();
 }
 
@@ -323,6 +324,7 @@ void UnlockBossScene::ActionClaimBoss() {
   if (chassis && !chassis->IsClaimedRV()) {
     Wallet::Transaction claim(ResourceLocation::BossFight, fmt::format("ClaimBoss_{}", GetBossId(shownBoss)));
     claim.Then([chassis] { chassis->SetIsClaimedRV(true); }).Claim(ClaimKey(shownBoss));
+    PayCardsWith(claim);
     claim.Commit();
   }
   if (lockedChainController) lockedChainController->Play();
@@ -374,21 +376,25 @@ Routine UnlockBossScene::Reveal() {
   Fade(nextButtonCanvasGroup, true);
 }
 
-void UnlockBossScene::TryGetPart() {
+// The boss's cards are paid in the commit that claims its robot, once, whichever way it was claimed: a kill before
+// they are shown leaves both paid or neither. A save whose cards were paid already claims the robot alone.
+void UnlockBossScene::PayCardsWith(Wallet::Transaction& claim) {
   const auto generator = GachaCardGenerator::Instance();
   if (!shownBoss || !generator) return;
-  const GachaCardList cards = generator->Generate(shownBoss->gameOverRewardGroupInfo);
-  // The boss's cards are paid once, whichever way its robot was claimed.
-  Wallet::Transaction reward(resourceLocationProvider.GetLocation(), resourceLocationProvider.GetItemId());
-  reward.Then([&cards, this] {
+  claimedCards = generator->Generate(shownBoss->gameOverRewardGroupInfo);
+  if (Wallet::IsClaimed(RewardClaimKey(shownBoss))) return;
+  claim.Then([cards = claimedCards, location = resourceLocationProvider] {
     for (const Ref<GachaCard>& card : cards) {
-      if (const auto currency = card.As<GachaCard_Currency>())
-        currency->SetResourceLocationProvider(resourceLocationProvider);
+      if (const auto currency = card.As<GachaCard_Currency>()) currency->SetResourceLocationProvider(location);
       card->GrantReward();
     }
   });
-  reward.Claim(RewardClaimKey(shownBoss));
-  reward.Commit();
+  claim.Claim(RewardClaimKey(shownBoss));
+}
+
+void UnlockBossScene::TryGetPart() {
+  const GachaCardList cards = std::exchange(claimedCards, {});
+  if (!shownBoss || cards.empty()) return;
   const DuplicateGachaCardsGroups groups = GachaSystemExtension::GroupDuplicate(cards);
   for (const Ref<AbstractCardController>& controller : cardControllers) {
     if (controller) controller->object()->SetActive(false);

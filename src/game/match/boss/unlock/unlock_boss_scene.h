@@ -3,6 +3,7 @@
 #include "engine/core/math/curve.h"
 #include "engine/tween/tween_handle.h"
 #include "game/economy/resource_location_provider.h"
+#include "game/economy/wallet.h"
 #include "game/foundation/events/event_params.h"
 #include "game/shop/ads/rv_button_behavior.h"
 
@@ -19,6 +20,7 @@ class AbstractCardController;
 class BossClaimByRVSO;
 class BossSO;
 class CanvasGroupVisibility;
+class GachaCard;
 class LockedChainController;
 class PlayerInfoVariable;
 class QZChassisSO;
@@ -69,6 +71,8 @@ class UnlockBossScene : public Component {
   void RefreshTexts();
   void SpawnBossModelRenderer(Ref<PlayerInfoVariable> info, Ref<QZModelRenderer> templ);
   void DropBox(std::function<void()> onComplete);
+  void PayCardsWith(Wallet::Transaction& claim);
+  /// Shows the cards that the claim paid.
   void TryGetPart();
   void GetAndShowCards();
   Routine Reveal();
@@ -121,6 +125,7 @@ class UnlockBossScene : public Component {
   Vec2 originalSpacing{0.f};
   bool isSelectCharacterUI = false;
   Ref<BossSO> shownBoss;
+  std::vector<Ref<GachaCard>> claimedCards;  ///< Paid with the robot's claim, shown once the chains break.
 };
 
 }  // namespace qz
