@@ -16,6 +16,7 @@
 #include "game/stage/obstacles/break_obstacle.h"
 #include "game/stage/obstacles/doors/obstacle_trap_door.h"
 #include "game/stage/obstacles/props/pulley_anchor.h"
+#include "game/stage/obstacles/stage_interaction.h"
 #include "game/weapons/boost_fire_rate.h"
 
 namespace qz {
@@ -171,6 +172,7 @@ void Booster::ApplyBoost(Ref<QZRobot> robot, const BoosterConfigSO::Booster& ent
     case PvPBoosterType::AttackSpeed:
       BoostFireRate(*robot, p, true);
       OnCollected.Raise();
+      ReportStageInteraction(robot, "Powerup");
       break;
     case PvPBoosterType::Giant: {
       OnCollected.Raise();

@@ -1,9 +1,11 @@
 #include <set>
 
 #include "engine/render/mesh.h"
+#include "game/analytics/analytics_events.h"
 #include "game/boosters/booster.h"
 #include "game/boosters/booster_manager.h"
 #include "game/boosters/booster_vfx.h"
+#include "game/foundation/events/game_event_handler.h"
 #include "game/robot/robot_fixture.h"
 
 namespace qz {
@@ -65,6 +67,22 @@ TEST_F(BoosterTest, ASpeedBoosterSpeedsTheCarAndEndsEvenWhenTheBodyWasRebuilt) {
   robot->BuildRobot(false);  // A respawn: the new chassis has no trail.
   RunSeconds(Entry(PvPBoosterType::Speed).duration);
   EXPECT_NEAR(robot->MovementSpeedMultiplier(), 1.f, 1e-5f);
+}
+
+// The fire-rate booster taken by the player's robot on a fighting stage is reported with the stage's name; a bot's
+// taking it is not.
+TEST_F(BoosterTest, AFireRateBoosterTakenByThePlayerIsReportedWithItsStage) {
+  Spawn("{name: 'Yard Variant(Clone)', components: [NavSurface: {}, QZFightingStage: {}]}");
+  std::vector<std::string> reports;
+  GameEventHandler::AddActionEvent(DesignEvent::StageInteraction, robot.get(),
+                                   [&](std::string stage, std::string kind) { reports.push_back(stage + " " + kind); });
+  Robot("bot", false, {0, 0, 30});
+  Place("attack_speed", {0, 0, 30});
+  RunSeconds(0.2f);
+  EXPECT_TRUE(reports.empty());
+  Place("attack_speed", kZero);
+  RunSeconds(0.2f);
+  EXPECT_EQ(reports, std::vector<std::string>{"Yard Powerup"});
 }
 
 TEST_F(BoosterTest, ACollectedBoosterComesBackAfterItsTime) {

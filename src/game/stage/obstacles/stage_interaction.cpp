@@ -11,19 +11,23 @@
 
 namespace qz {
 
-void ReportStageInteraction(const Ref<QZPart>& part, std::string_view objectType) {
+bool ReportStageInteraction(const Ref<QZRobot>& robot, std::string_view objectType) {
   try {
     const Ref<QZFightingStage> stage = QZFightingStage::Instance();
-    if (!part || !stage) return;
-    const Ref<QZChassis> chassis = part->RobotChassis();
-    const Ref<QZRobot> robot = chassis ? chassis->Robot() : nullptr;
-    if (!robot || !robot->PersonalInfo() || !robot->PersonalInfo()->isLocal()) return;
+    if (!robot || !stage || !robot->PersonalInfo() || !robot->PersonalInfo()->isLocal()) return false;
     std::string stageName = stage->object()->name();
     if (const size_t at = stageName.find(" Variant(Clone)"); at != std::string::npos) stageName.erase(at, 15);
     GameEventHandler::Invoke(DesignEvent::StageInteraction, stageName, std::string(objectType));
     LogInfo("Key - statgeID: {} | objectType: {}", stageName, objectType);
+    return true;
   } catch (const std::exception&) {
+    return false;
   }
+}
+
+bool ReportStageInteraction(const Ref<QZPart>& part, std::string_view objectType) {
+  const Ref<QZChassis> chassis = part ? part->RobotChassis() : nullptr;
+  return ReportStageInteraction(chassis ? chassis->Robot() : nullptr, objectType);
 }
 
 }  // namespace qz

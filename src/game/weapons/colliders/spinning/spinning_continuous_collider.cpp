@@ -5,16 +5,12 @@
 #include "engine/physics/rigid_body.h"
 #include "engine/render/materials/material.h"
 #include "engine/render/mesh.h"
-#include "game/analytics/analytics_events.h"
 #include "game/foundation/callbacks/lifecycle_callbacks.h"
-#include "game/foundation/events/game_event_handler.h"
 #include "game/framework/sound/sound_manager.h"
 #include "game/framework/sound_ids.h"
 #include "game/match/qz_sound_utility.h"
-#include "game/progression/identity/personal_info.h"
-#include "game/robot/body/qz_chassis.h"
-#include "game/robot/qz_robot.h"
-#include "game/stage/qz_fighting_stage.h"
+#include "game/robot/body/qz_part.h"
+#include "game/stage/obstacles/stage_interaction.h"
 #include "game/weapons/melee/smasher_behaviour.h"
 
 namespace qz {
@@ -149,21 +145,10 @@ void LongCrusherContinousCollider::OnPhysicsStep() {
 }
 
 void LongCrusherContinousCollider::OnCrusherContactEnter(const Contact& contact) {
-  // Analytics must never stop the crusher.
-  try {
-    const Ref<QZPart> part = contact.OtherObject() ? contact.OtherObject()->Get<QZPart>() : nullptr;
-    const Ref<QZFightingStage> stage = QZFightingStage::Instance();
-    if (!part || !stage || m_IsInteractionPlayer) return;
-    const Ref<QZChassis> chassis = part->RobotChassis();
-    const Ref<QZRobot> robot = chassis ? chassis->Robot() : nullptr;
-    if (!robot || !robot->PersonalInfo() || !robot->PersonalInfo()->isLocal()) return;
-    std::string stageName = stage->object()->name();
-    if (const size_t at = stageName.find(" Variant(Clone)"); at != std::string::npos) stageName.erase(at, 15);
-    GameEventHandler::Invoke(DesignEvent::StageInteraction, stageName, std::string("LongCrusher"));
-    m_IsInteractionPlayer = true;
-    LogInfo("Key - statgeID: {} | objectType: LongCrusher", stageName);
-  } catch (const std::exception&) {
-  }
+  if (m_IsInteractionPlayer) return;
+  const Ref<QZPart> part = contact.OtherObject() ? contact.OtherObject()->Get<QZPart>() : nullptr;
+  // Reported once a fight, the first time the player's robot meets the crusher.
+  if (part && ReportStageInteraction(part, "LongCrusher")) m_IsInteractionPlayer = true;
 }
 
 }  // namespace qz
