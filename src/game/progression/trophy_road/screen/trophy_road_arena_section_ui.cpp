@@ -279,6 +279,8 @@ void QZTrophyRoadArenaSectionUI::Setup(Ref<TrophyRoadSO> road, int index) {
     paint(playable->InsideColor(), playable->OutsideColor(), playable->PatternSprite(), playable->PatternTintColor());
   } else if (const auto placeholder = arena.As<QZEmptyPvPArenaSO>()) {
     paint(placeholder->InsideColor(), placeholder->OutsideColor(), placeholder->PatternSprite(), std::nullopt);
+    // Nothing is found in an arena still to come: no empty tab of parts beside it.
+    if (const auto tab = CardsTabUI()) tab->object()->SetActive(false);
   }
 }
 
