@@ -41,6 +41,9 @@ class AssetLibrary {
   static std::string Beside(std::string_view assetPath, std::string_view path);
   static std::string LastPart(std::string_view path);
 
+  /// While set, references on demand are loaded with what names them, so that checking the content follows them too.
+  bool loadsOnDemandAtOnce = false;
+
  private:
   /// The asset's own text with what its table shares and what it extends.
   DataNode Definition(const std::string& fullPath, int depth = 0) const;

@@ -96,13 +96,16 @@ std::vector<std::string> Content::CheckAll() {
       errors.insert(failure.what());
     }
   };
+  AssetLibrary& library = AssetLibrary::Get();
+  const bool wasLoadingAtOnce = std::exchange(library.loadsOnDemandAtOnce, true);
   for (const std::string_view folder : folders) {
     for (const std::string& file : ListFiles(folder)) {
       attempt([&] {
-        for (const std::string& path : AssetLibrary::PathsIn(file)) attempt([&] { AssetLibrary::Get().LoadAt(path); });
+        for (const std::string& path : AssetLibrary::PathsIn(file)) attempt([&] { library.LoadAt(path); });
       });
     }
   }
+  library.loadsOnDemandAtOnce = wasLoadingAtOnce;
   return {errors.begin(), errors.end()};
 }
 

@@ -23,6 +23,10 @@ Object* ReadContext::Resolve(const DataNode& node, const RefTarget& target) {
   return &AssetLibrary::Get().Load(node.AsText(), target, &node);
 }
 
+std::function<Object*()> ReadContext::Later(const DataNode& node, const RefTarget& target) {
+  return [node, target] { return &AssetLibrary::Get().Load(node.AsText(), target, &node); };
+}
+
 DataNode detail::WriteReference(const Object* target) {
   if (!target) return {};
   const auto* asset = dynamic_cast<const Asset*>(target);
@@ -46,6 +50,16 @@ Object* ContentContext::Resolve(const DataNode& node, const RefTarget& target) {
   Object* picked = nullptr;
   node.Blame([&] { picked = &Pick(FindObject(text, node), target); });
   return picked;
+}
+
+std::function<Object*()> ContentContext::Later(const DataNode& node, const RefTarget& target) {
+  if (node.IsMap() || node.AsText().find(':') != std::string::npos || (anchor_ && IsObjectPath(node.AsText())) ||
+      AssetLibrary::Get().loadsOnDemandAtOnce) {
+    return [made = Ref<Object>(Resolve(node, target))] { return made.get(); };
+  }
+  return [node, target, path = AssetLibrary::Beside(assetPath_, node.AsText())] {
+    return &AssetLibrary::Get().Load(path, target, &node);
+  };
 }
 
 Ref<SceneObject> ContentContext::FindNearest(std::string_view name) const {

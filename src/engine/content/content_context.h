@@ -16,6 +16,8 @@ class ContentContext : public ReadContext {
   ContentContext(Ref<SceneObject> anchor, Ref<SceneObject> fileRoot) : anchor_(anchor), fileRoot_(fileRoot) {}
 
   Object* Resolve(const DataNode& node, const RefTarget& target) override;
+  /// A path to an asset or template waits; an object of this file or a definition written in place is made now.
+  std::function<Object*()> Later(const DataNode& node, const RefTarget& target) override;
   bool SkipsUnknownFields() const override { return false; }
 
   /// The object that a path such as `../Door`, `/Panel/Title` or `$Title` names.

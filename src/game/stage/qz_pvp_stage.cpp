@@ -7,11 +7,12 @@ namespace qz {
 ENGINE_DESCRIBE(QZPvPStage) { REQUIRED(m_StagePrefab); }
 
 Ref<QZFightingStage> QZPvPStage::GetFightingStage() const {
-  return m_StagePrefab ? m_StagePrefab->Get<QZFightingStage>() : nullptr;
+  const Ref<SceneObject> prefab = GetStagePrefab();
+  return prefab ? prefab->Get<QZFightingStage>() : nullptr;
 }
 
 std::shared_ptr<IAsyncTask> QZPvPStage::SpawnStage(Ref<SceneObject> stageAnchor) {
-  m_StageInstance = Instantiate(m_StagePrefab, std::move(stageAnchor));
+  m_StageInstance = Instantiate(GetStagePrefab(), std::move(stageAnchor));
   return std::make_shared<CompletedStageTask>();
 }
 

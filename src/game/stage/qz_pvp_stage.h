@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/content/on_demand.h"
 #include "game/framework/loading/async_task.h"
 
 namespace qz {
@@ -19,12 +20,12 @@ class CompletedStageTask final : public IAsyncTask {
   Event<> onCompleted_;
 };
 
-/// One stage template of an arena, and the instance made of it.
+/// One stage template of an arena, and the instance made of it. The template is loaded when a match first needs it.
 struct QZPvPStage {
-  Ref<SceneObject> m_StagePrefab;
+  OnDemand<SceneObject> m_StagePrefab;
   Ref<SceneObject> m_StageInstance;  ///< None before `SpawnStage`.
 
-  Ref<SceneObject> GetStagePrefab() const { return m_StagePrefab; }
+  Ref<SceneObject> GetStagePrefab() const { return m_StagePrefab.Get(); }
   /// The template's stage component; none when the template has none.
   Ref<QZFightingStage> GetFightingStage() const;
   /// Makes the instance under `stageAnchor`.

@@ -1,6 +1,7 @@
 #include "engine/content/content.h"
 
 #include "engine/content/action_list.h"
+#include "engine/content/on_demand.h"
 #include "engine/core/reflection/describe.h"
 #include "engine/core/run_state.h"
 #include "engine/scene/instantiate.h"
@@ -46,6 +47,7 @@ class Blueprint : public Asset {
   Color paint;
   Ref<Blueprint> next;
   Ref<SceneObject> model;
+  OnDemand<SceneObject> stand;
   OrderedMap<Alloy, int> costs;
   std::vector<std::shared_ptr<Upgrade>> upgrades;
 
@@ -59,6 +61,7 @@ ENGINE_DESCRIBE(Blueprint) {
   FIELD(paint);
   FIELD(next);
   FIELD(model);
+  FIELD(stand);
   FIELD(costs);
   FIELD(upgrades);
 }
@@ -182,6 +185,35 @@ TEST_F(ContentFormat, TablesShareExtendAndEnableReferencedAssetsFirst) {
   EXPECT_EQ(Cast<Turbo>(clone->upgrades[0].get())->boost, 2);
   DestroyAsset(clone);
   EXPECT_FALSE(clone);
+}
+
+TEST_F(ContentFormat, AReferenceOnDemandLoadsWhenFirstAskedForAndIsCheckedWithTheRest) {
+  WriteContent("templates/stand.yaml", "name: Stand\ncomponents: [{Beacon: {bulb: /}}]");
+  WriteContent("data/plan.yaml", "is: Blueprint\nstand: stand");
+  const auto plan = Content::Load<Blueprint>("plan");
+  EXPECT_FALSE(plan->stand.IsLoaded());
+  const auto clone = CloneAsset(plan);
+  const Ref<SceneObject> stand = plan->stand.Get();
+  ASSERT_TRUE(stand);
+  EXPECT_TRUE(stand->Get<Beacon>());
+  EXPECT_TRUE(clone->stand.IsLoaded());
+  EXPECT_EQ(clone->stand.Get(), stand);
+
+  // A path that leads nowhere loads with the rest, and fails where it is written once it is asked for.
+  WriteContent("data/stray.yaml", "is: Blueprint\nstand: stnad");
+  const auto stray = Content::Load<Blueprint>("stray");
+  try {
+    stray->stand.Get();
+    ADD_FAILURE() << "a path that leads nowhere was taken";
+  } catch (const DataError& error) {
+    EXPECT_TRUE(std::string_view(error.what()).starts_with("data/stray.yaml:2: ")) << error.what();
+    EXPECT_NE(std::string_view(error.what()).find("did you mean 'stand'"), std::string_view::npos) << error.what();
+  }
+  // Checking the content follows the reference of an asset that it loads.
+  WriteContent("data/lost.yaml", "is: Blueprint\nstand: stnad");
+  const auto errors = Content::CheckAll();
+  ASSERT_EQ(errors.size(), 1u) << fmt::format("{}", fmt::join(errors, "\n"));
+  EXPECT_TRUE(errors[0].starts_with("data/lost.yaml:2: ")) << errors[0];
 }
 
 TEST_F(ContentFormat, SavedValuesSurviveJson) {

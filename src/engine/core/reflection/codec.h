@@ -41,6 +41,8 @@ class ReadContext {
   virtual ~ReadContext() = default;
   /// The object that `node` names. Fails at `node` rather than answering null.
   virtual Object* Resolve(const DataNode& node, const RefTarget& target);
+  /// What resolves `node` when it is called: for a reference that is loaded only once it is used.
+  virtual std::function<Object*()> Later(const DataNode& node, const RefTarget& target);
   virtual bool SkipsUnknownFields() const { return true; }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/on_demand.h"
 #include "engine/core/date_time.h"
 #include "game/foundation/variables/variable.h"
 #include "game/progression/league/league_leaderboard_config.h"
@@ -30,10 +31,11 @@ class LeagueDataSO : public Asset {
   struct Config {
     bool m_HasBonusCard = true;
     int m_UnlockTrophyThreshold = 300;  ///< Best medals that open the league.
-    Ref<LeagueEndUI> m_LeagueEndUIPrefab;
-    Ref<LeagueStartUI> m_LeagueStartUIPrefab;
-    Ref<LeagueInfoUI> m_LeagueInfoUIPrefab;
-    Ref<LeaguePromotionUI> m_LeaguePromotionUIPrefab;
+    // The popups of a league's start and end, loaded when first shown.
+    OnDemand<LeagueEndUI> m_LeagueEndUIPrefab;
+    OnDemand<LeagueStartUI> m_LeagueStartUIPrefab;
+    OnDemand<LeagueInfoUI> m_LeagueInfoUIPrefab;
+    OnDemand<LeaguePromotionUI> m_LeaguePromotionUIPrefab;
     float m_BotProgressPerHour = 1.f / 24;  ///< Share of a bot's day gained per growth step.
     int m_OnlineBotUpdateTimeMin = 30;      ///< Seconds added at random before the next online update.
     int m_OnlineBotUpdateTimeMax = 120;

@@ -227,8 +227,8 @@ std::shared_ptr<PopupDisplayController> LeagueManager::BuildStartNewLeagueFlowPo
   auto queue = std::make_shared<PopupDisplayController>();
   const auto& config = m_LeagueDataSO->configLeague();
   const Ref<SceneObject> container = m_TemporaryLeaguePopupContainer->object();
-  if (config.m_LeagueStartUIPrefab) {
-    const Ref<LeagueStartUI> start = Instantiate(config.m_LeagueStartUIPrefab, container);
+  if (const Ref<LeagueStartUI> prefab = config.m_LeagueStartUIPrefab.Get()) {
+    const Ref<LeagueStartUI> start = Instantiate(prefab, container);
     queue->Enqueue(start, false, [this] {
       m_LeagueDataSO->ResetLeague();
       if (const auto board = leagueLeaderboardUI()) {
@@ -240,8 +240,8 @@ std::shared_ptr<PopupDisplayController> LeagueManager::BuildStartNewLeagueFlowPo
     });
   }
   if (isIncludeRulesUI) queue->Enqueue(leagueRulesUI(), false);
-  if (config.m_LeagueInfoUIPrefab) {
-    queue->Enqueue(Instantiate(config.m_LeagueInfoUIPrefab, container), false);
+  if (const Ref<LeagueInfoUI> prefab = config.m_LeagueInfoUIPrefab.Get()) {
+    queue->Enqueue(Instantiate(prefab, container), false);
   }
   return queue;
 }
@@ -263,8 +263,8 @@ std::shared_ptr<PopupDisplayController> LeagueManager::BuildEndDivisionFlowPopup
   const Ref<SceneObject> container = m_TemporaryLeaguePopupContainer->object();
   const int index = m_LeagueDataSO->GetCurrentDivisionIndex();
   m_LeagueDataSO->UpdateFinalBotCrows(true);
-  if (config.m_LeagueEndUIPrefab) {
-    const Ref<LeagueEndUI> end = Instantiate(config.m_LeagueEndUIPrefab, container);
+  if (const Ref<LeagueEndUI> prefab = config.m_LeagueEndUIPrefab.Get()) {
+    const Ref<LeagueEndUI> end = Instantiate(prefab, container);
     end->Initialize(isLocalPlayerGetPromoted ? LeagueEndUI::Status::DivisionEndPromoted
                                              : LeagueEndUI::Status::DivisionEndNotPromoted);
     queue->Enqueue(end, true, [this, isLocalPlayerGetPromoted] {
@@ -277,8 +277,10 @@ std::shared_ptr<PopupDisplayController> LeagueManager::BuildEndDivisionFlowPopup
     });
   }
   AddRewardPopup(*queue, m_LeagueDataSO->GetCurrentDivision(false), index);
-  if (isLocalPlayerGetPromoted && config.m_LeaguePromotionUIPrefab) {
-    const Ref<LeaguePromotionUI> promotion = Instantiate(config.m_LeaguePromotionUIPrefab, container);
+  const Ref<LeaguePromotionUI> promotionPrefab =
+      isLocalPlayerGetPromoted ? config.m_LeaguePromotionUIPrefab.Get() : nullptr;
+  if (promotionPrefab) {
+    const Ref<LeaguePromotionUI> promotion = Instantiate(promotionPrefab, container);
     promotion->Initialize(index, index + 1);
     queue->Enqueue(promotion, true);
   }
@@ -305,8 +307,8 @@ std::shared_ptr<PopupDisplayController> LeagueManager::BuildEndLeagueFlowPopup(b
   const Ref<SceneObject> container = m_TemporaryLeaguePopupContainer->object();
   const int index = m_LeagueDataSO->GetCurrentDivisionIndex();
   m_LeagueDataSO->UpdateFinalBotCrows(true);
-  if (config.m_LeagueEndUIPrefab) {
-    const Ref<LeagueEndUI> end = Instantiate(config.m_LeagueEndUIPrefab, container);
+  if (const Ref<LeagueEndUI> prefab = config.m_LeagueEndUIPrefab.Get()) {
+    const Ref<LeagueEndUI> end = Instantiate(prefab, container);
     end->Initialize(LeagueEndUI::Status::LeagueEnd);
     queue->Enqueue(end, true, [this, isShowPromotionUI] {
       if (isShowPromotionUI) m_LeagueDataSO->PromoteToNextDivision();
@@ -315,8 +317,9 @@ std::shared_ptr<PopupDisplayController> LeagueManager::BuildEndLeagueFlowPopup(b
   }
   const int clamped = std::clamp(index, 0, static_cast<int>(m_LeagueDataSO->divisions().size()) - 1);
   AddRewardPopup(*queue, m_LeagueDataSO->GetCurrentDivision(true), clamped);
-  if (isShowPromotionUI && config.m_LeaguePromotionUIPrefab) {
-    const Ref<LeaguePromotionUI> promotion = Instantiate(config.m_LeaguePromotionUIPrefab, container);
+  const Ref<LeaguePromotionUI> promotionPrefab = isShowPromotionUI ? config.m_LeaguePromotionUIPrefab.Get() : nullptr;
+  if (promotionPrefab) {
+    const Ref<LeaguePromotionUI> promotion = Instantiate(promotionPrefab, container);
     promotion->Initialize(index, index + 1);
     queue->Enqueue(promotion, true);
   }
