@@ -1,6 +1,8 @@
 #include "engine/camera/virtual_camera.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/camera/camera_impulse.h"
 #include "engine/core/math/noise.h"
@@ -9,6 +11,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/smoothed_poses.h"
+#include "engine/render/screen.h"
 #include "engine/scene/late_order.h"
 
 namespace engine {
@@ -55,6 +58,7 @@ ENGINE_DESCRIBE(VirtualCamera) {
   FIELD(priority);
   FIELD(fieldOfView);
   FIELD(lensShift);
+  FIELD(fitAspect);
   FIELD(follow);
   FIELD(followMode);
   FIELD(followOffset);
@@ -166,8 +170,16 @@ CameraPose VirtualCamera::Pose() const {
   const float strength = noiseStrength_ * noise.amplitudeGain;
   const Vec3 stray = object()->DirectionToWorld(Wobble(noisePhase_, 0.f) * noise.position * strength);
   return {object()->Position() + stray + CameraImpulseSource::Displacement() * impulseGain,
-          object()->Rotation() * FromEuler(Wobble(noisePhase_, 20.f) * noise.rotation * strength), fieldOfView,
+          object()->Rotation() * FromEuler(Wobble(noisePhase_, 20.f) * noise.rotation * strength), FieldOfView(),
           lensShift};
+}
+
+float VirtualCamera::FieldOfView() const {
+  if (fitAspect <= 0.f) return fieldOfView;
+  const Vec2 size = Screen::Size();
+  const float halfHeight = std::tan(std::clamp(fieldOfView, 0.1f, 179.f) * kDegToRad / 2.f);
+  const float fitted = std::atan(halfHeight * fitAspect * size.y / size.x);
+  return std::max(fieldOfView, 2.f * fitted * kRadToDeg);
 }
 
 }  // namespace engine

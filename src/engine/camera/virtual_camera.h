@@ -37,6 +37,8 @@ class VirtualCamera : public Component {
 
   /// Its object's pose with noise and impulses.
   CameraPose Pose() const;
+  /// The vertical field of view on this screen, in degrees.
+  float FieldOfView() const;
   /// Skips the damping once, as after a teleport. Enabling it, or a new target, does the same.
   void Snap() { snap_ = true; }
   /// Moves it for this frame unless that is done. The director keeps a disabled camera going while it fades out.
@@ -49,6 +51,9 @@ class VirtualCamera : public Component {
   int priority = 10;
   float fieldOfView = 60.f;  ///< Vertical, in degrees.
   Vec2 lensShift;            ///< As `Lens::lensShift`.
+  /// Above 0, the screen's width over height for which `fieldOfView` is meant: on a narrower screen the view grows
+  /// taller so that it takes in the same width, and on a wider one it keeps its height.
+  float fitAspect = 0.f;
 
   Ref<SceneObject> follow;
   FollowMode followMode = FollowMode::Yaw;

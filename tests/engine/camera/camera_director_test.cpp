@@ -6,6 +6,7 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -197,6 +198,27 @@ TEST_F(CameraDirectorTest, ACameraThatKeepsItsHeadingTiltsButNeverTurns) {
     }
   }
   DestroyNow(wall);
+}
+
+// A view fitted to a screen's shape takes in the same width on a narrow phone as on its own screen, and keeps its
+// height on a tablet; a view without it keeps its height everywhere.
+TEST_F(CameraDirectorTest, AViewFittedToAScreenShapeKeepsItsWidthOnNarrowerScreens) {
+  near->fitAspect = 9.f / 16.f;
+  const float width = std::tan(40.f * kDegToRad / 2.f) * 9.f / 16.f;
+  for (const Vec2i& size : {Vec2i{1080, 2400}, Vec2i{540, 960}}) {
+    Screen::SetSize(size.x, size.y);
+    RunFrames();
+    const float fieldOfView = eye->Get<Camera>()->fieldOfView;
+    EXPECT_NEAR(std::tan(fieldOfView * kDegToRad / 2.f) * size.x / size.y, width, 1e-4f) << size.x << "x" << size.y;
+  }
+  Screen::SetSize(768, 1024);
+  RunFrames();
+  EXPECT_FLOAT_EQ(eye->Get<Camera>()->fieldOfView, 40.f);
+  near->fitAspect = 0.f;
+  Screen::SetSize(1080, 2400);
+  RunFrames();
+  EXPECT_EQ(eye->Get<Camera>()->fieldOfView, 40.f);
+  Screen::SetSize(Screen::kDefaultSize.x, Screen::kDefaultSize.y);
 }
 
 }  // namespace
