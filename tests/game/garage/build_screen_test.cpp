@@ -2,6 +2,7 @@
 #include "engine/render/materials/material.h"
 #include "engine/render/mesh.h"
 #include "engine/text/text.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/ui_material.h"
@@ -10,6 +11,7 @@
 #include "game/economy/currency_manager.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/foundation/variables/ppref_variables.h"
+#include "game/framework/messages/notice_fade_text.h"
 #include "game/garage/build_screen/character_info_ui.h"
 #include "game/garage/cards/gear_button.h"
 #include "game/garage/cards/gear_card_widgets.h"
@@ -411,10 +413,14 @@ TEST_F(BuildScreen, ASkinBoughtWithGemsDressesTheBodyAndAShortPurseBuysNothing) 
   buy->onClick.Raise();
   EXPECT_FALSE(livery->Skin()->IsUnlocked());
   RunFrames();
-  const auto said = notices->GetAllInChildren<Text>();
+  // On the popup's own canvas: the notices' canvas lies below the popups, where the notice would stand hidden.
+  const auto canvas = livery->object()->GetInParents<Canvas>();
+  ASSERT_TRUE(canvas);
+  const auto said = canvas->object()->GetAllInChildren<Text>();
   EXPECT_TRUE(std::ranges::any_of(said, [](const Ref<Text>& text) {
     return text->text() == "Not enough gems: 20 more needed";
-  })) << "the press says what is missing";
+  })) << "the press says what is missing, over the popup";
+  EXPECT_TRUE(notices->GetAllInChildren<NoticeFadeText>().empty());
   EXPECT_FLOAT_EQ(gems->value(), 100.f);
   gems->AcquireWithoutLogEvent(50);
   EXPECT_FALSE(greyed()) << "no longer grey";

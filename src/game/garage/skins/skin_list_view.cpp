@@ -7,6 +7,7 @@
 #include "engine/text/locale/localization.h"
 #include "engine/text/text.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/graphics/image.h"
@@ -303,8 +304,11 @@ void SkinCell::OnUnlockItemClicked() {
       wallet && !wallet->IsAffordable(skin->GetCurrencyType(), skin->GetPrice())) {
     const float owned = wallet->GetCurrencySO(skin->GetCurrencyType())->value();
     const float missing = std::ceil(skin->GetPrice() - owned);
+    // On the canvas of the popup that holds the list, above it: the notices' own canvas lies below the popups.
+    const Ref<engine::Canvas> canvas = object()->GetInParents<engine::Canvas>();
     ToastUI::Show(
-        engine::ReplaceAll(Localization::Translate("Garage_NotEnoughGems"), "{Value}", ToRoundedText(missing)));
+        engine::ReplaceAll(Localization::Translate("Garage_NotEnoughGems"), "{Value}", ToRoundedText(missing)),
+        canvas ? canvas->object() : nullptr);
     return;
   }
   if (!skin->IsMeetUnlockRequirements()) return;
