@@ -1,6 +1,7 @@
 #include "game/match/hud/health/health_bar.h"
 #include "engine/effects/sprite_renderer.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/scene/layers.h"
 #include "engine/text/text.h"
 #include "engine/ui/graphics/image.h"
@@ -203,6 +204,28 @@ TEST_F(HudTest, ABarShowsNothingForARobotBehindTheCameraOrGone) {
   RunFrames(2);
   ASSERT_TRUE(frontBar);
   EXPECT_EQ(alpha(frontBar), 0.f);
+}
+
+TEST_F(HudTest, ABarNearTheTopOfTheScreenStaysBelowTheStripKeptClear) {
+  WriteContent("templates/test/inset_bar.yaml", std::string(kBar).replace(kBar.find("filler:"), 0, "topInset: 200, "));
+  const Ref<HealthBarSpawner> inset =
+      Spawn("canvas: 2\ncomponents: [{HealthBarSpawner: {healthBarPrefab: test/inset_bar}}]")->Get<HealthBarSpawner>();
+  Spawn("tag: MainCamera\nposition: [0, 30, -20]\nrotation: [55, 0, 0]\ncomponents: [Camera]");
+  const Ref<QZRobot> near = Robot("bot", false, kZero, "EnemyPart");
+  const Ref<QZRobot> far = Robot("bot2", false, {0, 0, 30}, "EnemyPart");
+  for (const Ref<QZRobot>& robot : {near, far}) Spawned(robot);
+  RunFrames(2);
+  for (const Ref<QZRobot>& robot : {near, far}) {
+    const Ref<HealthBar> bar = inset->BarOf(robot);
+    const float scale = bar->object()->WorldScale().y;
+    const float line = Screen::Size().y - (200.f + 60.f) * scale;  // the bar's foot, at most
+    if (robot == far) {
+      ASSERT_GT(spawner->BarOf(robot)->object()->Position().y, line) << "the far robot stands high enough";
+      EXPECT_NEAR(bar->object()->Position().y, line, 0.5f);
+    } else {
+      EXPECT_EQ(bar->object()->Position(), spawner->BarOf(robot)->object()->Position()) << "a bar lower down stays put";
+    }
+  }
 }
 
 // A number pops in large, fades out at the end of its life, and quick hits stand apart rather than on one point.

@@ -2,11 +2,13 @@
 
 #include "engine/effects/sprite_renderer.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/scene/layers.h"
 #include "engine/text/text.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/layout/layout_group.h"
 #include "engine/ui/ui_group.h"
+#include "engine/ui/ui_rect.h"
 #include "game/foundation/helpers/number_helpers.h"
 #include "game/framework/view/main_camera_find_cache.h"
 #include "game/match/hud/health/health_bar_spawner.h"
@@ -22,6 +24,7 @@ ENGINE_DESCRIBE(HealthBar) {
   FIELD(speed);
   FIELD(filler);
   FIELD(offset);
+  FIELD(topInset);
   FIELD(localPlayerHealthColor);
   FIELD(localTeamPlayerHealthColor);
   FIELD(opponentPlayerHealthColor);
@@ -117,7 +120,19 @@ void HealthBar::OnLateFrame() {
   if (!hasTracked) tracked = object()->Position();
   hasTracked = true;
   tracked = Lerp(tracked, Vec3(target.x, target.y, tracked.z), speed);
-  object()->SetPosition(tracked + Vec3(0.f, lift, 0.f));
+  Place();
+}
+
+// A robot near the screen's top edge keeps its bar below the score and the clock, where it can be read.
+void HealthBar::Place() {
+  Vec3 position = tracked + Vec3(0.f, lift, 0.f);
+  if (topInset > 0.f) {
+    const Ref<UiRect> rect = object()->Get<UiRect>();
+    const float height = rect ? rect->size().y : 0.f;
+    const float highest = Screen::Size().y - (topInset + height) * object()->WorldScale().y;
+    position.y = std::min(position.y, highest);
+  }
+  object()->SetPosition(position);
 }
 
 void HealthBar::SetShown(bool value) {
@@ -130,7 +145,7 @@ void HealthBar::SetShown(bool value) {
 
 void HealthBar::SetLift(float pixels) {
   lift = pixels;
-  if (hasTracked) object()->SetPosition(tracked + Vec3(0.f, lift, 0.f));
+  if (hasTracked) Place();
 }
 
 }  // namespace qz

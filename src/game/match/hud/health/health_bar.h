@@ -48,10 +48,12 @@ class HealthBar : public Component {
   void HandleHealthChanged(const qz::Competitor::HealthChangedEventData& data);
   Routine FreezeLayout();
   void SetShown(bool value);
+  void Place();
 
   float speed = 1.f;  ///< Share of the way to its point covered each frame; 1 snaps.
   Ref<Image> filler;
   Vec3 offset{0.f, 2.5f, 0.f};
+  float topInset = 0.f;  ///< Canvas units kept clear at the screen's top; 0 lets the bar go anywhere.
   Color localPlayerHealthColor = kWhite;
   Color localTeamPlayerHealthColor = kWhite;
   Color opponentPlayerHealthColor = kWhite;
