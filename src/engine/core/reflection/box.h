@@ -71,9 +71,10 @@ class HeldValue {
     void (*move)(HeldValue& from, HeldValue& to) noexcept;  ///< Leaves `from` empty.
     void (*destroy)(HeldValue& held) noexcept;
   };
+  /// By size alone: the maths types copy without a `noexcept`, though nothing they do can throw, and most values
+  /// hold them. A value whose move did throw would end the program.
   template <class T>
-  static constexpr bool kFits =
-      sizeof(T) <= kInline && alignof(T) <= alignof(std::max_align_t) && std::is_nothrow_move_constructible_v<T>;
+  static constexpr bool kFits = sizeof(T) <= kInline && alignof(T) <= alignof(std::max_align_t);
   template <class T>
   static T& As(HeldValue& held) {
     return *static_cast<T*>(kFits<T> ? static_cast<void*>(held.storage_) : held.heap_);
