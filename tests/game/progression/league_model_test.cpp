@@ -200,6 +200,36 @@ TEST_F(LeagueModel, RewardsGrowByDivisionWithAPackOnlyForTheTopThree) {
   EXPECT_NE(league->RewardClaimKey(0), thisWeek);
 }
 
+TEST_F(LeagueModel, TheDivisionItsBotsAndTheirCrownsComeBackAfterARestart) {
+  league->ResetLeague();
+  league->Unlock();
+  storage->data().m_CurrentDivisionIndex = 3;
+  league->RemainInCurrentDivision(false);
+  GiveCrowns(42);
+  storage->Save();
+  struct Seen {
+    int index;
+    LeagueBotDifficulty difficulty;
+    float crowns, total;
+    bool operator==(const Seen&) const = default;
+  };
+  auto seen = [&] {
+    std::vector<Seen> out;
+    for (const auto& bot : Bots()) {
+      out.push_back({bot->playerIndex, bot->botDifficulty, bot->numOfCrowns, bot->botTotalCrowns});
+    }
+    return out;
+  };
+  const std::vector<Seen> before = seen();
+  ASSERT_EQ(before.size(), static_cast<size_t>(league->divisions()[3].m_PlayerPoolCount - 1));
+  Restart();
+  StartGame();
+  EXPECT_TRUE(league->IsUnlocked());
+  EXPECT_EQ(league->GetCurrentDivisionIndex(), 3);
+  EXPECT_TRUE(seen() == before);
+  EXPECT_EQ(Balance(CurrencyType::Crown)->value(), 42.f);
+}
+
 TEST_F(LeagueModel, ADamagedSaveStartsTheDefaultRecordAndKeepsTheWallet) {
   league->ResetLeague();
   league->Unlock();
