@@ -30,6 +30,11 @@ void Renderer::OnDestroy() {
   for (const Ref<Material>& copy : std::exchange(ownCopies_, {})) DestroyAsset(copy);
 }
 
+// One whose object was never active hears no `OnDestroy`, but its copies go with it all the same.
+Renderer::~Renderer() {
+  for (const Ref<Material>& copy : ownCopies_) DestroyAsset(copy);
+}
+
 Ref<Material> Renderer::SharedMaterial(int slot) const {
   if (slot >= 0 && slot < std::ssize(materials_) && materials_[slot]) return materials_[slot];
   return DefaultMaterial(slot);

@@ -12,6 +12,8 @@ class DrawList;
 /// A component that cameras draw. A subclass that overrides `OnEnable`, `OnDisable` or `OnDestroy` calls these too.
 class Renderer : public Component {
  public:
+  ~Renderer() override;
+
   /// A box around all that it draws; cameras that do not see it skip `Submit`.
   virtual Bounds WorldBounds() const = 0;
   /// Adds what it draws for one camera. It runs only when there is GL, so it must change nothing that the game sees.

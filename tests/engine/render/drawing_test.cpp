@@ -147,6 +147,17 @@ TEST_F(RenderTest, EqualMeshesShareACallButKeepTheirOwnColours) {
   EXPECT_FALSE(own);
 }
 
+// A renderer whose object never came alive hears no OnDestroy; the copy that someone took of its material still goes
+// with it, or each screen that makes and drops such a renderer leaves one behind.
+TEST_F(RenderTest, AnOwnCopyGoesWithARendererThatNeverCameAlive) {
+  const Ref<SceneObject> holder = Spawn("{active: false, children: [{mesh: {model: {shapes: [{box: 1}]}}}]}");
+  const Ref<Material> own = holder->Children().front()->Get<Mesh>()->OwnMaterial();
+  ASSERT_TRUE(own);
+  DestroyNow(holder);
+  RunFrames();
+  EXPECT_FALSE(own);
+}
+
 TEST_F(RenderTest, SlotsBeyondOneCallKeepTheirColours) {
   std::string palette, shapes;
   for (int i = 0; i < 20; ++i) {

@@ -140,6 +140,21 @@ DRIVE_COMMAND("types", "prints each component and asset type: name, content file
   driver.Get<TypeCensus>().Print();
 }
 
+DRIVE_COMMAND("live",
+              "prints how many live objects of each type there are, most first: assets, components, scene "
+              "objects and the rest; `stats` gives their sum") {
+  driver.Game();
+  std::map<std::string, int> byType;
+  Object::EachLive([&](const Object& object) {
+    const std::string& name = object.Type().name;
+    ++byType[name.empty() ? NameOfType(typeid(object)) : name];
+  });
+  std::vector<std::pair<int, std::string>> sorted;
+  for (const auto& [name, count] : byType) sorted.emplace_back(count, name);
+  std::ranges::sort(sorted, std::greater<>());
+  for (const auto& [count, name] : sorted) fmt::print("{} {}\n", count, name);
+}
+
 DRIVE_COMMAND("objects [ROOT]",
               "prints the live objects of the scenes, by root, most first, or those under each root named ROOT by "
               "child: to find what piles up") {

@@ -19,6 +19,7 @@ constexpr uint32_t kFirstGeneration = 1;
 struct Slots {
   std::vector<uint32_t> generations{kFirstGeneration};
   std::vector<uint32_t> unused;
+  std::vector<const Object*> holders{nullptr};  ///< The live object in each slot.
 };
 
 Slots& TheSlots() {
@@ -45,9 +46,11 @@ Object::Object() : instanceId_(++PerRun<InstanceIds>().last) {
   if (slots.unused.empty()) {
     slots.unused.push_back(static_cast<uint32_t>(slots.generations.size()));
     slots.generations.push_back(kFirstGeneration);
+    slots.holders.push_back(nullptr);
     detail::slotGenerations = slots.generations.data();
   }
   handle_ = {slots.unused.back(), slots.generations[slots.unused.back()]};
+  slots.holders[handle_.slot] = this;
   slots.unused.pop_back();
 }
 
@@ -56,12 +59,19 @@ Object::~Object() { Retire(); }
 void Object::Retire() {
   if (!IsAlive()) return;
   ++TheSlots().generations[handle_.slot];
+  TheSlots().holders[handle_.slot] = nullptr;
   TheSlots().unused.push_back(handle_.slot);
 }
 
 bool Object::IsA(const TypeInfo& type) const { return Type().IsA(type); }
 
 int Object::LiveCount() { return static_cast<int>(TheSlots().generations.size() - 1 - TheSlots().unused.size()); }
+
+void Object::EachLive(const std::function<void(const Object&)>& visit) {
+  for (const Object* object : TheSlots().holders) {
+    if (object) visit(*object);
+  }
+}
 
 const TypeInfo& Object::StaticType() {
   static const TypeInfo& type = TypeInfo::Declare("Object", typeid(Object), nullptr);

@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -79,6 +80,8 @@ class Object {
   virtual void BeforeWrite() {}
 
   static int LiveCount();
+  /// Calls `visit` with each live object: to find what piles up.
+  static void EachLive(const std::function<void(const Object&)>& visit);
 
  protected:
   /// Makes every `Ref` to this object test false.

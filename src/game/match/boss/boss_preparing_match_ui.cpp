@@ -175,6 +175,10 @@ Routine BossPreparingMatchUI::PrepareMatch_CR(std::shared_ptr<PvPMatch> match) {
   if (modelRendererSpawner) modelRendererSpawner->DestroyAllInstances(2.f);
   co_await NextFrame();
   _isMatching = false;
+  // The pictures were made for this match: the screen is gone once the fight begins.
+  co_await Seconds(0.5f);
+  QZModelRendererSpawner::ReleasePicture(playerRobotImage);
+  QZModelRendererSpawner::ReleasePicture(opponentRobotImage);
 }
 
 Routine BossPreparingMatchUI::Countdown_CR() {

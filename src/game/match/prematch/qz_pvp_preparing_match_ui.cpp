@@ -274,15 +274,8 @@ Routine QZPvPPreparingMatchUI::PrepareMatch_CR(std::shared_ptr<PvPMatch> match) 
   co_await NextFrame();
   _isMatching = false;
   co_await Seconds(0.5f);
-  const auto release = [](const Ref<TextureImage>& image, const char* note) {
-    if (!image || !image->texture()) return;
-    LogInfo("{}", note);
-    const Ref<Texture> texture = image->texture();
-    image->SetTexture(nullptr);
-    DestroyAsset(texture);
-  };
-  release(playerRobotImage, "[KV-LOG]:: RELEASE PLAYER RENDERTEXTURE");
-  release(opponentRobotImage, "[KV-LOG]:: RELEASE OPPONENT RENDERTEXTURE");
+  QZModelRendererSpawner::ReleasePicture(playerRobotImage);
+  QZModelRendererSpawner::ReleasePicture(opponentRobotImage);
 }
 
 Routine QZPvPPreparingMatchUI::CountdownToStartGame_CR() {

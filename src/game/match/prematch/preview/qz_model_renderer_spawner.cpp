@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/texture/render_texture.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/graphics/texture_image.h"
 #include "game/foundation/const.h"
 #include "game/foundation/helpers/random_helper.h"
 #include "game/framework/scenes/object_find_cache.h"
@@ -61,6 +62,13 @@ Vec3 QZModelRendererSpawner::GetCharacterSizeFollowingPlayMode() const {
       return Vec3(kPilotScale);
   }
   return Vec3(1.f);
+}
+
+void QZModelRendererSpawner::ReleasePicture(const Ref<engine::TextureImage>& image) {
+  if (!image || !image->texture()) return;
+  const Ref<Texture> texture = image->texture();
+  image->SetTexture(nullptr);
+  DestroyAsset(texture);
 }
 
 void QZModelRendererSpawner::SetLayerRecursively(Ref<SceneObject> object, int layer) {

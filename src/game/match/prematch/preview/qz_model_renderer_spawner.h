@@ -10,7 +10,8 @@ class ItemSO;
 
 namespace engine {
 class RenderTexture;
-}
+class TextureImage;
+}  // namespace engine
 
 namespace qz {
 
@@ -38,6 +39,8 @@ class QZModelRendererSpawner : public Component {
   /// Four times life size beside a robot in every mode; life size without a mode.
   Vec3 GetCharacterSizeFollowingPlayMode() const;
   static void SetLayerRecursively(Ref<SceneObject> object, int layer);
+  /// Takes a picture that a rig drew off its image and destroys it: each is made for one match's preview.
+  static void ReleasePicture(const Ref<engine::TextureImage>& image);
 
   const std::vector<Ref<QZModelRenderer>>& ModelRenderers() const { return m_QZModelRenderers; }
   Ref<CharacterSystem> PlayerCharacter() const { return m_PlayerCharacter; }

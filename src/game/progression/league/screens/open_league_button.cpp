@@ -54,6 +54,13 @@ ENGINE_DESCRIBE(OpenLeagueButton) {
   FIELD(thumbnailImageSizeDict);
 }
 
+void OpenLeagueButton::OnDestroy() {
+  // Each main screen makes its button again, and each button its own flash.
+  if (!flash) return;
+  tween::Kill(flash);
+  DestroyAsset(flash);
+}
+
 Ref<Text> OpenLeagueButton::rankText() const { return m_HasReward ? m_RankText : m_RankText_NoReward; }
 
 void OpenLeagueButton::OnCreate() {

@@ -35,6 +35,7 @@ class OpenLeagueButton : public ComposeCanvasElementVisibilityController {
  private:
   ENGINE_TYPE(OpenLeagueButton, ComposeCanvasElementVisibilityController);
   void OnCreate() override;
+  void OnDestroy() override;
   void OnStart() override { Start(StartUp()); }
   Routine StartUp();
   void OnClick();
