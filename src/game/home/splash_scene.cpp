@@ -10,7 +10,7 @@
 #include "game/framework/messages/message_manager.h"
 #include "game/framework/scenes/scene_manager.h"
 #include "game/items/skins/qz_skin_asset_resource_manager.h"
-#include "game/tutorial/bc_ftue_so.h"
+#include "game/tutorial/shooter/bc_ftue_so.h"
 
 namespace qz {
 

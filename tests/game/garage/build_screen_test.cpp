@@ -36,8 +36,8 @@
 #include "game/items/skins/skin_modules.h"
 #include "game/items/skins/skin_so.h"
 #include "game/shop/shop_events.h"
-#include "game/tutorial/bc_ftue_so.h"
-#include "game/tutorial/handle_ftue_character_ui.h"
+#include "game/tutorial/main_screen/handle_ftue_character_ui.h"
+#include "game/tutorial/shooter/bc_ftue_so.h"
 #include "game/tutorial/tutorial_events.h"
 #include "support/engine_test.h"
 

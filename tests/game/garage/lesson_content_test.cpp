@@ -2,7 +2,7 @@
 #include "game/items/parts/qz_chassis_so.h"
 #include "game/items/parts/qz_part_manager_so.h"
 #include "game/items/requirements.h"
-#include "game/tutorial/bc_ftue_so.h"
+#include "game/tutorial/shooter/bc_ftue_so.h"
 #include "support/engine_test.h"
 
 namespace qz {

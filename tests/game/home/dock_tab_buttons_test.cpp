@@ -12,7 +12,7 @@
 #include "game/items/parts/qz_part_so.h"
 #include "game/packs/packs_events.h"
 #include "game/progression/progression_events.h"
-#include "game/tutorial/bc_ftue_so.h"
+#include "game/tutorial/shooter/bc_ftue_so.h"
 #include "game/tutorial/tutorial_events.h"
 #include "support/engine_test.h"
 

@@ -3,7 +3,7 @@
 #include "engine/ui/ui_group.h"
 #include "game/foundation/prelude.h"
 #include "game/foundation/variables/ppref_variables.h"
-#include "game/tutorial/bc_ftue_so.h"
+#include "game/tutorial/shooter/bc_ftue_so.h"
 #include "support/engine_test.h"
 
 namespace qz {

@@ -31,9 +31,9 @@
 #include "game/items/parts/part_slots.h"
 #include "game/items/parts/qz_chassis_so.h"
 #include "game/items/parts/qz_part_manager_so.h"
-#include "game/tutorial/bc_ftue_so.h"
-#include "game/tutorial/ftue_main_scene.h"
-#include "game/tutorial/handle_ftue_character_ui.h"
+#include "game/tutorial/main_screen/ftue_main_scene.h"
+#include "game/tutorial/main_screen/handle_ftue_character_ui.h"
+#include "game/tutorial/shooter/bc_ftue_so.h"
 #include "game/tutorial/tutorial_events.h"
 
 namespace qz {

@@ -31,8 +31,8 @@
 #include "game/items/parts/qz_chassis_so.h"
 #include "game/items/parts/qz_part_manager_so.h"
 #include "game/shop/offers/ultimate/qz_ultimate_pack_popup.h"
-#include "game/tutorial/bc_ftue_so.h"
-#include "game/tutorial/handle_ftue_character_ui.h"
+#include "game/tutorial/main_screen/handle_ftue_character_ui.h"
+#include "game/tutorial/shooter/bc_ftue_so.h"
 #include "game/tutorial/tutorial_events.h"
 
 namespace qz {

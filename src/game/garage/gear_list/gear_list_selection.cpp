@@ -16,8 +16,8 @@
 #include "game/home/home_events.h"
 #include "game/items/parts/qz_chassis_so.h"
 #include "game/items/parts/qz_part_manager_so.h"
-#include "game/tutorial/ftue_main_scene.h"
-#include "game/tutorial/handle_ftue_character_ui.h"
+#include "game/tutorial/main_screen/ftue_main_scene.h"
+#include "game/tutorial/main_screen/handle_ftue_character_ui.h"
 
 namespace qz {
 

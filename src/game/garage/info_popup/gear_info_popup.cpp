@@ -31,8 +31,8 @@
 #include "game/items/parts/qz_part_manager_so.h"
 #include "game/items/parts/qz_wheel_so.h"
 #include "game/items/requirements.h"
-#include "game/tutorial/bc_ftue_so.h"
-#include "game/tutorial/ftue_main_button.h"
+#include "game/tutorial/main_screen/ftue_main_button.h"
+#include "game/tutorial/shooter/bc_ftue_so.h"
 #include "game/tutorial/tutorial_events.h"
 #include "game/weapons/guns/gun_base.h"
 

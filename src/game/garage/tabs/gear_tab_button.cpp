@@ -9,8 +9,8 @@
 #include "game/items/items_events.h"
 #include "game/items/parts/qz_chassis_so.h"
 #include "game/items/parts/qz_part_manager_so.h"
-#include "game/tutorial/bc_ftue_so.h"
-#include "game/tutorial/handle_ftue_character_ui.h"
+#include "game/tutorial/main_screen/handle_ftue_character_ui.h"
+#include "game/tutorial/shooter/bc_ftue_so.h"
 
 namespace qz {
 

@@ -25,8 +25,8 @@
 #include "game/progression/progression_events.h"
 #include "game/progression/trophy_road/arena_variables.h"
 #include "game/shop/toast_ui.h"
-#include "game/tutorial/bc_ftue_so.h"
-#include "game/tutorial/home_screen_idle.h"
+#include "game/tutorial/main_screen/home_screen_idle.h"
+#include "game/tutorial/shooter/bc_ftue_so.h"
 #include "game/tutorial/tutorial_events.h"
 
 namespace qz {

@@ -33,7 +33,7 @@
 #include "game/progression/trophy_road/arena_variables.h"
 #include "game/robot/qz_robot.h"
 #include "game/robot/robot_events.h"
-#include "game/tutorial/bc_ftue_so.h"
+#include "game/tutorial/shooter/bc_ftue_so.h"
 
 namespace qz {
 

@@ -16,7 +16,7 @@
 #include "game/progression/trophy_road/arena_variables.h"
 #include "game/robot/health/competitor.h"
 #include "game/robot/robot_events.h"
-#include "game/tutorial/bc_ftue_so.h"
+#include "game/tutorial/shooter/bc_ftue_so.h"
 
 namespace qz {
 

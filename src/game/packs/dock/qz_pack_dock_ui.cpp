@@ -13,8 +13,8 @@
 #include "game/foundation/variables/ppref_variables.h"
 #include "game/packs/dock/pack_dock_open_by_gem_button.h"
 #include "game/packs/model/pack_extension_methods.h"
-#include "game/tutorial/bc_ftue_so.h"
-#include "game/tutorial/home_screen_idle.h"
+#include "game/tutorial/main_screen/home_screen_idle.h"
+#include "game/tutorial/shooter/bc_ftue_so.h"
 #include "game/tutorial/tutorial_events.h"
 #include "game/tutorial/tutorial_flags.h"
 

@@ -7,7 +7,7 @@
 #include "game/home/home_events.h"
 #include "game/robot/local_player.h"
 #include "game/robot/qz_robot.h"
-#include "game/tutorial/ftue_main_scene.h"
+#include "game/tutorial/main_screen/ftue_main_scene.h"
 #include "game/tutorial/tutorial_flags.h"
 
 namespace qz {

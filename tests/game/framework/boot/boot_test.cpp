@@ -21,7 +21,7 @@
 #include "game/framework/scenes/scene_manager.h"
 #include "game/framework/sound/sound_manager.h"
 #include "game/items/skins/qz_skin_asset_resource_manager.h"
-#include "game/tutorial/bc_ftue_so.h"
+#include "game/tutorial/shooter/bc_ftue_so.h"
 
 namespace qz {
 namespace {

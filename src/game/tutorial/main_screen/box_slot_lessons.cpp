@@ -1,4 +1,4 @@
-#include "game/tutorial/box_slot_lessons.h"
+#include "game/tutorial/main_screen/box_slot_lessons.h"
 
 #include "engine/ui/controls/button.h"
 #include "game/foundation/events/game_event_handler.h"

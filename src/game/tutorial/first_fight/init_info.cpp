@@ -1,4 +1,4 @@
-#include "game/tutorial/init_info.h"
+#include "game/tutorial/first_fight/init_info.h"
 
 #include "game/ai/qz_ai_profile.h"
 #include "game/items/parts/stats/qz_robot_stats_so.h"

@@ -1,4 +1,4 @@
-#include "game/tutorial/ftue_main_scene.h"
+#include "game/tutorial/main_screen/ftue_main_scene.h"
 
 #include "engine/input/input.h"
 #include "engine/scene/instantiate.h"
@@ -20,7 +20,7 @@
 #include "game/packs/opening/open_pack_animation_sm.h"
 #include "game/packs/packs_events.h"
 #include "game/progression/progression_events.h"
-#include "game/tutorial/active_skill_ftue.h"
+#include "game/tutorial/main_screen/active_skill_ftue.h"
 #include "game/tutorial/tutorial_events.h"
 #include "game/tutorial/tutorial_flags.h"
 

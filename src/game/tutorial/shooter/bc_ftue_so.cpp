@@ -1,4 +1,4 @@
-#include "game/tutorial/bc_ftue_so.h"
+#include "game/tutorial/shooter/bc_ftue_so.h"
 
 #include "game/foundation/variables/ppref_variables.h"
 #include "game/items/item_variables.h"

@@ -9,7 +9,7 @@
 #include "game/foundation/variables/basic_variables.h"
 #include "game/foundation/variables/ppref_variables.h"
 #include "game/progression/progression_events.h"
-#include "game/tutorial/ftue_main_scene.h"
+#include "game/tutorial/main_screen/ftue_main_scene.h"
 #include "game/tutorial/tutorial_events.h"
 #include "support/engine_test.h"
 

@@ -3,7 +3,7 @@
 #include "engine/ui/ui_input.h"
 #include "engine/ui/ui_rect.h"
 #include "game/foundation/events/game_event_handler.h"
-#include "game/tutorial/bc_ftue_main_scene_controller.h"
+#include "game/tutorial/shooter/bc_ftue_main_scene_controller.h"
 #include "support/engine_test.h"
 
 namespace qz {

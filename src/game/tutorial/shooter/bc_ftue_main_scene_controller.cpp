@@ -1,4 +1,4 @@
-#include "game/tutorial/bc_ftue_main_scene_controller.h"
+#include "game/tutorial/shooter/bc_ftue_main_scene_controller.h"
 
 #include <algorithm>
 

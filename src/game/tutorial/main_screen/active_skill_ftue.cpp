@@ -1,4 +1,4 @@
-#include "game/tutorial/active_skill_ftue.h"
+#include "game/tutorial/main_screen/active_skill_ftue.h"
 
 #include "engine/scene/instantiate.h"
 #include "engine/ui/canvas.h"
@@ -16,8 +16,8 @@
 #include "game/skills/ui/active_skill_card_offers.h"
 #include "game/skills/ui/active_skill_grid_view.h"
 #include "game/skills/ui/active_skill_info_popup.h"
-#include "game/tutorial/ftue_main_scene.h"
-#include "game/tutorial/home_screen_idle.h"
+#include "game/tutorial/main_screen/ftue_main_scene.h"
+#include "game/tutorial/main_screen/home_screen_idle.h"
 #include "game/tutorial/pointing_hand.h"
 #include "game/tutorial/tutorial_flags.h"
 

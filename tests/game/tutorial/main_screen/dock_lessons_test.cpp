@@ -4,9 +4,9 @@
 #include "game/foundation/variables/ppref_variables.h"
 #include "game/home/dock/docker_controller.h"
 #include "game/home/home_events.h"
-#include "game/tutorial/bc_ftue_so.h"
-#include "game/tutorial/ftue_dock_pieces.h"
-#include "game/tutorial/ftue_main_button.h"
+#include "game/tutorial/main_screen/ftue_dock_pieces.h"
+#include "game/tutorial/main_screen/ftue_main_button.h"
+#include "game/tutorial/shooter/bc_ftue_so.h"
 #include "game/tutorial/tutorial_events.h"
 #include "support/engine_test.h"
 

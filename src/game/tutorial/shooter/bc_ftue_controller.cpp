@@ -1,4 +1,4 @@
-#include "game/tutorial/bc_ftue_controller.h"
+#include "game/tutorial/shooter/bc_ftue_controller.h"
 
 #include "engine/camera/virtual_camera.h"
 #include "engine/effects/lines/line_renderer.h"
@@ -17,7 +17,7 @@
 #include "game/robot/body/qz_chassis.h"
 #include "game/robot/driving/car_physics.h"
 #include "game/robot/qz_robot.h"
-#include "game/tutorial/bc_ftue_so.h"
+#include "game/tutorial/shooter/bc_ftue_so.h"
 #include "game/weapons/aiming/circle_line_renderer.h"
 
 namespace qz {

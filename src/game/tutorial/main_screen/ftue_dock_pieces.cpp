@@ -1,4 +1,4 @@
-#include "game/tutorial/ftue_dock_pieces.h"
+#include "game/tutorial/main_screen/ftue_dock_pieces.h"
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"

@@ -1,6 +1,6 @@
-#include "game/tutorial/ftue_main_button.h"
+#include "game/tutorial/main_screen/ftue_main_button.h"
 
-#include "game/tutorial/season_tab_lesson.h"
+#include "game/tutorial/main_screen/season_tab_lesson.h"
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
@@ -9,7 +9,7 @@
 #include "game/home/dock/docker_button.h"
 #include "game/home/dock/docker_controller.h"
 #include "game/home/home_events.h"
-#include "game/tutorial/bc_ftue_so.h"
+#include "game/tutorial/shooter/bc_ftue_so.h"
 #include "game/tutorial/tutorial_events.h"
 #include "game/tutorial/tutorial_flags.h"
 

@@ -1,4 +1,4 @@
-#include "game/tutorial/home_screen_idle.h"
+#include "game/tutorial/main_screen/home_screen_idle.h"
 
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
@@ -7,7 +7,7 @@
 #include "game/framework/view/main_camera_find_cache.h"
 #include "game/home/dock/docker_controller.h"
 #include "game/home/shell/main_screen_ui.h"
-#include "game/tutorial/ftue_main_scene.h"
+#include "game/tutorial/main_screen/ftue_main_scene.h"
 
 namespace qz {
 

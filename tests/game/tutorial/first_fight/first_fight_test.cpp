@@ -4,8 +4,8 @@
 #include "game/analytics/analytics_events.h"
 #include "game/foundation/variables/ppref_variables.h"
 #include "game/robot/robot_fixture.h"
-#include "game/tutorial/bc_ftue_controller.h"
-#include "game/tutorial/bc_ftue_so.h"
+#include "game/tutorial/shooter/bc_ftue_controller.h"
+#include "game/tutorial/shooter/bc_ftue_so.h"
 
 namespace qz {
 namespace {

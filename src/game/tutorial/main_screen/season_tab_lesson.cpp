@@ -1,4 +1,4 @@
-#include "game/tutorial/season_tab_lesson.h"
+#include "game/tutorial/main_screen/season_tab_lesson.h"
 
 #include "engine/render/texture/sprite.h"
 #include "engine/ui/controls/button.h"
@@ -13,7 +13,7 @@
 #include "game/season/model/season_pass_so.h"
 #include "game/season/screen/season_mission_cell.h"
 #include "game/season/screen/season_prelude_ui.h"
-#include "game/tutorial/home_screen_idle.h"
+#include "game/tutorial/main_screen/home_screen_idle.h"
 #include "game/tutorial/tutorial_events.h"
 #include "game/tutorial/tutorial_flags.h"
 

@@ -1,4 +1,4 @@
-#include "game/tutorial/handle_ftue_character_ui.h"
+#include "game/tutorial/main_screen/handle_ftue_character_ui.h"
 
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
