@@ -23,13 +23,14 @@ namespace qz::drive {
 namespace {
 
 thread_local bool counting = false;
+thread_local int uncounted = 0;
 thread_local uint64_t counted = 0;
 thread_local uint64_t countedInSteadySteps = 0;
 thread_local uint64_t countedAtStepStart = 0;
 thread_local uint64_t structureAtLastStepEnd = UINT64_MAX;
 
 [[maybe_unused]] void Count() {
-  if (counting) ++counted;
+  if (counting && uncounted == 0) ++counted;
 }
 
 void BeginPhysicsStep() {
@@ -51,6 +52,9 @@ void EndPhysicsStep() {
 // Around every other hook of the phase, the physics step among them.
 ENGINE_PHASE_HOOK(engine::Phase::Simulate, -1'000'000, BeginPhysicsStep);
 ENGINE_PHASE_HOOK(engine::Phase::Simulate, 1'000'000, EndPhysicsStep);
+
+Uncounted::Uncounted() { ++uncounted; }
+Uncounted::~Uncounted() { --uncounted; }
 
 bool CountsAllocations() { return QUAZRIG_COUNT_ALLOCATIONS; }
 uint64_t PhysicsStepAllocations() { return counted; }

@@ -12,4 +12,14 @@ uint64_t PhysicsStepAllocations();
 /// their components as the step before left them.
 uint64_t SteadyPhysicsStepAllocations();
 
+/// While one lives, what its thread allocates is the scripted player's own, as in its listeners of the game's bus,
+/// and is not counted.
+class Uncounted {
+ public:
+  Uncounted();
+  ~Uncounted();
+  Uncounted(const Uncounted&) = delete;
+  Uncounted& operator=(const Uncounted&) = delete;
+};
+
 }  // namespace qz::drive

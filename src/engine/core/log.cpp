@@ -1,8 +1,11 @@
 #include "engine/core/log.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -38,7 +41,20 @@ void Log(LogLevel level, std::string message) {
   const std::lock_guard lock(state.mutex);
   const LogEntry entry{level, std::move(message)};
   if (level >= state.consoleLevel) Print(level, entry.message.c_str());
-  for (const auto& subscription : std::vector(state.subscriptions)) {
+  // Copied, as a listener may come or go while one hears; a few fit on the stack, so that logging takes no memory
+  // beyond the message's own.
+  constexpr size_t kInPlace = 8;
+  std::array<std::shared_ptr<Subscription>, kInPlace> inPlace;
+  std::vector<std::shared_ptr<Subscription>> spilled;
+  std::span<const std::shared_ptr<Subscription>> hearing;
+  if (state.subscriptions.size() <= kInPlace) {
+    std::ranges::copy(state.subscriptions, inPlace.begin());
+    hearing = std::span(inPlace).first(state.subscriptions.size());
+  } else {
+    spilled = state.subscriptions;
+    hearing = spilled;
+  }
+  for (const auto& subscription : hearing) {
     if (!subscription->listener || std::exchange(subscription->running, true)) continue;
     try {
       subscription->callback(entry);

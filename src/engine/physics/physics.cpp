@@ -170,13 +170,24 @@ std::optional<CastHit> Physics::SphereCast(Vec3 origin, float radius, Vec3 direc
 std::vector<CastHit> Physics::SphereCastAll(Vec3 origin, float radius, Vec3 direction, float maxDistance,
                                             LayerMask layers, Triggers triggers) {
   std::vector<CastHit> hits;
+  SphereCastAll(hits, origin, radius, direction, maxDistance, layers, triggers);
+  return hits;
+}
+
+void Physics::RaycastAll(std::vector<CastHit>& hits, Vec3 origin, Vec3 direction, float maxDistance, LayerMask layers,
+                         Triggers triggers) {
+  SphereCastAll(hits, origin, 0.f, direction, maxDistance, layers, triggers);
+}
+
+void Physics::SphereCastAll(std::vector<CastHit>& hits, Vec3 origin, float radius, Vec3 direction, float maxDistance,
+                            LayerMask layers, Triggers triggers) {
+  hits.clear();
   CastThrough({origin, direction, maxDistance, radius}, {layers, triggers}, [&](const CastHit& hit) {
     hits.push_back(hit);
     return kInfinity;
   });
   std::ranges::sort(hits, Nearer);
   for (CastHit& hit : hits) hit.body = hit.collider->Body();
-  return hits;
 }
 
 std::vector<Ref<Collider>> Physics::OverlapSphere(Vec3 center, float radius, LayerMask layers, Triggers triggers) {

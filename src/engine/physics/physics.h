@@ -44,6 +44,11 @@ struct Physics {
                                            LayerMask layers = kDefaultLayers, Triggers triggers = Triggers::Include);
   static std::vector<CastHit> SphereCastAll(Vec3 origin, float radius, Vec3 direction, float maxDistance = kInfinity,
                                             LayerMask layers = kDefaultLayers, Triggers triggers = Triggers::Include);
+  /// The same lists written into `hits`, in the room it has: for what casts often, in the middle of a step.
+  static void RaycastAll(std::vector<CastHit>& hits, Vec3 origin, Vec3 direction, float maxDistance, LayerMask layers,
+                         Triggers triggers);
+  static void SphereCastAll(std::vector<CastHit>& hits, Vec3 origin, float radius, Vec3 direction, float maxDistance,
+                            LayerMask layers, Triggers triggers);
 
   // Lists of colliders are ordered oldest first.
   static std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask layers = LayerMask::All(),

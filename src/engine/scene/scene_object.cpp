@@ -62,7 +62,7 @@ void SceneObject::SetLayerWithChildren(int layer) {
 }
 
 void SceneObject::SetActive(bool active) {
-  if (std::exchange(activeSelf_, active) != active && scene_) World::Get().RefreshActivity({this});
+  if (std::exchange(activeSelf_, active) != active && scene_) World::Get().RefreshActivity(*this);
 }
 
 Ref<SceneObject> SceneObject::Root() { return parent_ ? parent_->Root() : this; }

@@ -113,7 +113,7 @@ void World::Adopt(std::unique_ptr<SceneObject> tree, Ref<SceneObject> parent,
   Link(*tree, parent.get(), activeScene);
   SceneObject& object = *tree.release();
   if (placement) object.SetPose(placement->position, placement->rotation);
-  RefreshActivity({&object});
+  RefreshActivity(object);
   NotifyChildrenChanged(parent.get());
 }
 
@@ -140,7 +140,7 @@ void World::Move(SceneObject& object, SceneObject* parent, Ref<Scene> scene, Kee
 
   std::vector<Ref<SceneObject>> moved;
   ForTree(object, [&](SceneObject& each) { moved.push_back(&each); });
-  RefreshActivity({&object});
+  RefreshActivity(object);
   for (const Ref<SceneObject>& each : moved) {
     if (each) Notify(*each, "OnParentChanged", &Component::OnParentChanged);
   }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/scene/instantiate.h"
@@ -30,7 +32,11 @@ class World {
   /// Moves an object under `parent`, or, when that is null, to the root of `scene`.
   void Move(SceneObject& object, SceneObject* parent, Ref<Scene> scene, Keep keep);
   /// Runs the callbacks due after a change of the objects' switches or parents.
-  void RefreshActivity(const std::vector<SceneObject*>& objects);
+  void RefreshActivity(std::span<SceneObject* const> objects);
+  void RefreshActivity(SceneObject& object) {
+    SceneObject* const one = &object;
+    RefreshActivity(std::span(&one, 1));
+  }
   /// Runs the callbacks due after a change of the component's switch.
   void RefreshRunning(Component& component);
   void Wake(Component& component);
@@ -95,6 +101,10 @@ class World {
   uint64_t componentChanges_ = 0;
   std::vector<Doomed> doomed_;
   std::vector<std::unique_ptr<Object>> graveyard_;
+  /// The components whose objects a change of activity reached, a list for each depth of changes made in the
+  /// callbacks of others, kept so that switching an object on or off needs no new memory.
+  std::deque<std::vector<Component*>> changedLists_;
+  size_t changesUnderway_ = 0;
 };
 
 }  // namespace engine

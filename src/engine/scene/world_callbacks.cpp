@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/reflection/type_info.h"
 #include "engine/core/run_state.h"
+#include "engine/core/sorting.h"
 #include "engine/core/time.h"
 #include "engine/scene/world.h"
 
@@ -24,7 +25,14 @@ void Call(Component& component, const char* what, F&& callback) {
 int OrderOf(const Component* component) { return component->Type().order; }
 
 void SortByOrder(std::vector<Component*>& components) {
-  if (!std::ranges::is_sorted(components, {}, OrderOf)) std::ranges::stable_sort(components, {}, OrderOf);
+  if (std::ranges::is_sorted(components, {}, OrderOf)) return;
+  // The sort of the library takes memory for its merges; a short list is sorted in place, in the same order.
+  constexpr size_t kSortedInPlace = 32;
+  if (components.size() > kSortedInPlace) {
+    std::ranges::stable_sort(components, {}, OrderOf);
+  } else {
+    SortInPlace(components, OrderOf);
+  }
 }
 
 uint8_t BitOf(Callback callback) { return 1 << static_cast<int>(callback); }
@@ -42,8 +50,15 @@ void World::Propagate(SceneObject& object, std::vector<Component*>& changed) {
   for (SceneObject* child : object.children_) Propagate(*child, changed);
 }
 
-void World::RefreshActivity(const std::vector<SceneObject*>& objects) {
-  std::vector<Component*> changed;
+void World::RefreshActivity(std::span<SceneObject* const> objects) {
+  if (changesUnderway_ == changedLists_.size()) changedLists_.emplace_back();
+  std::vector<Component*>& changed = changedLists_[changesUnderway_];
+  changed.clear();
+  ++changesUnderway_;
+  struct Done {
+    size_t& underway;
+    ~Done() { --underway; }
+  } done{changesUnderway_};
   for (SceneObject* object : objects) Propagate(*object, changed);
   SortByOrder(changed);
   for (Component* component : changed) {
@@ -142,7 +157,7 @@ void World::Finish(Component& component) {
 void World::DestroyNow(SceneObject& object) {
   if (!object.scene_) return LogError("'{}' belongs to a template and cannot be destroyed", object.Path());
   if (std::exchange(object.dying_, true)) return;
-  RefreshActivity({&object});
+  RefreshActivity(object);
 
   std::vector<Component*> components;
   ForTree(object, [&](SceneObject& each) {

@@ -118,7 +118,10 @@ void QZRobot::OnStart() {
   OnHealthChanged.Add(this, &QZRobot::OnHealthChangedEvent);
   if (buildOnStart) BuildRobot(true);
   if (!m_PlayerKDA) m_PlayerKDA = std::make_shared<PlayerKDA>(object()->name());
-  if (!m_RecentDamagers) m_RecentDamagers.emplace();
+  if (!m_RecentDamagers) {
+    // Room for every opponent of a battle, as they are counted when they hit, in the middle of a physics step.
+    m_RecentDamagers.emplace().reserve(8);
+  }
 }
 
 // Replaces the competitor's own hook: a robot that goes away has not left the fight.

@@ -39,6 +39,7 @@ class Witness : public Component, public Named {
     if (mischief == "die in " + what) DestroyNow(object());
     if (mischief == "kill parent in " + what) DestroyNow(object()->Parent());
     if (mischief == "release partner in " + what) partner->SetParent(nullptr);
+    if (mischief == "switch partner on in " + what) partner->SetActive(true);
     if (mischief == "throw in " + what) throw std::runtime_error("mischief");
   }
 };
@@ -110,6 +111,22 @@ TEST_F(Lifecycle, ChildMovedOutByItsDyingParentSurvives) {
   EXPECT_TRUE(kid.As<Witness>()->IsRunning());
   DestroyComponentNow(kid.As<Witness>());
   EXPECT_FALSE(kid);
+}
+
+TEST_F(Lifecycle, ObjectsSwitchedOnInACallbackComeAliveBeforeTheRestGoesOn) {
+  const auto root = Spawn(R"(
+    name: Root
+    active: false
+    children:
+      - {name: A, components: [{Witness: {partner: ../Later, mischief: switch partner on in enable}}]}
+      - {name: B, components: [Witness]}
+      - {name: Later, active: false, components: [Witness], children: [{name: Below, components: [Witness]}]})");
+  Take();
+  root->SetActive(true);
+  EXPECT_EQ(Take(), "A.create B.create A.enable Later.create Below.create Later.enable Below.enable B.enable ");
+  root->SetActive(false);
+  root->SetActive(true);
+  EXPECT_EQ(Take(), "A.disable B.disable Later.disable Below.disable A.enable B.enable Later.enable Below.enable ");
 }
 
 TEST_F(Lifecycle, FailureEndsOneCallback) {

@@ -1,6 +1,7 @@
 // The event bus.
 #include <deque>
 
+#include "drive/allocations.h"
 #include "drive/command.h"
 #include "engine/core/strings.h"
 #include "game/foundation/events/game_event_handler.h"
@@ -26,6 +27,7 @@ class EventLog : public Watcher {
  private:
   void OnRunBegan(Driver& driver) override {
     GameEventHandler::OnInvoke().Add(&owner_.emplace(), [this, &driver](EnumValue code, const EventParams&) {
+      const Uncounted ours;
       raised_.push_back(code);
       if (prints) fmt::print("{:.3f} {}\n", driver.Seconds(), code.FullName());
     });

@@ -93,6 +93,14 @@ class FrameStats : public Watcher {
 
 DRIVE_WATCHER(FrameStats);
 
+/// Where `mark allocations` left the count of the steady physics steps' allocations.
+class AllocationMark : public Watcher {
+ public:
+  uint64_t steady = SteadyPhysicsStepAllocations();
+};
+
+DRIVE_WATCHER(AllocationMark);
+
 /// Counts instances over all of the script's runs.
 class TypeCensus : public Watcher {
  public:
@@ -133,6 +141,22 @@ int CountObjects(const Ref<SceneObject>& object) {
 DRIVE_COMMAND("stats", "prints measures since the last stats; draw_calls is the most in a frame, with --render") {
   driver.Game();
   driver.Get<FrameStats>().PrintAndReset();
+}
+
+DRIVE_COMMAND("mark allocations",
+              "starts counting the heap allocations of steady physics steps for expect allocations") {
+  driver.Game();
+  driver.Get<AllocationMark>().steady = SteadyPhysicsStepAllocations();
+}
+
+DRIVE_COMMAND("expect allocations N",
+              "at most N heap allocations in the steady physics steps since the mark: those after which no object had "
+              "been given a parent or a component since the step before (not counted under the sanitizers)") {
+  driver.Game();
+  const double most = arguments.Number(0);
+  if (!CountsAllocations()) return fmt::print("allocations are not counted in this build\n");
+  const uint64_t made = SteadyPhysicsStepAllocations() - driver.Get<AllocationMark>().steady;
+  if (static_cast<double>(made) > most) Fail("steady physics steps made {} heap allocations, more than {}", made, most);
 }
 
 DRIVE_COMMAND("types", "prints each component and asset type: name, content files using it, instances made") {

@@ -67,7 +67,11 @@ void Tell(Callback callback, Stage stage, const Contact& contact) {
 
 void RunMeetingCallbacks(std::span<const Pair> pairs) {
   // Kept from step to step: a step needs no new memory. Steps do not nest, and nothing below steps one.
-  static std::vector<Notice> notices;
+  static std::vector<Notice> notices = [] {
+    std::vector<Notice> room;
+    room.reserve(256);  // A busy battle's.
+    return room;
+  }();
   notices.clear();
   for (const Pair& pair : pairs) {
     const auto note = [&](Meeting meeting, Stage stage) {

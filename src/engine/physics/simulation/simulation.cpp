@@ -44,6 +44,16 @@ void Inherit(Manifold& manifold, std::span<const Manifold> last) {
 
 }  // namespace
 
+Simulation::Simulation() {
+  layerPartners.fill(LayerMask::All());
+  // Room for a busy battle's pairs and contacts from the start: a list that grows takes memory in the middle of a
+  // step. The lists of this step and the last swap places, so both need it.
+  constexpr size_t kPairsAtFirst = 1024;
+  for (auto* pairs : {&pairs_, &lastPairs_}) pairs->reserve(kPairsAtFirst);
+  near_.reserve(kPairsAtFirst);
+  for (auto* manifolds : {&manifolds_, &lastManifolds_}) manifolds->reserve(kPairsAtFirst / 2);
+}
+
 void Simulation::Place(Solid& solid) {
   if (IsDynamic(solid)) return PlaceSolid(solid);
   // What stands still may have been under a sleeper. A short move is a path in the next step, which wakes whatever it

@@ -17,7 +17,7 @@ namespace engine::physics {
 /// Bodies, solids and links, stepped through time. It knows nothing of scenes, and owns none of them.
 class Simulation {
  public:
-  Simulation() { layerPartners.fill(LayerMask::All()); }
+  Simulation();
 
   /// Puts the solid where its body and `local` say. One without a shape, or whose body has collisions off, is out of
   /// reach of contacts and searches. Placing what has no dynamic body, other than by a short move, wakes every body.

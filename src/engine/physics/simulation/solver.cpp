@@ -60,6 +60,15 @@ Solver::Solver() {
   bracingRows_.reserve(kRowsAtFirst);
   presses_.reserve(kRowsAtFirst / 4);
   frictions_.reserve(kRowsAtFirst / 4);
+  // And for its bodies, which come and go with the shells and pieces of a fight.
+  constexpr size_t kSlotsAtFirst = 256;
+  slots_.reserve(kSlotsAtFirst);
+  masses_.reserve(kSlotsAtFirst);
+  velocities_.reserve(kSlotsAtFirst);
+  moveMasses_.reserve(kSlotsAtFirst);
+  moves_.reserve(kSlotsAtFirst);
+  nudges_.reserve(kSlotsAtFirst);
+  unsettled_.reserve(kSlotsAtFirst);
 }
 
 int Solver::AddSlot(const Mass& mass, const Twist& twist) {

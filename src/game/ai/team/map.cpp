@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/sorting.h"
 #include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
 #include "game/ai/team/bot_controller.h"
@@ -117,10 +118,13 @@ bool Map::IsDangerousPoint(BotController& bot, Vec3 point) {
     const float distance = Length(offset);
     if (distance < 1e-4f) return true;
     const Ref<QZRobot> own = enemy->Robot();
-    const auto hits = Physics::RaycastAll(from, offset, distance, sight, Triggers::Ignore);
+    // Kept between calls, as bots ask this when they are hit, in the middle of a physics step.
+    static std::vector<CastHit> hits;
+    Physics::RaycastAll(hits, from, offset, distance, sight, Triggers::Ignore);
     const bool blocked = std::any_of(hits.begin(), hits.end(), [&](const CastHit& hit) {
       return !own || hit.collider->object()->GetInParents<QZRobot>() != own;
     });
+    hits.clear();  // Holds no collider past the call.
     if (!blocked) return true;
   }
   return false;
@@ -142,9 +146,9 @@ bool Map::TryFindCoverPoint(BotController& bot, Vec3& point) {
 bool Map::TryFindPowerupPoint(BotController& bot, INavigationPoint*& powerup) {
   auto& points = PowerupPoints();
   const Vec3 here = bot.GetTargetPoint();
-  std::stable_sort(points.begin(), points.end(), [&](INavigationPoint* a, INavigationPoint* b) {
-    return Length(a->GetTargetPoint() - here) < Length(b->GetTargetPoint() - here);
-  });
+  // Nearest first, the equally near in the order they had: sorted in place, as the library's stable sort takes
+  // memory and this runs when a bot is hit, in the middle of a physics step. An arena has a handful of them.
+  SortInPlace(points, [&](INavigationPoint* point) { return Length(point->GetTargetPoint() - here); });
   for (INavigationPoint* point : points) {
     if (point->IsAvailable() && !IsDangerousPoint(bot, point->GetTargetPoint())) {
       powerup = point;

@@ -30,6 +30,8 @@ ENGINE_DESCRIBE(QZChassis) {
 
 void QZChassis::OnCreate() {
   QZPart::OnCreate();
+  // Room for the weapons of a battle's robots, each timed when it first hits, in the middle of a physics step.
+  lastReceivedImpactDamageTimeDictionary.reserve(32);
   SubscribeEvents();
 }
 

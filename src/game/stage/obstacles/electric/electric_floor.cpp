@@ -37,7 +37,11 @@ ENGINE_DESCRIBE(ElectricFloor) {
   FIELD(_meshRendererThunderObject);
 }
 
-void ElectricFloor::OnCreate() { _zoneTrigger = object()->Get<Collider>(); }
+void ElectricFloor::OnCreate() {
+  _zoneTrigger = object()->Get<Collider>();
+  // Room for a battle's robots, as they come onto it in the middle of a physics step.
+  _qzPartsTrigger.reserve(16);
+}
 
 void ElectricFloor::OnStart() {
   if (!_isControllerGroup) OnRunningElectricCR = Start(OnActiveAndInActiveElectic());
