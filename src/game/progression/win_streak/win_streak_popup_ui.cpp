@@ -294,10 +294,12 @@ void WinStreakPopupUI::EndKeepOffer(bool animate) {
 }
 
 void WinStreakPopupUI::OnShow(const EventParams& parameters) {
-  // A period whose time is up cannot hold the player forever: the second request gives up what is left.
+  // A period whose time is up cannot hold the player forever: the second request ends it. What is left is paid
+  // first, so a claim that a closed popup or a killed game left behind is not lost; a paid cell is not paid again.
   if (m_WinStreakManagerSO->IsResetReward()) {
     SetAvoidStuckCount(avoidStuckCount() + 1);
     if (avoidStuckCount() >= 2) {
+      OnClaimAll();
       OnCompleteClaimAll();
       SetAvoidStuckCount(0);
     }
