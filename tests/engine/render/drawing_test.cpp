@@ -11,6 +11,7 @@ namespace {
 
 constexpr const char* kFlatRed = "{color: FF0000, unlit: true}";
 constexpr const char* kFlatGreen = "{color: 00FF00, unlit: true}";
+constexpr const char* kFlatWhite = "{color: FFFFFF, unlit: true}";
 
 TEST_F(RenderTest, LeftIsLeftUpIsUpAndTheNearerHidesTheFarther) {
   SpawnShape("{box: 2}", kFlatRed, {-2.5f, 4.f, 0.f});
@@ -211,6 +212,39 @@ TEST_F(RenderTest, ACameraDrawsIntoATextureUntilThatIsGivenBack) {
 
   DestroyAsset(preview->target);
   EXPECT_TRUE(Looks(Seen(kZero), kBlack)) << "the preview camera took over the screen";
+}
+
+// Textures of one size draw in one set of scene buffers; each keeps its own picture, also under a camera that draws
+// over what it holds.
+TEST_F(RenderTest, TexturesOfOneSizeKeepTheirOwnPictures) {
+  SpawnShape("{box: 4}", kFlatRed, {100.f, 0.f, 0.f});
+  SpawnShape("{box: 1}", kFlatWhite, {300.f, 0.f, 0.f});
+  const auto preview = [&](float x, int order, std::string_view clear, const Ref<RenderTexture>& target) {
+    const Ref<Camera> camera =
+        Spawn(fmt::format("{{position: [{}, 0, -10], components: [{{Camera: {{clear: {}, order: {}}}}}]}}", x, clear,
+                          order))
+            ->Get<Camera>();
+    camera->background = kBlue;
+    camera->target = target;
+    return camera;
+  };
+  const Ref<RenderTexture> first = RenderTexture::Create(32, 32), second = RenderTexture::Create(32, 32);
+  preview(100.f, 1, "Color", first);
+  preview(200.f, 2, "Color", second)->background = kGreen;
+  const Ref<Camera> over = preview(300.f, 3, "Depth", first);
+  over->SetEnabled(false);
+  DrawFrame();
+  EXPECT_TRUE(Looks(first->ReadPixels().Pixel(16, 16), kRed));
+  EXPECT_TRUE(Looks(second->ReadPixels().Pixel(16, 16), kGreen));
+  EXPECT_TRUE(Looks(first->ReadPixels().Pixel(1, 1), kBlue));
+
+  over->SetEnabled(true);
+  for (int frame = 0; frame < 2; ++frame) {
+    DrawFrame();
+    EXPECT_TRUE(Looks(first->ReadPixels().Pixel(16, 16), kWhite)) << frame;
+    EXPECT_TRUE(Looks(first->ReadPixels().Pixel(1, 1), kBlue)) << "the second texture's picture came through";
+    EXPECT_TRUE(Looks(second->ReadPixels().Pixel(1, 1), kGreen)) << frame;
+  }
 }
 
 TEST_F(RenderTest, TheDepthPassHoldsDistance) {

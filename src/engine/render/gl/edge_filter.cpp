@@ -52,27 +52,49 @@ void main() {
 }
 )";
 
+constexpr std::string_view kCopy = R"(
+uniform sampler2D uPicture;
+out vec4 oColor;
+
+void main() { oColor = texelFetch(uPicture, ivec2(gl_FragCoord.xy), 0); }
+)";
+
 struct EdgeFilter {
   Program program{"edges", kVertex, kFragment};
   Handle layout{Handle::Kind::VertexArray};
 };
 
+struct Copy {
+  Program program{"copy", kVertex, kCopy};
+};
+
+/// The picture and the layout bound, the state set.
+void DrawWholeTarget(Program& program, const Handle& picture) {
+  glActiveTexture(GL_TEXTURE0 + kScratchUnit);
+  glBindTexture(GL_TEXTURE_2D, picture.id());
+  program.Use();
+  program.Set("uPicture", kScratchUnit);
+  SetState({});
+  glBindVertexArray(PerRun<EdgeFilter>().layout.id());
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  CountDraw(1);
+}
+
 }  // namespace
+
+void CopyPicture(const Handle& picture) {
+  const StateScope scope;
+  DrawWholeTarget(PerRun<Copy>().program, picture);
+}
 
 void FilterEdges(const Handle& picture) {
   EdgeFilter& filter = PerRun<EdgeFilter>();
   const StateScope scope;
   GLint viewport[4] = {};
   glGetIntegerv(GL_VIEWPORT, viewport);
-  glActiveTexture(GL_TEXTURE0 + kScratchUnit);
-  glBindTexture(GL_TEXTURE_2D, picture.id());
   filter.program.Use();
-  filter.program.Set("uPicture", kScratchUnit);
   filter.program.Set("uTexel", Vec2(1.f / static_cast<float>(viewport[2]), 1.f / static_cast<float>(viewport[3])));
-  SetState({});
-  glBindVertexArray(filter.layout.id());
-  glDrawArrays(GL_TRIANGLES, 0, 3);
-  CountDraw(1);
+  DrawWholeTarget(filter.program, picture);
 }
 
 }  // namespace engine::gl

@@ -9,4 +9,7 @@ namespace engine::gl {
 /// four samples a pixel cost. Keeps the state that it changes. Needs GL.
 void FilterEdges(const Handle& picture);
 
+/// Draws a picture as it is into the bound target of the same size, into each of its samples. Keeps the state.
+void CopyPicture(const Handle& picture);
+
 }  // namespace engine::gl

@@ -2,6 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <map>
+
+#include "engine/core/run_state.h"
 #include "engine/render/gl/edge_filter.h"
 #include "engine/render/gl/state.h"
 
@@ -33,12 +36,16 @@ Handle MakeFramebuffer(GLenum attachment, GLuint texture) {
   return framebuffer;
 }
 
-Handle AttachRenderbuffer(GLenum attachment, GLenum format, Vec2i size, int samples) {
+Handle MakeRenderbuffer(GLenum format, Vec2i size, int samples) {
   Handle buffer(Handle::Kind::Renderbuffer);
   glBindRenderbuffer(GL_RENDERBUFFER, buffer.id());
   glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.id());
   return buffer;
+}
+
+/// To the bound framebuffer.
+void Attach(GLenum attachment, const Handle& buffer) {
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.id());
 }
 
 void BindWhole(const Handle& framebuffer, Vec2i size) {
@@ -54,24 +61,65 @@ void CopyColor(const Handle& from, Vec2i size, Vec2i corner) {
 
 }  // namespace
 
-Target::Target(Vec2i size, Smoothing smoothing)
-    : size_(size), smoothing_(smoothing), texture_(MakeTexture(GL_RGBA8, size)) {
+/// Kept while a target of the size holds it.
+struct Target::SharedScene {
+  Handle color, depth;  ///< Colour only when multisampled.
+  const Target* drawnBy = nullptr;
+};
+
+namespace {
+
+struct SharedScenes {
+  std::map<std::tuple<int, int, int>, std::weak_ptr<Target::SharedScene>> bySizeAndSamples;
+};
+
+}  // namespace
+
+Target::Target(Vec2i size, Smoothing smoothing, bool shareScene)
+    : size_(size), smoothing_(smoothing), sharesScene_(shareScene), texture_(MakeTexture(GL_RGBA8, size)) {
   const StateScope scope;
   flat_ = MakeFramebuffer(GL_COLOR_ATTACHMENT0, texture_.id());
   Clear(kClear);
 }
 
-void Target::BindScene() {
-  if (!scene_) {
-    const int samples = smoothing_ == Smoothing::Samples ? kSamples : 0;
-    if (smoothing_ == Smoothing::Filter) sceneColor_ = MakeTexture(GL_RGBA8, size_);
-    scene_ = MakeFramebuffer(GL_COLOR_ATTACHMENT0, smoothing_ == Smoothing::None     ? texture_.id()
-                                                   : smoothing_ == Smoothing::Filter ? sceneColor_.id()
-                                                                                     : 0);
-    if (samples > 0) sceneColor_ = AttachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, size_, samples);
-    sceneDepth_ = AttachRenderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size_, samples);
-    Clear(kClear);
+void Target::MakeScene(bool shared) {
+  const int samples = smoothing_ == Smoothing::Samples ? kSamples : 0;
+  if (smoothing_ == Smoothing::Filter) sceneColor_ = MakeTexture(GL_RGBA8, size_);
+  scene_ = MakeFramebuffer(GL_COLOR_ATTACHMENT0, smoothing_ == Smoothing::None     ? texture_.id()
+                                                 : smoothing_ == Smoothing::Filter ? sceneColor_.id()
+                                                                                   : 0);
+  shared_ = nullptr;
+  if (shared) {
+    std::weak_ptr<SharedScene>& kept = PerRun<SharedScenes>().bySizeAndSamples[{size_.x, size_.y, samples}];
+    shared_ = kept.lock();
+    if (!shared_ || !shared_->depth) {
+      shared_ = std::make_shared<SharedScene>();
+      if (samples > 0) shared_->color = MakeRenderbuffer(GL_RGBA8, size_, samples);
+      shared_->depth = MakeRenderbuffer(GL_DEPTH_COMPONENT24, size_, samples);
+      kept = shared_;
+    }
+  } else {
+    if (samples > 0) sceneColor_ = MakeRenderbuffer(GL_RGBA8, size_, samples);
+    sceneDepth_ = MakeRenderbuffer(GL_DEPTH_COMPONENT24, size_, samples);
   }
+  if (samples > 0) Attach(GL_COLOR_ATTACHMENT0, shared_ ? shared_->color : sceneColor_);
+  Attach(GL_DEPTH_ATTACHMENT, shared_ ? shared_->depth : sceneDepth_);
+}
+
+void Target::BindScene(bool covers) {
+  if (!scene_ || (shared_ && !shared_->depth)) {
+    MakeScene(sharesScene_ && covers);
+    Clear(kClear);
+  } else if (shared_ && !covers && shared_->drawnBy != this) {
+    MakeScene(false);
+    if (smoothing_ == Smoothing::None) {
+      ClearDepth();
+    } else {
+      Clear(kClear);
+      CopyPicture(texture_);
+    }
+  }
+  if (shared_) shared_->drawnBy = this;
   BindWhole(scene_, size_);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/render/gl/handle.h"
 #include "engine/render/texture/bitmap.h"
 
@@ -15,13 +17,17 @@ enum class Smoothing {
 /// A texture to draw into, behind a scene buffer with depth that is made on first use.
 class Target {
  public:
-  /// Needs GL. The texture starts clear.
-  Target(Vec2i size, Smoothing smoothing);
+  /// Needs GL. The texture starts clear. Targets that `shareScene` draw into the same depth buffer, and multisampled
+  /// colour, as the others of their size that do, for only the picture being drawn needs those: a screen of small
+  /// pictures then holds one set.
+  Target(Vec2i size, Smoothing smoothing, bool shareScene = false);
 
   Vec2i size() const { return size_; }
 
-  /// Draws go to the scene buffer, until `Resolve` brings them into the texture.
-  void BindScene();
+  /// Draws go to the scene buffer, until `Resolve` brings them into the texture. A shared buffer holds what another
+  /// target drew into it last, and its depth lasts only until then: unless the caller `covers` every pixel anew, the
+  /// target then takes buffers of its own, which start from its picture as last resolved.
+  void BindScene(bool covers = false);
   void Resolve();
   /// Draws go straight to the texture, without depth.
   void BindFlat() const;
@@ -31,10 +37,18 @@ class Target {
   void Present(Vec2i corner) const;
   Bitmap Read() const;
 
+  /// The buffers that targets of one size take turns in.
+  struct SharedScene;
+
  private:
+  /// Shared, or else its own.
+  void MakeScene(bool shared);
+
   Vec2i size_;
   Smoothing smoothing_;
+  bool sharesScene_;
   Handle texture_, flat_, scene_, sceneColor_, sceneDepth_;  ///< `sceneColor_` is a texture when filtered.
+  std::shared_ptr<SharedScene> shared_;                      ///< In place of the last two, while set.
 };
 
 /// A square depth texture, for `sampler2DShadow`.

@@ -19,7 +19,7 @@ void DrawDepth(const Camera& camera, std::span<const Ref<Renderer>> renderers, R
   }
   const bool withNormals = encoding == DepthEncoding::DepthNormals;
   const gl::StateScope scope;
-  texture.target().BindScene();
+  texture.target().BindScene(true);
   gl::Clear(withNormals ? Color{0.5f, 0.5f, 1.f, 1.f} : kClear);
   ListPainter(list).DrawDepth(camera.farClip, withNormals);
   texture.target().Resolve();

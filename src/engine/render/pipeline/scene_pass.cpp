@@ -59,7 +59,8 @@ void DrawCamera(Camera& camera, gl::Target& target) {
   DrawList list(view);
   Submit(candidates, list, false);
   Guard([&] { DrawEvents::OnCollect().Raise(list); });
-  target.BindScene();
+  // The sky covers what nothing else does.
+  target.BindScene(camera.clear != CameraClear::Depth);
   camera.clear == CameraClear::Color ? gl::Clear(camera.background) : gl::ClearDepth();
   ListPainter(list).DrawColor(lighting, shadows, camera.clear == CameraClear::Sky);
 }

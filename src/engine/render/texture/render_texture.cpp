@@ -38,7 +38,7 @@ void RenderTexture::AfterRead() { size_ = glm::clamp(authoredSize_, 1.f, kLonges
 gl::Target& RenderTexture::target() {
   if (!target_) {
     const bool multisampled = smooth_ && std::max(size_.x, size_.y) <= kLongestMultisampledSide;
-    target_ = std::make_unique<gl::Target>(size_, multisampled ? gl::Smoothing::Samples : gl::Smoothing::None);
+    target_ = std::make_unique<gl::Target>(size_, multisampled ? gl::Smoothing::Samples : gl::Smoothing::None, true);
   }
   return *target_;
 }
@@ -48,7 +48,7 @@ void RenderTexture::Bind(int unit) { target().BindTexture(unit); }
 void RenderTexture::Clear(Color color) {
   if (!gl::HasContext()) return;
   const gl::StateScope scope;
-  target().BindScene();
+  target().BindScene(true);
   gl::Clear(color);
   target().Resolve();
 }
