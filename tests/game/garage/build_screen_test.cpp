@@ -287,6 +287,17 @@ TEST_F(BuildScreen, OpensOnTheBodiesOwnedFirstAndShowsNoFrontTab) {
   EXPECT_EQ(badges(), 2);
 }
 
+TEST_F(BuildScreen, TheReadyBuiltRobotsTabShowsOnceThePlayerOwnsOne) {
+  EXPECT_FALSE(Find("SubTabs/Special")->IsActiveSelf()) << "a beginner owns no ready-built robot";
+  EXPECT_TRUE(Find("SubTabs/Wheels")->IsActiveSelf());
+  Content::Load<QZPartSO>("parts/bosses/rust_king")->GetModule<UnlockableItemModule>()->SetIsUnlocked(true);
+  GameEventHandler::Invoke(MainSceneEventCode::OnClickButtonMain);
+  Open();
+  EXPECT_TRUE(Find("SubTabs/Special")->IsActiveSelf());
+  Tab("SubTabs/Special");
+  EXPECT_EQ(Names("Cards/Owned").front(), "Card_rust_king");
+}
+
 TEST_F(BuildScreen, EquipButtonsFitMoveExchangeAndTakeOutGuns) {
   Tab("SubTabs/Upper");
   const auto pea = Card("pea_shooter"), rattler = Card("rattler");

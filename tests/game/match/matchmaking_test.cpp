@@ -404,7 +404,8 @@ TEST_F(MatchmakingTest, TheShippedBattleTablesKeepTheTeamsLevel) {
           const auto& factors = shipped->battleBotScoreList();
           ASSERT_EQ(factors.size(), 7u);
           const float team = own + factors[0] + factors[1] + factors[2];
-          const float rivals = factors[3] + factors[4] + factors[5] + factors[6];
+          const float rivals =
+              (factors[3] + factors[4] + factors[5] + factors[6]) * QZPvPMatchMakingSO::RivalsReference(1.f, own);
           const float ratio = rivals / team;
           close += kinder ? ratio > 0.75f && ratio < 1.15f : std::abs(ratio - 1) < 0.15f;
         }
@@ -432,6 +433,34 @@ TEST_F(MatchmakingTest, ABeginnersRivalsAreSizedToTheRobotTheFirstFightGives) {
   ASSERT_FALSE(clamps.empty());
   EXPECT_LT(clamps[0].scoreRange.x, best * 0.7f);
   EXPECT_GT(clamps[0].scoreRange.y, best * 1.3f);
+}
+
+// A battle's rivals face the player's robot as it stands, a fifth of the way from the best one it could field; its
+// teammates, and a duel's rival, are sized to that best.
+TEST_F(MatchmakingTest, ABattlesRivalsFaceThePlayersRobotAsFielded) {
+  Spawn("components: [{CurrencyManager: {currencySODictionary: economy/currencies/wallet}}]");
+  CurrencyManager::Instance()->GetCurrencySO(CurrencyType::Medal)->SetValue(1500);
+  const auto shipped = Content::Load<QZPvPMatchMakingSO>("matchmaking/matchmaking/matchmaking");
+  shipped->SetOverallScoreClamps({});  // the strengths as they are, not held at the medals' floor
+  const auto arena = Content::Load<PvPTournamentSO>("arenas/ladder/ladder")->arenas()[4].As<QZPvPArenaSO>();
+  for (const Mode each : {Mode::Normal, Mode::Battle}) arena->SetTotalNumOfWonMatches(each, 10);
+  const auto robot = Content::Load<QZRobotStatsSO>("parts/loadout/PlayerRobotStats");
+  robot->ForceUpdateStats();
+  const float own = robot->value();  // the starter body without a gun
+  const auto chosen = Content::Load<ModeVariable>("arenas/chosen_mode");
+  chosen->SetValue(Mode::Battle);
+  const float best = shipped->FindPlayerBestChassisScore(arena, true);
+  ASSERT_LT(own, best * 0.8f);
+  const auto reference = [&](bool isOpponent) {
+    float factor = 0;
+    const float target = shipped->CalcTargetStrength(arena, isOpponent, &factor);
+    return target / factor;
+  };
+  EXPECT_NEAR(reference(true), best - (best - own) / 5, best * 1e-4f);
+  EXPECT_NEAR(reference(false), best, best * 1e-4f);
+  chosen->SetValue(Mode::Normal);
+  EXPECT_NEAR(reference(true), best, best * 1e-4f);
+  EXPECT_EQ(QZPvPMatchMakingSO::RivalsReference(100.f, 150.f), 100.f) << "a robot beyond the best changes nothing";
 }
 
 // A developer's match: the written-out opponent, announced at once at the test loadout's strength, the game fast.

@@ -211,9 +211,15 @@ TEST_F(Dock, AVaultsSummaryKeepsItsNamesReadableAndScrollsTheRest) {
   }
   ASSERT_GT(summary.size(), 12u) << "enough kinds to need more than three rows; cards: " << cards.size() << " "
                                  << (cards.empty() ? "" : cards.back()->object()->Parent()->name());
+  // The box round all four corners: the badge is tilted, and its raised corner counts.
   const auto box = [](const Ref<SceneObject>& object) {
     const auto corners = object->Get<UiRect>()->WorldCorners();
-    return std::pair{Vec2(corners[0]), Vec2(corners[2])};
+    Vec2 low(corners[0]), high(corners[0]);
+    for (const Vec3& corner : corners) {
+      low = glm::min(low, Vec2(corner));
+      high = glm::max(high, Vec2(corner));
+    }
+    return std::pair{low, high};
   };
   const float canvasScale = summary.front()->object()->Parent()->Parent()->WorldScale().y;
   for (const auto& card : summary) {
@@ -225,7 +231,7 @@ TEST_F(Dock, AVaultsSummaryKeepsItsNamesReadableAndScrollsTheRest) {
     const auto [n0, n1] = box(name);
     const auto [b0, b1] = box(badge);
     const float across = std::min(n1.x, b1.x) - std::max(n0.x, b0.x), up = std::min(n1.y, b1.y) - std::max(n0.y, b0.y);
-    EXPECT_FALSE(across > 2.f && up > 2.f) << "the badge covers " << text->text();
+    EXPECT_FALSE(across > 0.f && up > 0.f) << "the badge covers " << text->text();
   }
   const auto scroll = opening->object()->GetInChildren<ScrollView>();
   EXPECT_GT(scroll->content()->size().y, scroll->viewport()->size().y) << "the rest scroll";

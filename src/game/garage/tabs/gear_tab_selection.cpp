@@ -1,5 +1,7 @@
 #include "game/garage/tabs/gear_tab_selection.h"
 
+#include <algorithm>
+
 #include "engine/tween/tween.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/ui_group.h"
@@ -87,7 +89,7 @@ void GearTabSelection::SetSelectedGearTabButton(Ref<GearTabButton> tab) {
         [rect](float h) { rect->SetSizeDelta({rect->sizeDelta().x, h}); }, height, 0.2f);
   }
   for (const Ref<GearTabButton>& sub : allSubTabButtons)
-    if (sub) sub->object()->SetActive(assemble);
+    if (sub) sub->object()->SetActive(assemble && (!IsPrebuiltFamily(sub) || OwnsPrebuiltRobot()));
   // The front weapons have no sub-tab of their own.
   for (const Ref<GearTabButton>& sub : allSubTabButtons) {
     if (sub && sub->PartType() == QZPartType::Front) {
@@ -108,6 +110,17 @@ bool GearTabSelection::IsUsingPrebuiltRobot() const {
   const auto manager = sub ? sub->ItemManagerSO() : nullptr;
   const auto chassis = manager ? manager->currentItemInUse().As<QZChassisSO>() : nullptr;
   return chassis && chassis->IsSpecial;
+}
+
+bool GearTabSelection::IsPrebuiltFamily(const Ref<GearTabButton>& tab) const {
+  return prebuiltRobotTabButton && tab && tab->ItemManagerSO() &&
+         tab->ItemManagerSO() == prebuiltRobotTabButton->ItemManagerSO();
+}
+
+bool GearTabSelection::OwnsPrebuiltRobot() const {
+  const auto manager = prebuiltRobotTabButton ? prebuiltRobotTabButton->ItemManagerSO() : nullptr;
+  return manager &&
+         std::ranges::any_of(manager->items(), [](const Ref<ItemSO>& item) { return item && item->IsUnlocked(); });
 }
 
 void GearTabSelection::ResetSelect() {

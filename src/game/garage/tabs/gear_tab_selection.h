@@ -53,6 +53,9 @@ class GearTabSelection : public ComposeCanvasElementVisibilityController {
   void OnDestroy() override;
   void RaisePowerInfo(bool prebuilt) const;
   Ref<GearTabButton> FirstTabOfSlot(QZPartSlot slot) const;
+  /// A sub-tab listing the pre-built robots, which shows only once the player owns one.
+  bool IsPrebuiltFamily(const Ref<GearTabButton>& tab) const;
+  bool OwnsPrebuiltRobot() const;
 
   Ref<UiRect> subTabPanelRectTransform;
   Ref<UiRect> listViewPanelRectTransform;

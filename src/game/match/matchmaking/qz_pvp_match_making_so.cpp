@@ -263,7 +263,11 @@ float QZPvPMatchMakingSO::CalcTargetStrength(Ref<QZPvPArenaSO> arena, bool isOpp
     factor = m_BattleBotScoreList[battleBotIndex];
   }
   if (scoreDiff) *scoreDiff = factor;
-  float target = FindPlayerBestChassisScore(arena, isOpponent) * factor;
+  float reference = FindPlayerBestChassisScore(arena, isOpponent);
+  if (isOpponent && chosenMode() == Mode::Battle && !IsInHardCodedMatch(arena, nullptr) && m_LocalPlayerRobotStatsSO) {
+    reference = RivalsReference(reference, m_LocalPlayerRobotStatsSO->value());
+  }
+  float target = reference * factor;
   const auto currencies = CurrencyManager::Instance();
   const float medals = currencies ? currencies->GetCurrencySO(CurrencyType::Medal)->value() : 0.f;
   for (auto row = overallScoreClamps.rbegin(); row != overallScoreClamps.rend(); ++row) {
@@ -272,6 +276,14 @@ float QZPvPMatchMakingSO::CalcTargetStrength(Ref<QZPvPArenaSO> arena, bool isOpp
     break;
   }
   return target;
+}
+
+float QZPvPMatchMakingSO::RivalsReference(float best, float fielded) {
+  // With level teams a player whose robot lags behind dies often and hands the rivals kills; the whole lag would
+  // leave the rivals further below the team than a close fight allows.
+  constexpr float kFieldedShare = 0.2f;
+  if (fielded <= 0 || fielded >= best) return best;
+  return best + (fielded - best) * kFieldedShare;
 }
 
 // After matches

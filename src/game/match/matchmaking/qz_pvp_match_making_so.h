@@ -54,8 +54,12 @@ class QZPvPMatchMakingSO : public PvPMatchmakingSO<QZPlayerInfo> {
   Ref<QZ_AIProfile> GetRandomAIProfile(Ref<QZPvPArenaSO> arena, bool isOpponent) const;
   /// Draws every battle contestant's factor beforehand; the strongest opponents may get a buff.
   void SetupForBattleMode(Ref<QZPvPArenaSO> arena, int numOfBots);
-  /// The player's best score times the factor, held within the clamp row of the medals reached.
+  /// The player's best score times the factor, held within the clamp row of the medals reached. A battle's rivals
+  /// take `RivalsReference` of it instead.
   float CalcTargetStrength(Ref<QZPvPArenaSO> arena, bool isOpponent, float* scoreDiff);
+  /// What a battle's rivals are sized to: they face the team as it stands, whose player's robot may lag behind the
+  /// best one it could field, so the strength moves a fifth of the way from that best towards the robot fielded.
+  static float RivalsReference(float best, float fielded);
   std::vector<OverallScoreClamp>& OverallScoreClamps() { return overallScoreClamps; }
   void SetOverallScoreClamps(std::vector<OverallScoreClamp> clamps) { overallScoreClamps = std::move(clamps); }
   const ArenaMatchmakingInputs* InputsOf(const Ref<QZPvPArenaSO>& arena) const;
