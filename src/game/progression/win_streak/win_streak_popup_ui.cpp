@@ -299,6 +299,7 @@ void WinStreakPopupUI::OnShow(const EventParams& parameters) {
   if (m_WinStreakManagerSO->IsResetReward()) {
     SetAvoidStuckCount(avoidStuckCount() + 1);
     if (avoidStuckCount() >= 2) {
+      if (!m_IsOnInit) OnLoadCell();
       OnClaimAll();
       OnCompleteClaimAll();
       SetAvoidStuckCount(0);
