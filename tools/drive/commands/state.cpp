@@ -190,16 +190,18 @@ DRIVE_COMMAND(
   if (gain < *least || gain > *most) Fail("it rose by {}", gain);
 }
 
-DRIVE_COMMAND("expect rise KEY OTHER",
+DRIVE_COMMAND("expect rise KEY OTHER [TIMES]",
               "fails unless the preference rose since its mark by as much as OTHER went up, frame by frame, since its "
-              "mark: crowns won are the medals won, whatever the losses took") {
+              "mark, or by TIMES as much: crowns won are the medals won, whatever the losses took") {
   auto& marks = driver.Get<PreferenceMarks>();
   const auto mark = marks.marks.find(arguments.Text(0));
   if (mark == marks.marks.end()) Fail("{} has no mark", arguments.Text(0));
   const auto other = marks.rises.find(arguments.Text(1));
   if (other == marks.rises.end()) Fail("{} has no mark", arguments.Text(1));
+  const auto times = arguments.size() > 2 ? ReadAs<double>(arguments.Text(2)) : 1.0;
+  if (!times) Fail("{} is no number", arguments.Text(2));
   const double gain = NumberOf(driver, arguments.Text(0)) - mark->second;
-  if (std::abs(gain - other->second.total) > 1e-6) {
+  if (std::abs(gain - *times * other->second.total) > 1e-6) {
     Fail("it rose by {}, {} went up by {}", gain, arguments.Text(1), other->second.total);
   }
 }
