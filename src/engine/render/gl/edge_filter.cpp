@@ -19,14 +19,15 @@ void main() {
 
 // Four samples at the pixel's corners each average a square of four pixels. Across an edge they differ, and the
 // difference points along it; the pixel then takes the mean of two or four samples along that line. Where the four
-// span no more than its own neighbourhood does, which is a flat or patterned area, the pixel stays as it is.
+// span no more than its own neighbourhood does, which is a flat or patterned area, the pixel stays as it is, and the
+// samples along the line are not taken: most of a screen is such, and sampling is what costs a software driver.
 constexpr std::string_view kFragment = R"(
 uniform sampler2D uPicture;
 uniform vec2 uTexel;
 out vec4 oColor;
 
 float Brightness(vec4 color) { return dot(color.rgb, vec3(0.299, 0.587, 0.114)); }
-vec4 At(vec2 uv) { return texture(uPicture, uv); }
+vec4 At(vec2 uv) { return textureLod(uPicture, uv, 0.0); }
 
 void main() {
   vec2 uv = gl_FragCoord.xy * uTexel;
@@ -38,6 +39,10 @@ void main() {
   float here = Brightness(middle);
   float least = min(here, min(min(upLeft, upRight), min(downLeft, downRight)));
   float most = max(here, max(max(upLeft, upRight), max(downLeft, downRight)));
+  if (most - least < max(0.03, most * 0.125)) {
+    oColor = middle;
+    return;
+  }
 
   vec2 along = vec2((downLeft + downRight) - (upLeft + upRight), (upLeft + downLeft) - (upRight + downRight));
   float damping = max((upLeft + upRight + downLeft + downRight) * 0.03125, 0.0078125);
@@ -48,7 +53,7 @@ void main() {
   vec4 wide = 0.5 * near + 0.25 * (At(uv - along * 0.5) + At(uv + along * 0.5));
   float wideBrightness = Brightness(wide);
   vec4 smoothed = wideBrightness < least || wideBrightness > most ? near : wide;
-  oColor = most - least < max(0.03, most * 0.125) ? middle : smoothed;
+  oColor = smoothed;
 }
 )";
 
