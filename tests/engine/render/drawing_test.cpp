@@ -84,6 +84,26 @@ TEST_F(RenderTest, AShadowFallsAwayFromTheSunAndNowhereElse) {
   EXPECT_TRUE(Looks(Seen({4.f, 0.f, 0.f}), open));
 }
 
+// Out of view, a caster whose shadow falls in view still casts it, and one whose shadow cannot is not drawn at all.
+TEST_F(RenderTest, OnlyShadowsThatCanFallInViewAreDrawn) {
+  camera->object()->SetPose({0.f, 20.f, 0.f}, FromEuler(90.f, 0.f, 0.f));
+  Spawn("components: [{Environment: {sunAngle: [-90, 45]}}]");
+  SpawnShape("{plane: 60}", "{color: CCCCCC, gloss: 0}")->castShadows = false;
+  const Color open = Seen({-6.f, 0.f, 0.f});
+  SpawnShape("{box: 2}", "FFFFFF", {-11.f, 4.f, 0.f});
+  EXPECT_LT(Seen({-6.f, 0.f, 0.f}).r, open.r - 0.2f) << "the shadow of a box beside the view";
+  const int triangles = LastDrawStats().triangles;
+  const Ref<Mesh> beyond = SpawnShape("{sphere: 1}", "FFFFFF", {12.f, 1.f, 0.f});
+  DrawFrame();
+  EXPECT_EQ(LastDrawStats().triangles, triangles) << "its shadow falls away from the view";
+  beyond->object()->SetPosition({12.f, 1.f, 30.f});
+  DrawFrame();
+  EXPECT_EQ(LastDrawStats().triangles, triangles);
+  beyond->object()->SetPosition({4.f, 1.f, 0.f});
+  DrawFrame();
+  EXPECT_GT(LastDrawStats().triangles, triangles);
+}
+
 TEST_F(RenderTest, ACulledLayerAndADisabledMeshAreAbsent) {
   const Ref<Mesh> box = SpawnShape("{box: 2}", kFlatRed);
   box->object()->SetLayer(6);

@@ -30,6 +30,18 @@ void Submit(const std::vector<Candidate>& candidates, DrawList& list, bool caste
   }
 }
 
+/// Whether a caster's shadow can fall where the view sees: the box round it and its copy moved down the sun's rays to
+/// the lowest floor in view, grown by `margin` for the blur. Every surface in view lies above that floor, so a caster
+/// that fails darkens nothing drawn, and leaving it out of the map changes no pixel.
+bool CanShadowView(const Bounds& caster, const View& view, Vec3 toSun, float floorHeight, float margin) {
+  if (toSun.y < 0.05f) return true;  // A low sun's shadows reach too far to bound.
+  Bounds reach = caster;
+  reach.Encapsulate(
+      Bounds{caster.center - toSun * (std::max(caster.Max().y - floorHeight, 0.f) / toSun.y), caster.size});
+  reach.size += Vec3(2.f * margin);
+  return view.frustum.Touches(reach);
+}
+
 Shadows DrawShadows(const std::vector<Candidate>& candidates, const View& view, const Lighting& lighting) {
   std::optional<Bounds> casters;
   float floorHeight = kInfinity;
@@ -38,8 +50,17 @@ Shadows DrawShadows(const std::vector<Candidate>& candidates, const View& view, 
     if (castsShadows) casters ? casters->Encapsulate(bounds) : void(casters = bounds);
   }
   if (!casters || !std::isfinite(floorHeight) || lighting.shadowStrength <= 0.f) return {};
-  return Shadows::Draw(view, lighting.ToSun(), lighting.shadowDistance, *casters, floorHeight,
-                       [&](DrawList& list) { Submit(candidates, list, true); });
+  const Vec3 toSun = lighting.ToSun();
+  return Shadows::Draw(view, toSun, lighting.shadowDistance, *casters, floorHeight, [&](DrawList& list) {
+    // The map's blur and the lift off each surface reach less than two of its texels.
+    const float margin = 4.f * list.view().PixelWidthAt(*casters);
+    std::vector<Candidate> seen;
+    for (const Candidate& candidate : candidates) {
+      if (candidate.castsShadows && CanShadowView(candidate.bounds, view, toSun, floorHeight, margin))
+        seen.push_back(candidate);
+    }
+    Submit(seen, list, true);
+  });
 }
 
 }  // namespace
