@@ -13,28 +13,13 @@ namespace qz {
 ENGINE_DESCRIBE(LaserElectric) {}
 
 ENGINE_DESCRIBE(ElectricBarrier) {
-  FIELD(explosionHitOffset);
-  FIELD(segmentLength);
-  FIELD(frequency);
-  FIELD(amplitude);
-  FIELD(damage);
-  FIELD(causeDamageEverySecs);
-  FIELD(alwaysEnableLaser);
-  FIELD(disableLaserDuration);
-  FIELD(changeInDuration);
-  FIELD(enableLaserDuration);
-  FIELD(leftLaserExplosionHit);
-  FIELD(rightLaserExplosionHit);
-  FIELD(navMeshObstacle);
-  FIELD(isOnePillar);
   FIELD(lasers);
-  FIELD(warningEffects);
   FIELD(_electricVFX);
   FIELD(_electricLazerBeams);
 }
 
 void ElectricBarrier::OnCreate() {
-  allLayersIgnoreMyself = ~LayerMask::Of(object()->layer());
+  Base::OnCreate();
   for (LaserElectric& laser : lasers) {
     if (laser.IsLaidOut()) laser.Prepare(segmentLength, amplitude, frequency);
   }
@@ -102,13 +87,6 @@ void ElectricBarrier::OnFrame() {
     if (laser.IsLaidOut()) laser.LayLine(segmentLength, amplitude, frequency);
   }
 }
-
-namespace {
-Ref<QZRobot> RobotOf(const Ref<QZPart>& part) {
-  const Ref<QZChassis> chassis = part->RobotChassis();
-  return chassis ? chassis->Robot() : nullptr;
-}
-}  // namespace
 
 bool ElectricBarrier::HitAlong(LaserElectric& laser) {
   return laser.HurtAlong(

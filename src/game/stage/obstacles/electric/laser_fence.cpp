@@ -13,23 +13,8 @@ namespace qz {
 ENGINE_DESCRIBE(LaserFenceLaser) { FIELD(normalizedHeight); }
 
 ENGINE_DESCRIBE(LaserFence) {
-  FIELD(explosionHitOffset);
-  FIELD(segmentLength);
-  FIELD(frequency);
-  FIELD(amplitude);
   FIELD(width);
-  FIELD(damage);
-  FIELD(causeDamageEverySecs);
-  FIELD(alwaysEnableLaser);
-  FIELD(disableLaserDuration);
-  FIELD(changeInDuration);
-  FIELD(enableLaserDuration);
-  FIELD(leftLaserExplosionHit);
-  FIELD(rightLaserExplosionHit);
-  FIELD(navMeshObstacle);
-  FIELD(isOnePillar);
   FIELD(lasers);
-  FIELD(warningEffects);
   ACTION(OnController);
   ACTION(OffController);
 }
@@ -46,7 +31,7 @@ void LaserFenceLaser::SetLaserPos(float halfWidth, float height) {
 }
 
 void LaserFence::OnCreate() {
-  allLayersIgnoreMyself = ~LayerMask::Of(object()->layer());
+  Base::OnCreate();
   for (LaserFenceLaser& laser : lasers) {
     if (laser.IsLaidOut()) laser.Prepare(segmentLength, amplitude, frequency);
   }
@@ -123,13 +108,6 @@ bool LaserFence::HitAlong(LaserFenceLaser& laser) {
       allLayersIgnoreMyself, Hits(), [this](const Ref<QZPart>& part) { return IsAbleToCauseDamage(part); },
       [this](const Ref<QZPart>& part) { CauseDamage(part); });
 }
-
-namespace {
-Ref<QZRobot> RobotOf(const Ref<QZPart>& part) {
-  const Ref<QZChassis> chassis = part ? part->RobotChassis() : nullptr;
-  return chassis ? chassis->Robot() : nullptr;
-}
-}  // namespace
 
 bool LaserFence::IsAbleToCauseDamage(const Ref<QZPart>& part) const {
   const Ref<QZRobot> robot = RobotOf(part);

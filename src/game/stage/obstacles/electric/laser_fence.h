@@ -3,14 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/foundation/prelude.h"
-#include "game/robot/body/damage_interfaces.h"
-#include "game/stage/obstacles/electric/beam.h"
-
-namespace engine {
-class NavObstacle;
-class ParticleEffect;
-}  // namespace engine
+#include "game/stage/obstacles/electric/beam_hazard.h"
 
 namespace qz {
 
@@ -30,9 +23,8 @@ struct LaserFenceLaser : BeamRays {
 /// Laser beams between two poles that hurt each robot they touch at most once in `causeDamageEverySecs`. A timed fence
 /// blinks on and off by itself, and a `LaserControllerGroup` can light fences group by group. While the beams show, a
 /// hole in the navigation mesh keeps drivers out of them.
-class LaserFence : public Component, public IAttackable {
+class LaserFence : public BeamHazard {
  public:
-  float GetDamage() override { return damage; }
   void OnController();
   void OffController();
   /// The beams are drawn and hurt.
@@ -50,34 +42,15 @@ class LaserFence : public Component, public IAttackable {
   void OnFrame() override;
 
  private:
-  ENGINE_TYPE(LaserFence, Component);
+  ENGINE_TYPE(LaserFence, BeamHazard);
   Routine Timer();
   void SwitchOn();
   void SwitchOff();
   /// Hurts what the beam touches; true when it touched any robot part.
   bool HitAlong(LaserFenceLaser& laser);
-  beam::HitEffects Hits() const { return {leftLaserExplosionHit, rightLaserExplosionHit, explosionHitOffset}; }
 
-  float explosionHitOffset = 0.5f;  ///< Lift of the hit effects off the surface.
-  int segmentLength = 10;           ///< Segments of each drawn beam.
-  float frequency = 2.5f;
-  float amplitude = 0.1f;
   float width = 2.258f;  ///< Half the distance between the poles, for laying beams out.
-  float damage = 5.f;
-  float causeDamageEverySecs = 0.2f;  ///< Shortest time between two hits on one robot.
-  bool alwaysEnableLaser = true;
-  float disableLaserDuration = 1.f;
-  float changeInDuration = 2.f;
-  float enableLaserDuration = 2.f;
-  Ref<ParticleEffect> leftLaserExplosionHit;
-  Ref<ParticleEffect> rightLaserExplosionHit;
-  Ref<NavObstacle> navMeshObstacle;
-  bool isOnePillar = false;
   std::vector<LaserFenceLaser> lasers;
-  std::vector<Ref<SceneObject>> warningEffects;
-
-  LayerMask allLayersIgnoreMyself = LayerMask::All();
-  RobotHitClock lastTimeCauseDamageDict;
   bool _isOnController = true;
 };
 
