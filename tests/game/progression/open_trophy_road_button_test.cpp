@@ -1,37 +1,13 @@
 #include "engine/text/text.h"
 #include "engine/ui/graphics/image.h"
-#include "game/economy/currency_manager.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/progression/progression_events.h"
-#include "game/progression/trophy_road/arena_variables.h"
-#include "game/progression/trophy_road/qz_trophy_road_so.h"
 #include "game/progression/two_arena_road.h"
-#include "support/engine_test.h"
 
 namespace qz {
 namespace {
 
-class TrophyRoadButtons : public EngineTest {
- protected:
-  void SetUp() override {
-    WriteContent("data/road.yaml", kTwoArenaRoad);
-    StartGame();
-  }
-
-  void StartGame() {
-    Restart();
-    Spawn("components: [{CurrencyManager: {currencySODictionary: road/wallet}}]");
-    medals = Content::Load<CurrencySO>("road/medals");
-    Content::Load<HighestAchievedPPrefFloatTracker>("road/best");
-    road = Content::Load<QZTrophyRoadSO>("road/road");
-    road->Load();
-  }
-
-  TrophyRoadSO::Milestone& Milestone(int index) { return road->ArenaSections()[0].milestones[index]; }
-
-  Ref<CurrencySO> medals;
-  Ref<QZTrophyRoadSO> road;
-};
+using TrophyRoadButtons = TwoArenaRoadTest;
 
 class TrophyRoadButton : public TrophyRoadButtons {
  protected:

@@ -1,39 +1,23 @@
-#include "game/economy/currency_manager.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/packs/cards/gacha_card.h"
 #include "game/packs/packs_events.h"
 #include "game/progression/progression_events.h"
-#include "game/progression/trophy_road/arena_variables.h"
-#include "game/progression/trophy_road/qz_trophy_road_so.h"
 #include "game/progression/two_arena_road.h"
-#include "support/engine_test.h"
 
 namespace qz {
 namespace {
 
-class TrophyRoadClaims : public EngineTest {
+class TrophyRoadClaims : public TwoArenaRoadTest {
  protected:
-  void SetUp() override {
-    WriteContent("data/road.yaml", kTwoArenaRoad);
-    StartGame();
-  }
+  TrophyRoadClaims() : TwoArenaRoadTest(", GachaCardGenerator") {}
 
-  void StartGame() {
-    Restart();
-    Spawn("components: [{CurrencyManager: {currencySODictionary: road/wallet}}, GachaCardGenerator]");
-    medals = Content::Load<CurrencySO>("road/medals");
-    Content::Load<HighestAchievedPPrefFloatTracker>("road/best");
-    road = Content::Load<QZTrophyRoadSO>("road/road");
-    road->Load();
+  void StartGame() override {
+    TwoArenaRoadTest::StartGame();
     unpacks.clear();
     GameEventHandler::AddActionEvent(UnpackEventCode::OnUnpackStart, road.get(),
                                      [this](const EventParams& params) { unpacks.push_back(params); });
   }
 
-  TrophyRoadSO::Milestone& Milestone(int index) { return road->ArenaSections()[0].milestones[index]; }
-
-  Ref<CurrencySO> medals;
-  Ref<QZTrophyRoadSO> road;
   std::vector<EventParams> unpacks;
 };
 

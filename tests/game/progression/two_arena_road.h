@@ -1,6 +1,13 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <utility>
+
+#include "game/economy/currency_manager.h"
+#include "game/progression/trophy_road/arena_variables.h"
+#include "game/progression/trophy_road/qz_trophy_road_so.h"
+#include "support/engine_test.h"
 
 namespace qz {
 
@@ -42,5 +49,35 @@ assets:
           - {requiredAmount: 50}
           - {requiredAmount: 80, reward: {is: ShopProductSO, currencyItems: {Standard: {value: 5, originalValue: 5}}}}
       - {arenaSO: ./second, milestones: []})";
+
+/// A game on the two-arena road: its wallet's manager, the medals and the road, loaded from the saved data.
+class TwoArenaRoadTest : public EngineTest {
+ protected:
+  /// `moreComponents` go beside the wallet's manager, each after a comma.
+  explicit TwoArenaRoadTest(std::string moreComponents = "") : moreComponents_(std::move(moreComponents)) {}
+
+  void SetUp() override {
+    WriteContent("data/road.yaml", kTwoArenaRoad);
+    StartGame();
+  }
+
+  /// Starts the game again on what was saved.
+  virtual void StartGame() {
+    Restart();
+    Spawn("components: [{CurrencyManager: {currencySODictionary: road/wallet}}" + moreComponents_ + "]");
+    medals = Content::Load<CurrencySO>("road/medals");
+    Content::Load<HighestAchievedPPrefFloatTracker>("road/best");
+    road = Content::Load<QZTrophyRoadSO>("road/road");
+    road->Load();
+  }
+
+  TrophyRoadSO::Milestone& Milestone(int index) { return road->ArenaSections()[0].milestones[index]; }
+
+  Ref<CurrencySO> medals;
+  Ref<QZTrophyRoadSO> road;
+
+ private:
+  std::string moreComponents_;
+};
 
 }  // namespace qz
