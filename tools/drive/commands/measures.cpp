@@ -5,10 +5,12 @@
 #include <ctime>
 #include <fstream>
 #include <map>
+#include <unordered_set>
 
 #include "drive/allocations.h"
 #include "drive/command.h"
 #include "engine/content/content.h"
+#include "engine/content/template.h"
 #include "engine/core/run_state.h"
 #include "engine/render/frame.h"
 #include "engine/scene/component.h"
@@ -165,11 +167,26 @@ DRIVE_COMMAND("types", "prints each component and asset type: name, content file
 }
 
 DRIVE_COMMAND("live",
-              "prints how many live objects of each type there are, most first: assets, components, scene "
-              "objects and the rest; `stats` gives their sum") {
+              "prints how many live objects of each type the game made, most first: assets, components, scene "
+              "objects and the rest, less the content read from files (assets and templates, loaded once a run "
+              "when first used); `stats` gives the sum of all") {
   driver.Game();
+  std::unordered_set<const SceneObject*> templateRoots;
+  Object::EachLive([&](const Object& object) {
+    if (const auto* held = dynamic_cast<const Template*>(&object); held && held->root()) {
+      templateRoots.insert(held->root().get());
+    }
+  });
+  const auto isContent = [&](const Object& object) {
+    if (const auto* asset = dynamic_cast<const Asset*>(&object)) return !asset->path().empty();
+    Ref<SceneObject> tree;
+    if (const auto* part = dynamic_cast<const SceneObject*>(&object)) tree = const_cast<SceneObject*>(part);
+    if (const auto* component = dynamic_cast<const Component*>(&object)) tree = component->object();
+    return tree && templateRoots.contains(tree->Root().get());
+  };
   std::map<std::string, int> byType;
   Object::EachLive([&](const Object& object) {
+    if (isContent(object)) return;
     const std::string& name = object.Type().name;
     ++byType[name.empty() ? NameOfType(typeid(object)) : name];
   });
