@@ -3,6 +3,8 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
+#include "game/framework/scenes/object_find_cache.h"
+#include "game/match/revive/revive_system.h"
 #include "game/robot/body/qz_chassis.h"
 #include "game/robot/driving/car_physics.h"
 #include "game/robot/local_player.h"
@@ -61,7 +63,7 @@ Ref<SceneObject> Destination(std::string_view name) {
 DRIVE_COMMAND("autopilot NAME R S",
               "steers the player's robot by joystick towards the object named NAME (@enemy: the nearest living "
               "opponent, chosen again each frame) until it is within R units on the ground, the game stops the robot, "
-              "or S seconds have passed") {
+              "a revive is offered for it, or S seconds have passed") {
   const std::string& name = arguments.Text(0);
   const float reach = static_cast<float>(arguments.Number(1));
   const int frames = std::max(1, RoundToInt(arguments.Seconds(2) * Driver::kFramesPerSecond));
@@ -69,6 +71,10 @@ DRIVE_COMMAND("autopilot NAME R S",
   Stick stick;
   bool moving = false;
   for (int left = frames; left > 0; --left) {
+    // A wreck that waits for the player's decision on a revive ends the drive: the offer is for the script to meet.
+    if (const Ref<QZRobot> robot = PlayerRobot(); robot && robot->IsDead()) {
+      if (const Ref<ReviveSystem> revive = ObjectFindCache<ReviveSystem>::Get(); revive && revive->IsOffering()) break;
+    }
     const Ref<QZChassis> chassis = PlayerChassis();
     const Ref<SceneObject> body = chassis ? chassis->RobotBaseBody()->object() : nullptr;
     const Ref<CarPhysics> car = chassis ? chassis->CarPhysics() : nullptr;
