@@ -230,6 +230,79 @@ TEST_F(LeagueModel, TheDivisionItsBotsAndTheirCrownsComeBackAfterARestart) {
   EXPECT_EQ(Balance(CurrencyType::Crown)->value(), 42.f);
 }
 
+// The day's end as its screens run it: the reward is owed and the player moves up, which takes the crowns; the game
+// is stopped before the reward's opening, or after its claim but before the league settles it.
+TEST_F(LeagueModel, ARewardOwedAtTheDaysEndIsPaidOnceWhereverTheGameStops) {
+  league->ResetLeague();
+  league->Unlock();
+  storage->Save();
+  league->UpdateFinalBotCrows(false);
+  GiveCrowns(100'000);
+  const int rank = league->GetLocalPlayerRank(true);
+  ASSERT_EQ(rank, 1);
+  const std::string key = league->RewardClaimKey(0);
+  league->OweReward(key, 0, rank);
+  league->PromoteToNextDivision();
+  ASSERT_EQ(Balance(CurrencyType::Crown)->value(), 0.f);
+
+  // Stopped before the opening: the new division and the reward both come back, though the crowns are gone.
+  Restart();
+  StartGame();
+  EXPECT_EQ(league->GetCurrentDivisionIndex(), 1);
+  EXPECT_EQ(Balance(CurrencyType::Crown)->value(), 0.f);
+  EXPECT_FALSE(league->IsDivisionOver());
+  std::string owedKey;
+  const RewardGroupInfo* owed = league->OwedReward(owedKey);
+  EXPECT_EQ(owed, league->divisions()[0].GetRewardInfoByRank(1));
+  EXPECT_EQ(owedKey, key);
+
+  // Stopped after the claim, before the league forgot it: nothing is owed twice.
+  ASSERT_TRUE(
+      Wallet::Transaction(ResourceLocation::League, "").Acquire(CurrencyType::Standard, 300).Claim(key).Commit());
+  Restart();
+  StartGame();
+  EXPECT_EQ(league->OwedReward(owedKey), nullptr);
+
+  // A rank that wins nothing owes nothing; one paid and settled stays settled.
+  league->OweReward(league->RewardClaimKey(1), 1, 25);
+  EXPECT_EQ(league->OwedReward(owedKey), nullptr);
+  league->OweReward("league/other", 1, 2);
+  storage->Save();
+  league->SettleReward("league/other");
+  storage->Save();
+  Restart();
+  StartGame();
+  EXPECT_EQ(league->OwedReward(owedKey), nullptr);
+}
+
+// The new division's record saved, the game stopped before the clock and the crowns of the preferences followed.
+TEST_F(LeagueModel, ADivisionStartThatReachedOnlyItsRecordIsFinishedOnTheNextStart) {
+  league->ResetLeague();
+  league->Unlock();
+  const auto division = league->timeLeftUntilDivisionEnds();
+  const DateTime ended = division->LastRewardTime();
+  clock.Advance(TimeSpan::FromDays(1));
+  GiveCrowns(500);
+  league->PromoteToNextDivision();
+  const DateTime started = division->LastRewardTime();
+  ASSERT_GT(started, ended);
+  // What the preferences held before the start.
+  division->SetLastRewardTime(ended);
+  GiveCrowns(500);
+  Restart();
+  StartGame();
+  ASSERT_TRUE(league->IsDivisionOver());
+  league->FinishInterruptedDivisionStart();
+  EXPECT_EQ(league->timeLeftUntilDivisionEnds()->LastRewardTime(), started);
+  EXPECT_FALSE(league->IsDivisionOver());
+  EXPECT_EQ(Balance(CurrencyType::Crown)->value(), 0.f);
+  EXPECT_EQ(league->GetCurrentDivisionIndex(), 1);
+  // A start the preferences hold already is left alone.
+  GiveCrowns(30);
+  league->FinishInterruptedDivisionStart();
+  EXPECT_EQ(Balance(CurrencyType::Crown)->value(), 30.f);
+}
+
 TEST_F(LeagueModel, ADamagedSaveStartsTheDefaultRecordAndKeepsTheWallet) {
   league->ResetLeague();
   league->Unlock();

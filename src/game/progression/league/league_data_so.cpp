@@ -183,11 +183,64 @@ void LeagueDataSO::SetCrowns(float crowns) {
 void LeagueDataSO::StartDivision(const LeagueDivision& division, int keepStart, int keepLength) {
   m_SortedPlayers.clear();
   hasSortedPlayers = false;
+  const DateTime ended = m_TimeLeftUntilDivisionEnds->LastRewardTime();
   m_TimeLeftUntilDivisionEnds->GetReward();
   m_DataStorageSO->data().m_BotPlayers = m_DataStorageSO->GenerateRandomPlayers(division, keepStart, keepLength);
   RefreshBotOnlineStatus(true, true);
   ResetCrownAndRankChangedData();
+  SaveDivisionChange(ended);
   SetCrowns(0);
+}
+
+void LeagueDataSO::SaveDivisionChange(DateTime ended) {
+  // The new standings, and the reward the ended ones owe, reach the disk before the crowns go with the old day: a game
+  // stopped in between pays the reward and finishes the start when it comes back.
+  auto& data = m_DataStorageSO->data();
+  data.m_EndedDivisionStart = ended;
+  data.m_DivisionStart = m_TimeLeftUntilDivisionEnds->LastRewardTime();
+  data.m_DivisionPeriod = m_TimeLeftUntilDivisionEnds->CoolDownInterval();
+  m_DataStorageSO->Save();
+}
+
+void LeagueDataSO::FinishInterruptedDivisionStart() {
+  const auto& data = m_DataStorageSO->data();
+  // The stored clock still holds the start of the day that ended.
+  const DateTime stored = m_TimeLeftUntilDivisionEnds->LastRewardTime();
+  if (stored != data.m_EndedDivisionStart.dateTime() || !(data.m_DivisionStart.dateTime() > stored)) return;
+  m_TimeLeftUntilDivisionEnds->SetLastRewardTime(data.m_DivisionStart);
+  m_TimeLeftUntilDivisionEnds->SetCoolDownInterval(data.m_DivisionPeriod);
+  SetCrowns(0);
+}
+
+void LeagueDataSO::OweReward(const std::string& key, int divisionIndex, int rank) {
+  if (divisionIndex < 0 || divisionIndex >= static_cast<int>(m_Divisions.size())) return;
+  if (!m_Divisions[divisionIndex].GetRewardInfoByRank(rank) || Wallet::IsClaimed(key)) return;
+  auto& data = m_DataStorageSO->data();
+  data.m_OwedRewardKey = key;
+  data.m_OwedRewardDivisionIndex = divisionIndex;
+  data.m_OwedRewardRank = rank;
+}
+
+const RewardGroupInfo* LeagueDataSO::OwedReward(std::string& key) {
+  auto& data = m_DataStorageSO->data();
+  const int index = data.m_OwedRewardDivisionIndex;
+  if (data.m_OwedRewardKey.empty()) return nullptr;
+  // Paid before the game stopped, and not yet forgotten on the disk.
+  if (Wallet::IsClaimed(data.m_OwedRewardKey)) {
+    data.m_OwedRewardKey.clear();
+    return nullptr;
+  }
+  // A damaged record may name a division that does not exist.
+  if (index < 0 || index >= static_cast<int>(m_Divisions.size())) return nullptr;
+  key = data.m_OwedRewardKey;
+  return m_Divisions[index].GetRewardInfoByRank(data.m_OwedRewardRank);
+}
+
+void LeagueDataSO::SettleReward(const std::string& key) {
+  auto& data = m_DataStorageSO->data();
+  if (key.empty() || data.m_OwedRewardKey != key) return;
+  // The claim's key keeps it paid once until the record is saved again.
+  data.m_OwedRewardKey.clear();
 }
 
 void LeagueDataSO::PromoteToNextDivision() {
@@ -196,6 +249,7 @@ void LeagueDataSO::PromoteToNextDivision() {
   if (index >= last) {
     ResetCrownAndRankChangedData();
     m_DataStorageSO->data().m_CurrentDivisionIndex = static_cast<int>(m_Divisions.size());
+    m_DataStorageSO->Save();
     return;
   }
   const int promoted = m_Divisions[index].m_PlayerGetPromotedCount;

@@ -109,6 +109,17 @@ class LeagueDataSO : public Asset {
   Ref<PPrefDatetimeVariable> LeagueStartDatetime() const { return m_LeagueStartDatetime; }
   /// The key of the reward that a division of this week pays: paid once, whatever kills the game.
   std::string RewardClaimKey(int divisionIndex) const;
+  /// Owes the player the reward of `rank` in division `divisionIndex`, under `key`: it reaches the disk with the next
+  /// change of the standings and stays owed until `SettleReward`, so a game stopped in between pays it when it comes
+  /// back. A rank that wins nothing owes nothing.
+  void OweReward(const std::string& key, int divisionIndex, int rank);
+  /// The reward owed and its key; null when none is, or when its claim was paid before the game stopped.
+  const RewardGroupInfo* OwedReward(std::string& key);
+  /// Forgets what `key` owed once its claim is paid.
+  void SettleReward(const std::string& key);
+  /// A division whose start reached the saved record, but not the stored clock and crowns, as a game stopped between
+  /// the two leaves it, starts there too.
+  void FinishInterruptedDivisionStart();
 
   static DateTime GetCurrentTime();
   static DateTime GetToday();
@@ -127,6 +138,8 @@ class LeagueDataSO : public Asset {
   /// Replaces the bots, drops the standings and sets the crowns to 0.
   void StartDivision(const LeagueDivision& division, int keepStart, int keepLength);
   void SetCrowns(float crowns);
+  /// Saves the record of a division just started over the day that began at `ended`.
+  void SaveDivisionChange(DateTime ended);
 
   Config m_ConfigLeague;
   LeagueLeaderboardConfig m_ConfigLeaderboardUI;

@@ -14,6 +14,12 @@ ENGINE_DESCRIBE(LeagueStorageData) {
   FIELD(m_IsUnlocked);
   FIELD(m_CurrentDivisionIndex);
   FIELD(m_BotPlayers);
+  FIELD(m_OwedRewardKey);
+  FIELD(m_OwedRewardDivisionIndex);
+  FIELD(m_OwedRewardRank);
+  FIELD(m_DivisionStart);
+  FIELD(m_DivisionPeriod);
+  FIELD(m_EndedDivisionStart);
 }
 
 ENGINE_DESCRIBE(LeagueDataStorageSO) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/foundation/saving/date_time_serialized.h"
 #include "game/foundation/saving/saved_data_so.h"
 #include "game/progression/league/league_types.h"
 
@@ -14,6 +15,16 @@ struct LeagueStorageData : SavedData {
   bool m_IsUnlocked = false;
   int m_CurrentDivisionIndex = 0;
   std::vector<std::shared_ptr<LeaguePlayer>> m_BotPlayers;
+  /// The reward that the end of a day or week owes the player, kept from the standings' change until it is paid: its
+  /// claim, the division it was won in and the final rank there. No key when nothing is owed.
+  std::string m_OwedRewardKey;
+  int m_OwedRewardDivisionIndex = 0;
+  int m_OwedRewardRank = 0;
+  /// When the division held here began, the length of its day and when the day before it began: a start that the
+  /// stored preferences lack, which still hold that day, is finished when the game starts again.
+  DateTimeSerialized m_DivisionStart;
+  int m_DivisionPeriod = 0;
+  DateTimeSerialized m_EndedDivisionStart;
 
   ENGINE_RECORD(LeagueStorageData, SavedData);
 };

@@ -112,6 +112,7 @@ void LeagueManager::OnCreateInstance() {
   group->SetAlpha(0);
   group->SetInteractable(false);
   group->SetBlocks(false);
+  m_LeagueDataSO->FinishInterruptedDivisionStart();
   ResetTimeForCheater();
   if (m_LeagueDataSO->IsUnlocked() && !m_LeagueDataSO->IsLeagueOver()) {
     m_LeagueDataSO->RefreshBotOnlineStatus(false, true);
@@ -209,9 +210,11 @@ void LeagueManager::Show(std::shared_ptr<PopupDisplayController> sequence, std::
   sequence->ShowPopup([this, raw, completed] {
     if (completed) completed();
     DestroyTemporaryLeaguePopups();
-    rewardPopups.clear();
-    // Let go of the finished queue after this raise is over.
-    After(0, [this, raw] { std::erase_if(showing, [raw](const auto& each) { return each.get() == raw; }); });
+    // Let go of the finished queue and its plain popups after this raise is over: the last popup may be the one
+    // whose hiding raised it.
+    After(0, [this, raw, finished = std::exchange(rewardPopups, {})] {
+      std::erase_if(showing, [raw](const auto& each) { return each.get() == raw; });
+    });
   });
 }
 
@@ -246,13 +249,9 @@ std::shared_ptr<PopupDisplayController> LeagueManager::BuildStartNewLeagueFlowPo
   return queue;
 }
 
-void LeagueManager::AddRewardPopup(PopupDisplayController& queue, const LeagueDivision* division, int divisionIndex) {
-  if (!division) return;
-  const RewardGroupInfo* reward =
-      division->GetRewardInfoByRank(m_LeagueDataSO->GetPlayerRank(m_LeagueDataSO->localPlayer()));
-  if (!reward) return;
+void LeagueManager::AddRewardPopup(PopupDisplayController& queue, const RewardGroupInfo& reward, std::string claimKey) {
   auto popup = std::make_shared<LeagueOpenRewardsUI>();
-  popup->Initialize(*reward, m_LeagueDataSO->RewardClaimKey(divisionIndex));
+  popup->Initialize(reward, std::move(claimKey));
   rewardPopups.push_back(popup);
   queue.Enqueue(Ref<IUIVisibilityController>(popup.get()), true);
 }
@@ -263,11 +262,15 @@ std::shared_ptr<PopupDisplayController> LeagueManager::BuildEndDivisionFlowPopup
   const Ref<SceneObject> container = m_TemporaryLeaguePopupContainer->object();
   const int index = m_LeagueDataSO->GetCurrentDivisionIndex();
   m_LeagueDataSO->UpdateFinalBotCrows(true);
+  // The final rank's reward is owed from the moment the standings change until its claim is paid.
+  const int rank = m_LeagueDataSO->GetPlayerRank(m_LeagueDataSO->localPlayer());
+  const std::string key = m_LeagueDataSO->RewardClaimKey(index);
   if (const Ref<LeagueEndUI> prefab = config.m_LeagueEndUIPrefab.Get()) {
     const Ref<LeagueEndUI> end = Instantiate(prefab, container);
     end->Initialize(isLocalPlayerGetPromoted ? LeagueEndUI::Status::DivisionEndPromoted
                                              : LeagueEndUI::Status::DivisionEndNotPromoted);
-    queue->Enqueue(end, true, [this, isLocalPlayerGetPromoted] {
+    queue->Enqueue(end, true, [this, isLocalPlayerGetPromoted, key, index, rank] {
+      m_LeagueDataSO->OweReward(key, index, rank);
       if (isLocalPlayerGetPromoted) {
         m_LeagueDataSO->PromoteToNextDivision();
       } else {
@@ -276,7 +279,10 @@ std::shared_ptr<PopupDisplayController> LeagueManager::BuildEndDivisionFlowPopup
       RefreshButton();
     });
   }
-  AddRewardPopup(*queue, m_LeagueDataSO->GetCurrentDivision(false), index);
+  const LeagueDivision* division = m_LeagueDataSO->GetCurrentDivision(false);
+  if (const RewardGroupInfo* reward = division ? division->GetRewardInfoByRank(rank) : nullptr) {
+    AddRewardPopup(*queue, *reward, key);
+  }
   const Ref<LeaguePromotionUI> promotionPrefab =
       isLocalPlayerGetPromoted ? config.m_LeaguePromotionUIPrefab.Get() : nullptr;
   if (promotionPrefab) {
@@ -307,16 +313,22 @@ std::shared_ptr<PopupDisplayController> LeagueManager::BuildEndLeagueFlowPopup(b
   const Ref<SceneObject> container = m_TemporaryLeaguePopupContainer->object();
   const int index = m_LeagueDataSO->GetCurrentDivisionIndex();
   m_LeagueDataSO->UpdateFinalBotCrows(true);
+  const int clamped = std::clamp(index, 0, static_cast<int>(m_LeagueDataSO->divisions().size()) - 1);
+  const int rank = m_LeagueDataSO->GetPlayerRank(m_LeagueDataSO->localPlayer());
+  const std::string key = m_LeagueDataSO->RewardClaimKey(clamped);
   if (const Ref<LeagueEndUI> prefab = config.m_LeagueEndUIPrefab.Get()) {
     const Ref<LeagueEndUI> end = Instantiate(prefab, container);
     end->Initialize(LeagueEndUI::Status::LeagueEnd);
-    queue->Enqueue(end, true, [this, isShowPromotionUI] {
+    queue->Enqueue(end, true, [this, isShowPromotionUI, key, clamped, rank] {
+      m_LeagueDataSO->OweReward(key, clamped, rank);
       if (isShowPromotionUI) m_LeagueDataSO->PromoteToNextDivision();
       RefreshButton();
     });
   }
-  const int clamped = std::clamp(index, 0, static_cast<int>(m_LeagueDataSO->divisions().size()) - 1);
-  AddRewardPopup(*queue, m_LeagueDataSO->GetCurrentDivision(true), clamped);
+  const LeagueDivision* division = m_LeagueDataSO->GetCurrentDivision(true);
+  if (const RewardGroupInfo* reward = division ? division->GetRewardInfoByRank(rank) : nullptr) {
+    AddRewardPopup(*queue, *reward, key);
+  }
   const Ref<LeaguePromotionUI> promotionPrefab = isShowPromotionUI ? config.m_LeaguePromotionUIPrefab.Get() : nullptr;
   if (promotionPrefab) {
     const Ref<LeaguePromotionUI> promotion = Instantiate(promotionPrefab, container);
@@ -345,7 +357,12 @@ Routine LeagueManager::PopupRoutine() {
   co_await Seconds(1);
   while (true) {
     std::shared_ptr<PopupDisplayController> sequence;
-    if (m_LeagueDataSO->IsAbleToStartNewLeague()) {
+    std::string owedKey;
+    if (const RewardGroupInfo* owed = m_LeagueDataSO->OwedReward(owedKey)) {
+      // A reward the last day's or week's end owed when the game stopped: its opening comes first, on its own.
+      sequence = std::make_shared<PopupDisplayController>();
+      AddRewardPopup(*sequence, *owed, owedKey);
+    } else if (m_LeagueDataSO->IsAbleToStartNewLeague()) {
       sequence = m_LeagueDataSO->IsLeagueOver() ? BuildStartNewLeagueFlowPopup(false)
                                                 : BuildEndLeagueAndStartNewLeagueFlowPopup();
     } else if (!m_LeagueDataSO->IsLeagueOver() && m_LeagueDataSO->IsDivisionOver()) {

@@ -66,7 +66,8 @@ class LeagueManager : public Singleton<LeagueManager> {
   void RefreshButton();
   /// Waits for the popup queue that shows, then lets it go.
   void Show(std::shared_ptr<PopupDisplayController> sequence, std::function<void()> completed);
-  void AddRewardPopup(PopupDisplayController& queue, const struct LeagueDivision* division, int divisionIndex);
+  /// Queues the opening of `reward`, paid under `claimKey`.
+  void AddRewardPopup(PopupDisplayController& queue, const struct RewardGroupInfo& reward, std::string claimKey);
 
   Ref<LeagueDataSO> m_LeagueDataSO;
   Ref<UiRect> m_TemporaryLeaguePopupContainer;

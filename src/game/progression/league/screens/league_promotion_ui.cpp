@@ -61,7 +61,12 @@ void LeagueOpenRewardsUI::ShowImmediately() {
   // The opening grants inside the claim: the reward reaches the disk with its key and is never paid twice.
   Wallet::Transaction claim(ResourceLocation::League, "League_Rewards");
   claim.Then([&] { GameEventHandler::Invoke(UnpackEventCode::OnUnpackStart, cards, packs, nullptr, bonus); });
-  if (!claim.Claim(claimKey).Commit()) {
+  const bool paid = claim.Claim(claimKey).Commit();
+  // Paid now or before a stop: the reward is owed no more.
+  if (paid || Wallet::IsClaimed(claimKey)) {
+    if (league) league->SettleReward(claimKey);
+  }
+  if (!paid) {
     ReleaseCards(cards);
     events.onEndShow.Invoke();
     return HideImmediately();
