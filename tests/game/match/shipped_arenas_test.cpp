@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/render/texture/sprite.h"
 #include "game/items/parts/qz_chassis_so.h"
 #include "game/items/parts/qz_wheel_so.h"
 #include "game/match/arenas/pvp_tournament_so.h"
@@ -53,6 +54,18 @@ TEST_F(ShippedArenas, EachClimbTakesLongerAndEachWinPaysMore) {
   const auto beyond = Content::Load<QZEmptyPvPArenaSO>("arenas/beyond");
   EXPECT_EQ(beyond->index(), 6);
   EXPECT_GE(beyond->RequiredNumOfTrophiesToUnlock(), 1000000000);
+}
+
+// The arena chooser shows each arena's own trophy, never one picture for all.
+TEST_F(ShippedArenas, EachShowsATrophyOfItsOwnInTheChooser) {
+  std::vector<Ref<Sprite>> trophies;
+  for (const auto& each : ladder->arenas()) {
+    const auto arena = each.As<QZPvPArenaSO>();
+    if (!arena || !arena->BattleBetArenaLogo()) continue;
+    EXPECT_EQ(std::ranges::count(trophies, arena->BattleBetArenaLogo()), 0) << arena->GetDisplayName();
+    trophies.push_back(arena->BattleBetArenaLogo());
+  }
+  EXPECT_EQ(trophies.size(), ladder->arenas().size());
 }
 
 TEST_F(ShippedArenas, OpponentsAreBuiltFromPartsFoundSoFarAndDrivenByAuthoredStyles) {
