@@ -112,6 +112,7 @@ void Target::BindScene(bool covers) {
     Clear(kClear);
   } else if (shared_ && !covers && shared_->drawnBy != this) {
     MakeScene(false);
+    BindWhole(scene_, size_);  // The copy covers the viewport.
     if (smoothing_ == Smoothing::None) {
       ClearDepth();
     } else {
