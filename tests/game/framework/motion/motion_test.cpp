@@ -168,6 +168,25 @@ TEST_F(MotionTest, APairOfNumbersFollowsItsCurvePastItsEnds) {
   EXPECT_EQ(seen.back(), Vec2(100, 20));
 }
 
+// The medals a loss takes count up from "0" to "-8", never through "-0".
+TEST_F(MotionTest, ALossCountsFromZeroWithoutAMinus) {
+  const auto canvas = Spawn("canvas: 0");
+  const auto count = Spawn(R"(
+    text: none
+    components: [{VORoviTextCount: {text: ., format: "-{value}", zero: "0", duration: 0.5, to: 8}}])",
+                           canvas);
+  const auto text = count->Get<Text>();
+  count->Get<VORoviTextCount>()->Play();
+  std::vector<std::string> shown;
+  for (int frame = 0; frame < 40; ++frame) {
+    RunFrames();
+    shown.push_back(text->text());
+  }
+  EXPECT_EQ(shown.front(), "0");
+  EXPECT_EQ(std::ranges::count(shown, "-0"), 0);
+  EXPECT_EQ(shown.back(), "-8");
+}
+
 TEST_F(MotionTest, CountsAndTintsFollowTheirCurves) {
   const auto canvas = Spawn("canvas: 0");
   const auto count = Spawn(R"(
