@@ -86,6 +86,20 @@ TEST_F(TeamReviveTest, ASecondNoticeOfADeathRestartsTheCountdownAndTheMatchEndSt
   EXPECT_TRUE(player->IsDead());
 }
 
+// The player wrecked after the last round is over, as the result board rises: no countdown comes over the board.
+TEST_F(TeamReviveTest, ADeathAfterTheLastRoundBringsNoCountdown) {
+  const Ref<QZRobot> player = Robot("player", true);
+  StartLevel();
+  RunFrames();
+  GameEventHandler::Invoke(QZPvPEventCode::OnFinalRoundCompleted, nullptr);
+  player->SetHealth(0.f);
+  RunSeconds(3.f);
+  EXPECT_FALSE(revive->IsCountingDown());
+  EXPECT_EQ(text->text(), "");
+  RunSeconds(10.f);
+  EXPECT_TRUE(player->IsDead());
+}
+
 // Each dies in the middle of a gunfight, with shots in flight, boosters, a heal, a stun and a slow running.
 TEST_F(TeamReviveTest, RobotsDieAndRespawnTwoHundredTimesWithoutLeavingAnythingBehind) {
   Spawn("use: weapons/bullet_pool");

@@ -35,7 +35,9 @@ void TeamMatchRevive::OnDestroy() {
 
 void TeamMatchRevive::OnAnyPlayerDied(const EventParams& parameters) {
   Ref<QZRobot> robot = parameters.Find<QZRobot>(0);
-  if (!robot || !robot->IsDead() || !m_ReviveSystem) return;
+  // Once the last round is over nothing respawns: a robot wrecked in the end's last moments stays down, and no
+  // countdown rises over the result board.
+  if (!robot || !robot->IsDead() || !m_ReviveSystem || m_MatchOver) return;
   if (auto info = robot->PersonalInfo(); info && info->isLocal()) {
     // A second notice of the same death must not leave a countdown that nothing can stop.
     ShowRespawnCountdownCR.Stop();
@@ -46,6 +48,7 @@ void TeamMatchRevive::OnAnyPlayerDied(const EventParams& parameters) {
 }
 
 void TeamMatchRevive::OnFinalRoundCompleted(const EventParams&) {
+  m_MatchOver = true;
   ShowRespawnCountdownCR.Stop();
   ShowRespawnCountdownCR = {};
   if (m_RevivePanelCanvasGroup) m_RevivePanelCanvasGroup->Hide();

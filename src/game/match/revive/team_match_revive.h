@@ -36,6 +36,7 @@ class TeamMatchRevive : public Component {
   Ref<Text> m_RespawnText;
   float m_ReviveDuration = 3.f;  ///< Seconds.
   RoutineHandle ShowRespawnCountdownCR;
+  bool m_MatchOver = false;
 };
 
 }  // namespace qz
