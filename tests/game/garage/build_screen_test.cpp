@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "engine/render/frame.h"
 #include "engine/render/materials/material.h"
 #include "engine/render/mesh.h"
 #include "engine/text/text.h"
@@ -443,6 +444,43 @@ TEST_F(BuildScreen, ASkinBoughtWithGemsDressesTheBodyAndAShortPurseBuysNothing) 
 
 // A locked transforming body is sold with the ultimate pack: its card asks that offer to show, which first tells a
 // player short of its medals how many it needs; any other locked card asks nothing.
+// No cell of the skin row is an empty frame: a skin shows its picture, and a cell that fills the row up shows a skin
+// still to come. A frame is empty when nearly all of its inside is one colour.
+TEST_F(BuildScreen, EveryCellOfTheSkinRowShowsSomethingInsideItsFrame) {
+  Tap(Card("scrappy"));
+  Card("scrappy")->OnInfoClicked();
+  RunFrames(30);
+  Find("Skins/Lock")->SetActive(false);  // As once the medals open the skins.
+  RunFrames();
+  const auto row = Find("Skins/Row")->Get<SkinListView>();
+  ASSERT_EQ(row->FillerCount(), 1) << "three skins fill a row of four";
+  const Bitmap picture = CaptureScreen();
+  const auto cells = Find("Skins/Row/Cells");
+  int framed = 0;
+  for (int i = 0; i < cells->ChildCount(); ++i) {
+    const auto cell = cells->Child(i);
+    if (!cell->IsActive()) continue;
+    const auto frame = cell->FindChild("Frame");
+    ASSERT_TRUE(frame) << cell->name();
+    ++framed;
+    // Inside the outline and the rounded corners, in the picture's rows from the top.
+    const Rect box = frame->Get<UiRect>()->ScreenBounds();
+    const int left = CeilToInt(box.x + box.width * 0.15f), right = FloorToInt(box.x + box.width * 0.85f);
+    const int low = CeilToInt(box.y + box.height * 0.15f), high = FloorToInt(box.y + box.height * 0.85f);
+    ASSERT_LT(left, right);
+    ASSERT_LT(low, high);
+    const Color fill = picture.Pixel((left + right) / 2, low);
+    int differing = 0, all = 0;
+    for (int y = low; y < high; ++y) {
+      for (int x = left; x < right; ++x, ++all) {
+        if (Distance(Vec3(picture.Pixel(x, y).ToVec4()), Vec3(fill.ToVec4())) > 0.1f) ++differing;
+      }
+    }
+    EXPECT_GT(differing, all / 50) << cell->name() << " shows an empty frame";
+  }
+  EXPECT_EQ(framed, 4);
+}
+
 TEST_F(BuildScreen, ALockedTransformingBodyAsksForTheUltimatePack) {
   const Ref<SceneObject> notices =
       Spawn("{canvas: 5, rect: fill, children: [{use: messages/toast}, {use: shop/ultimate_pack_popup}]}");
