@@ -90,7 +90,8 @@ void Play(const Options& options) {
   for (bool again = true; again;) {
     Application app({.contentDirs = contentDirs,
                      .dataDir = options.dataDir.empty() ? DefaultDataFolder() : options.dataDir,
-                     .seed = options.seed});
+                     .seed = options.seed,
+                     .contentPack = BuiltContentPack()});
     Window window({.title = std::string(kBuildSettings.productName), .size = options.size});
     SoundDevice::Open();
     Haptics::Connect(HapticMotor::Find());

@@ -53,6 +53,7 @@ Application& Driver::Open() {
   // Each restart has a seed of its own, or it would deal the last run's cards and guids again.
   AppConfig config{{FindProjectDir() / "content"}, options_.dataDir, options_.seed + (runs_++ << 32)};
   config.contentDirs.insert(config.contentDirs.end(), options_.extraContent.begin(), options_.extraContent.end());
+  config.contentPack = BuiltContentPack();
   app_ = std::make_unique<Application>(std::move(config));
   Screen::SetSize(options_.screenSize.x, options_.screenSize.y);
   return *app_;

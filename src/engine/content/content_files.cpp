@@ -10,6 +10,11 @@
 
 namespace engine {
 
+ContentFiles::ContentFiles() {
+  if (!App::Config().contentPack.empty()) pack_.emplace(App::Config().contentPack);
+  Rescan();
+}
+
 ContentFiles& ContentFiles::Get() { return PerRun<ContentFiles>(); }
 
 void ContentFiles::Rescan() {
@@ -51,7 +56,9 @@ std::string ContentFiles::Read(std::string_view file) const {
 
 const DataNode& ContentFiles::Parse(std::string_view file) {
   if (const auto found = parsed_.find(file); found != parsed_.end()) return found->second;
-  return parsed_.emplace(file, DataNode::Parse(Read(file), file)).first->second;
+  const std::string text = Read(file);
+  std::optional<DataNode> packed = pack_ ? pack_->Find(file, text) : std::nullopt;
+  return parsed_.emplace(file, packed ? std::move(*packed) : DataNode::Parse(text, file)).first->second;
 }
 
 }  // namespace engine

@@ -2,9 +2,11 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/content/content_pack.h"
 #include "engine/core/reflection/data_node.h"
 
 namespace engine {
@@ -12,7 +14,7 @@ namespace engine {
 /// The index of the content folders. Only what it lists can be opened, so no path leads outside them.
 class ContentFiles {
  public:
-  ContentFiles() { Rescan(); }
+  ContentFiles();
   static ContentFiles& Get();
 
   void Rescan();
@@ -25,6 +27,7 @@ class ContentFiles {
  private:
   std::map<std::string, std::filesystem::path, std::less<>> files_;
   std::map<std::string, DataNode, std::less<>> parsed_;
+  std::optional<ContentPack> pack_;
 };
 
 }  // namespace engine

@@ -47,6 +47,10 @@ std::filesystem::path FindProjectDir() {
   throw std::runtime_error("No content/ folder was found beside or above " + program.string());
 }
 
+std::filesystem::path BuiltContentPack() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content.pack";
+}
+
 Application::Application(AppConfig config) {
   Random() = RandomSource(config.seed);
   VisualRandom() = RandomSource(~config.seed);

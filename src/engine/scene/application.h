@@ -16,11 +16,14 @@ struct AppConfig {
   uint64_t seed = 1;
   /// Encrypts save files; by default the build's setting. Never log it.
   std::string savePassword{kBuildSettings.savePassword};
+  std::filesystem::path contentPack;  ///< The content already read (`ContentPack`); none when empty.
 };
 
 /// The source tree that the running program was built in: the nearest folder above it that holds content/. Throws
 /// when there is none.
 std::filesystem::path FindProjectDir();
+/// The pack of the game's content that the build puts beside the program.
+std::filesystem::path BuiltContentPack();
 
 /// One run of the game, from start to quit; only one exists at a time. It knows no window: a host feeds it frames.
 class Application {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -32,6 +33,10 @@ class DataNode {
   static DataNode Parse(std::string_view text, std::string_view fileName);
   static DataNode ParseJson(std::string_view text, std::string_view fileName);
   std::string ToJson() const;
+  /// Appends this node as bytes that `Unpack` reads back whole: kinds, texts, quoting and lines, not the file's name.
+  void Pack(std::string& bytes) const;
+  /// The node that `Pack` wrote, placed in `fileName`; none when `bytes` are not exactly one such node.
+  static std::optional<DataNode> Unpack(std::string_view bytes, std::string_view fileName);
 
   static DataNode Text(std::string text);
   /// A number or a truth value: written without quotes.
@@ -82,6 +87,7 @@ class DataNode {
 
  private:
   friend class DataParser;
+  friend class NodeUnpacker;
   void Expect(Kind kind, const char* what) const;
 
   Kind kind_ = Kind::Null;
