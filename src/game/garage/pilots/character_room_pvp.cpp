@@ -1,11 +1,11 @@
 #include "game/garage/pilots/character_room_pvp.h"
 
 #include "engine/camera/camera_director.h"
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/texture/render_texture.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scene.h"
-#include "engine/tween/tween.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/garage/pilots/character_so.h"
 #include "game/garage/pilots/character_system.h"
@@ -54,17 +54,24 @@ void CharacterInfo::OnFrame() {
   const Ref<SceneObject> camera = m_RenderCamera->object();
   const Ref<SceneObject> point = m_CharacterSystem->IsPlayer() ? m_CharacterSystem->PlayerHeadPointCamera()
                                                                : m_CharacterSystem->OpponentHeadPointCamera();
-  m_CameraTurn.Kill();
-  m_CameraMove.Kill();
+  // Each frame the camera goes the frame's share of the smoothing time towards the head point, all the way once the
+  // frame is as long. Written out rather than as a tween made anew every frame, which cost as much as the pilot.
+  const double seconds = Time::Delta(), smoothing = std::max(0.f, m_SmoothTimeCamera);
+  const bool arrives = seconds + 1e-5 >= smoothing;
+  const float share = arrives ? 1.f : static_cast<float>(seconds / smoothing);
   // Facing the head, in the late frame, sets the whole turn; the turn towards the head point is for a pilot with none.
   const Ref<SceneObject> own = m_CharacterSystem->PlayerHeadPointCamera();
-  if (own && !m_CharacterSystem->HeadCharacter())
-    m_CameraTurn = tween::Rotate(camera, own->Euler(), m_SmoothTimeCamera).Ease(Ease::Linear);
-  if (point) m_CameraMove = tween::Move(camera, point->Position(), m_SmoothTimeCamera).Ease(Ease::Linear);
+  if (own && !m_CharacterSystem->HeadCharacter()) {
+    camera->SetRotation(SlerpUnclamped(camera->Rotation(), FromEuler(own->Euler()), share));
+  }
+  if (point) {
+    const Vec3 goal = point->Position();
+    camera->SetPosition(share == 1.f ? goal : LerpUnclamped(camera->Position(), goal, share));
+  }
 }
 
-// The turn towards the player's head point runs in the tweens, after the frame; facing the head comes after them, or a
-// rival's camera, which stands at the other side of the face, would look past it.
+// Facing the head comes after the frame's turn towards the player's head point, or a rival's camera, which stands at the
+// other side of the face, would look past it.
 void CharacterInfo::OnLateFrame() {
   if (!m_IsCameraFollowingHead || !m_CharacterSystem) return;
   if (const Ref<SceneObject> head = m_CharacterSystem->HeadCharacter())

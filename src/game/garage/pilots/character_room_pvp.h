@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "engine/tween/tween_handle.h"
 #include "game/foundation/events/event_params.h"
 #include "game/foundation/prelude.h"
 
@@ -43,9 +42,6 @@ class CharacterInfo : public Component {
   Ref<engine::RenderTexture> m_RenderTexture;
   Ref<CharacterSO> m_CharacterSO;
   bool m_IsCameraFollowingHead = false;
-  // Each frame's follow replaces the last, which would otherwise keep running under it until its time was up.
-  Tween m_CameraTurn;
-  Tween m_CameraMove;
 };
 
 /// The pilots of a match: the player's and the opponents', each seated before a camera of its own. They take the
