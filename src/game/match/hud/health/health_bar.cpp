@@ -112,11 +112,11 @@ void HealthBar::OnLateFrame() {
   if (!mainCam) mainCam = MainCameraFindCache::Get();
   // A bar whose robot has gone, or whose robot stands behind the camera, would hang where it was last put, or where
   // the projection flips it: it shows nothing until its robot is in front of the camera again.
-  const bool inView =
-      robotTransform && mainCam && mainCam->WorldToViewport(robotTransform->Position() + offset).z > 0.f;
+  const Vec3 viewport = robotTransform && mainCam ? mainCam->WorldToViewport(robotTransform->Position() + offset) : kZero;
+  const bool inView = viewport.z > 0.f;
   SetShown(inView);
   if (!inView) return;
-  const Vec3 target = mainCam->WorldToScreen(robotTransform->Position() + offset);
+  const Vec3 target = viewport * Vec3(mainCam->PixelSize(), 1.f);
   if (!hasTracked) tracked = object()->Position();
   hasTracked = true;
   tracked = Lerp(tracked, Vec3(target.x, target.y, tracked.z), speed);
