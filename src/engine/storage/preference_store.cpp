@@ -280,18 +280,21 @@ const PreferenceStore::Value* PreferenceStore::Find(std::string_view key) const 
 void PreferenceStore::Set(std::string_view key, Value value, bool urgent) {
   if (const Value* held = Find(key); held && *held == value) return;
   values_.insert_or_assign(*changed_.emplace(key).first, std::move(value));
+  ++revision_;
   urgent_ |= urgent;
 }
 
 void PreferenceStore::Erase(std::string_view key) {
   if (!Find(key)) return;
   values_.erase(*changed_.emplace(key).first);
+  ++revision_;
   urgent_ = true;
 }
 
 void PreferenceStore::Clear() {
   changed_.merge(AllKeys());
   values_.clear();
+  ++revision_;
   urgent_ = true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -35,6 +36,8 @@ class PreferenceStore {
   void Set(std::string_view key, Value value, bool urgent = true);
   void Erase(std::string_view key);
   void Clear();
+  /// Rises with every change to the values, so that what was worked out from them can be kept until then.
+  uint64_t revision() const { return revision_; }
 
   bool HasChanges() const { return !changed_.empty(); }
   bool HasUrgentChanges() const { return urgent_; }
@@ -60,6 +63,7 @@ class PreferenceStore {
   std::filesystem::path file_;
   std::unique_ptr<Database> database_;  ///< Opened by the first commit.
   Values values_;
+  uint64_t revision_ = 0;
   Keys changed_;
   bool urgent_ = false;
   bool mayWrite_ = false;  ///< False when the disk may hold values that could not be read.

@@ -85,6 +85,8 @@ bool Preferences::HasKey(std::string_view key) { return Store().Find(key) != nul
 void Preferences::DeleteKey(std::string_view key) { Store().Erase(key); }
 void Preferences::DeleteAll() { Store().Clear(); }
 
+uint64_t Preferences::Revision() { return Store().revision(); }
+
 const std::map<std::string, Preferences::Value, std::less<>>& Preferences::All() { return Store().values(); }
 
 void Preferences::Commit() {

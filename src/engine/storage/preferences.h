@@ -34,6 +34,8 @@ struct Preferences {
   static bool HasKey(std::string_view key);
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
+  /// Rises with every change to the values.
+  static uint64_t Revision();
   /// For tools.
   static const std::map<std::string, Value, std::less<>>& All();
   /// Writes the changes now, counters too, without waiting for the end of the frame.

@@ -83,6 +83,27 @@ TEST_F(PreferencesTest, KeepTheirKindAndValueAcrossRuns) {
   EXPECT_EQ(Preferences::GetInt("int"), 2);
 }
 
+TEST_F(PreferencesTest, TheRevisionRisesWithEveryChangeAndOnlyThen) {
+  uint64_t seen = Preferences::Revision();
+  const auto rose = [&] { return std::exchange(seen, Preferences::Revision()) != seen; };
+  Preferences::SetInt("coins", 5);
+  EXPECT_TRUE(rose()) << "a new key";
+  Preferences::SetInt("coins", 5);
+  Preferences::GetInt("coins");
+  RunFrames();
+  EXPECT_FALSE(rose()) << "the same value again, a read, a commit";
+  Preferences::SetFloat("coins", 5.f);
+  EXPECT_TRUE(rose()) << "another kind";
+  Preferences::DeleteKey("coins");
+  EXPECT_TRUE(rose());
+  Preferences::DeleteKey("coins");
+  EXPECT_FALSE(rose()) << "nothing to delete";
+  Preferences::SetString("name", "Ada");
+  rose();
+  Preferences::DeleteAll();
+  EXPECT_TRUE(rose());
+}
+
 TEST_F(PreferencesTest, AFrameIsCommittedWholeOrNotAtAllAndRetried) {
   SetBoth(1);
   EXPECT_EQ(AfterACrash(), std::pair(0, 0));

@@ -1,5 +1,8 @@
 #include "engine/platform/phone/phone.h"
+#include "engine/render/texture/sprite.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/ui_rect.h"
 #include "game/economy/currency_manager.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/foundation/variables/ppref_variables.h"
@@ -7,6 +10,7 @@
 #include "game/shop/ads/ads_manager.h"
 #include "game/shop/ads/editor_ads_service.h"
 #include "game/shop/ads/rv_button_behavior.h"
+#include "game/shop/ads/rv_ticket_state_handle.h"
 #include "game/shop/ads/vexo_ads_service.h"
 #include "game/shop/shop_events.h"
 #include "support/engine_test.h"
@@ -145,6 +149,30 @@ TEST_F(Ads, RemovingAdsStopsInterstitialsAndTheBannerButNotVideos) {
   EXPECT_EQ(trace, "ready OnShowAd completed OnCloseAd ");
   Start("true");
   EXPECT_TRUE(AdsManager::Instance()->IsRemoveAds());
+}
+
+TEST_F(Ads, AVideoIconShowsATicketWhileOneIsHeldHoweverTheBalanceChanges) {
+  for (const char* name : {"video", "ticket"}) {
+    WriteContent(fmt::format("sprites/test_{}.svg", name),
+                 R"(<svg viewBox="0 0 4 4"><rect width="4" height="4"/></svg>)");
+  }
+  const Ref<SceneObject> icon = Spawn(R"(
+    components:
+      - Image
+      - RVTicketStateHandle: {icon: .:Image, videoSprite: test_video, ticketSprite: test_ticket, ticketOffset: [10, 0]})");
+  const Ref<Image> image = icon->Get<Image>();
+  const Vec2 rest = UiRect::Of(icon)->anchoredPosition();
+  const auto shows = [&](const char* sprite, Vec2 at) {
+    RunFrames(2);
+    EXPECT_EQ(image->sprite(), Content::Load<Sprite>(sprite));
+    EXPECT_EQ(UiRect::Of(icon)->anchoredPosition(), at);
+  };
+  shows("test_video", rest);
+  CurrencyManager::Instance()->GetCurrencySO(CurrencyType::RVTicket)->SetValue(1.f);
+  shows("test_ticket", rest + Vec2(10.f, 0.f));
+  // Others may write the stored balance themselves.
+  Preferences::SetFloat("TestTickets", 0.f);
+  shows("test_video", rest);
 }
 
 TEST_F(Ads, VideoButtonSpendsATicketFirstAndOtherwiseAsksForAVideo) {

@@ -22,9 +22,15 @@ void RVTicketStateHandle::OnStart() {
 }
 
 void RVTicketStateHandle::UpdateView() {
+  // The balance is read again only after a stored value has changed: a battle shows many of these every frame.
   const auto manager = CurrencyManager::Instance();
-  const bool ticket =
-      manager && manager->IsAffordable(CurrencyType::RVTicket, RVButtonBehaviorConfigs::RV_TICKET_CONVERSION_RATE);
+  if (const uint64_t revision = Preferences::Revision(); !manager || revision != checkedAt_ || manager != checkedBy_) {
+    hasTicket_ =
+        manager && manager->IsAffordable(CurrencyType::RVTicket, RVButtonBehaviorConfigs::RV_TICKET_CONVERSION_RATE);
+    checkedAt_ = revision;
+    checkedBy_ = manager;
+  }
+  const bool ticket = hasTicket_;
   const Ref<Sprite> wanted = ticket ? ticketSprite : videoSprite;
   if (wanted && icon->sprite() != wanted) icon->SetSprite(wanted);
   // Placed again only when it moves: a video button's icon is looked at every frame.

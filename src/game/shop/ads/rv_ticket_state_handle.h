@@ -10,6 +10,8 @@ class UiRect;
 
 namespace qz {
 
+class CurrencyManager;
+
 /// The icon of a video button: a skip-ad ticket, moved by its offset, while the player holds one to pay with; the
 /// video otherwise.
 class RVTicketStateHandle : public Component {
@@ -32,6 +34,10 @@ class RVTicketStateHandle : public Component {
   Ref<Sprite> ticketSprite;
   Vec2 ticketOffset{0, 0};
   Vec2 originalAnchoredPos{0, 0};
+  // Whether the player held a ticket at the store's revision `checkedAt_`, by the currencies of `checkedBy_`.
+  bool hasTicket_ = false;
+  uint64_t checkedAt_ = UINT64_MAX;
+  Ref<CurrencyManager> checkedBy_;
 };
 
 }  // namespace qz
