@@ -90,6 +90,8 @@ TEST_F(LayoutTest, AGridWrapsOrKeepsItsColumns) {
   const std::tuple<const char*, Rect, float> cases[] = {
       {"align: topLeft", {110, 60, 100, 50}, 110},
       {"align: top, columns: 2", {70, 120, 100, 50}, 170},
+      {"align: top, columns: 2, centerLastRow: true", {125, 120, 100, 50}, 170},
+      {"align: topLeft, columns: 3, centerLastRow: true", {165, 60, 100, 50}, 110},
       {"align: topLeft, rows: 1", {440, 0, 100, 50}, 50},
       {"align: topLeft, reversed: true", {0, 0, 100, 50}, 110},
   };

@@ -69,6 +69,21 @@ DRIVE_COMMAND("expect readable \"T\" [PX]",
   if (!seen) Fail("no visible text reads {}", arguments.Text(0));
 }
 
+DRIVE_COMMAND("expect centred \"T\"",
+              "fails unless each visible text or object named T stands in the middle of the screen's width") {
+  driver.Game();
+  const std::vector<Sight> found = ScreenView().Find(arguments.Text(0));
+  if (found.empty()) Fail("no text or object named {} is visible", arguments.Text(0));
+  // A hundredth of the width allows for rounding; a card one column off misses by a fifth or more.
+  for (const Sight& sight : found) {
+    const float centre = ToFractions(sight.bounds.Center()).x;
+    if (std::abs(centre - 0.5f) > 0.01f) {
+      Fail("{} stands at {}, off the middle by {:.3f} of the width", sight.object->Path(), Describe(sight.bounds),
+           centre - 0.5f);
+    }
+  }
+}
+
 DRIVE_COMMAND("ui", "prints every visible text and tappable thing, with [left top right bottom]") {
   driver.Game();
   const ScreenView view;

@@ -10,6 +10,7 @@ ENGINE_DESCRIBE(GridLayout) {
   FIELD_AS(spacing_, "spacing");
   FIELD_AS(columns_, "columns");
   FIELD_AS(rows_, "rows");
+  FIELD_AS(centerLastRow_, "centerLastRow");
 }
 
 Vec2i GridLayout::CellsFor(int count) const {
@@ -36,9 +37,15 @@ void GridLayout::Arrange(UiAxis axis) {
   const int count = static_cast<int>(members.size());
   const Vec2i cells = CellsFor(count);
   const float start = AlignedStart(axis, LengthOf(cells[axis], axis));
+  const float step = (cellSize_ + spacing_)[axis];
+  const int lastRowFrom = (cells.y - 1) * cells.x;
+  // Half a step for each cell that the last row leaves empty.
+  const float lastRowShift =
+      centerLastRow_ && axis == kHorizontal ? static_cast<float>(cells.x - (count - lastRowFrom)) * step / 2.f : 0.f;
   for (int i = 0; i < count; ++i) {
     const int cell = axis == kHorizontal ? i % cells.x : i / cells.x;
-    Put(*members[i], axis, start + static_cast<float>(cell) * (cellSize_ + spacing_)[axis], cellSize_[axis]);
+    const float shift = i >= lastRowFrom ? lastRowShift : 0.f;
+    Put(*members[i], axis, start + shift + static_cast<float>(cell) * step, cellSize_[axis]);
   }
 }
 

@@ -17,6 +17,9 @@ class GridLayout final : public LayoutGroup {
   void SetColumns(int columns) { Change(columns_, columns); }
   int rows() const { return rows_; }
   void SetRows(int rows) { Change(rows_, rows); }
+  /// Whether a last row that is not full stands in the middle of the rows above it, rather than at their left.
+  bool centerLastRow() const { return centerLastRow_; }
+  void SetCenterLastRow(bool center) { Change(centerLastRow_, center); }
 
   LayoutSize Measure(UiAxis axis) override;
   void Arrange(UiAxis axis) override;
@@ -32,6 +35,7 @@ class GridLayout final : public LayoutGroup {
   Vec2 spacing_;
   int columns_ = 0;
   int rows_ = 0;
+  bool centerLastRow_ = false;
 };
 
 }  // namespace engine
