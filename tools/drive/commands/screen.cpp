@@ -84,6 +84,21 @@ DRIVE_COMMAND("expect centred \"T\"",
   }
 }
 
+DRIVE_COMMAND("expect apart \"A\" \"B\"", "fails if a visible text or object named A overlaps one named B") {
+  driver.Game();
+  const ScreenView view;
+  const std::vector<Sight> first = view.Find(arguments.Text(0)), second = view.Find(arguments.Text(1));
+  if (first.empty()) Fail("no text or object named {} is visible", arguments.Text(0));
+  if (second.empty()) Fail("no text or object named {} is visible", arguments.Text(1));
+  for (const Sight& a : first) {
+    for (const Sight& b : second) {
+      if (a.object != b.object && a.bounds.Overlaps(b.bounds)) {
+        Fail("{} {} overlaps {} {}", a.object->Path(), Describe(a.bounds), b.object->Path(), Describe(b.bounds));
+      }
+    }
+  }
+}
+
 DRIVE_COMMAND("ui", "prints every visible text and tappable thing, with [left top right bottom]") {
   driver.Game();
   const ScreenView view;
