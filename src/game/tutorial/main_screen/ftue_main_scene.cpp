@@ -110,13 +110,24 @@ void FTUEMainScene::OnCreateInstance() {
   }
   GameEventHandler::AddActionEvent(FTUEEventCode::OnShowEnergyFTUE, this, &F::OnShowEnergy);
   GameEventHandler::AddActionEvent(FTUEEventCode::OnRoyalModeHighlinetArena, this, &F::OnRoyalModeHighlightArena);
-  GameEventHandler::AddActionEvent(FTUEEventCode::OnOpenBoxSlotFTUE, this, &F::OnOpenBoxSlot);
   GameEventHandler::AddActionEvent(FTUEEventCode::OnClickOpenBoxSlotFTUE, this, &F::OnClickOpenBoxSlot);
-  GameEventHandler::AddActionEvent(FTUEEventCode::OnClickBoxTheFisrtTime, this, &F::OnClickBoxTheFirstTime);
-  GameEventHandler::AddActionEvent(FTUEEventCode::OnClickOpenBoxTheFirstTime, this, &F::OnClickOpenBoxTheFirstTime);
   GameEventHandler::AddActionEvent(FTUEEventCode::OnSkinUI_FTUE, this, &F::OnSkinLesson);
-  GameEventHandler::AddActionEvent(FTUEEventCode::OnPreludeSeasonUnlocked_FTUE, this, &F::OnPreludeSeasonUnlocked);
-  GameEventHandler::AddActionEvent(FTUEEventCode::OnPreludeDoMission_FTUE, this, &F::OnPreludeDoMission);
+  // Steps whose code names the object to lift while they run, and comes without one once they are over.
+  GameEventHandler::AddActionEvent(FTUEEventCode::OnOpenBoxSlotFTUE, this, [this](const EventParams& p) {
+    if (!LiftNamed(p)) EndStep({FTUE_OpenBoxSlot});
+  });
+  GameEventHandler::AddActionEvent(FTUEEventCode::OnClickBoxTheFisrtTime, this, [this](const EventParams& p) {
+    if (!LiftNamed(p)) EndStep({FTUE_OnClickBoxSlotTheFirstTime});
+  });
+  GameEventHandler::AddActionEvent(FTUEEventCode::OnClickOpenBoxTheFirstTime, this, [this](const EventParams& p) {
+    if (!LiftNamed(p)) EndStep({FTUE_LootBoxSlotTheFirstTimeFTUE, FTUE_ActiveBuildTab});
+  });
+  GameEventHandler::AddActionEvent(FTUEEventCode::OnPreludeSeasonUnlocked_FTUE, this, [this](const EventParams& p) {
+    if (!LiftNamed(p, true, seasonPass_PreludeSeason_FTUE)) EndStep({});
+  });
+  GameEventHandler::AddActionEvent(FTUEEventCode::OnPreludeDoMission_FTUE, this, [this](const EventParams& p) {
+    if (!LiftNamed(p, true, seasonPass_CompleteMissions_FTUE)) EndStep({});
+  });
   GameEventHandler::AddActionEvent(FTUEBubbleText::SelectGameMode, this,
                                    [this](const EventParams& p) { OnBubble(p, selectGameMode_BubbleText, false); });
   GameEventHandler::AddActionEvent(FTUEBubbleText::ANewGameModeIsAvailable, this, [this](const EventParams& p) {
@@ -145,11 +156,19 @@ void FTUEMainScene::OnDestroy() {
 // --- Lifting ------------------------------------------------------------------------------------------------------
 
 void FTUEMainScene::LiftFromParams(const EventParams& params, bool opaque) {
-  if (const Ref<SceneObject> object = FirstObject(params)) {
-    Lift(object, opaque);
-  } else {
-    Clear();
-  }
+  if (!LiftNamed(params, opaque)) Clear();
+}
+
+bool FTUEMainScene::LiftNamed(const EventParams& params, bool opaque, const Ref<CanvasGroupVisibility>& bubble) {
+  const Ref<SceneObject> named = FirstObject(params);
+  ShowBubble(bubble, static_cast<bool>(named));
+  if (named) Lift(named, opaque);
+  return static_cast<bool>(named);
+}
+
+void FTUEMainScene::EndStep(std::initializer_list<Ref<PPrefBoolVariable>> done) {
+  for (const Ref<PPrefBoolVariable>& flag : done) MarkStepDone(flag);
+  Clear();
 }
 
 void FTUEMainScene::Lift(const Ref<SceneObject>& object, bool opaque) {
@@ -405,61 +424,21 @@ void FTUEMainScene::OnFinishUpgrade() {
 }
 
 void FTUEMainScene::OnBossMode(const EventParams& params) {
-  if (FirstObject(params)) return Lift(FirstObject(params), true);
+  if (LiftNamed(params)) return;
   GameEventHandler::Invoke(LogFTUEEventCode::EndEnterBossUI);
   GameEventHandler::Invoke(LogFTUEEventCode::StartPlayBossFight);
-  Clear();
+  EndStep({});
 }
 
 void FTUEMainScene::OnRoyalModeHighlightArena(const EventParams& params) {
-  const Ref<SceneObject> page = FirstObject(params);
-  if (!page) return Clear();
-  Lift(page, true);
+  if (!LiftNamed(params)) return Clear();
   RaiseCurrencies({CurrencyType::Standard, CurrencyType::EventTicket});
 }
 
-void FTUEMainScene::OnOpenBoxSlot(const EventParams& params) {
-  if (FirstObject(params)) return Lift(FirstObject(params), true);
-  MarkStepDone(FTUE_OpenBoxSlot);
-  Clear();
-}
-
 void FTUEMainScene::OnClickOpenBoxSlot(const EventParams& params) {
-  if (FirstObject(params)) return Lift(FirstObject(params), true);
+  if (LiftNamed(params)) return;
   GameEventHandler::Invoke(FTUEBubbleText::GreatJobNowGetYourReward, true);
-  MarkStepDone(FTUE_LootBoxSlotFTUE);
-  Clear();
-}
-
-void FTUEMainScene::OnClickBoxTheFirstTime(const EventParams& params) {
-  if (FirstObject(params)) return Lift(FirstObject(params), true);
-  MarkStepDone(FTUE_OnClickBoxSlotTheFirstTime);
-  Clear();
-}
-
-void FTUEMainScene::OnClickOpenBoxTheFirstTime(const EventParams& params) {
-  if (FirstObject(params)) return Lift(FirstObject(params), true);
-  MarkStepDone(FTUE_LootBoxSlotTheFirstTimeFTUE);
-  MarkStepDone(FTUE_ActiveBuildTab);
-  Clear();
-}
-
-void FTUEMainScene::OnPreludeSeasonUnlocked(const EventParams& params) {
-  if (const Ref<SceneObject> entry = FirstObject(params)) {
-    ShowBubble(seasonPass_PreludeSeason_FTUE, true);
-    return Lift(entry, true);
-  }
-  Clear();
-  ShowBubble(seasonPass_PreludeSeason_FTUE, false);
-}
-
-void FTUEMainScene::OnPreludeDoMission(const EventParams& params) {
-  if (const Ref<SceneObject> entry = FirstObject(params)) {
-    ShowBubble(seasonPass_CompleteMissions_FTUE, true);
-    return Lift(entry, true);
-  }
-  Clear();
-  ShowBubble(seasonPass_CompleteMissions_FTUE, false);
+  EndStep({FTUE_LootBoxSlotFTUE});
 }
 
 void FTUEMainScene::OnShowEnergy(const EventParams& params) {

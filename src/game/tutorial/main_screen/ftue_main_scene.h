@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "game/economy/currency_type.h"
@@ -82,6 +83,11 @@ class FTUEMainScene : public Singleton<FTUEMainScene> {
   ENGINE_TYPE(FTUEMainScene, Singleton<FTUEMainScene>);
 
   void LiftFromParams(const EventParams& params, bool opaque);
+  /// Lifts the object that a lesson step's code names, showing `bubble` with it, or hides the bubble when the code
+  /// names none, as it does once the step is over; true when it lifted one.
+  bool LiftNamed(const EventParams& params, bool opaque = true, const Ref<CanvasGroupVisibility>& bubble = nullptr);
+  /// Marks the steps done and takes the blocker away.
+  void EndStep(std::initializer_list<Ref<PPrefBoolVariable>> done);
   void MakeBlocker(bool withLift, bool transparent);
   void StepAside();
   void StepBack();
@@ -103,14 +109,9 @@ class FTUEMainScene : public Singleton<FTUEMainScene> {
   void OnFinishUpgrade();
   void OnBossMode(const EventParams& params);
   void OnRoyalModeHighlightArena(const EventParams& params);
-  void OnOpenBoxSlot(const EventParams& params);
   void OnClickOpenBoxSlot(const EventParams& params);
-  void OnClickBoxTheFirstTime(const EventParams& params);
-  void OnClickOpenBoxTheFirstTime(const EventParams& params);
   void OnShowEnergy(const EventParams& params);
   void OnSkinLesson(const EventParams& params);
-  void OnPreludeSeasonUnlocked(const EventParams& params);
-  void OnPreludeDoMission(const EventParams& params);
   void OnBubble(const EventParams& params, Ref<CanvasGroupVisibility> bubble, bool blocker);
 
   static void ShowBubble(const Ref<CanvasGroupVisibility>& bubble, bool show);
