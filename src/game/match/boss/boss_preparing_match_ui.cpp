@@ -14,13 +14,12 @@
 #include "game/foundation/helpers/scene/component_helper.h"
 #include "game/foundation/helpers/ui/text_helpers.h"
 #include "game/framework/scenes/object_find_cache.h"
-#include "game/framework/sound/sound_manager.h"
-#include "game/framework/sound_ids.h"
 #include "game/items/parts/stats/part_stats.h"
 #include "game/items/parts/stats/qz_robot_stats_so.h"
 #include "game/match/arenas/pvp_arena_so.h"
 #include "game/match/match_events.h"
 #include "game/match/matchmaking/qz_pvp_match_making_so.h"
+#include "game/match/prematch/match_start_countdown.h"
 #include "game/match/prematch/preview/qz_model_renderer_spawner.h"
 #include "game/match/record/qz_pvp_match.h"
 #include "game/match/record/qz_pvp_match_manager.h"
@@ -183,9 +182,7 @@ Routine BossPreparingMatchUI::PrepareMatch_CR(std::shared_ptr<PvPMatch> match) {
 
 Routine BossPreparingMatchUI::Countdown_CR() {
   for (int c = matchmakingSO->preparingMatchDuration(); c >= 0; --c) {
-    if (c >= 1 && c <= 3) PlaySound(QZSFX::UICountdown);
-    if (c == 0) PlaySound(QZSFX::UIStartFight);
-    timerLabel->SetText(Replace(matchStartInOriginText, "{second}", std::to_string(c)));
+    ShowMatchStartSecond(*timerLabel, matchStartInOriginText, c);
     co_await Seconds(1.f);
   }
 }

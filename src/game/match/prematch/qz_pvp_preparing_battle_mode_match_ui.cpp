@@ -14,6 +14,7 @@
 #include "game/match/match_events.h"
 #include "game/match/matchmaking/qz_pvp_match_making_so.h"
 #include "game/match/prematch/cards/qz_pvp_battle_mode_player_ui.h"
+#include "game/match/prematch/match_start_countdown.h"
 #include "game/match/prematch/preview/qz_model_renderer_spawner.h"
 #include "game/match/record/qz_pvp_match.h"
 #include "game/match/record/qz_pvp_match_manager.h"
@@ -46,12 +47,6 @@ namespace {
 constexpr float kRevealStep = 0.5f;
 constexpr float kPrepareDelay = 0.1f;
 constexpr float kPreviewLifetime = 2.f;
-
-std::string WithSeconds(std::string text, int seconds) {
-  static constexpr std::string_view kKey = "{second}";
-  if (const auto at = text.find(kKey); at != std::string::npos) text.replace(at, kKey.size(), std::to_string(seconds));
-  return text;
-}
 
 }  // namespace
 
@@ -196,7 +191,7 @@ Routine QZPvPPreparingBattleModeMatchUI::DelayedPrepareMatch(Ref<PvPArenaSO> are
 
 Routine QZPvPPreparingBattleModeMatchUI::PrepareMatch_CR(std::shared_ptr<PvPMatch> match) {
   matchStartInTimerLabel->object()->SetActive(true);
-  matchStartInTimerLabel->SetText(WithSeconds(matchStartInOriginText, matchmakingSO->preparingMatchDuration()));
+  matchStartInTimerLabel->SetText(MatchStartsIn(matchStartInOriginText, matchmakingSO->preparingMatchDuration()));
   co_await CountdownToStartGame_CR();
   if (matchManager) matchManager->StartMatch(match);
   if (modelRendererSpawner) modelRendererSpawner->DestroyAllInstances(kPreviewLifetime);
@@ -206,9 +201,7 @@ Routine QZPvPPreparingBattleModeMatchUI::PrepareMatch_CR(std::shared_ptr<PvPMatc
 
 Routine QZPvPPreparingBattleModeMatchUI::CountdownToStartGame_CR() {
   for (int d = matchmakingSO->preparingMatchDuration(); d >= 0; --d) {
-    matchStartInTimerLabel->SetText(WithSeconds(matchStartInOriginText, d));
-    if (d >= 1 && d <= 3) PlaySound(QZSFX::UICountdown);
-    if (d == 0) PlaySound(QZSFX::UIStartFight);
+    ShowMatchStartSecond(*matchStartInTimerLabel, matchStartInOriginText, d);
     co_await Seconds(1.f);
   }
 }

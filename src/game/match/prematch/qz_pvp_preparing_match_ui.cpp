@@ -11,8 +11,6 @@
 #include "game/foundation/helpers/scene/component_helper.h"
 #include "game/foundation/helpers/ui/text_helpers.h"
 #include "game/framework/scenes/object_find_cache.h"
-#include "game/framework/sound/sound_manager.h"
-#include "game/framework/sound_ids.h"
 #include "game/framework/view/main_camera_find_cache.h"
 #include "game/framework/visibility/animations/canvas_group_visibility.h"
 #include "game/home/mode_variable.h"
@@ -24,6 +22,7 @@
 #include "game/match/matchmaking/qz_pvp_match_making_so.h"
 #include "game/match/prematch/cards/qz_pvp_player_name_ui.h"
 #include "game/match/prematch/cards/qz_pvp_stat_ui.h"
+#include "game/match/prematch/match_start_countdown.h"
 #include "game/match/prematch/preview/qz_model_renderer_spawner.h"
 #include "game/match/record/qz_pvp_match.h"
 #include "game/match/record/qz_pvp_match_manager.h"
@@ -73,12 +72,6 @@ ENGINE_DESCRIBE(QZPvPPreparingMatchUI) {
 }
 
 namespace {
-
-std::string WithSeconds(std::string text, int seconds) {
-  static constexpr std::string_view kKey = "{second}";
-  if (const auto at = text.find(kKey); at != std::string::npos) text.replace(at, kKey.size(), std::to_string(seconds));
-  return text;
-}
 
 void ScaleNow(const Ref<SceneObject>& object, float scale) {
   if (object) object->SetLocalScale(Vec3(scale));
@@ -266,7 +259,7 @@ void QZPvPPreparingMatchUI::CalCompareInfo(bool isOnlyPlayer) {
 }
 
 Routine QZPvPPreparingMatchUI::PrepareMatch_CR(std::shared_ptr<PvPMatch> match) {
-  timerLabel->SetText(WithSeconds(matchStartInOriginText, matchmakingSO->preparingMatchDuration()));
+  timerLabel->SetText(MatchStartsIn(matchStartInOriginText, matchmakingSO->preparingMatchDuration()));
   SetActive(timerLabel, true);
   co_await CountdownToStartGame_CR();
   if (const Ref<QZPvPMatchManager> manager = ObjectFindCache<QZPvPMatchManager>::Get()) manager->StartMatch(match);
@@ -280,9 +273,7 @@ Routine QZPvPPreparingMatchUI::PrepareMatch_CR(std::shared_ptr<PvPMatch> match) 
 
 Routine QZPvPPreparingMatchUI::CountdownToStartGame_CR() {
   for (int d = matchmakingSO->preparingMatchDuration(); d >= 0; --d) {
-    if (d >= 1 && d <= 3) PlaySound(QZSFX::UICountdown);
-    if (d == 0) PlaySound(QZSFX::UIStartFight);
-    timerLabel->SetText(WithSeconds(matchStartInOriginText, d));
+    ShowMatchStartSecond(*timerLabel, matchStartInOriginText, d);
     co_await Seconds(1.f);
   }
 }
