@@ -8,39 +8,21 @@
 #include "game/foundation/events/game_event_handler.h"
 #include "game/foundation/variables/basic_variables.h"
 #include "game/home/home_events.h"
+#include "game/home/mode_chooser_screen.h"
 #include "game/home/mode_variable.h"
 #include "game/home/play/play_mode_group.h"
 #include "game/home/play/pvp_play_button.h"
 #include "game/home/play/selecting_mode_ui_flow.h"
 #include "game/match/arenas/qz_pvp_arena_so.h"
 #include "game/packs/dock/qz_pack_dock_ui.h"
-#include "support/engine_test.h"
 
 namespace qz {
 namespace {
 
-constexpr std::string_view kModes = R"(
-assets:
-  mode: {is: ModeVariable, m_Key: ModeVariable-SaveMode}
-  medals: {is: FloatVariable, m_InitialValue: 50}
-  duel: {is: IntVariable, m_InitialValue: 0}
-  battle: {is: IntVariable, m_InitialValue: 120}
-  highest: {is: CurrentHighestArenaVariable, m_TournamentSO: ./ladder}
-  ladder: {is: QZPvPTournamentSO, m_Arenas: [./yard]}
-  yard:
-    is: QZPvPArenaSO
-    m_guid: yard
-    m_Tournament: ./ladder
-    m_ChosenModeVariable: ./mode
-    m_ItemModules: {UnlockableItemModule: {m_DefaultIsUnlocked: true}}
-)";
-
-class PlayModes : public EngineTest {
+class PlayModes : public ModeChooserScreen {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    WriteContent("data/modes.yaml", kModes);
-    Spawn("use: messages/toast");
     ears = Spawn("name: Ears");
     for (const auto code :
          {EnumValue(BattleBetEventCode::OnEnterBattle), EnumValue(BattleBetEventCode::OnBattleBetOpened),
@@ -51,44 +33,12 @@ class PlayModes : public EngineTest {
         trace += " ";
       });
     }
-    screen = Spawn(R"(
-      children:
-        - {name: Play, components: [Button]}
-        - {name: Duel, components: [Button]}
-        - name: Battle
-          components:
-            - Button
-            - PvPPlayBattleModeButton:
-                m_PlayButton: .
-                m_RequiredNumOfMedalsToUnlockVariable: modes/battle
-                m_HighestAchievedMedalsVariable: modes/medals
-        - {name: Banner, rect: {}}
-        - name: Chooser
-          group: {alpha: 0}
-          components:
-            - CanvasGroupVisibility: {_CanvasGroup: .}
-            - PlayModeGroup:
-                selectModeUI: .:CanvasGroupVisibility
-                battleBtn: ../Play:Button
-                m_WinStreakBanner: ../Banner
-                listModesBtn: {Normal: ../Duel:Button, Battle: ../Battle:Button}
-                currentChosenModeVariable: modes/mode
-                m_HighestAchievedMedalsVariable: modes/medals
-                requiredNumOfMedalsToUnlockSingleMode: modes/duel
-                requiredNumOfMedalsToUnlockBattleMode: modes/battle
-                highestArenaVariable: modes/highest
-                bossFightStreakHandle: boss/ladder/streak
-        - {name: Flow, components: [{SelectingModeUIFlow: {playModeUI: ../Chooser:PlayModeGroup}}]})");
-    RunFrames(1);
-    group = screen->FindChild("Chooser")->Get<PlayModeGroup>();
-    mode = Content::Load<ModeVariable>("modes/mode");
+    SpawnScreen(50.f);
   }
   void Tap(std::string_view name) { screen->FindChild(name)->Get<Button>()->Click(); }
   std::string Take() { return std::exchange(trace, ""); }
 
-  Ref<SceneObject> ears, screen;
-  Ref<PlayModeGroup> group;
-  Ref<ModeVariable> mode;
+  Ref<SceneObject> ears;
   std::string trace;
 };
 
