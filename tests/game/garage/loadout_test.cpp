@@ -1,11 +1,10 @@
 #include "engine/storage/preferences.h"
 #include "game/analytics/analytics_events.h"
 #include "game/foundation/events/game_event_handler.h"
-#include "game/garage/gear_saver.h"
+#include "game/garage/garage_test.h"
 #include "game/items/item_variables.h"
 #include "game/items/parts/qz_chassis_so.h"
 #include "game/items/parts/qz_part_manager_so.h"
-#include "support/engine_test.h"
 
 namespace qz {
 namespace {
@@ -43,41 +42,22 @@ assets:
   other_twin: {is: QZChassisSO, m_guid: twin}
   shadow: {is: ItemListSO, m_InitialValue: [./other_twin]}
   chassis: {is: PPrefChassisSOVariable, m_Key: Chassis, m_InitialValue: ./trike, m_ItemListSOs: [./twin_again, ./shadow]}
-  bare: {is: PPrefChassisSOVariable, m_Key: Bare, m_InitialValue: ./trike}
-  special: {is: PPrefItemSOVariable, m_Key: Special, m_InitialValue: ./boss, m_ItemSOList: ./specials}
-  upper_1: {is: PPrefItemSOVariable, m_Key: Upper1, m_ItemSOList: ./all}
-  upper_2: {extends: ./upper_1, m_Key: Upper2}
-  front: {extends: ./upper_1, m_Key: Front}
-  wheels_1: {extends: ./upper_1, m_Key: Wheels1}
-  wheels_2: {extends: ./upper_1, m_Key: Wheels2}
-  wheels_3: {extends: ./upper_1, m_Key: Wheels3})";
+  bare: {is: PPrefChassisSOVariable, m_Key: Bare, m_InitialValue: ./trike})";
 
-template <class T>
-Ref<T> Load(const std::string& name) {
-  return Content::Load<T>("garage/" + name);
-}
-
-class Loadout : public EngineTest {
+class Loadout : public GarageTest {
  protected:
   void SetUp() override {
-    WriteContent("data/garage.yaml", kGarage);
+    WriteGarage(kGarage);
     StartGame();
   }
 
   void StartGame() {
     Restart();
-    Spawn(R"(
-      components:
-        - GearSaver: {specialSO: garage/special, chassisSO: garage/chassis, frontSO: garage/front,
-                      wheels_1SO: garage/wheels_1, wheels_2SO: garage/wheels_2, wheels_3SO: garage/wheels_3,
-                      upper_1: garage/upper_1, upper_2: garage/upper_2, _specialManager: garage/specials,
-                      partManager: [garage/guns, garage/wheels, garage/bodies]})");
-    saver = GearSaver::Instance();
+    saver = SpawnGearSaver();
     GameEventHandler::OnInvoke().Add(saver.get(),
                                      [this](EnumValue code, const EventParams&) { raised += code.Name() + " "; });
   }
 
-  Ref<QZPartSO> Part(const std::string& name) { return Load<QZPartSO>(name); }
   Ref<QZPartSO> In(QZPartSlot slot) { return saver->GetCurrentPartSO(slot); }
 
   Ref<GearSaver> saver;

@@ -1,9 +1,8 @@
 #include "game/garage/preview/preview_chassis.h"
-#include "game/garage/gear_saver.h"
+#include "game/garage/garage_test.h"
 #include "game/items/item_variables.h"
 #include "game/items/parts/qz_chassis_so.h"
 #include "game/items/parts/qz_part_manager_so.h"
-#include "support/engine_test.h"
 
 namespace qz {
 namespace {
@@ -43,27 +42,14 @@ assets:
   specials: {is: QZPartManagerSO, m_PartType: Body, m_InitialValue: [./boss]}
   all: {is: ItemListSO, m_InitialValue: [./gun_a, ./gun_b, ./gun_c, ./wheel_a, ./wheel_b, ./wheel_c]}
   bodies_list: {is: ItemListSO, m_InitialValue: [./twin, ./trike]}
-  chassis: {is: PPrefChassisSOVariable, m_Key: Chassis, m_InitialValue: ./twin, m_ItemListSOs: [./bodies_list]}
-  special: {is: PPrefItemSOVariable, m_Key: Special, m_InitialValue: ./boss, m_ItemSOList: ./specials}
-  upper_1: {is: PPrefItemSOVariable, m_Key: Upper1, m_ItemSOList: ./all}
-  upper_2: {extends: ./upper_1, m_Key: Upper2}
-  front: {extends: ./upper_1, m_Key: Front}
-  wheels_1: {extends: ./upper_1, m_Key: Wheels1}
-  wheels_2: {extends: ./upper_1, m_Key: Wheels2}
-  wheels_3: {extends: ./upper_1, m_Key: Wheels3})";
+  chassis: {is: PPrefChassisSOVariable, m_Key: Chassis, m_InitialValue: ./twin, m_ItemListSOs: [./bodies_list]})";
 
-class Preview : public EngineTest {
+class Preview : public GarageTest {
  protected:
   void SetUp() override {
-    WriteContent("data/garage.yaml", kGarage);
+    WriteGarage(kGarage);
     EngineTest::SetUp();
-    Spawn(R"(
-      components:
-        - GearSaver: {specialSO: garage/special, chassisSO: garage/chassis, frontSO: garage/front,
-                      wheels_1SO: garage/wheels_1, wheels_2SO: garage/wheels_2, wheels_3SO: garage/wheels_3,
-                      upper_1: garage/upper_1, upper_2: garage/upper_2, _specialManager: garage/specials,
-                      partManager: [garage/guns, garage/wheels, garage/bodies]})");
-    saver = GearSaver::Instance();
+    saver = SpawnGearSaver();
     saver->EquipGear(Part("twin"), QZPartSlot::Body);
     // The player has put other wheels on than the body came with.
     saver->EquipGear(Part("wheel_a"), QZPartSlot::Wheels_1);
@@ -76,8 +62,6 @@ class Preview : public EngineTest {
     EngineTest::TearDown();
   }
 
-  Ref<QZPartSO> Part(const std::string& name) { return Content::Load<QZPartSO>("garage/" + name); }
-  Ref<QZChassisSO> Chassis(const std::string& name) { return Content::Load<QZChassisSO>("garage/" + name); }
   Ref<QZChassisSO> Keep(Ref<QZChassisSO> copy) { return copies.emplace_back(std::move(copy)); }
   static Ref<QZPartSO> In(const QZChassisSO& chassis, QZPartSlot slot) {
     for (const BotPartSlot& s : chassis.slots) {
