@@ -73,6 +73,24 @@ TEST_F(LevelTest, TheClockEndsTheLevelOneSecondAfterShowingZeroAndPausesStretchI
   EXPECT_EQ(timeUp, 1);
 }
 
+// A developer's test match: the search ran the game fast, the fight goes at normal speed and has no clock. Outside
+// developer mode the switched-on settings change nothing.
+TEST_F(LevelTest, ADevelopersTestMatchFightsAtNormalSpeedWithoutAClock) {
+  WriteContent("data/test/dev.yaml", "is: TestMatchMakingSO\nisTest: true\n");
+  for (const bool developer : {true, false}) {
+    SCOPED_TRACE(developer);
+    WriteContent("data/boot/game_data.yaml", developer ? "is: GameDataSO\nm_IsDevMode: true\n" : "is: GameDataSO\n");
+    Restart();
+    Time::SetScale(5.f);
+    level = Spawn("components: [{QZLevelController: {testMatchMakingSO: test/dev}}]")->Get<QZLevelController>();
+    EXPECT_EQ(Time::Scale(), developer ? 1.f : 5.f);
+    Time::SetScale(1.f);
+    StartLevel();
+    RunSeconds(2.5f);
+    EXPECT_EQ(level->RemainingTime(), developer ? 0 : QZLevelController::kDefaultMatchTime - 2);
+  }
+}
+
 TEST_F(LevelTest, SurrenderDefeatsOnlyAStartedLevelAndTheLevelEndsOnce) {
   const Ref<Competitor> me = Join("me", 100);
   const Ref<Competitor> a = Join("a", 10);

@@ -4,6 +4,7 @@
 
 #include "engine/core/time.h"
 #include "game/analytics/analytics_events.h"
+#include "game/cheats/test_match_making_so.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/foundation/variables/ppref_variables.h"
 #include "game/framework/scenes/object_find_cache.h"
@@ -22,6 +23,7 @@ namespace qz {
 
 ENGINE_DESCRIBE(QZLevelController) {
   FIELD(pvpArenaVariable);
+  FIELD(testMatchMakingSO);
   FIELD(m_InFirstMatchCanvasGroupVisibility);
   FIELD(m_BCFTUESO);
   FIELD(m_FirstMatchHintSeconds);
@@ -31,6 +33,8 @@ ENGINE_DESCRIBE(QZLevelController) {
 
 void QZLevelController::OnCreate() {
   ObjectFindCache<QZLevelController>::Add(this);
+  // A developer's test match ran the search fast; the fight itself goes at normal speed.
+  if (IsTestMatch()) Time::SetScale(1.f);
   GameEventHandler::AddActionEvent(CompetitorStatusEventCode::OnCompetitorJoined, this,
                                    &QZLevelController::HandleCompetitorJoined);
   GameEventHandler::AddActionEvent(CompetitorStatusEventCode::OnCompetitorLeft, this,
@@ -64,9 +68,11 @@ void QZLevelController::HandleLevelStarted() {
   const Ref<QZPvPMatchManager> manager = ObjectFindCache<QZPvPMatchManager>::Get();
   currentMatch = manager ? manager->GetCurrentMatchOfPlayer() : nullptr;
   isLevelStarted = true;
-  Start(MatchClock());
+  if (!IsTestMatch()) Start(MatchClock());  // A developer's test match runs without a clock.
   if (m_BCFTUESO && m_BCFTUESO->FTUEInFirstMatch && !m_BCFTUESO->FTUEInFirstMatch->value()) Start(FirstMatchHint());
 }
+
+bool QZLevelController::IsTestMatch() const { return testMatchMakingSO && testMatchMakingSO->IsTest(); }
 
 int QZLevelController::MatchTime() const {
   const Ref<QZPvPArenaSO> arena = currentMatch ? currentMatch->arenaSO().As<QZPvPArenaSO>() : nullptr;

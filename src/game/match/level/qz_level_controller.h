@@ -10,6 +10,7 @@ class CanvasGroupVisibility;
 class Competitor;
 class PvPArenaVariable;
 class PvPMatch;
+class TestMatchMakingSO;
 
 /// One fight level: who joined, the match clock, and who won. A level ends only when the clock runs out or a result
 /// is forced (surrender, a cheat); deaths alone never end it.
@@ -55,11 +56,13 @@ class QZLevelController : public LevelController {
   void HandleCompetitorJoined(const EventParams& parameters);
   void HandleCompetitorLeft(const EventParams& parameters);
   void HandleLevelStarted();
+  bool IsTestMatch() const;
   int MatchTime() const;
   Routine MatchClock();
   Routine FirstMatchHint();
 
-  Ref<PvPArenaVariable> pvpArenaVariable;  ///< Not read: the match's own arena gives the time.
+  Ref<PvPArenaVariable> pvpArenaVariable;    ///< Not read: the match's own arena gives the time.
+  Ref<TestMatchMakingSO> testMatchMakingSO;  ///< A developer's fixed opponent, set on in developer mode only.
   Ref<CanvasGroupVisibility> m_InFirstMatchCanvasGroupVisibility;
   Ref<BCFTUESO> m_BCFTUESO;
   float m_FirstMatchHintSeconds = 3.f;

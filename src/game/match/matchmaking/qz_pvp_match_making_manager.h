@@ -38,7 +38,7 @@ class QZPvPMatchMakingManager : public Component {
   Ref<BattleBetArenaVariable> m_BattleBetArenaVariable;
   Ref<ModeVariable> m_ChosenModeVariable;
   Ref<QZPvPMatchMakingSO> m_MatchmakingSO;
-  Ref<TestMatchMakingSO> testMatchMakingSO;  ///< A developer's fixed opponent; none in the shipped scene.
+  Ref<TestMatchMakingSO> testMatchMakingSO;  ///< A developer's fixed opponent, set on in developer mode only.
 
   std::vector<std::shared_ptr<PersonalInfo>> opponentPersonalInfo;
   std::vector<Ref<PlayerInfoVariable>> seats;
