@@ -209,5 +209,21 @@ TEST_F(ControlsTest, AThumbAlreadyDownTakesAStickThatComesUnderItButNoButton) {
   EXPECT_EQ(The<Joystick>("Stick")->direction(), Vec2(0));
 }
 
+TEST_F(ControlsTest, ATapOnAButtonThatCannotBeUsedIsRefusedAndSaysSo) {
+  Show("- {name: Go, rect: {size: 200}, components: [{Button: {}}]}");
+  int clicks = 0, refusals = 0;
+  The<Button>("Go")->onClick.Add(root.get(), [&] { ++clicks; });
+  The<Button>("Go")->onRefusedClick.Add(root.get(), [&] { ++refusals; });
+  const auto tap = [&] {
+    Press(CenterOf("Go"));
+    Release(CenterOf("Go"));
+  };
+  tap();
+  The<Button>("Go")->SetInteractable(false);
+  tap();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(refusals, 1);
+}
+
 }  // namespace
 }  // namespace engine

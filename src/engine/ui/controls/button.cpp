@@ -11,7 +11,11 @@ ENGINE_DESCRIBE(Button) {
 }
 
 void Button::Click() {
-  if (CanBeUsed()) onClick.Raise();
+  if (CanBeUsed()) {
+    onClick.Raise();
+  } else {
+    onRefusedClick.Raise();
+  }
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/content/action_list.h"
+#include "engine/core/objects/event.h"
 #include "engine/ui/controls/control.h"
 
 namespace engine {
@@ -13,6 +14,8 @@ class Button : public Control, public ClickHandler {
   void OnPointerClick(const PointerEvent& event) override { Click(); }
 
   ActionList<> onClick;
+  /// Raised instead by a tap while it cannot be used: where a locked control says what opens it.
+  Event<> onRefusedClick;
 
  private:
   ENGINE_TYPE(Button, Control);

@@ -308,10 +308,14 @@ void PlayModeGroup::ScaleEffectButton(const Ref<SceneObject>& button) {
   });
 }
 
-void PlayModeGroup::CreateNoticeTextFade(const std::string& text) {
+std::string PlayModeGroup::MedalsNeededText(const std::string& medals) {
   std::string message = Localization::Translate("PlayModeUI_RequiresMedal");
-  if (const size_t at = message.find("{[value]}"); at != std::string::npos) message.replace(at, 9, text);
-  ToastUI::Show(message, selectModeUI->object());
+  if (const size_t at = message.find("{[value]}"); at != std::string::npos) message.replace(at, 9, medals);
+  return message;
+}
+
+void PlayModeGroup::CreateNoticeTextFade(const std::string& text) {
+  ToastUI::Show(MedalsNeededText(text), selectModeUI->object());
 }
 
 void PlayModeGroup::OnClickButtonMain() {

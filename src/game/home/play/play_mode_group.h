@@ -42,6 +42,8 @@ class PlayModeGroup : public Component {
   /// The same press on the win-streak banner, when the screen has one.
   void ScaleEffectWinStreak() { ScaleEffectButton(m_WinStreakBanner); }
   void CreateNoticeTextFade(const std::string& text);
+  /// "Needs N medals": what a locked mode or entry answers to a tap.
+  static std::string MedalsNeededText(const std::string& medals);
 
   bool CanAutoShow() const { return canAutoShow; }
   /// Closes the chooser when it is open and showing is no longer allowed.

@@ -8,11 +8,13 @@
 #include "game/foundation/variables/ppref_variables.h"
 #include "game/home/dock/docker_button.h"
 #include "game/home/dock/docker_controller.h"
+#include "game/home/play/play_mode_group.h"
 #include "game/packs/dock/qz_pack_dock_ui.h"
 #include "game/season/model/season_pass_manager.h"
 #include "game/season/model/season_pass_so.h"
 #include "game/season/screen/season_mission_cell.h"
 #include "game/season/screen/season_prelude_ui.h"
+#include "game/shop/toast_ui.h"
 #include "game/tutorial/main_screen/home_screen_idle.h"
 #include "game/tutorial/tutorial_events.h"
 #include "game/tutorial/tutorial_flags.h"
@@ -79,6 +81,12 @@ void FTUESeasonPassTabButton::OnCreate() {
   tabButton->onClick.Add(this, [this] {
     hasClickedTabBtn = true;
     MarkStepDone(tabPressed);
+  });
+  // While locked, a tap says how many medals open the season, as a locked mode does.
+  tabButton->onRefusedClick.Add(this, [] {
+    const auto manager = SeasonPassManager::Instance();
+    if (!manager || manager->isUnlockSeasonPass() || !ToastUI::Instance()) return;
+    ToastUI::Show(PlayModeGroup::MedalsNeededText(std::to_string(static_cast<int>(manager->unlockTrophies()))));
   });
   if (ftueHand) ftueHand->SetActive(false);
 }
