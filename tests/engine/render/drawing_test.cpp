@@ -71,6 +71,32 @@ TEST_F(RenderTest, EdgesAreSmoothedAndFlatAreasKeptExact) {
   EXPECT_EQ(picture.Pixel(5, 80), kBlack);
 }
 
+// A dense screen draws the world smaller and stretches it: a sharp upright edge then blends over a pixel or two,
+// where a screen of ordinary size keeps it sharp. Either way the world stands where the conversions say.
+TEST_F(RenderTest, ADenseScreenDrawsTheWorldSmallerAndStretchesItOverTheWholeScreen) {
+  SpawnShape("{box: [3, 3, 1]}", kFlatWhite, {0.3f, 0.f, 0.f});
+  for (const Vec2i& size : {Vec2i(120, 160), Vec2i(540, 960), Vec2i(1080, 2400)}) {
+    SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+    Screen::SetSize(size.x, size.y);
+    const Bitmap picture = CaptureScreen();
+    ASSERT_EQ(picture.Size(), size);
+    const Vec2i middle = camera->WorldToScreen({0.3f, 0.f, 0.f});
+    EXPECT_EQ(picture.Pixel(middle.x, middle.y), kWhite);
+    EXPECT_EQ(picture.Pixel(2, 2), kBlack);
+    EXPECT_EQ(picture.Pixel(size.x - 3, size.y - 3), kBlack);
+    int between = 0;
+    for (int x = 0; x < size.x; ++x) {
+      const float red = picture.Pixel(x, middle.y).r;
+      between += red > 0.05f && red < 0.95f;
+    }
+    if (size.y > 2000) {
+      EXPECT_GE(between, 2);  // Both sides.
+    } else {
+      EXPECT_EQ(between, 0);
+    }
+  }
+}
+
 TEST_F(RenderTest, AShadowFallsAwayFromTheSunAndNowhereElse) {
   camera->object()->SetPose({0.f, 20.f, 0.f}, FromEuler(90.f, 0.f, 0.f));
   Spawn("components: [{Environment: {sunAngle: [-90, 45]}}]");

@@ -135,6 +135,13 @@ void Target::BindFlat() const { BindWhole(flat_, size_); }
 
 void Target::BindTexture(int unit) const { BindTo(unit, texture_); }
 
+void Target::DrawStretched(const Target& picture) {
+  BindFlat();
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.flat_.id());
+  glBlitFramebuffer(0, 0, picture.size_.x, picture.size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  BindFlat();
+}
+
 void Target::Present(Vec2i corner) const {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (corner != Vec2i(0)) Clear(kBlack);

@@ -33,6 +33,9 @@ class Target {
   void BindFlat() const;
 
   void BindTexture(int unit) const;
+  /// Draws `picture`'s texture over the whole of this one, filtered where the sizes differ, and leaves this one
+  /// bound flat.
+  void DrawStretched(const Target& picture);
   /// Copies the texture to the window, with its bottom left at `corner`, on black.
   void Present(Vec2i corner) const;
   Bitmap Read() const;

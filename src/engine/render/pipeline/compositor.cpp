@@ -13,8 +13,12 @@
 namespace engine {
 namespace {
 
+/// The longest side that the world is drawn at. A dense phone screen draws it at a smaller scale and stretches it,
+/// as the software driver's cost follows the pixels; the interface is drawn over it at the screen's own size.
+constexpr int kLongestScenePixels = 1600;
+
 struct ScreenBuffer {
-  std::optional<gl::Target> target;
+  std::optional<gl::Target> target, scene;
 
   ScreenBuffer() { WarmUpShaders(); }
 
@@ -22,12 +26,25 @@ struct ScreenBuffer {
     if (!target || target->size() != size) target.emplace(size, gl::Smoothing::Filter);
     return *target;
   }
+
+  /// What the world is drawn into: the screen itself, or a smaller picture of the same shape.
+  gl::Target& Scene(Vec2i screen) {
+    const int longest = std::max(screen.x, screen.y);
+    if (longest <= kLongestScenePixels) return Sized(screen);
+    const float scale = static_cast<float>(kLongestScenePixels) / static_cast<float>(longest);
+    const Vec2i size = glm::max(Vec2i(glm::round(Vec2(screen) * scale)), 1);
+    if (!scene || scene->size() != size) scene.emplace(size, gl::Smoothing::Filter);
+    return *scene;
+  }
 };
 
 }  // namespace
 
 const gl::Target& ComposeFrame() {
-  gl::Target& screen = PerRun<ScreenBuffer>().Sized({Screen::Width(), Screen::Height()});
+  const Vec2i size{Screen::Width(), Screen::Height()};
+  ScreenBuffer& buffers = PerRun<ScreenBuffer>();
+  gl::Target& screen = buffers.Sized(size);
+  gl::Target& world = buffers.Scene(size);
   PerRun<gl::Counters>() = {};
   const physics::SmoothedPoses betweenSteps;
 
@@ -38,14 +55,15 @@ const gl::Target& ComposeFrame() {
   for (const Ref<Camera>& camera : cameras) {
     if (!camera || camera->target) continue;
     if (!std::exchange(hasScene, true) && camera->clear == CameraClear::Depth) {
-      screen.BindScene();
+      world.BindScene();
       gl::Clear(kBlack);
     }
-    Guard([&] { DrawCamera(*camera, screen); });
+    Guard([&] { DrawCamera(*camera, world); });
   }
 
   if (hasScene) {
-    screen.Resolve();
+    world.Resolve();
+    if (&world != &screen) screen.DrawStretched(world);
   } else {
     screen.BindFlat();
     gl::Clear(kBlack);

@@ -67,7 +67,8 @@ Shadows DrawShadows(const std::vector<Candidate>& candidates, const View& view, 
 
 void DrawCamera(Camera& camera, gl::Target& target) {
   Guard([&] { camera.onBeforeDraw.Raise(); });
-  const View view = camera.CurrentView();
+  View view = camera.CurrentView();
+  view.pixelSize = Vec2(target.size());  // The screen's world may be drawn smaller than the screen.
   const Lighting lighting = camera.environment ? Lighting(*camera.environment) : Environment::Current();
 
   std::vector<Candidate> candidates;
