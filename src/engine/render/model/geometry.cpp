@@ -64,13 +64,14 @@ void Geometry::Upload() {
     vertices.push_back({vertex.position, vertex.normal, uvSlot, vertex.color});
   }
 
-  // All triangles by place, then the shadow casters by place.
-  std::vector<std::vector<uint32_t>> runs(slotCount * 2);
+  // All triangles by place, then the shadow casters by place, unless they are all of them.
+  const bool allCast = std::ranges::find(details_.shadowless, true) == details_.shadowless.end();
+  std::vector<std::vector<uint32_t>> runs(slotCount * (allCast ? 1 : 2));
   for (size_t triangle = 0; triangle < mesh_.indices.size() / 3; ++triangle) {
     const auto corners = mesh_.indices.begin() + triangle * 3;
     const int place = placeOfSlot[mesh_.vertices[*corners].slot];
     runs[place].insert(runs[place].end(), corners, corners + 3);
-    if (triangle < details_.shadowless.size() && details_.shadowless[triangle]) continue;
+    if (allCast || (triangle < details_.shadowless.size() && details_.shadowless[triangle])) continue;
     runs[slotCount + place].insert(runs[slotCount + place].end(), corners, corners + 3);
   }
   std::vector<uint32_t> indices;
@@ -80,7 +81,13 @@ void Geometry::Upload() {
     indices.insert(indices.end(), run.begin(), run.end());
   }
   starts_.push_back(static_cast<int>(indices.size()));
+  casterStarts_.assign(starts_.end() - static_cast<std::ptrdiff_t>(slotCount) - 1, starts_.end());
+  if (!allCast) starts_.resize(slotCount + 1);
 
+  // Most meshes index fewer vertices than two bytes can count, and take half the memory so.
+  shortIndices_ = mesh_.vertices.size() <= 0x10000;
+  const std::vector<uint16_t> shortIndices =
+      shortIndices_ ? std::vector<uint16_t>(indices.begin(), indices.end()) : std::vector<uint16_t>();
   layout_ = gl::Handle(gl::Handle::Kind::VertexArray);
   vertices_ = gl::Handle(gl::Handle::Kind::Buffer);
   indices_ = gl::Handle(gl::Handle::Kind::Buffer);
@@ -88,7 +95,11 @@ void Geometry::Upload() {
   glBindBuffer(GL_ARRAY_BUFFER, vertices_.id());
   glBufferData(GL_ARRAY_BUFFER, std::span(vertices).size_bytes(), vertices.data(), GL_STATIC_DRAW);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.id());
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STATIC_DRAW);
+  if (shortIndices_) {
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(shortIndices).size_bytes(), shortIndices.data(), GL_STATIC_DRAW);
+  } else {
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(indices).size_bytes(), indices.data(), GL_STATIC_DRAW);
+  }
   PointAttribute(0, 3, sizeof(GpuVertex), offsetof(GpuVertex, position));
   PointAttribute(1, 3, sizeof(GpuVertex), offsetof(GpuVertex, normal));
   PointAttribute(2, 3, sizeof(GpuVertex), offsetof(GpuVertex, uvSlot));
@@ -101,13 +112,14 @@ void Geometry::Upload() {
 
 void Geometry::Draw(Range places, const InstanceBuffer& buffer, Range instances, bool castersOnly) {
   if (!layout_) Upload();
-  const size_t firstRun = places.first + (castersOnly ? details_.slotOrder.size() : 0);
-  const int start = starts_[firstRun], count = starts_[firstRun + places.count] - start;
+  const std::vector<int>& starts = castersOnly ? casterStarts_ : starts_;
+  const int start = starts[places.first], count = starts[places.first + places.count] - start;
   if (count == 0) return;
   glBindVertexArray(layout_.id());
   buffer.BindFrom(instances.first);
-  glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(start * sizeof(uint32_t)),
-                          instances.count);
+  const size_t indexSize = shortIndices_ ? sizeof(uint16_t) : sizeof(uint32_t);
+  glDrawElementsInstanced(GL_TRIANGLES, count, shortIndices_ ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                          reinterpret_cast<const void*>(start * indexSize), instances.count);
   gl::CountDraw(count / 3 * instances.count);
 }
 

@@ -69,7 +69,9 @@ class Geometry {
   Bounds bounds_;
   int serial_;
   gl::Handle layout_, vertices_, indices_;
-  std::vector<int> starts_;  ///< In the index buffer: of each place, of the casters of each place, and the end.
+  /// In the index buffer: where each place starts, and the end. The casters' are the same when all cast shadows.
+  std::vector<int> starts_, casterStarts_;
+  bool shortIndices_ = false;  ///< Two bytes each, or four.
 };
 
 }  // namespace engine
