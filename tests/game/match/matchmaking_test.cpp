@@ -9,6 +9,7 @@
 #include "game/home/mode_variable.h"
 #include "game/items/item_variables.h"
 #include "game/items/parts/qz_chassis_so.h"
+#include "game/items/parts/qz_part_so.h"
 #include "game/items/parts/stats/qz_robot_stats_so.h"
 #include "game/match/arenas/pvp_tournament_so.h"
 #include "game/match/arenas/qz_pvp_arena_so.h"
@@ -461,6 +462,30 @@ TEST_F(MatchmakingTest, ABattlesRivalsFaceThePlayersRobotAsFielded) {
   chosen->SetValue(Mode::Normal);
   EXPECT_NEAR(reference(true), best, best * 1e-4f);
   EXPECT_EQ(QZPvPMatchMakingSO::RivalsReference(100.f, 150.f), 100.f) << "a robot beyond the best changes nothing";
+}
+
+// A player who stays in the first arena grows out of the first fight's robot with the arena's own parts: each owned and
+// upgraded halfway. The first medal row must not hold a battle's bots below that robot, or every bot of both teams
+// stands at the row's bound, the teammates lose the edge their table gives them, and a player whose robot lags behind
+// its best fights from below.
+TEST_F(MatchmakingTest, TheFirstMedalRowLeavesAPlayerOfTheFirstArenaItsTeamsEdge) {
+  Spawn("components: [{CurrencyManager: {currencySODictionary: economy/currencies/wallet}}]");
+  const auto shipped = Content::Load<QZPvPMatchMakingSO>("matchmaking/matchmaking/matchmaking");
+  const auto first = Content::Load<PvPTournamentSO>("arenas/ladder/ladder")->arenas()[0].As<QZPvPArenaSO>();
+  std::vector<Ref<QZPartSO>> parts(first->UpperParts().begin(), first->UpperParts().end());
+  parts.insert(parts.end(), first->FrontParts().begin(), first->FrontParts().end());
+  for (const auto& chassis : first->ChassisParts()) parts.push_back(chassis);
+  for (const auto& part : parts) {
+    part->TryUnlockIgnoreRequirement(false, false);
+    while (part->GetCurrentUpgradeLevel() < part->GetMaxUpgradeLevel() / 2) part->TryUpgradeIgnoreRequirement(false);
+  }
+  Content::Load<ModeVariable>("arenas/chosen_mode")->SetValue(Mode::Battle);
+  const float best = shipped->FindPlayerBestChassisScore(first, false);
+  const auto& clamps = shipped->OverallScoreClamps();
+  ASSERT_GE(clamps.size(), 2u);
+  EXPECT_EQ(clamps[0].triggeredTrophy, 0);
+  // The teammates' table draws up to 1.12 times the best.
+  EXPECT_GT(clamps[0].scoreRange.y, best * 1.12f) << "the first row holds a best robot of " << best;
 }
 
 // A developer's match: the written-out opponent, announced at once at the test loadout's strength, the game fast.
