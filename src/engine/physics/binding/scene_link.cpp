@@ -44,7 +44,12 @@ ENGINE_PHASE_HOOK(Phase::Input, 0, BeginPhysicsFrame);
 ENGINE_PHASE_HOOK(Phase::Simulate, 0, StepPhysics);
 
 SceneLink& SceneLink::Get() { return PerRun<SceneLink>(); }
-SceneLink::SceneLink() : simulation_(std::make_unique<Simulation>()) {}
+SceneLink::SceneLink() : simulation_(std::make_unique<Simulation>()) {
+  // Room for a battle's joints from the start: how many take part changes from step to step, and a list that grows
+  // takes memory in the middle of one.
+  constexpr size_t kLinksAtFirst = 256;
+  links_.reserve(kLinksAtFirst);
+}
 SceneLink::~SceneLink() = default;
 
 void SceneLink::Add(RigidBody& body) {

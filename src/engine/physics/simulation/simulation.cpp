@@ -52,6 +52,11 @@ Simulation::Simulation() {
   for (auto* pairs : {&pairs_, &lastPairs_}) pairs->reserve(kPairsAtFirst);
   near_.reserve(kPairsAtFirst);
   for (auto* manifolds : {&manifolds_, &lastManifolds_}) manifolds->reserve(kPairsAtFirst / 2);
+  // And for the bodies and the jointed ones: how many take part can grow in a step that makes no object or component,
+  // as one switched off comes back on.
+  constexpr size_t kBodiesAtFirst = 256;
+  awake_.reserve(kBodiesAtFirst);
+  jointed_.reserve(kBodiesAtFirst);
 }
 
 void Simulation::Place(Solid& solid) {
