@@ -89,6 +89,8 @@ void RunMeetingCallbacks(std::span<const Pair> pairs) {
   for (auto& [callback, stage, contact] : notices) {
     // A bullet that switches itself off at its first hit has no second one in the same step.
     if (!isOn(contact.collider) || !isOn(contact.ownCollider)) continue;
+    // Most meetings, such as a wreck's pieces on the floor, have nobody to tell on either side.
+    if (contact.ownCollider->Listeners(callback).empty() && contact.collider->Listeners(callback).empty()) continue;
     contact.body = contact.collider->Body();
     const Ref<RigidBody> ownBody = contact.ownCollider->Body();
     Tell(callback, stage, contact);
