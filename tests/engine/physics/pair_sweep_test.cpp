@@ -1,5 +1,7 @@
 #include "engine/physics/simulation/pair_sweep.h"
 
+#include "engine/physics/simulation/body.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -12,19 +14,22 @@ using Found = std::set<std::pair<int, int>>;
 
 std::pair<int, int> Ids(const Solid& a, const Solid& b) { return std::minmax(a.id, b.id); }
 
-// Crowds of boxes, some of them scenery, with ties in their starts, a floor under all and boxes of no size: the sweep
-// must offer every two that come within the margin, once, and never two pieces of scenery.
-TEST(PairSweepTest, OffersEveryNearPairOnceAndNoneOfSceneryAlone) {
+// Crowds of boxes, some of them scenery and the rest on bodies of a few boxes each, with ties in their starts, a floor
+// under all and boxes of no size: the sweep must offer every two that come within the margin, once, and never two
+// pieces of scenery nor two pieces of one body.
+TEST(PairSweepTest, OffersEveryNearPairOnceAndNoneOfSceneryAloneNorOfOneBody) {
   constexpr float kMargin = 0.02f;
   std::mt19937 random(7);
   std::uniform_real_distribution<float> place(-20.f, 20.f), size(0.f, 3.f);
   for (int round = 0; round < 5; ++round) {
     std::vector<Solid> solids(120 + round * 40);
+    std::vector<Body> bodies(solids.size() / 4 + 1);
     std::vector<Solid*> listed;
     for (size_t i = 0; i < solids.size(); ++i) {
       Solid& solid = solids[i];
       solid.id = static_cast<int>(i) + 1;
       solid.scenery = i % 3 == 0;
+      solid.body = solid.scenery ? nullptr : &bodies[i / 4];
       const Vec3 at(std::round(place(random)), place(random) * 0.1f, place(random));
       const Vec3 half = i % 10 == 0 ? Vec3(0.f) : Vec3(size(random), size(random), size(random));
       solid.bounds = i == 0 ? Aabb{{-50, -1, -50}, {50, 0, 50}} : Aabb::Around(at, half);
@@ -35,7 +40,7 @@ TEST(PairSweepTest, OffersEveryNearPairOnceAndNoneOfSceneryAlone) {
     Found expected;
     for (const Solid& a : solids) {
       for (const Solid& b : solids) {
-        if (a.id < b.id && a.leaf && b.leaf && !(a.scenery && b.scenery) &&
+        if (a.id < b.id && a.leaf && b.leaf && !(a.scenery && b.scenery) && (!a.body || a.body != b.body) &&
             a.bounds.Overlaps(b.bounds.Grown(kMargin))) {
           expected.insert(Ids(a, b));
         }
@@ -46,6 +51,7 @@ TEST(PairSweepTest, OffersEveryNearPairOnceAndNoneOfSceneryAlone) {
     PairSweep sweep;
     sweep.Search(listed, kMargin, [&](Solid& a, Solid& b) {
       EXPECT_FALSE(a.scenery && b.scenery);
+      EXPECT_TRUE(!a.body || a.body != b.body);
       repeats += !offered.insert(Ids(a, b)).second;
     });
     EXPECT_EQ(repeats, 0);

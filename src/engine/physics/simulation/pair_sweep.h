@@ -13,8 +13,8 @@ namespace engine::physics {
 /// weighed against scenery.
 class PairSweep {
  public:
-  /// Calls `visit(one, other)` at least for each two solids in reach, not both scenery, whose bounds come within
-  /// `margin` of each other, and for few others, in no useful order.
+  /// Calls `visit(one, other)` at least for each two solids in reach, not both scenery nor both on one body, whose
+  /// bounds come within `margin` of each other, and for few others, in no useful order.
   template <class Visitor>
   void Search(std::span<Solid* const> solids, float margin, const Visitor& visit) {
     moving_.clear();
@@ -22,7 +22,9 @@ class PairSweep {
     // Twice the margin, so that no rounding of the exact test can fall outside.
     const float reach = 2.f * margin;
     for (Solid* solid : solids) {
-      if (solid->leaf) (solid->scenery ? scenery_ : moving_).push_back({solid->bounds.Grown(reach), solid});
+      if (solid->leaf) {
+        (solid->scenery ? scenery_ : moving_).push_back({solid->bounds.Grown(reach), solid, solid->body});
+      }
     }
     // Along the level axis on which the moving solids are most spread out, so that fewest overlap.
     Vec3 sum(0.f), squares(0.f);
@@ -50,7 +52,15 @@ class PairSweep {
         if (one.bounds.Overlaps(other.bounds)) visit(*one.solid, *other.solid);
       }
     };
-    for (size_t i = 0; i < moving_.size(); ++i) scan(moving_[i], std::span(moving_).subspan(i + 1));
+    // The parts of one robot lie close together and never meet: they are passed over here, before their solids are
+    // read.
+    for (size_t i = 0; i < moving_.size(); ++i) {
+      const Entry& one = moving_[i];
+      for (const Entry& other : std::span(moving_).subspan(i + 1)) {
+        if (other.bounds.min[axis] > one.bounds.max[axis]) break;
+        if (other.body != one.body && one.bounds.Overlaps(other.bounds)) visit(*one.solid, *other.solid);
+      }
+    }
     // Whichever of two starts first meets the other.
     size_t m = 0, s = 0;
     while (m < moving_.size() && s < scenery.size()) {
@@ -63,10 +73,11 @@ class PairSweep {
   }
 
  private:
-  /// A solid's bounds, grown by the margin, kept beside it so that the sweep reads memory in order.
+  /// A solid's bounds, grown by the margin, and its body, kept beside it so that the sweep reads memory in order.
   struct Entry {
     Aabb bounds;
     Solid* solid;
+    const Body* body;
     bool operator==(const Entry&) const = default;
   };
 
