@@ -14,18 +14,18 @@ struct Compilations {
   int count = 0;
 };
 
-void AttachShader(GLuint program, GLenum stage, std::string_view name, std::string_view source) {
+GLuint AttachShader(GLuint program, GLenum stage, std::string_view name, std::string_view source) {
   const std::string text = fmt::format("#version 300 es\nprecision highp float;\n#line 1\n{}", source);
   const char* start = text.c_str();
   const GLuint shader = glCreateShader(stage);
   glShaderSource(shader, 1, &start, nullptr);
   glCompileShader(shader);
   glAttachShader(program, shader);
-  glDeleteShader(shader);  // The program keeps it.
+  glDeleteShader(shader);  // Once the program lets it go.
 
   GLint compiled = 0;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-  if (compiled) return;
+  if (compiled) return shader;
   char message[2048] = "";
   glGetShaderInfoLog(shader, sizeof message, nullptr, message);
   throw std::runtime_error(
@@ -36,10 +36,13 @@ void AttachShader(GLuint program, GLenum stage, std::string_view name, std::stri
 
 Program::Program(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource)
     : program_(Handle::Kind::Program) {
-  AttachShader(program_.id(), GL_VERTEX_SHADER, name, vertexSource);
-  AttachShader(program_.id(), GL_FRAGMENT_SHADER, name, fragmentSource);
+  const GLuint vertex = AttachShader(program_.id(), GL_VERTEX_SHADER, name, vertexSource);
+  const GLuint fragment = AttachShader(program_.id(), GL_FRAGMENT_SHADER, name, fragmentSource);
   glLinkProgram(program_.id());
   ++PerRun<Compilations>().count;
+  // A linked program needs its shaders no more, and the driver holds each one's compiled form until it is let go.
+  glDetachShader(program_.id(), vertex);
+  glDetachShader(program_.id(), fragment);
 
   GLint linked = 0;
   glGetProgramiv(program_.id(), GL_LINK_STATUS, &linked);
