@@ -12,6 +12,8 @@ class Asset : public Object {
  public:
   /// Its identity, such as "data/parts/blaster". Empty for one written inline or made at run time.
   const std::string& path() const { return path_; }
+  /// Read from a content file, as the file's own or written inline in it: loaded once a run, not made while playing.
+  bool IsContent() const { return fromContent_; }
   /// The last part of the path, unless it was renamed.
   const std::string& name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
@@ -29,6 +31,7 @@ class Asset : public Object {
 
   std::string path_;
   std::string name_;
+  bool fromContent_ = false;
 };
 
 namespace detail {

@@ -205,7 +205,11 @@ Object& AssetLibrary::LoadInline(const DataNode& node, const RefTarget& target, 
   const bool isAsset = target.type && target.type->IsA(TypeOf<Asset>());
   const TypeInfo* fallback = WantsTemplate(target) ? &TypeOf<Template>() : isAsset ? target.type : nullptr;
   DataNode definition = Extend(node, hostPath, FoldersFor(target).front(), 0);
-  const auto fill = [&](Asset& asset) { Fill(asset, std::move(definition), context); };
+  const auto fill = [&](Asset& asset) {
+    // Written in a file, it is read once with that file; written in a text read at run time, it is made each time.
+    asset.fromContent_ = !hostPath.empty();
+    Fill(asset, std::move(definition), context);
+  };
   Object* made = nullptr;
   node.Blame([&] { made = &Offer(Make(TypeOfDefinition(definition, fallback), "", fill), target); });
   return *made;
@@ -224,6 +228,7 @@ Asset& AssetLibrary::Make(const TypeInfo& type, const std::string& fullPath, con
   Asset& asset = *owned_.emplace_back(static_cast<Asset*>(type.Create().release()));
   asset.path_ = fullPath;
   asset.name_ = LastPart(fullPath);
+  asset.fromContent_ = !fullPath.empty();
   if (!fullPath.empty()) byPath_[fullPath] = &asset;
 
   ++loadDepth_;

@@ -178,8 +178,14 @@ TEST_F(ContentFormat, TablesShareExtendAndEnableReferencedAssetsFirst) {
   const auto c = Content::LoadAll<Blueprint>("plans").at(2);
   EXPECT_EQ(c->plating.thickness, 5.f);
   EXPECT_EQ(c->next->title, "inline");
+  // Read from a file, inline or not, it is content; a copy made while playing is not.
+  EXPECT_TRUE(c->IsContent());
+  EXPECT_TRUE(c->next->path().empty());
+  EXPECT_TRUE(c->next->IsContent());
+  EXPECT_FALSE(CreateAsset<Blueprint>()->IsContent());
 
   const auto clone = CloneAsset(a);
+  EXPECT_FALSE(clone->IsContent());
   EXPECT_EQ(clone->next, a->next);
   EXPECT_NE(clone->upgrades[0], a->upgrades[0]);
   EXPECT_EQ(Cast<Turbo>(clone->upgrades[0].get())->boost, 2);

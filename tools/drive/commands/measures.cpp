@@ -168,8 +168,8 @@ DRIVE_COMMAND("types", "prints each component and asset type: name, content file
 
 DRIVE_COMMAND("live",
               "prints how many live objects of each type the game made, most first: assets, components, scene "
-              "objects and the rest, less the content read from files (assets and templates, loaded once a run "
-              "when first used); `stats` gives the sum of all") {
+              "objects and the rest, less the content read from files (assets, those written inline in them, and "
+              "templates, loaded once a run when first used); `stats` gives the sum of all") {
   driver.Game();
   std::unordered_set<const SceneObject*> templateRoots;
   Object::EachLive([&](const Object& object) {
@@ -178,7 +178,7 @@ DRIVE_COMMAND("live",
     }
   });
   const auto isContent = [&](const Object& object) {
-    if (const auto* asset = dynamic_cast<const Asset*>(&object)) return !asset->path().empty();
+    if (const auto* asset = dynamic_cast<const Asset*>(&object)) return asset->IsContent();
     Ref<SceneObject> tree;
     if (const auto* part = dynamic_cast<const SceneObject*>(&object)) tree = const_cast<SceneObject*>(part);
     if (const auto* component = dynamic_cast<const Component*>(&object)) tree = component->object();
