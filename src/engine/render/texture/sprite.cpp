@@ -114,7 +114,7 @@ void Sprite::MeasureSvg() {
 
 void Sprite::AfterRead() {
   if (!svg_.empty()) MeasureSvg();
-  if (svg_.empty() && png_.empty() && !texture_ && !model_ && !object_) {
+  if (svg_.empty() && png_.empty() && !texture_ && !model_ && object_.empty()) {
     throw DataError("a sprite needs one of 'svg', 'texture', 'model' and 'template'");
   }
   if (size_ == Vec2(0.f)) size_ = texture_ ? Vec2(texture_->size()) : kRenderingSize;
@@ -173,7 +173,7 @@ Bitmap Sprite::Paint(Vec2i pixels) const {
 
   Portrait portrait{.angle = angle_, .zoom = zoom_, .outline = outline_.value_or(Portrait::kCardOutline)};
   if (model_) portrait.Add(*model_);
-  if (object_) portrait.Add(*object_);
+  if (const Ref<SceneObject> object = object_.Get()) portrait.Add(*object);
   for (const auto& [slot, material] : materials_) portrait.Dress(slot, *material);
   for (const auto& [slot, color] : paint_) portrait.Paint(slot, color);
   return portrait.Draw(pixels);

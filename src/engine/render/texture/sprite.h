@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "engine/content/on_demand.h"
 #include "engine/core/ordered_map.h"
 #include "engine/render/texture/texture.h"
 
@@ -63,7 +64,7 @@ class Sprite : public Asset {
   std::string png_;
   Ref<Texture> texture_;
   Ref<Model> model_;
-  Ref<SceneObject> object_;
+  OnDemand<SceneObject> object_;  ///< Built when first painted: most portraits are never shown in a run.
 
   Vec2 size_{0.f};
   Vec4 border_{0.f};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/content/on_demand.h"
 #include "game/economy/currency_type.h"
 #include "game/economy/resource_location_provider.h"
 #include "game/items/modules/presentation_modules.h"
@@ -34,12 +35,13 @@ class QZUpgradableItemModule : public GachaUpgradableItemModule<QZGachaUpgradeRe
 /// The template that a part is spawned from; its root has a `QZPart`.
 class QZPartModelTemplateItemModule : public ModelTemplateItemModule {
  public:
-  Ref<SceneObject> GetModelTemplateAsSceneObject() const override { return partModelTemplate; }
+  /// Loaded when first asked for: most parts are never spawned in a run.
+  Ref<SceneObject> GetModelTemplateAsSceneObject() const override { return partModelTemplate.Get(); }
 
  private:
   ENGINE_TYPE(QZPartModelTemplateItemModule, ModelTemplateItemModule);
 
-  Ref<SceneObject> partModelTemplate;
+  OnDemand<SceneObject> partModelTemplate;
 };
 
 }  // namespace qz
