@@ -233,7 +233,9 @@ Routine OpenPackAnimationSM::ShowStage(Stage stage, int stageIndex, int stageCou
     GameEventHandler::Invoke(UnpackEventCode::OnOpenSubPackStart);
     co_await ShowBox(stage.pack, cardCount);
   } else {
+    // Cards given without a box turn over before the same rays as a box's.
     box->SetActive(false);
+    if (rays) rays->SetActive(true);
     titleText->SetText(Localization::Translate(summaryTitleTerm));
   }
   int left = cardCount;
