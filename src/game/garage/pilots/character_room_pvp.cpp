@@ -70,8 +70,8 @@ void CharacterInfo::OnFrame() {
   }
 }
 
-// Facing the head comes after the frame's turn towards the player's head point, or a rival's camera, which stands at the
-// other side of the face, would look past it.
+// Facing the head comes after the frame's turn towards the player's head point, or a rival's camera, which stands at
+// the other side of the face, would look past it.
 void CharacterInfo::OnLateFrame() {
   if (!m_IsCameraFollowingHead || !m_CharacterSystem) return;
   if (const Ref<SceneObject> head = m_CharacterSystem->HeadCharacter())

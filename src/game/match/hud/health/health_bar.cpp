@@ -112,7 +112,8 @@ void HealthBar::OnLateFrame() {
   if (!mainCam) mainCam = MainCameraFindCache::Get();
   // A bar whose robot has gone, or whose robot stands behind the camera, would hang where it was last put, or where
   // the projection flips it: it shows nothing until its robot is in front of the camera again.
-  const Vec3 viewport = robotTransform && mainCam ? mainCam->WorldToViewport(robotTransform->Position() + offset) : kZero;
+  const Vec3 viewport =
+      robotTransform && mainCam ? mainCam->WorldToViewport(robotTransform->Position() + offset) : kZero;
   const bool inView = viewport.z > 0.f;
   SetShown(inView);
   if (!inView) return;
