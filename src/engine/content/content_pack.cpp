@@ -1,5 +1,7 @@
 #include "engine/content/content_pack.h"
 
+#include "engine/core/varint.h"
+
 #include <fmt/format.h>
 
 #include <cstring>
@@ -31,29 +33,12 @@ uint64_t HashOf(std::string_view bytes) {
   return hash;
 }
 
-void PutNumber(std::string& bytes, uint64_t number) {
-  while (number >= 0x80) {
-    bytes += static_cast<char>(0x80 | (number & 0x7f));
-    number >>= 7;
-  }
-  bytes += static_cast<char>(number);
-}
-
 struct IndexReader {
   std::string_view bytes;
   size_t at = 0;
   bool broken = false;
 
-  uint64_t Number() {
-    uint64_t number = 0;
-    for (int shift = 0; shift < 64 && at < bytes.size(); shift += 7) {
-      const auto byte = static_cast<unsigned char>(bytes[at++]);
-      number |= static_cast<uint64_t>(byte & 0x7f) << shift;
-      if (!(byte & 0x80)) return number;
-    }
-    broken = true;
-    return 0;
-  }
+  uint64_t Number() { return TakeVarint(bytes, at, broken); }
   std::string Text() {
     const uint64_t size = Number();
     if (broken || size > bytes.size() - at) {
@@ -94,19 +79,19 @@ int ContentPack::Write(const std::filesystem::path& folder, const std::filesyste
     } catch (const DataError&) {
       continue;  // The game reports it when it reads the file itself.
     }
-    PutNumber(index, file.size());
+    PutVarint(index, file.size());
     index += file;
     for (const uint64_t number :
          {uint64_t{text.size()}, HashOf(text), uint64_t{trees.size()}, uint64_t{tree.size()}, HashOf(tree)}) {
-      PutNumber(index, number);
+      PutVarint(index, number);
     }
     trees += tree;
     ++packed;
   }
   std::string head(kMagic);
-  PutNumber(head, static_cast<uint64_t>(packed));
-  PutNumber(head, index.size());
-  PutNumber(head, HashOf(index));
+  PutVarint(head, static_cast<uint64_t>(packed));
+  PutVarint(head, index.size());
+  PutVarint(head, HashOf(index));
 
   const std::filesystem::path written = pack.string() + ".new";
   {

@@ -1,18 +1,11 @@
 #include "engine/core/reflection/data_node.h"
+#include "engine/core/varint.h"
 
 namespace engine {
 namespace {
 
 /// Nodes nest no deeper than the parser lets them, with room to spare.
 constexpr int kDeepestPacked = 128;
-
-void PutCount(std::string& bytes, uint64_t count) {
-  while (count >= 0x80) {
-    bytes += static_cast<char>(0x80 | (count & 0x7f));
-    count >>= 7;
-  }
-  bytes += static_cast<char>(count);
-}
 
 }  // namespace
 
@@ -30,16 +23,7 @@ class NodeUnpacker {
   }
 
  private:
-  uint64_t TakeCount() {
-    uint64_t count = 0;
-    for (int shift = 0; shift < 64 && at_ < bytes_.size(); shift += 7) {
-      const auto byte = static_cast<unsigned char>(bytes_[at_++]);
-      count |= static_cast<uint64_t>(byte & 0x7f) << shift;
-      if (!(byte & 0x80)) return count;
-    }
-    broken_ = true;
-    return 0;
-  }
+  uint64_t TakeCount() { return TakeVarint(bytes_, at_, broken_); }
 
   /// A count of things that each take at least one byte: more than the bytes left means damage.
   size_t TakeSize() {
@@ -97,19 +81,19 @@ class NodeUnpacker {
 
 void DataNode::Pack(std::string& bytes) const {
   bytes += static_cast<char>(static_cast<int>(kind_) | (isText_ ? 4 : 0));
-  PutCount(bytes, static_cast<uint64_t>(std::max(line_, 0)));
+  PutVarint(bytes, static_cast<uint64_t>(std::max(line_, 0)));
   switch (kind_) {
     case Kind::Null:
     case Kind::Scalar:
-      PutCount(bytes, text_.size());
+      PutVarint(bytes, text_.size());
       bytes += text_;
       break;
     case Kind::List:
-      PutCount(bytes, items_.size());
+      PutVarint(bytes, items_.size());
       for (const DataNode& item : items_) item.Pack(bytes);
       break;
     case Kind::Map:
-      PutCount(bytes, members_.size());
+      PutVarint(bytes, members_.size());
       for (const Member& member : members_) {
         member.key.Pack(bytes);
         member.value.Pack(bytes);
