@@ -1,5 +1,8 @@
+#include "engine/render/frame.h"
 #include "engine/text/text.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/ui_rect.h"
+#include "game/economy/currency_so.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/progression/progression_events.h"
 #include "game/progression/two_arena_road.h"
@@ -63,6 +66,27 @@ TEST_F(TrophyRoadButton, AFailedProgressQueryEmptiesBothBars) {
   RunSeconds(0.2f);
   EXPECT_EQ(Child("Current")->Get<Image>()->fillAmount(), 0.f);
   EXPECT_EQ(Child("Highest")->Get<Image>()->fillAmount(), 0.f);
+}
+
+// The home screen's button as shipped: its bar is drawn filled to the medals' share of the way through the highest
+// arena, here 60 of the 150 that open the second.
+class ShippedTrophyRoadButton : public EngineTest {};
+
+TEST_F(ShippedTrophyRoadButton, DrawsItsBarFilledToTheMedalsShareOfTheWayToTheNextArena) {
+  Spawn("components: [{CurrencyManager: {currencySODictionary: economy/currencies/wallet}}]");
+  Content::Load<CurrencySO>("economy/currencies/medals")->AcquireWithoutLogEvent(60);
+  Spawn("{canvas: 0, rect: fill, children: [{use: trophy_road/open_button}]}");
+  RunSeconds(0.2f);
+  const Rect bar = FindObjectNamed("Bar")->Get<UiRect>()->ScreenBounds();
+  const Bitmap picture = CaptureScreen();
+  const Vec3 yellow = Vec3(Color::FromHex("FFC21A")->ToVec4());
+  const int y = RoundToInt(bar.y + bar.height / 2);
+  int filled = 0, all = 0;
+  for (int x = CeilToInt(bar.x); x < FloorToInt(bar.Max().x); ++x, ++all) {
+    if (Distance(Vec3(picture.Pixel(x, y).ToVec4()), yellow) < 0.1f) ++filled;
+  }
+  ASSERT_GT(all, 0);
+  EXPECT_NEAR(static_cast<float>(filled) / static_cast<float>(all), 0.4f, 0.05f) << filled << " of " << all;
 }
 
 }  // namespace
