@@ -17,10 +17,11 @@ void main() {
 }
 )";
 
-// Four samples at the pixel's corners each average a square of four pixels. Across an edge they differ, and the
-// difference points along it; the pixel then takes the mean of two or four samples along that line. Where the four
-// span no more than its own neighbourhood does, which is a flat or patterned area, the pixel stays as it is, and the
-// samples along the line are not taken: most of a screen is such, and sampling is what costs a software driver.
+// The pixel and its four neighbours are read as they are, which costs a software driver far less than filtered
+// samples. Where their brightness spans little, which is a flat or patterned area, the pixel stays as it is. Across
+// an edge the neighbours differ, and the difference, turned a quarter, points along it; the pixel then takes the
+// mean of two filtered samples on that line, a third of a pixel to eight pixels apart. The driver runs every line
+// of a shader for every pixel, so each sample taken costs the whole screen.
 constexpr std::string_view kFragment = R"(
 uniform sampler2D uPicture;
 uniform vec2 uTexel;
@@ -30,30 +31,28 @@ float Brightness(vec4 color) { return dot(color.rgb, vec3(0.299, 0.587, 0.114));
 vec4 At(vec2 uv) { return textureLod(uPicture, uv, 0.0); }
 
 void main() {
-  vec2 uv = gl_FragCoord.xy * uTexel;
-  vec4 middle = texelFetch(uPicture, ivec2(gl_FragCoord.xy), 0);
-  float upLeft = Brightness(At(uv + vec2(-0.5, 0.5) * uTexel));
-  float upRight = Brightness(At(uv + vec2(0.5, 0.5) * uTexel));
-  float downLeft = Brightness(At(uv + vec2(-0.5, -0.5) * uTexel));
-  float downRight = Brightness(At(uv + vec2(0.5, -0.5) * uTexel));
+  ivec2 pixel = ivec2(gl_FragCoord.xy), last = textureSize(uPicture, 0) - 1;
+  vec4 middle = texelFetch(uPicture, pixel, 0);
+  float up = Brightness(texelFetch(uPicture, ivec2(pixel.x, min(pixel.y + 1, last.y)), 0));
+  float down = Brightness(texelFetch(uPicture, ivec2(pixel.x, max(pixel.y - 1, 0)), 0));
+  float right = Brightness(texelFetch(uPicture, ivec2(min(pixel.x + 1, last.x), pixel.y), 0));
+  float left = Brightness(texelFetch(uPicture, ivec2(max(pixel.x - 1, 0), pixel.y), 0));
   float here = Brightness(middle);
-  float least = min(here, min(min(upLeft, upRight), min(downLeft, downRight)));
-  float most = max(here, max(max(upLeft, upRight), max(downLeft, downRight)));
+  float least = min(here, min(min(up, down), min(left, right)));
+  float most = max(here, max(max(up, down), max(left, right)));
   if (most - least < max(0.03, most * 0.125)) {
     oColor = middle;
     return;
   }
 
-  vec2 along = vec2((downLeft + downRight) - (upLeft + upRight), (upLeft + downLeft) - (upRight + downRight));
-  float damping = max((upLeft + upRight + downLeft + downRight) * 0.03125, 0.0078125);
+  vec2 along = 2.0 * vec2(down - up, right - left);
+  float damping = max((up + down + left + right) * 0.03125, 0.0078125);
   along *= 1.0 / (min(abs(along.x), abs(along.y)) + damping);
   along = clamp(along, -8.0, 8.0) * uTexel;
 
+  vec2 uv = gl_FragCoord.xy * uTexel;
   vec4 near = 0.5 * (At(uv - along * 0.16667) + At(uv + along * 0.16667));
-  vec4 wide = 0.5 * near + 0.25 * (At(uv - along * 0.5) + At(uv + along * 0.5));
-  float wideBrightness = Brightness(wide);
-  vec4 smoothed = wideBrightness < least || wideBrightness > most ? near : wide;
-  oColor = smoothed;
+  oColor = near;
 }
 )";
 
