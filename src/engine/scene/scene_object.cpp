@@ -185,23 +185,25 @@ void SceneObject::MarkWorldStale() {
 }
 
 void SceneObject::RefreshWorld() const {
-  const uint32_t version = world_.version + 1;
+  // Written field by field into place: this runs for every object that moved, or whose parent did, each frame.
+  WorldPose& world = world_;
+  ++world.version;
   if (!parent_) {
-    world_ = {ComposeMatrix(localPosition_, localRotation_, localScale_), localRotation_, localScale_, version, true};
+    world.matrix = ComposeMatrix(localPosition_, localRotation_, localScale_);
+    world.rotation = localRotation_;
+    world.scale = localScale_;
+    world.unsheared = true;
   } else {
     const WorldPose& above = parent_->Resolved();
-    const Quat rotation = above.rotation * localRotation_;
-    const Vec3 scale = above.scale * localScale_;
     // A parent's scale passes through this object's rotation unchanged when it is the same on every axis, or when
     // there is no rotation to pass through; otherwise the product is sheared and only the full matrix holds it.
     const bool uniform = above.scale.x == above.scale.y && above.scale.y == above.scale.z;
-    if (above.unsheared && (uniform || localRotation_ == Quat{1.f, 0.f, 0.f, 0.f})) {
-      const Vec3 position = MultiplyPoint(above.matrix, localPosition_);
-      world_ = {ComposeMatrix(position, rotation, scale), rotation, scale, version, true};
-    } else {
-      world_ = {above.matrix * ComposeMatrix(localPosition_, localRotation_, localScale_), rotation, scale, version,
-                false};
-    }
+    world.unsheared = above.unsheared && (uniform || localRotation_ == Quat{1.f, 0.f, 0.f, 0.f});
+    world.rotation = above.rotation * localRotation_;
+    world.scale = above.scale * localScale_;
+    world.matrix = world.unsheared
+                       ? ComposeMatrix(MultiplyPoint(above.matrix, localPosition_), world.rotation, world.scale)
+                       : above.matrix * ComposeMatrix(localPosition_, localRotation_, localScale_);
   }
   worldStale_ = false;
 }
