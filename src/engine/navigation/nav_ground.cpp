@@ -18,18 +18,40 @@ constexpr int kMostCorners = 128;
 /// An obstacle is cut anew once part of it has moved this far.
 constexpr float kRecutDistance = 0.4f;
 
-dtQueryFilter FilterFor(NavAreaMask areas) {
-  dtQueryFilter filter;
-  filter.setIncludeFlags(areas.bits);
-  for (int index = 0; const NavAreaTable::Entry& area : NavAreaTable::Current().areas)
-    filter.setAreaCost(index++, area.cost);
-  return filter;
+/// The search's filter for `areas`. A step asks for it many times over, so the last few are kept, each with the costs
+/// it was made from, and made again once those change.
+const dtQueryFilter& FilterFor(NavAreaMask areas) {
+  struct Made {
+    bool isMade = false;
+    uint16_t bits = 0;
+    std::array<float, NavArea::kCount> costs{};
+    dtQueryFilter filter;
+  };
+  static std::array<Made, 4> made;
+  static size_t next = 0;
+  const std::vector<NavAreaTable::Entry>& table = NavAreaTable::Current().areas;
+  const auto isCurrent = [&](const Made& each) {
+    if (!each.isMade || each.bits != areas.bits) return false;
+    for (size_t index = 0; index < each.costs.size(); ++index) {
+      if (each.costs[index] != (index < table.size() ? table[index].cost : 1.f)) return false;
+    }
+    return true;
+  };
+  if (const auto found = std::ranges::find_if(made, isCurrent); found != made.end()) return found->filter;
+  Made& each = made[next++ % made.size()];
+  each = {.isMade = true, .bits = areas.bits};
+  each.filter.setIncludeFlags(areas.bits);
+  for (size_t index = 0; index < each.costs.size(); ++index) {
+    each.costs[index] = index < table.size() ? table[index].cost : 1.f;
+    each.filter.setAreaCost(static_cast<int>(index), each.costs[index]);
+  }
+  return each.filter;
 }
 
 /// A straight line along the mesh.
 struct Line {
   Line(const dtNavMeshQuery& query, dtPolyRef start, Vec3 from, Vec3 to, NavAreaMask areas) {
-    const dtQueryFilter filter = FilterFor(areas);
+    const dtQueryFilter& filter = FilterFor(areas);
     query.raycast(start, &from.x, &to.x, &filter, &fraction, &normal.x, polygons.data(), &count, kMostPolygons);
   }
 
@@ -87,7 +109,7 @@ bool Ground::Cut(std::span<const Ref<NavObstacle>> obstacles) {
 }
 
 std::optional<Spot> Ground::Nearest(Vec3 point, Vec3 reach, NavAreaMask areas, unsigned guess) const {
-  const dtQueryFilter filter = FilterFor(areas);
+  const dtQueryFilter& filter = FilterFor(areas);
   const Vec3 local = ToLocal(point);
   // The search ranks a polygon that the point stands over within a step's height first of all, at no distance.
   if (const auto on = guess ? StandingOn(guess, local, reach.y, filter) : std::nullopt) {
@@ -103,7 +125,7 @@ std::optional<Spot> Ground::Nearest(Vec3 point, Vec3 reach, NavAreaMask areas, u
 }
 
 void Ground::Walk(const Spot& from, const Spot& to, NavAreaMask areas, Leg& leg) const {
-  const dtQueryFilter filter = FilterFor(areas);
+  const dtQueryFilter& filter = FilterFor(areas);
   const Vec3 start = ToLocal(from.position);
   Vec3 end = ToLocal(to.position);
   std::array<dtPolyRef, kMostPolygons> polygons;
@@ -166,7 +188,7 @@ bool Ground::IsClear(const Spot& from, Vec3 to, NavAreaMask areas) const {
 }
 
 Vec3 Ground::Slide(const Spot& from, Vec3 to, NavAreaMask areas) const {
-  const dtQueryFilter filter = FilterFor(areas);
+  const dtQueryFilter& filter = FilterFor(areas);
   const Vec3 start = ToLocal(from.position), end = ToLocal(to);
   std::array<dtPolyRef, 16> visited;
   int count = 0;
@@ -178,7 +200,7 @@ Vec3 Ground::Slide(const Spot& from, Vec3 to, NavAreaMask areas) const {
 
 std::optional<NavHit> Ground::NearestEdge(const Spot& from, NavAreaMask areas) const {
   constexpr float kFarthest = 1000.f;
-  const dtQueryFilter filter = FilterFor(areas);
+  const dtQueryFilter& filter = FilterFor(areas);
   const Vec3 start = ToLocal(from.position);
   float distance = kFarthest;
   Vec3 edge, unused;
