@@ -106,11 +106,23 @@ class RoutineRun {
     ++waitCount_;
   }
 
+  /// Whether its wait ends in `phase` at all: most waits are for a frame, and the other phases pass them by.
+  bool WaitsFor(RoutinePhase phase) const {
+    switch (wait_.kind) {
+      case Wait::Kind::PhysicsStep:
+        return phase == RoutinePhase::PhysicsStep;
+      case Wait::Kind::EndOfFrame:
+        return phase == RoutinePhase::EndOfFrame;
+      default:
+        return phase == RoutinePhase::Frame;
+    }
+  }
+
   bool IsDue(RoutinePhase phase, const Clocks& clocks) const {
     constexpr double kSlack = 1e-5;  // Sixty frames of a sixtieth are one second.
-    if (wait_.kind == Wait::Kind::PhysicsStep) return phase == RoutinePhase::PhysicsStep;
-    if (wait_.kind == Wait::Kind::EndOfFrame) return phase == RoutinePhase::EndOfFrame;
-    if (phase != RoutinePhase::Frame || clocks.frameCount == waitFrame_) return false;
+    if (!WaitsFor(phase)) return false;
+    if (wait_.kind == Wait::Kind::PhysicsStep || wait_.kind == Wait::Kind::EndOfFrame) return true;
+    if (clocks.frameCount == waitFrame_) return false;
     if (wait_.kind == Wait::Kind::Condition) return wait_.condition();
     return (wait_.kind == Wait::Kind::RealTime ? clocks.realNow : clocks.now) + kSlack >= due_;
   }
@@ -237,7 +249,7 @@ void detail::ResumeRoutines(RoutinePhase phase) {
   // By index: a step may start routines, which wait for the next round.
   for (size_t i = 0, count = runs.size(); i < count; ++i) {
     RoutineRun& run = *runs[i];
-    if (!run.IsRunning()) continue;
+    if (!run.WaitsFor(phase) || !run.IsRunning()) continue;
     const bool survived = Guard([&] {
       if (run.IsDue(phase, clocks) && run.IsRunning()) run.Step();
     });
