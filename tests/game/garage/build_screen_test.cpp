@@ -481,6 +481,37 @@ TEST_F(BuildScreen, EveryCellOfTheSkinRowShowsSomethingInsideItsFrame) {
   EXPECT_EQ(framed, 4);
 }
 
+TEST_F(BuildScreen, TheBodyInUseShowsItsButtonGreyAndSolidOverTheCardsFoot) {
+  const auto scrappy = Card("scrappy");
+  Tap(scrappy);
+  RunFrames(20);
+  const auto equip = scrappy->object()->FindChild("Buttons/Equip");
+  ASSERT_TRUE(equip->IsActive());
+  EXPECT_EQ(equip->FindChild("Face/Label")->Get<Text>()->text(), "EQUIPPED");
+  EXPECT_FALSE(equip->Get<Button>()->interactable());
+  // Inside the button's rounded corners, in the picture's rows from the top: the card's foot under it (its bar and
+  // card count) must not show through.
+  const Rect box = equip->FindChild("Face")->Get<UiRect>()->ScreenBounds();
+  const int left = CeilToInt(box.x + 30), right = FloorToInt(box.Max().x - 30);
+  const int low = CeilToInt(box.y + 12), high = FloorToInt(box.Max().y - 12);
+  ASSERT_LT(left, right);
+  ASSERT_LT(low, high);
+  const Bitmap over = CaptureScreen();
+  scrappy->object()->FindChild("Main/Footer")->SetActive(false);
+  RunFrames();
+  const Bitmap bare = CaptureScreen();
+  int showing = 0;
+  for (int y = low; y < high; ++y) {
+    for (int x = left; x < right; ++x) {
+      if (Distance(Vec3(over.Pixel(x, y).ToVec4()), Vec3(bare.Pixel(x, y).ToVec4())) > 0.02f) ++showing;
+    }
+  }
+  EXPECT_EQ(showing, 0) << "pixels of the foot show through the button";
+  // Grey, not green: a face pixel beside the label.
+  const Vec4 face = over.Pixel(left + 4, (low + high) / 2).ToVec4();
+  EXPECT_LT(std::max({face.r, face.g, face.b}) - std::min({face.r, face.g, face.b}), 0.08f);
+}
+
 TEST_F(BuildScreen, ALockedTransformingBodyAsksForTheUltimatePack) {
   const Ref<SceneObject> notices =
       Spawn("{canvas: 5, rect: fill, children: [{use: messages/toast}, {use: shop/ultimate_pack_popup}]}");

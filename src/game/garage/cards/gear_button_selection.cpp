@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/graphics/graphic.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/layout/layout_item.h"
 #include "engine/ui/ui_group.h"
@@ -39,10 +40,13 @@ namespace qz {
 
 // Selecting.
 
+// Greyed by material, never faded: the buttons stand over the card's foot, which would show through.
 void GearButton::SetInteractable(const Ref<Button>& button, bool interactable, bool grey) {
   if (!button) return;
   button->SetInteractable(interactable);
-  if (const auto group = button->object()->GetOrAdd<UiGroup>()) group->SetAlpha(grey ? 0.55f : 1.f);
+  if (const auto group = button->object()->Get<UiGroup>()) group->SetAlpha(1.f);
+  if (const Ref<Graphic> face = button->target())
+    face->SetMaterial(grey && configSO ? configSO->grayScaleMat : nullptr);
 }
 
 void GearButton::ShowButtons(bool twoSlots) {
