@@ -155,6 +155,12 @@ TEST_F(UpgradeLesson, TheLessonGunIsToppedUpUpgradedOnceAndThePopupClosesOnTheSe
   EXPECT_TRUE(lessons->FTUEOpenInfoPopup->value());
   EXPECT_FALSE(GearInfoPopup::Instance()->isShowing);
   EXPECT_EQ(Count(BCLogFTUEEventCode::Start2ndMatch), 1);
+  // Nothing of the card's menu is left open behind the closed popup.
+  RunFrames(30);
+  EXPECT_FALSE(Card("pea_shooter")->IsSelected());
+  for (const std::string_view button : {"Buttons/Equip", "Buttons/Equip2", "Main/Title/Info"}) {
+    EXPECT_FALSE(Card("pea_shooter")->object()->FindChild(button)->IsActive()) << button;
+  }
 }
 
 TEST_F(UpgradeLesson, CardsWonBeforeTheLessonAreKept) {

@@ -254,6 +254,8 @@ void GearInfoPopup::EndUpgradeLesson() {
   Interactable(EquipSlot_1_Button, true);
   Interactable(EquipSlot_2_Button, true);
   if (closeBtn) closeBtn->onClick.Raise();
+  // The lesson goes on elsewhere: the card that opened the popup folds its equip buttons away behind it.
+  if (mainGearButton) mainGearButton->DeSelect();
   // The dock's Home entry points the way back to play the second match.
   if (const auto home = ObjectFindCache<FTUEMainButton>::Get()) home->FTUE2ndMath();
   GameEventHandler::Invoke(BCLogFTUEEventCode::EndClickUpgrade);
