@@ -158,6 +158,34 @@ TEST_F(KDABoardTest, RowsListEachTeamByKdaInSpawnOrderOnTies) {
   EXPECT_EQ(Text("Blue/Row1/Kills"), "3");
 }
 
+// By the kill rule a level score is the player's team's victory; the board says why, and only then.
+TEST_F(KDABoardTest, ALevelScoreIsAVictoryAndTheBoardSaysWhy) {
+  Robot(1, 2, true);
+  Robot(1, 1);
+  const Ref<QZRobot> rival = Robot(2, 3);
+  DestroyNow(board->object());  // Each case gets a board of its own.
+  for (const auto& [rivalKills, surrender, victory] :
+       std::vector<std::tuple<int, bool, bool>>{{3, false, true}, {3, true, false}, {4, false, false}}) {
+    SCOPED_TRACE(testing::Message() << rivalKills << (surrender ? " after leaving" : ""));
+    while (rival->GetPlayerKDA()->Kills < rivalKills) rival->GetPlayerKDA()->AddKill();
+    const auto shown =
+        Spawn("use: match/kda_board\nset: {KDAUIBoard.m_CurrentHighestArenaVariable: test/board/highest}")
+            ->Get<KDAUIBoard>();
+    for (const Ref<QZRobot>& robot : robots) {
+      GameEventHandler::Invoke(RobotStatusEventCode::OnModelSpawned, robot, robot->object(), true);
+    }
+    if (surrender) GameEventHandler::Invoke(QZPvPEventCode::OnLeaveInMiddleOfMatch, nullptr, nullptr);
+    GameEventHandler::Invoke(QZPvPEventCode::OnFinalRoundCompleted, FinishedMatch());
+    RunSeconds(1.5f);
+    EXPECT_EQ(shown->IsVictory(), victory);
+    const auto line = shown->object()->FindChild("Legend/Level");
+    EXPECT_EQ(line->IsActive(), victory);
+    if (victory) EXPECT_EQ(line->Get<engine::Text>()->text(), "Kills level: the tie goes to your team");
+    DestroyNow(shown->object());
+    RunFrames(1);
+  }
+}
+
 TEST(KDABoard, TheKillRatioCountsNoKillsAsOne) {
   for (auto [blue, red, ratio] :
        std::vector<std::tuple<int, int, int>>{{0, 0, 100}, {5, 0, 500}, {0, 4, 25}, {3, 2, 150}}) {

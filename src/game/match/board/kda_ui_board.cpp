@@ -44,6 +44,7 @@ ENGINE_DESCRIBE(KDAUIBoard) {
   FIELD(m_TitleWin);
   FIELD(m_TitleLose);
   REQUIRED(m_StatsTitleText);
+  FIELD(m_LevelScoreText);
   FIELD(m_TileBannerImage);
   FIELD(m_TeamAKDARows);
   FIELD(m_TeamBKDARows);
@@ -221,6 +222,8 @@ void KDAUIBoard::UpdateHeader(int blueKills, int redKills) {
   if (m_TitleLose) m_TitleLose->SetActive(!m_IsVictory);
   if (m_TileBannerImage) m_TileBannerImage->SetColor(m_IsVictory ? m_WinBannerColor : m_LoseBannerColor);
   m_StatsTitleText->SetText(fmt::format("{:02} - {:02}", blueKills, redKills));
+  // Kills level are the player's team's victory by the kill rule; the board says so, as a duel's notice does.
+  if (m_LevelScoreText) m_LevelScoreText->object()->SetActive(m_IsVictory && blueKills == redKills);
 }
 
 Ref<GachaPack> KDAUIBoard::GetRandomGachaPack(const Ref<PvPArenaSO>& arena) {

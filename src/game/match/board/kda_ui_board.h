@@ -68,6 +68,7 @@ class KDAUIBoard : public Component {
   Ref<SceneObject> m_TitleWin;
   Ref<SceneObject> m_TitleLose;
   Ref<Text> m_StatsTitleText;
+  Ref<Text> m_LevelScoreText;  ///< Why a level score is a victory; hidden at any other score or a defeat.
   Ref<Image> m_TileBannerImage;
   std::vector<Ref<KDAUIRow>> m_TeamAKDARows;
   std::vector<Ref<KDAUIRow>> m_TeamBKDARows;
