@@ -1,5 +1,6 @@
 #include "engine/storage/preferences.h"
 #include "engine/text/text.h"
+#include "engine/ui/ui_rect.h"
 #include "game/boss/boss_events.h"
 #include "game/boss/boss_fight_manager.h"
 #include "game/boss/ladder/boss_so.h"
@@ -107,6 +108,36 @@ TEST_F(BossUnlock, TheFinalBossBeatenTwicePaysOnce) {
   EXPECT_FALSE(scene->IsOpen());  // already the player's: nothing to claim again
   RunSeconds(5.f);
   EXPECT_EQ(coins->value() - before, paid);
+}
+
+// Once the chains break, the line that asks for the claim goes, and each card shown holds its picture at the card's
+// own size; the next robot to claim asks again.
+TEST_F(BossUnlock, TheRevealDropsTheClaimLineAndShowsEachCardsPictureAtItsSize) {
+  Spawn("components: [QZGachaCardGenerator]");
+  GameEventHandler::Invoke(BossFightEventCode::OnUnlockBoss);
+  ASSERT_TRUE(scene->IsOpen());
+  const auto line = scene->object()->FindChild("Scene/UI/Title/Line");
+  EXPECT_TRUE(line->IsActive());
+  scene->ActionClaimBoss();
+  RunSeconds(5.f);
+  EXPECT_FALSE(line->IsActive());
+  const auto grid = scene->object()->FindChild("Scene/UI/Cards/Grid");
+  int shown = 0;
+  for (int i = 0; i < grid->ChildCount(); ++i) {
+    const auto card = grid->Child(i);
+    if (!card->IsActive()) continue;
+    ++shown;
+    const Rect face = card->FindChild("Face")->Get<UiRect>()->ScreenBounds();
+    const Rect picture = card->FindChild("Face/Picture")->Get<UiRect>()->ScreenBounds();
+    EXPECT_GE(picture.width, 0.7f * face.width) << card->name();
+    EXPECT_GE(picture.height, 0.4f * face.height) << card->name();
+  }
+  EXPECT_EQ(shown, 3) << "coins and the two parts' cards";
+  scene->OnNextButton();
+  manager->lastDefeatedBossSO = Content::Load<BossSO>("boss/ladder/dune_tyrant");
+  GameEventHandler::Invoke(BossFightEventCode::OnUnlockBoss);
+  ASSERT_TRUE(scene->IsOpen());
+  EXPECT_TRUE(line->IsActive());
 }
 
 class ChainLinks : public EngineTest {};
