@@ -22,8 +22,8 @@ constexpr float kRecutDistance = 0.4f;
 /// it was made from, and made again once those change.
 const dtQueryFilter& FilterFor(NavAreaMask areas) {
   struct Made {
-    bool isMade = false;
     uint16_t bits = 0;
+    size_t count = 0;  ///< One more than the areas it was made for; 0 until it is made.
     std::array<float, NavArea::kCount> costs{};
     dtQueryFilter filter;
   };
@@ -31,19 +31,19 @@ const dtQueryFilter& FilterFor(NavAreaMask areas) {
   static size_t next = 0;
   const std::vector<NavAreaTable::Entry>& table = NavAreaTable::Current().areas;
   const auto isCurrent = [&](const Made& each) {
-    if (!each.isMade || each.bits != areas.bits) return false;
-    for (size_t index = 0; index < each.costs.size(); ++index) {
-      if (each.costs[index] != (index < table.size() ? table[index].cost : 1.f)) return false;
+    if (each.bits != areas.bits || each.count != table.size() + 1) return false;
+    for (size_t index = 0; index < table.size(); ++index) {
+      if (each.costs[index] != table[index].cost) return false;
     }
     return true;
   };
   if (const auto found = std::ranges::find_if(made, isCurrent); found != made.end()) return found->filter;
   Made& each = made[next++ % made.size()];
-  each = {.isMade = true, .bits = areas.bits};
+  each = {.bits = areas.bits, .count = table.size() + 1};
   each.filter.setIncludeFlags(areas.bits);
-  for (size_t index = 0; index < each.costs.size(); ++index) {
-    each.costs[index] = index < table.size() ? table[index].cost : 1.f;
-    each.filter.setAreaCost(static_cast<int>(index), each.costs[index]);
+  for (int index = 0; const NavAreaTable::Entry& area : table) {
+    each.costs[index] = area.cost;
+    each.filter.setAreaCost(index++, area.cost);
   }
   return each.filter;
 }
@@ -155,10 +155,11 @@ void Ground::Walk(const Spot& from, const Spot& to, NavAreaMask areas, Leg& leg)
 
   // The search goes from edge to edge, which can bend a path round nothing. Skip the corners that are not needed.
   for (int at = 0; at + 1 < count;) {
-    // A hair towards the target, because a line that starts exactly on an edge may count as stopped by it.
+    // A hair towards the target, because a line that starts exactly on an edge may count as stopped by it. The eye
+    // mostly stands on the polygon that the path enters at the corner.
     const auto sees = [&](int target) {
       const Vec3 eye = ToWorld(MoveTowards(corners[at], corners[target], 0.02f));
-      const auto spot = Nearest(eye, {0.01f, walker_.climb + 0.3f, 0.01f}, areas);
+      const auto spot = Nearest(eye, {0.01f, walker_.climb + 0.3f, 0.01f}, areas, entered[at]);
       return spot && IsClear(*spot, ToWorld(MoveTowards(corners[target], corners[at], 0.02f)), areas);
     };
     int next = count - 1;
