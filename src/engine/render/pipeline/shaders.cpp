@@ -102,7 +102,7 @@ vec4 Cover(vec3 color, float vertexAlpha, float alpha) {
 
 constexpr std::string_view kLitFragment = R"(
 uniform highp sampler2DShadow uShadowMap;
-uniform vec2 uShadow;  // strength, and the blur's reach in the map
+uniform float uShadowStrength;
 uniform vec3 uSunColor, uFogColor;
 uniform float uRim, uDissolve;
 in vec4 vColor, vAmbient, vAdded, vShadow, vHighlight;
@@ -114,13 +114,14 @@ in vec4 vDissolve;
 #endif
 out vec4 oColor;
 
+// One filtered look-up compares the four nearest texels of the map and blends the answers, which softens the
+// shadow's edge over a texel; the software driver pays for each look-up on every pixel of every solid.
 float Sunlit() {
   vec3 place = vec3(vShadow.xy, min(vShadow.z, 0.9999));  // The map ends at the last caster.
-  vec3 reach = vec3(uShadow.y, uShadow.y, 0.0);
-  float open = 0.5 * (texture(uShadowMap, place + reach) + texture(uShadowMap, place - reach));
+  float open = texture(uShadowMap, place);
   vec2 fromMiddle = abs(place.xy - 0.5);
   float inside = clamp(20.0 - 40.0 * max(fromMiddle.x, fromMiddle.y), 0.0, 1.0);
-  return 1.0 - (1.0 - open) * inside * uShadow.x;
+  return 1.0 - (1.0 - open) * inside * uShadowStrength;
 }
 
 void main() {

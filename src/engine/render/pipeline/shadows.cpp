@@ -90,8 +90,7 @@ Shadows Shadows::Draw(const View& view, Vec3 toSun, float distance, const Bounds
   const Vec3 towardsSun(0.f, 0.f, -coarsest / lens.farClip);
   return {.map = &map,
           .worldToMap = ComposeMatrix(Vec3(0.5f) + towardsSun, kNoRotation, Vec3(0.5f)) * sunView.viewProjection,
-          .normalOffset = coarsest * 1.3f,
-          .blur = 0.5f / side};
+          .normalOffset = coarsest * 1.3f};
 }
 
 void Shadows::BindMap(int unit) const { (map ? *map : PerRun<ShadowMaps>().Get(2)).BindTexture(unit); }

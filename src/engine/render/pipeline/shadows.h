@@ -24,7 +24,6 @@ struct Shadows {
   const gl::DepthTarget* map = nullptr;
   Mat4 worldToMap;
   float normalOffset = 0.f;  ///< How far a surface is lifted, so that it does not shade itself.
-  float blur = 0.f;          ///< As a share of the map's side.
 };
 
 }  // namespace engine

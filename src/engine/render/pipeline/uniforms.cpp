@@ -36,7 +36,7 @@ void SetSceneUniforms(gl::Program& program, const View& view, const Lighting& li
   program.Set("uShadowMap", Shaders::kShadowUnit);
   program.Set("uShadowMatrix", shadows.worldToMap);
   program.Set("uShadowOffset", shadows.normalOffset);
-  program.Set("uShadow", Vec2(shadows.map ? lighting.shadowStrength : 0.f, shadows.blur));
+  program.Set("uShadowStrength", shadows.map ? lighting.shadowStrength : 0.f);
   shadows.BindMap(Shaders::kShadowUnit);
 }
 
