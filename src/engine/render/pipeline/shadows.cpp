@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-constexpr int kSmallestMap = 256, kLargestMap = 2048;
+constexpr int kSmallestMap = 256, kLargestMap = 1024;
 constexpr float kMargin = 1.08f;    // The shader fades shadows out along the map's edge.
 constexpr float kSizeStep = 1.15f;  // The covered size changes in steps, or edges would crawl as the camera moves.
 
@@ -67,7 +67,9 @@ Shadows Shadows::Draw(const View& view, Vec3 toSun, float distance, const Bounds
   if (!(max.x > min.x && max.y > min.y)) return {};
 
   const auto pixels = static_cast<unsigned>(std::max(view.pixelSize.x, view.pixelSize.y));
-  const int side = Clamp(static_cast<int>(std::bit_ceil(pixels)), kSmallestMap, kLargestMap);
+  // A texel of the map spans a pixel or two of the view: the filtered look-up blends its edge over that, and the
+  // driver's cost follows the map's texels.
+  const int side = Clamp(static_cast<int>(std::bit_ceil(pixels)) / 2, kSmallestMap, kLargestMap);
   const auto stepped = [](float length) {
     return std::pow(kSizeStep, std::ceil(std::log(std::max(length, 0.1f) * kMargin) / std::log(kSizeStep)));
   };
