@@ -61,6 +61,14 @@ float Text::ShownSize() const {
 
 Vec2 Text::PreferredSize(float width) const { return Layout().Measure(width); }
 
+Rect Text::ShownRect() const {
+  const Rect box = rect()->LocalRect();
+  const float scale = FitScale();
+  const Vec2 size = glm::min(Layout().Measure(Wraps() ? box.width / scale : kInfinity) * scale, box.Size());
+  const Vec2 at = box.Min() + (box.Size() - size) * alignment();
+  return {at.x, at.y, size.x, size.y};
+}
+
 Vec2 Text::CaretPosition(int character) const {
   const Rect box = rect()->LocalRect();
   const float scale = FitScale();

@@ -50,6 +50,8 @@ class Text : public Graphic {
 
   /// The room it needs at its full size, in lines no longer than `width`.
   Vec2 PreferredSize(float width = kInfinity) const;
+  /// The part of its rectangle that its lines take as drawn, after shrinking, in its own space.
+  Rect ShownRect() const;
   /// The middle of the gap before that character, in its own space; past the last one, of the text's end.
   Vec2 CaretPosition(int character) const;
 

@@ -1,6 +1,9 @@
 #include "engine/ui/layout/layout.h"
 
 #include "engine/core/reflection/describe.h"
+#include "engine/render/camera.h"
+#include "engine/text/text.h"
+#include "engine/ui/layout/keep_on_screen.h"
 #include "engine/ui/layout/layout_item.h"
 #include "engine/ui/layout/line_layout.h"
 #include "ui_test.h"
@@ -103,6 +106,39 @@ TEST_F(LayoutTest, AGridWrapsOrKeepsItsColumns) {
     EXPECT_TRUE(Covers("C5", last)) << options;
     EXPECT_EQ(The("Grid")->height(), height) << options;
   }
+}
+
+// Words over the world at the screen's edge move inside it, also while something puts them back each frame; words
+// well inside stay where they are, and words left alone do not creep.
+TEST_F(LayoutTest, WordsOverTheWorldMoveInsideTheScreenAsLittleAsTheyMust) {
+  Screen::SetSize(540, 960);
+  const Ref<Camera> camera = Spawn("{tag: MainCamera, position: [0, 0, -10], components: [Camera]}")->Get<Camera>();
+  const auto words = [&](Vec3 at) {
+    const Ref<SceneObject> label = Spawn(R"({canvas: {space: World}, scale: 0.01, rect: {size: [1000, 200]},
+      text: {text: "+30% attack", size: 90, wrap: false, shrink: false}, components: [KeepOnScreen]})");
+    label->SetPosition(at);
+    return label;
+  };
+  const auto shown = [&](const Ref<SceneObject>& label) {
+    const Rect area = label->Get<Text>()->ShownRect();
+    const Vec2 low(camera->WorldToScreen(label->PointToWorld({area.Min(), 0.f})));
+    const Vec2 high(camera->WorldToScreen(label->PointToWorld({area.Max(), 0.f})));
+    return Rect::FromMinMax(glm::min(low, high), glm::max(low, high));
+  };
+  const Ref<SceneObject> edge = words({4.f, 0.f, 0.f}), middle = words({0.f, 1.f, 0.f});
+  ASSERT_GT(Vec2(camera->WorldToScreen({4.f, 0.f, 0.f})).x + shown(middle).width / 2.f, 540.f) << "cut off at first";
+  for (int frame = 0; frame < 5; ++frame) {
+    edge->SetPosition({4.f, 0.f, 0.f});  // as a constraint that follows a robot does
+    RunFrames();
+    const Rect area = shown(edge);
+    EXPECT_GE(area.x, 0.f);
+    EXPECT_LE(area.Max().x, 540.f);
+    EXPECT_GT(area.Max().x, 540.f - 0.05f * 540.f) << "no further in than it must";
+  }
+  EXPECT_EQ(middle->Position(), Vec3(0.f, 1.f, 0.f));
+  const Vec3 kept = edge->Position();
+  RunFrames(3);
+  EXPECT_EQ(edge->Position(), kept) << "left alone, it stays";
 }
 
 }  // namespace
