@@ -5,6 +5,7 @@
 #include "engine/render/frame.h"
 #include "engine/text/text.h"
 #include "engine/ui/controls/control.h"
+#include "engine/ui/ui_rect.h"
 
 namespace qz::drive {
 namespace {
@@ -25,6 +26,16 @@ void AwaitSight(Driver& driver, const std::string& name, double seconds) {
 void AwaitAbsence(Driver& driver, const std::string& name, double seconds) {
   if (driver.WaitUntil([&] { return ScreenView().Find(name).empty(); }, seconds)) return;
   Fail("{} is visible", ScreenView().Find(name).front().object->Path());
+}
+
+/// Where a text's letters stand, rather than its whole rectangle; an object's bounds as they are.
+Rect InkBounds(const Sight& sight) {
+  const Ref<Text> text = sight.text.empty() ? nullptr : sight.object->Get<Text>();
+  if (!text) return sight.bounds;
+  const Rect shown = text->ShownRect();
+  const Ref<UiRect> rect = sight.object->Get<UiRect>();
+  const Vec2 low = rect->LocalToScreen(shown.Min()), high = rect->LocalToScreen(shown.Max());
+  return Rect::FromMinMax(glm::min(low, high), glm::max(low, high)).Intersection(sight.bounds);
 }
 
 /// Left, top, right and bottom, in the fractions that `tap` takes.
@@ -84,7 +95,8 @@ DRIVE_COMMAND("expect centred \"T\"",
   }
 }
 
-DRIVE_COMMAND("expect apart \"A\" \"B\"", "fails if a visible text or object named A overlaps one named B") {
+DRIVE_COMMAND("expect apart \"A\" \"B\"",
+              "fails if a visible text or object named A overlaps one named B; a text by its letters") {
   driver.Game();
   const ScreenView view;
   const std::vector<Sight> first = view.Find(arguments.Text(0)), second = view.Find(arguments.Text(1));
@@ -92,8 +104,9 @@ DRIVE_COMMAND("expect apart \"A\" \"B\"", "fails if a visible text or object nam
   if (second.empty()) Fail("no text or object named {} is visible", arguments.Text(1));
   for (const Sight& a : first) {
     for (const Sight& b : second) {
-      if (a.object != b.object && a.bounds.Overlaps(b.bounds)) {
-        Fail("{} {} overlaps {} {}", a.object->Path(), Describe(a.bounds), b.object->Path(), Describe(b.bounds));
+      const Rect inkA = InkBounds(a), inkB = InkBounds(b);
+      if (a.object != b.object && inkA.Overlaps(inkB)) {
+        Fail("{} {} overlaps {} {}", a.object->Path(), Describe(inkA), b.object->Path(), Describe(inkB));
       }
     }
   }

@@ -143,7 +143,7 @@ TEST_F(HudTest, DamageNumbersShowOnlyForTheLocalPlayersHitsAndReuseTheOldest) {
   EXPECT_EQ(shown(), 0);
 }
 
-// Robots side by side in a crowd: each bar is lifted clear of the bars below it, the player's never moves, and bars
+// Robots side by side in a crowd: each bar moves clear of the bars placed before it, the player's never moves, and bars
 // that stand apart stay on their robots.
 TEST_F(HudTest, BarsOfACrowdStackClearOfEachOtherAndThePlayersStaysPut) {
   Spawn("tag: MainCamera\nposition: [0, 30, -20]\nrotation: [55, 0, 0]\ncomponents: [Camera]");
@@ -168,7 +168,7 @@ TEST_F(HudTest, BarsOfACrowdStackClearOfEachOtherAndThePlayersStaysPut) {
     }
   }
   EXPECT_EQ(bars[0]->Lift(), 0.f) << "the player's bar";
-  EXPECT_GT(bars[1]->Lift() + bars[2]->Lift(), 0.f);
+  EXPECT_GT(std::abs(bars[1]->Lift()) + std::abs(bars[2]->Lift()), 0.f);
   EXPECT_EQ(bars[3]->Lift(), 0.f) << "a bar that covers none";
   EXPECT_NEAR(bars[3]->object()->Position().y, bars[3]->TrackedPosition().y, 0.01f);
 
@@ -177,6 +177,59 @@ TEST_F(HudTest, BarsOfACrowdStackClearOfEachOtherAndThePlayersStaysPut) {
   behind->ChassisInstanceTransform()->SetPosition({0, 0, 14});
   RunSeconds(1.f);
   for (const Ref<HealthBar>& bar : bars) EXPECT_EQ(bar->Lift(), 0.f);
+}
+
+// Where a bar's letters and its body stand on the screen, to tell whether two of them meet.
+Rect NameOf(const Ref<HealthBar>& bar) {
+  const Ref<Text> name = bar->object()->FindChild("Name")->Get<Text>();
+  const Rect shown = name->ShownRect();
+  const Ref<UiRect> rect = name->object()->Get<UiRect>();
+  return Rect::FromMinMax(rect->LocalToScreen(shown.Min()), rect->LocalToScreen(shown.Max()));
+}
+Rect BodyOf(const Ref<HealthBar>& bar) { return bar->object()->Get<UiRect>()->ScreenBounds(); }
+
+// Names wider than their bars, and bars held down below the strip kept clear at the top, would meet side by side:
+// a bar then gives way to the nearest free height.
+TEST_F(HudTest, BarsWhoseNamesOrWhoseRobotsAtTheTopWouldMeetStandApart) {
+  std::string wide(kBar);
+  wide.replace(wide.find("filler:"), 0, "topInset: 200, ");
+  const std::string_view name = "{name: Name, text: \"\"}";
+  wide.replace(wide.find(name), name.size(),
+               "{name: Name, rect: {anchor: top, size: [900, 30]}, text: {text: \"\", size: 30, shrink: false}}");
+  WriteContent("templates/test/wide_bar.yaml", wide);
+  const Ref<HealthBarSpawner> bars =
+      Spawn("canvas: 2\ncomponents: [{HealthBarSpawner: {healthBarPrefab: test/wide_bar}}]")->Get<HealthBarSpawner>();
+  DestroyNow(spawner->object());
+  Spawn("tag: MainCamera\nposition: [0, 30, -20]\nrotation: [55, 0, 0]\ncomponents: [Camera]");
+  struct Case {
+    const char* what;
+    Vec3 left, right;
+  };
+  const Case cases[] = {{"names meet", {-2.6f, 0, 0}, {2.6f, 0, 0}}, {"at the top", {-1, 0, 40}, {1, 0, 40}}};
+  for (const Case& each : cases) {
+    const Ref<QZRobot> left = Robot("bot", false, each.left, "EnemyPart");
+    const Ref<QZRobot> right = Robot("bot2", false, each.right, "EnemyPart");
+    for (const Ref<QZRobot>& robot : {left, right}) Spawned(robot);
+    RunFrames(1);
+    const Ref<HealthBar> a = bars->BarOf(left), b = bars->BarOf(right);
+    for (const Ref<HealthBar>& bar : {a, b}) bar->object()->FindChild("Name")->Get<Text>()->SetText("PLAYER#AB123456");
+    const float across = b->TrackedPosition().x - a->TrackedPosition().x;
+    if (std::string_view(each.what) == "names meet") {
+      ASSERT_GT(across, BodyOf(a).width) << "the bars themselves stand apart";
+      ASSERT_LT(across, NameOf(a).width / 2 + NameOf(b).width / 2) << "but their names would meet";
+    } else {
+      ASSERT_GT(a->TrackedPosition().y, a->HighestFoot()) << "both robots stand above the line";
+      ASSERT_LT(across, BodyOf(a).width);
+    }
+    RunSeconds(1.f);
+    EXPECT_FALSE(NameOf(a).Overlaps(NameOf(b))) << each.what;
+    EXPECT_FALSE(BodyOf(a).Overlaps(BodyOf(b))) << each.what;
+    for (const Ref<HealthBar>& bar : {a, b}) {
+      EXPECT_LE(bar->object()->Position().y, bar->HighestFoot() + 0.5f) << each.what << ": below the strip";
+    }
+    for (const Ref<QZRobot>& robot : {left, right}) DestroyNow(robot->object());
+    RunFrames(1);
+  }
 }
 
 // Bars stand only over robots in front of the camera: not over one behind it, nor where a robot that has gone was.

@@ -124,16 +124,31 @@ void HealthBar::OnLateFrame() {
   Place();
 }
 
-// A robot near the screen's top edge keeps its bar below the score and the clock, where it can be read.
+// A robot near the screen's top edge keeps its bar below the score and the clock, where it can be read; the lift moves
+// it from there.
 void HealthBar::Place() {
-  Vec3 position = tracked + Vec3(0.f, lift, 0.f);
-  if (topInset > 0.f) {
-    const Ref<UiRect> rect = object()->Get<UiRect>();
-    const float height = rect ? rect->size().y : 0.f;
-    const float highest = Screen::Size().y - (topInset + height) * object()->WorldScale().y;
-    position.y = std::min(position.y, highest);
-  }
+  const float highest = HighestFoot();
+  Vec3 position = tracked;
+  position.y = std::min(std::min(position.y, highest) + lift, highest);
   object()->SetPosition(position);
+}
+
+float HealthBar::HighestFoot() const {
+  if (topInset <= 0.f) return kInfinity;
+  const Ref<UiRect> rect = object()->Get<UiRect>();
+  const float height = rect ? rect->size().y : 0.f;
+  return Screen::Size().y - (topInset + height) * object()->WorldScale().y;
+}
+
+Rect HealthBar::Footprint() const {
+  const Ref<UiRect> rect = object()->Get<UiRect>();
+  if (!rect) return {};
+  const Vec3 scale = object()->WorldScale();
+  const Rect own = rect->LocalRect();
+  float width = own.width;
+  // A long name reaches past the ends of the bar.
+  if (playerName && playerName->object()->IsActive()) width = std::max(width, playerName->ShownRect().width);
+  return {(own.Center().x - width / 2.f) * scale.x, own.y * scale.y, width * scale.x, own.height * scale.y};
 }
 
 void HealthBar::SetShown(bool value) {

@@ -32,7 +32,12 @@ class HealthBar : public Component {
   bool IsTracking() const { return robotTransform && hasTracked && shown; }
   /// Where the bar follows its robot, before it is lifted clear of the bars of robots nearer the camera.
   Vec3 TrackedPosition() const { return tracked; }
-  /// Screen pixels above the tracked point; the spawner sets it after every bar has followed its robot.
+  /// What it takes of the screen in pixels, from where it stands, the name included where it is wider than the bar.
+  Rect Footprint() const;
+  /// The highest its foot may stand on the screen, in pixels, below the strip kept clear at the top.
+  float HighestFoot() const;
+  /// Screen pixels above where it follows its robot, held below the strip kept clear, or below that when negative; the
+  /// spawner sets it after every bar has followed its robot.
   void SetLift(float pixels);
   float Lift() const { return lift; }
 

@@ -17,6 +17,7 @@ ENGINE_DESCRIBE(HealthBarSpawner) {
   FIELD(isShowFlag);
   REQUIRED(healthBarPrefab);
   FIELD(stackingSpeed);
+  FIELD(stackingGap);
 }
 
 void HealthBarSpawner::OnCreate() {
@@ -50,50 +51,67 @@ void HealthBarSpawner::RemoveHealthBar(const Ref<HealthBar>& bar) {
 void HealthBarSpawner::OnLateFrame() { StackBars(); }
 
 void HealthBarSpawner::StackBars() {
-  struct Placed {
-    Ref<HealthBar> bar;
-    bool local = false;
-    Vec2 at;    // bottom middle, in screen pixels, before lifting
-    Vec2 size;  // in screen pixels
-    float bottom = 0.f;
+  // Half a pixel of slack, so that bars placed edge to edge count as apart.
+  const auto overlap = [](const Box& a, const Box& b) {
+    return std::abs(a.middle - b.middle) < (a.size.x + b.size.x) * 0.5f - 0.5f &&
+           a.bottom < b.bottom + b.size.y - 0.5f && b.bottom < a.bottom + a.size.y - 0.5f;
   };
-  std::vector<Placed> bars;
-  bars.reserve(healthBarBindData.size());
+  std::vector<Placing>& bars = placing;
+  bars.clear();
   for (const auto& [robot, bar] : healthBarBindData) {
     if (!bar || !bar->object()->IsActive() || !bar->IsTracking()) continue;
-    const Ref<UiRect> rect = bar->object()->Get<UiRect>();
-    const Vec3 scale = bar->object()->WorldScale();
-    const Vec2 size = rect ? rect->size() * Vec2(scale.x, scale.y) : Vec2(0.f);
     const auto info = robot ? robot->PersonalInfo() : nullptr;
     const Vec3 at = bar->TrackedPosition();
-    bars.push_back({bar, info && info->isLocal(), Vec2(at.x, at.y), size, at.y});
+    bars.push_back({bar, info && info->isLocal(), Vec2(at.x, at.y)});
   }
-  // The player's bar never moves for another; then the lower on the screen, the nearer the camera.
-  std::sort(bars.begin(), bars.end(), [](const Placed& a, const Placed& b) {
+  // The player's bar gives way to no other; then the lower on the screen, the nearer the camera.
+  std::sort(bars.begin(), bars.end(), [](const Placing& a, const Placing& b) {
     if (a.local != b.local) return a.local;
     if (a.at.y != b.at.y) return a.at.y < b.at.y;
     return a.at.x < b.at.x;
   });
+
+  placed.clear();
   const float share = std::min(1.f, Time::Delta() * stackingSpeed);
-  for (size_t i = 0; i < bars.size(); ++i) {
-    Placed& bar = bars[i];
-    // Each lift can bring it against another bar placed before it, so go round until it is clear of all.
-    for (size_t round = 0; round <= i; ++round) {
-      bool moved = false;
-      for (size_t j = 0; j < i; ++j) {
-        const Placed& other = bars[j];
-        const bool acrossOverlap = std::abs(bar.at.x - other.at.x) < (bar.size.x + other.size.x) * 0.5f;
-        const bool upOverlap = bar.bottom < other.bottom + other.size.y && bar.bottom + bar.size.y > other.bottom;
-        if (acrossOverlap && upOverlap) {
-          bar.bottom = other.bottom + other.size.y;
-          moved = true;
+  for (const Placing& each : bars) {
+    // Heights here are of the foot of its footprint, less a little room that keeps two stacked from touching; the bar
+    // stands that far above it.
+    const Rect footprint = each.bar->Footprint();
+    const float gap = stackingGap * each.bar->object()->WorldScale().y;
+    const float highest = each.bar->HighestFoot() + footprint.y - gap;
+    const float foot = each.at.y + footprint.y - gap;
+    Box box{each.at.x + footprint.Center().x, std::min(foot, highest), footprint.Size() + Vec2(0.f, gap)};
+    const float home = box.bottom;
+    const float now = home + each.bar->Lift();
+    const auto clear = [&](float bottom) {
+      if (bottom > highest + 0.5f || (bottom < 0.f && bottom != home)) return false;
+      Box moved = box;
+      moved.bottom = bottom;
+      return std::none_of(placed.begin(), placed.end(), [&](const Box& other) { return overlap(moved, other); });
+    };
+    // Its own place when free; else the free place just above or below another that is nearest to where it stands,
+    // so that it does not swap sides from frame to frame.
+    if (!clear(home)) {
+      float best = home, distance = kInfinity;
+      const auto consider = [&](float bottom) {
+        if (std::abs(bottom - now) < distance && clear(bottom)) {
+          best = bottom;
+          distance = std::abs(bottom - now);
         }
+      };
+      for (size_t i = 0, count = placed.size(); i < count; ++i) {
+        const Box other = placed[i];
+        consider(other.bottom + other.size.y);
+        consider(other.bottom - box.size.y);
       }
-      if (!moved) break;
+      box.bottom = best;
     }
-    const float wanted = bar.bottom - bar.at.y;
-    const float now = bar.bar->Lift();
-    bar.bar->SetLift(std::abs(wanted - now) < 0.5f ? wanted : now + (wanted - now) * share);
+    placed.push_back(box);
+    // A short move glides; a bar that goes round another jumps, rather than slide across it.
+    const float wanted = box.bottom - home;
+    const float lift = each.bar->Lift();
+    const bool jump = std::abs(wanted - lift) < 0.5f || std::abs(wanted - lift) > box.size.y / 2.f;
+    each.bar->SetLift(jump ? wanted : lift + (wanted - lift) * share);
   }
 }
 

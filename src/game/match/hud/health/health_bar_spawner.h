@@ -25,13 +25,29 @@ class HealthBarSpawner : public Component {
  private:
   ENGINE_TYPE(HealthBarSpawner, Component);
   void HandleRobotModelSpawned(const EventParams& parameters);
-  /// Lifts each bar that would cover one of a robot nearer the camera to just above it, the player's bar first.
+  /// Moves each bar that would cover a bar placed before it to the nearest free height
+  /// just above or below: the player's bar first, then the lower on the screen, the nearer the camera.
   void StackBars();
+
+  /// A bar on the screen in pixels.
+  struct Box {
+    float middle = 0.f;  ///< across
+    float bottom = 0.f;
+    Vec2 size;
+  };
+  struct Placing {
+    Ref<HealthBar> bar;
+    bool local = false;
+    Vec2 at;  ///< Bottom middle, in screen pixels, as it follows its robot.
+  };
 
   bool isShowFlag = true;
   float stackingSpeed = 12.f;  ///< Share of the way to its new height a bar covers in a second.
+  float stackingGap = 8.f;     ///< Canvas units between two bars stacked.
   Ref<HealthBar> healthBarPrefab;
   std::unordered_map<Ref<QZRobot>, Ref<HealthBar>> healthBarBindData;  ///< Looked up only; its order means nothing.
+  std::vector<Placing> placing;  ///< Both lists are kept between frames for their room.
+  std::vector<Box> placed;
 };
 
 }  // namespace qz
