@@ -33,6 +33,17 @@ bool UiGroup::AllowsInteraction(const SceneObject& object) {
   return true;
 }
 
+float UiGroup::ShownAlpha(const SceneObject& object) {
+  float alpha = 1.f;
+  for (const SceneObject* each = &object; each; each = each->Parent().get()) {
+    const Ref<UiGroup> group = each->Get<UiGroup>();
+    if (!group || !group->IsEnabled()) continue;
+    alpha *= group->alpha_;
+    if (group->ignoresParents_) break;
+  }
+  return alpha;
+}
+
 bool UiGroup::AnyIndependentUnder(Ref<SceneObject> object) {
   return std::ranges::any_of(PerRun<IndependentGroups>().list,
                              [&](const Ref<UiGroup>& group) { return group->object()->IsUnder(object); });

@@ -11,6 +11,8 @@ class UiGroup final : public UiElement {
   static bool AllowsInteraction(const SceneObject& object);
   /// Whether a running group below the object ignores its parents, and so may show through a hidden group.
   static bool AnyIndependentUnder(Ref<SceneObject> object);
+  /// How opaque the groups on and above the object leave it, as they are drawn.
+  static float ShownAlpha(const SceneObject& object);
 
   /// Nothing is drawn at 0, but fingers are still stopped while it `blocks`.
   float alpha() const { return alpha_; }

@@ -232,6 +232,35 @@ TEST_F(HudTest, BarsWhoseNamesOrWhoseRobotsAtTheTopWouldMeetStandApart) {
   }
 }
 
+// The pilots' faces: a bar makes way for them while they show.
+TEST_F(HudTest, BarsMakeWayForTheInterfaceKeptClearWhileItShows) {
+  const Ref<SceneObject> canvas = Spawn(R"(
+canvas: 2
+rect: fill
+children:
+  - {name: Face, rect: {size: [300, 300]}, image: {}, group: {alpha: 1}}
+  - {name: Bars, rect: fill, components: [{HealthBarSpawner: {healthBarPrefab: test/bar, keepClearOf: [../Face]}}]}
+)");
+  DestroyNow(spawner->object());
+  const Ref<HealthBarSpawner> bars = canvas->FindChild("Bars")->Get<HealthBarSpawner>();
+  const Ref<SceneObject> face = canvas->FindChild("Face");
+  Spawn("tag: MainCamera\nposition: [0, 30, -20]\nrotation: [55, 0, 0]\ncomponents: [Camera]");
+  const Ref<QZRobot> player = Robot("player", true, kZero, "PlayerPart");
+  const Ref<QZRobot> enemy = Robot("bot", false, {12, 0, 10}, "EnemyPart");
+  for (const Ref<QZRobot>& robot : {player, enemy}) Spawned(robot);
+  face->SetActive(false);
+  RunFrames(2);
+  const Ref<HealthBar> other = bars->BarOf(enemy);
+  face->SetPosition(Vec3(BodyOf(other).Center(), 0.f));  // over the rival's bar
+  face->SetActive(true);
+  RunSeconds(1.f);
+  EXPECT_FALSE(BodyOf(other).Overlaps(face->Get<UiRect>()->ScreenBounds()));
+
+  face->Get<UiGroup>()->SetAlpha(0.f);  // a face faded out is kept clear of no longer
+  RunSeconds(1.f);
+  EXPECT_EQ(other->Lift(), 0.f);
+}
+
 // Bars stand only over robots in front of the camera: not over one behind it, nor where a robot that has gone was.
 TEST_F(HudTest, ABarShowsNothingForARobotBehindTheCameraOrGone) {
   Spawn("tag: MainCamera\nposition: [0, 30, -20]\nrotation: [55, 0, 0]\ncomponents: [Camera]");

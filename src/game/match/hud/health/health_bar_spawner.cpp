@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/time.h"
+#include "engine/ui/ui_group.h"
 #include "engine/ui/ui_rect.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/match/hud/health/health_bar.h"
@@ -18,6 +19,7 @@ ENGINE_DESCRIBE(HealthBarSpawner) {
   REQUIRED(healthBarPrefab);
   FIELD(stackingSpeed);
   FIELD(stackingGap);
+  FIELD(keepClearOf);
 }
 
 void HealthBarSpawner::OnCreate() {
@@ -72,6 +74,14 @@ void HealthBarSpawner::StackBars() {
   });
 
   placed.clear();
+  for (const Ref<SceneObject>& kept : keepClearOf) {
+    const Ref<UiRect> rect = kept ? kept->Get<UiRect>() : nullptr;
+    if (!rect || !kept->IsActive() || UiGroup::ShownAlpha(*kept) <= 0.f) continue;
+    const Rect area = rect->ScreenBounds();
+    if (area.width <= 0.f || area.height <= 0.f) continue;  // scaled away
+    placed.push_back({area.Center().x, area.y, area.Size()});
+  }
+
   const float share = std::min(1.f, Time::Delta() * stackingSpeed);
   for (const Placing& each : bars) {
     // Heights here are of the foot of its footprint, less a little room that keeps two stacked from touching; the bar

@@ -25,11 +25,11 @@ class HealthBarSpawner : public Component {
  private:
   ENGINE_TYPE(HealthBarSpawner, Component);
   void HandleRobotModelSpawned(const EventParams& parameters);
-  /// Moves each bar that would cover a bar placed before it to the nearest free height
+  /// Moves each bar that would cover the interface kept clear, or a bar placed before it, to the nearest free height
   /// just above or below: the player's bar first, then the lower on the screen, the nearer the camera.
   void StackBars();
 
-  /// A bar on the screen in pixels.
+  /// A bar, or a piece of the interface kept clear, on the screen in pixels.
   struct Box {
     float middle = 0.f;  ///< across
     float bottom = 0.f;
@@ -45,6 +45,8 @@ class HealthBarSpawner : public Component {
   float stackingSpeed = 12.f;  ///< Share of the way to its new height a bar covers in a second.
   float stackingGap = 8.f;     ///< Canvas units between two bars stacked.
   Ref<HealthBar> healthBarPrefab;
+  /// While shown, no bar stands over these (the pilots' faces, the brake); a bar gives way up or down.
+  std::vector<Ref<SceneObject>> keepClearOf;
   std::unordered_map<Ref<QZRobot>, Ref<HealthBar>> healthBarBindData;  ///< Looked up only; its order means nothing.
   std::vector<Placing> placing;  ///< Both lists are kept between frames for their room.
   std::vector<Box> placed;
