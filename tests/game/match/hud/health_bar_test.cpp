@@ -232,33 +232,43 @@ TEST_F(HudTest, BarsWhoseNamesOrWhoseRobotsAtTheTopWouldMeetStandApart) {
   }
 }
 
-// The pilots' faces: a bar makes way for them while they show.
+// The pilots' faces and the stick: a bar makes way for them while they show, and rises over the stick rather than
+// go under the thumb. The player's bar too.
 TEST_F(HudTest, BarsMakeWayForTheInterfaceKeptClearWhileItShows) {
   const Ref<SceneObject> canvas = Spawn(R"(
 canvas: 2
 rect: fill
 children:
   - {name: Face, rect: {size: [300, 300]}, image: {}, group: {alpha: 1}}
-  - {name: Bars, rect: fill, components: [{HealthBarSpawner: {healthBarPrefab: test/bar, keepClearOf: [../Face]}}]}
+  - {name: Ring, rect: {size: [300, 300]}, image: {}}
+  - {name: Bars, rect: fill, components: [{HealthBarSpawner: {healthBarPrefab: test/bar, keepClearOf: [../Face], keepAbove: [../Ring]}}]}
 )");
   DestroyNow(spawner->object());
   const Ref<HealthBarSpawner> bars = canvas->FindChild("Bars")->Get<HealthBarSpawner>();
-  const Ref<SceneObject> face = canvas->FindChild("Face");
+  const Ref<SceneObject> face = canvas->FindChild("Face"), ring = canvas->FindChild("Ring");
   Spawn("tag: MainCamera\nposition: [0, 30, -20]\nrotation: [55, 0, 0]\ncomponents: [Camera]");
   const Ref<QZRobot> player = Robot("player", true, kZero, "PlayerPart");
   const Ref<QZRobot> enemy = Robot("bot", false, {12, 0, 10}, "EnemyPart");
   for (const Ref<QZRobot>& robot : {player, enemy}) Spawned(robot);
   face->SetActive(false);
+  ring->SetActive(false);
   RunFrames(2);
-  const Ref<HealthBar> other = bars->BarOf(enemy);
-  face->SetPosition(Vec3(BodyOf(other).Center(), 0.f));  // over the rival's bar
+  const Ref<HealthBar> own = bars->BarOf(player), other = bars->BarOf(enemy);
+  // The face over the rival's bar, the ring a little above the middle of the player's.
+  face->SetPosition(Vec3(BodyOf(other).Center(), 0.f));
+  ring->SetPosition(Vec3(BodyOf(own).Center() + Vec2(0.f, 40.f), 0.f));
+  ring->SetActive(true);
   face->SetActive(true);
   RunSeconds(1.f);
   EXPECT_FALSE(BodyOf(other).Overlaps(face->Get<UiRect>()->ScreenBounds()));
+  EXPECT_FALSE(BodyOf(own).Overlaps(ring->Get<UiRect>()->ScreenBounds()));
+  EXPECT_GT(own->Lift(), 0.f) << "over the stick, though a lower place is nearer";
 
   face->Get<UiGroup>()->SetAlpha(0.f);  // a face faded out is kept clear of no longer
+  ring->SetActive(false);
   RunSeconds(1.f);
   EXPECT_EQ(other->Lift(), 0.f);
+  EXPECT_EQ(own->Lift(), 0.f);
 }
 
 // Bars stand only over robots in front of the camera: not over one behind it, nor where a robot that has gone was.

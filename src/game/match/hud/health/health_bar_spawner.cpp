@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/time.h"
+#include "engine/render/screen.h"
 #include "engine/ui/ui_group.h"
 #include "engine/ui/ui_rect.h"
 #include "game/foundation/events/game_event_handler.h"
@@ -20,6 +21,7 @@ ENGINE_DESCRIBE(HealthBarSpawner) {
   FIELD(stackingSpeed);
   FIELD(stackingGap);
   FIELD(keepClearOf);
+  FIELD(keepAbove);
 }
 
 void HealthBarSpawner::OnCreate() {
@@ -74,12 +76,20 @@ void HealthBarSpawner::StackBars() {
   });
 
   placed.clear();
-  for (const Ref<SceneObject>& kept : keepClearOf) {
-    const Ref<UiRect> rect = kept ? kept->Get<UiRect>() : nullptr;
-    if (!rect || !kept->IsActive() || UiGroup::ShownAlpha(*kept) <= 0.f) continue;
-    const Rect area = rect->ScreenBounds();
-    if (area.width <= 0.f || area.height <= 0.f) continue;  // scaled away
-    placed.push_back({area.Center().x, area.y, area.Size()});
+  for (const auto* list : {&keepClearOf, &keepAbove}) {
+    for (const Ref<SceneObject>& kept : *list) {
+      const Ref<UiRect> rect = kept ? kept->Get<UiRect>() : nullptr;
+      if (!rect || !kept->IsActive() || UiGroup::ShownAlpha(*kept) <= 0.f) continue;
+      const Rect area = rect->ScreenBounds();
+      if (area.width <= 0.f || area.height <= 0.f) continue;  // scaled away
+      if (list == &keepClearOf) {
+        placed.push_back({area.Center().x, area.y, area.Size()});
+      } else {
+        // The hand on the stick covers all below it too.
+        const float bottom = std::min(area.y, 0.f) - Screen::Size().y;
+        placed.push_back({area.Center().x, bottom, {area.width, area.Max().y - bottom}, false});
+      }
+    }
   }
 
   const float share = std::min(1.f, Time::Delta() * stackingSpeed);
@@ -112,7 +122,7 @@ void HealthBarSpawner::StackBars() {
       for (size_t i = 0, count = placed.size(); i < count; ++i) {
         const Box other = placed[i];
         consider(other.bottom + other.size.y);
-        consider(other.bottom - box.size.y);
+        if (other.below) consider(other.bottom - box.size.y);
       }
       box.bottom = best;
     }

@@ -34,6 +34,7 @@ class HealthBarSpawner : public Component {
     float middle = 0.f;  ///< across
     float bottom = 0.f;
     Vec2 size;
+    bool below = true;  ///< Whether a bar may give way downwards.
   };
   struct Placing {
     Ref<HealthBar> bar;
@@ -47,6 +48,9 @@ class HealthBarSpawner : public Component {
   Ref<HealthBar> healthBarPrefab;
   /// While shown, no bar stands over these (the pilots' faces, the brake); a bar gives way up or down.
   std::vector<Ref<SceneObject>> keepClearOf;
+  /// While shown, no bar stands over these nor below them, and a bar gives way only upwards: the hand on the stick
+  /// hides what lies below it.
+  std::vector<Ref<SceneObject>> keepAbove;
   std::unordered_map<Ref<QZRobot>, Ref<HealthBar>> healthBarBindData;  ///< Looked up only; its order means nothing.
   std::vector<Placing> placing;  ///< Both lists are kept between frames for their room.
   std::vector<Box> placed;
