@@ -133,6 +133,26 @@ TEST_F(MeetingTest, ListenersThatComeOrGoDuringAContactAreToldFromTheNextStep) {
   EXPECT_EQ(wheelLog->letters, "S");
 }
 
+TEST_F(MeetingTest, ATriggerIsHeardFromEitherSideAndFirstEntersForAListenerThatComesLater) {
+  // Nobody listens to the zone itself: the visitor's body does, above the collider that overlaps.
+  Put(kZero, "{BoxCollider: {trigger: true}}");
+  const auto visitor = Body(kZero, "MeetingLog", "kinematic: true");
+  Put(kZero, "SphereCollider", visitor->object());
+  Step(2);
+  EXPECT_EQ(visitor->Get<MeetingLog>()->letters, "es");
+
+  // Nobody listens on either side: the overlap is left untested, and a listener that comes hears it begin.
+  const auto quiet = Put(kRight * 20.f, "{BoxCollider: {trigger: true}}");
+  Body(kRight * 20.f, "SphereCollider", "kinematic: true");
+  Step(2);
+  const auto late = quiet->Add<MeetingLog>();
+  Step(2);
+  EXPECT_EQ(late->letters, "es");
+  visitor->object()->SetPosition(kUp * 10.f);
+  Step();
+  EXPECT_EQ(visitor->Get<MeetingLog>()->letters, "esx");
+}
+
 TEST_F(MeetingTest, ACallbackMayDestroyEverything) {
   const auto floor = Floor();
   std::vector<Ref<SceneObject>> all{floor};

@@ -45,6 +45,7 @@ ENGINE_PHASE_HOOK(Phase::Simulate, 0, StepPhysics);
 
 SceneLink& SceneLink::Get() { return PerRun<SceneLink>(); }
 SceneLink::SceneLink() : simulation_(std::make_unique<Simulation>()) {
+  simulation_->hears = [](const Solid& solid) { return !solid.owner->Listeners(Callback::Trigger).empty(); };
   // Room for a battle's joints from the start: how many take part changes from step to step, and a list that grows
   // takes memory in the middle of one.
   constexpr size_t kLinksAtFirst = 256;

@@ -352,7 +352,8 @@ void Simulation::FindContacts() {
 
 void Simulation::FindTriggerOverlaps() {
   for (Pair& pair : pairs_) {
-    if (pair.near && (pair.a->trigger || pair.b->trigger) && OverlapOnTheWay(pair.a->path, pair.b->path)) {
+    if (pair.near && (pair.a->trigger || pair.b->trigger) && (!hears || hears(*pair.a) || hears(*pair.b)) &&
+        OverlapOnTheWay(pair.a->path, pair.b->path)) {
       pair.now = Meeting::Trigger;
     }
   }

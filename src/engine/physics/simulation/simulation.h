@@ -68,6 +68,9 @@ class Simulation {
   }
 
   Vec3 gravity = kEarthGravity;
+  /// Whether anything listens to the solid's trigger meetings: two that nobody on either side hears are not tested
+  /// for them. Null when all are heard.
+  bool (*hears)(const Solid& solid) = nullptr;
   std::array<LayerMask, kLayerCount> layerPartners;  ///< For each layer, the layers it meets.
 
  private:
