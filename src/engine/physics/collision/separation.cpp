@@ -6,6 +6,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
 #include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
 
+#include <array>
 #include <cmath>
 
 #include "engine/physics/collision/bullet_math.h"
@@ -42,7 +43,7 @@ Separation SeparateBoxes(const Placed& a, const Placed& b, float farEnough) {
     normal = along < 0.f ? -axis : axis;
     return distance > farEnough;
   };
-  const auto reachOfA = [&](Vec3 axis) { return glm::dot(glm::abs(axis * axesA), halfA); };
+  const auto reachOfA = [&](Vec3 alongAxesOfA) { return glm::dot(glm::abs(alongAxesOfA), halfA); };
   const auto gapAlongAll = [&] {
     // Near-ties go to faces, and to the same face every step. Along B's own axes the products with a unit axis are
     // the coordinates themselves, to the bit.
@@ -51,18 +52,41 @@ Separation SeparateBoxes(const Placed& a, const Placed& b, float farEnough) {
       const float reachA = glm::dot(glm::abs(row), halfA);
       if (consider(Vec3(i == 0, i == 1, i == 2), relative.position[i], reachA, halfB[i], 0.f)) return;
     }
+    // A's axes against each other, for its own faces: the same products, in the same order, as multiplying each by
+    // all three, so the same bits.
+    const float a01 = glm::dot(axesA[0], axesA[1]), a02 = glm::dot(axesA[0], axesA[2]);
+    const float a12 = glm::dot(axesA[1], axesA[2]);
+    const std::array<Vec3, 3> axesAInA{Vec3(glm::dot(axesA[0], axesA[0]), a01, a02),
+                                       Vec3(a01, glm::dot(axesA[1], axesA[1]), a12),
+                                       Vec3(a02, a12, glm::dot(axesA[2], axesA[2]))};
     for (int i = 0; i < 3; ++i) {
       const Vec3 axis = axesA[i];
-      if (consider(axis, glm::dot(relative.position, axis), reachOfA(axis), glm::dot(glm::abs(axis), halfB), 1e-3f)) {
+      if (consider(axis, glm::dot(relative.position, axis), reachOfA(axesAInA[i]), glm::dot(glm::abs(axis), halfB),
+                   1e-3f)) {
         return;
       }
     }
-    for (int i = 0; i < 9; ++i) {
-      Vec3 axis = glm::cross(axesA[i / 3], Vec3(i % 3 == 0, i % 3 == 1, i % 3 == 2));
-      const float squared = glm::dot(axis, axis);
-      if (squared <= 1e-4f) continue;
-      axis /= std::sqrt(squared);
-      if (consider(axis, glm::dot(relative.position, axis), reachOfA(axis), glm::dot(glm::abs(axis), halfB), 5e-3f)) {
+    // A's axis across B's axis J lies along B's other two: its third coordinate is 0, which adds nothing to any
+    // product, so only the other two are multiplied.
+    const auto acrossB = [&]<int J>(const Vec3& side) {
+      constexpr int j1 = (J + 1) % 3, j2 = (J + 2) % 3;
+      const float squared = side[j2] * side[j2] + side[j1] * side[j1];
+      if (squared <= 1e-4f) return false;
+      const float length = std::sqrt(squared);
+      const float u = side[j2] / length, v = -side[j1] / length;
+      Vec3 axis(0.f);
+      axis[j1] = u;
+      axis[j2] = v;
+      const Vec3 alongAxesOfA(axesA[0][j1] * u + axesA[0][j2] * v, axesA[1][j1] * u + axesA[1][j2] * v,
+                              axesA[2][j1] * u + axesA[2][j2] * v);
+      const float along = relative.position[j1] * u + relative.position[j2] * v;
+      const float reachB = std::abs(u) * halfB[j1] + std::abs(v) * halfB[j2];
+      return consider(axis, along, reachOfA(alongAxesOfA), reachB, 5e-3f);
+    };
+    for (int i = 0; i < 3; ++i) {
+      const Vec3 side = axesA[i];
+      if (acrossB.template operator()<0>(side) || acrossB.template operator()<1>(side) ||
+          acrossB.template operator()<2>(side)) {
         return;
       }
     }
