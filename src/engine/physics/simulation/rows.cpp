@@ -13,13 +13,18 @@ float Response(const Row& row, const Row& source) {
          Dot(row.angularB, source.turnB);
 }
 
+/// A side that does not answer to impulses (`push` 0, and then `turn` 0 too) would only gain zeros.
 inline void Apply(const Row& row, float impulse, std::span<Twist> twists) {
-  Twist& a = twists[row.a];
-  a.linear += row.linear * (row.pushA * impulse);
-  a.angular += row.turnA * impulse;
-  Twist& b = twists[row.b];
-  b.linear -= row.linear * (row.pushB * impulse);
-  b.angular -= row.turnB * impulse;
+  if (row.pushA > 0.f) {
+    Twist& a = twists[row.a];
+    a.linear += row.linear * (row.pushA * impulse);
+    a.angular += row.turnA * impulse;
+  }
+  if (row.pushB > 0.f) {
+    Twist& b = twists[row.b];
+    b.linear -= row.linear * (row.pushB * impulse);
+    b.angular -= row.turnB * impulse;
+  }
 }
 
 }  // namespace
@@ -27,8 +32,9 @@ inline void Apply(const Row& row, float impulse, std::span<Twist> twists) {
 void Row::Prepare(std::span<const Mass> masses) {
   pushA = masses[a].inverseMass * scaleA;
   pushB = masses[b].inverseMass * scaleB;
-  turnA = masses[a].inverseInertia * (angularA * scaleA);
-  turnB = masses[b].inverseInertia * (angularB * scaleB);
+  // Only bodies answer to impulses, and they always answer to a push: what has no mass to push has no inertia.
+  turnA = pushA > 0.f ? masses[a].inverseInertia * (angularA * scaleA) : Vec3(0.f);
+  turnB = pushB > 0.f ? masses[b].inverseInertia * (angularB * scaleB) : Vec3(0.f);
   const float response = Response(*this, *this);
   mass = response > 1e-9f ? 1.f / (response + softness) : 0.f;
 }
