@@ -5,7 +5,9 @@
 namespace engine {
 namespace {
 
-constexpr int kPageSide = 2048;
+/// A page is as wide as a texture should be, and a quarter of that tall: a battle's and the main screen's pictures fill
+/// under a quarter of a square page, and each square one would take 16 MB of the driver's memory.
+constexpr Vec2i kPageSize{2048, 1024};
 
 /// Repeats the outermost pixels once more, so that filtering does not reach the neighbours.
 Bitmap Padded(const Bitmap& picture) {
@@ -23,11 +25,12 @@ Bitmap Padded(const Bitmap& picture) {
 
 SpriteAtlas::Shelf& SpriteAtlas::ShelfFor(Vec2i size) {
   for (Shelf& shelf : shelves_) {
-    if (size.y <= shelf.height && size.y * 3 > shelf.height * 2 && shelf.usedWidth + size.x <= kPageSide) return shelf;
+    if (size.y <= shelf.height && size.y * 3 > shelf.height * 2 && shelf.usedWidth + size.x <= kPageSize.x)
+      return shelf;
   }
   int top = shelves_.empty() ? 0 : shelves_.back().y + shelves_.back().height;
-  if (!page_ || top + size.y > kPageSide) {
-    page_ = Texture::CreateBlank({kPageSide, kPageSide});
+  if (!page_ || top + size.y > kPageSize.y) {
+    page_ = Texture::CreateBlank(kPageSize);
     shelves_.clear();
     top = 0;
   }
@@ -39,8 +42,8 @@ SpriteImage SpriteAtlas::Add(Vec2i size, Texture::Painter paint) {
   const Vec2i corner(shelf.usedWidth, shelf.y);
   shelf.usedWidth += size.x + 2;
   page_->WriteLazily(corner, [paint = std::move(paint)] { return Padded(paint()); });
-  const Vec2 min = Vec2(corner + 1) / Vec2(kPageSide);
-  return {page_, Rect::FromMinMax(min, min + Vec2(size) / Vec2(kPageSide))};
+  const Vec2 min = Vec2(corner + 1) / Vec2(kPageSize);
+  return {page_, Rect::FromMinMax(min, min + Vec2(size) / Vec2(kPageSize))};
 }
 
 }  // namespace engine
