@@ -18,11 +18,23 @@ constexpr const char* kFlagFolder = "/usr/share/iso-flags-png-320x240";
 constexpr Vec2 kRenderingSize{256.f};
 constexpr float kShortestSide = 32.f, kLongestSide = 2048.f;
 constexpr float kShortestRendering = 128.f, kLongestRendering = 512.f;
+constexpr size_t kPngHeaderBytes = 24;  // Its signature and the start of its first chunk, which gives the size.
 
 struct MadeSprites {
   std::map<std::string, Ref<Sprite>> flags;
   std::unordered_map<Ref<Model>, Ref<Sprite>> ofModels;
 };
+
+/// Read in one go: a character at a time, the game's some 250 flags took an eighth of its start.
+std::string ReadWholeFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary | std::ios::ate);
+  if (!file) throw std::runtime_error("cannot read " + path);
+  std::string bytes(static_cast<size_t>(file.tellg()), '\0');
+  if (!file.seekg(0).read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
+    throw std::runtime_error("cannot read " + path);
+  }
+  return bytes;
+}
 
 int PowerOfTwoAbove(float length) { return static_cast<int>(std::bit_ceil(static_cast<unsigned>(length))); }
 
@@ -85,14 +97,15 @@ Ref<Sprite> Sprite::Flag(std::string_view countryCode) {
 
   Ref<Sprite>& sprite = PerRun<MadeSprites>().flags[code];
   if (sprite) return sprite;
-  // Read in one go: a character at a time, the game's some 250 flags took an eighth of its start.
-  std::ifstream file(fmt::format("{}/{}.png", kFlagFolder, code), std::ios::binary | std::ios::ate);
-  if (!file) return nullptr;
-  std::string bytes(static_cast<size_t>(file.tellg()), '\0');
-  if (!file.seekg(0).read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return nullptr;
+  // The game knows some 250 flags and shows a few: only the header is read now, the picture when it is painted.
+  std::string path = fmt::format("{}/{}.png", kFlagFolder, code);
+  std::string header(kPngHeaderBytes, '\0');
+  std::ifstream file(path, std::ios::binary);
+  if (!file.read(header.data(), static_cast<std::streamsize>(header.size()))) return nullptr;
   sprite = CreateAsset<Sprite>();
   sprite->SetName(code);
-  sprite->ReadFile(".png", std::move(bytes));
+  sprite->size_ = PictureHeader::OfPng(header).size;
+  sprite->pngPath_ = std::move(path);
   return sprite;
 }
 
@@ -144,14 +157,14 @@ SpriteImage Sprite::ImageFor(Vec2 screenPixels) {
   const Vec2 scale = glm::abs(screenPixels) / glm::max(size_, 1.f);
   const float natural = std::max(size_.x, size_.y);
   const float wanted = natural * std::max(scale.x, scale.y);
-  const bool isRendering = svg_.empty() && png_.empty();
+  const bool isRendering = svg_.empty() && !IsPng();
   const float shortest = isRendering ? kShortestRendering : kShortestSide;
   const float longest = isRendering ? kLongestRendering : svg_.empty() ? natural : kLongestSide;
   const int side = PowerOfTwoAbove(std::min(std::max(shortest, wanted), longest));
 
   SpriteImage& image = imagesByLongSide_[side];
   if (image.texture) return image;
-  const Vec2i pixels = PixelsWithLongSide(png_.empty() ? side : std::min(side, static_cast<int>(natural)));
+  const Vec2i pixels = PixelsWithLongSide(IsPng() ? std::min(side, static_cast<int>(natural)) : side);
   if (side <= SpriteAtlas::kLongestSide) return image = PerRun<SpriteAtlas>().Add(pixels, PainterFor(pixels));
   return image = {Texture::CreateLazily(pixels, PainterFor(pixels))};
 }
@@ -169,6 +182,7 @@ Ref<Texture> Sprite::AsTexture(TextureWrap wrap) {
 Bitmap Sprite::Paint(Vec2i pixels) const {
   if (!svg_.empty()) return Bitmap::FromSvg(svg_, pixels);
   if (!png_.empty()) return Bitmap::FromPng(png_).Resized(pixels);
+  if (!pngPath_.empty()) return Bitmap::FromPng(ReadWholeFile(pngPath_)).Resized(pixels);
   if (texture_) return texture_->ReadPixels().Resized(pixels);
 
   Portrait portrait{.angle = angle_, .zoom = zoom_, .outline = outline_.value_or(Portrait::kCardOutline)};

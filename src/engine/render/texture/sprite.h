@@ -58,10 +58,12 @@ class Sprite : public Asset {
   void MeasureSvg();
   Vec2i PixelsWithLongSide(int side) const;
   Texture::Painter PainterFor(Vec2i pixels);
+  bool IsPng() const { return !png_.empty() || !pngPath_.empty(); }
 
   // One of these is the source.
   std::string svg_;
   std::string png_;
+  std::string pngPath_;  ///< A system's picture, read when it is painted.
   Ref<Texture> texture_;
   Ref<Model> model_;
   OnDemand<SceneObject> object_;  ///< Built when first painted: most portraits are never shown in a run.
