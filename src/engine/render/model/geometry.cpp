@@ -46,11 +46,12 @@ void InstanceBuffer::BindFrom(int instance) const {
   }
 }
 
-Geometry::Geometry(MeshData mesh, Details details)
+Geometry::Geometry(MeshData mesh, Details details, bool onlyDrawn)
     : mesh_(std::move(mesh)),
       details_(std::move(details)),
       bounds_(mesh_.ComputeBounds()),
-      serial_(++PerRun<Serials>().last) {}
+      serial_(++PerRun<Serials>().last),
+      onlyDrawn_(onlyDrawn) {}
 
 void Geometry::Upload() {
   const size_t slotCount = details_.slotOrder.size();
@@ -108,6 +109,7 @@ void Geometry::Upload() {
     glEnableVertexAttribArray(location);
     glVertexAttribDivisor(location, location >= kFirstInstanceAttribute);
   }
+  if (onlyDrawn_) mesh_ = {};
 }
 
 void Geometry::Draw(Range places, const InstanceBuffer& buffer, Range instances, bool castersOnly) {

@@ -49,7 +49,8 @@ class Geometry {
     int first, count;
   };
 
-  Geometry(MeshData mesh, Details details);
+  /// One that is only drawn lets its triangles go once they are on the GPU; its `mesh()` is then empty.
+  Geometry(MeshData mesh, Details details, bool onlyDrawn = false);
 
   const MeshData& mesh() const { return mesh_; }
   const Details& details() const { return details_; }
@@ -72,6 +73,7 @@ class Geometry {
   /// In the index buffer: where each place starts, and the end. The casters' are the same when all cast shadows.
   std::vector<int> starts_, casterStarts_;
   bool shortIndices_ = false;  ///< Two bytes each, or four.
+  bool onlyDrawn_;
 };
 
 }  // namespace engine

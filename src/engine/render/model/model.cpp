@@ -80,6 +80,9 @@ Model::Built& Model::Build() {
   if (!built_) {
     ModelBuilder builder(shapes_, 0.f);
     builder.details.slotOrder = DrawingOrder(Surfaces());
+    // Kept for the run, for collision, portraits and blend shapes: without the room that growing left.
+    builder.mesh.vertices.shrink_to_fit();
+    builder.mesh.indices.shrink_to_fit();
     built_ =
         std::make_unique<Built>(Built{{std::move(builder.mesh), std::move(builder.details)}, std::move(builder.parts)});
   }
@@ -97,7 +100,7 @@ Geometry& Model::GeometryFor(const View& view, const Mat4& matrix) {
   if (!built_->byGrain.contains(*grain)) {
     ModelBuilder builder(shapes_, *grain);
     builder.details.slotOrder = geometry().details().slotOrder;
-    built_->byGrain.try_emplace(*grain, std::move(builder.mesh), std::move(builder.details));
+    built_->byGrain.try_emplace(*grain, std::move(builder.mesh), std::move(builder.details), true);
   }
   return built_->byGrain.at(*grain);
 }
