@@ -305,13 +305,19 @@ TEST_F(RenderTest, TheDepthPassHoldsDistance) {
   EXPECT_TRUE(Looks(depth->ReadPixels().Pixel(0, 0), {0.5f, 0.5f, 1.f}));
 }
 
-TEST_F(RenderTest, ShadersCompileWithTheFirstFrameAndABrokenOneNamesItsLine) {
+TEST_F(RenderTest, ShadersCompileWithTheFirstFrameOrWhenFirstUsedAndABrokenOneNamesItsLine) {
   DrawFrame();
   const int compiled = gl::Program::CompiledCount();
   Scenes::LoadNow("RenderShowcase");
-  SpawnShape("{box: 1}", "{dissolve: 0.3}", {3.f, 2.f, 0.f});
   for (int frame = 0; frame < 3; ++frame) app().Frame(0.3f, DrawFrame);
   EXPECT_EQ(gl::Program::CompiledCount(), compiled);
+  // Only the garage's rooms dissolve: their program waits for the first of them, and is made once.
+  SpawnShape("{box: 1}", "{dissolve: 0.3}", {3.f, 2.f, 0.f});
+  for (int frame = 0; frame < 3; ++frame) app().Frame(0.3f, DrawFrame);
+  EXPECT_EQ(gl::Program::CompiledCount(), compiled + 1);
+  SpawnShape("{box: 1}", "{dissolve: 0.6}", {-3.f, 2.f, 0.f});
+  app().Frame(0.3f, DrawFrame);
+  EXPECT_EQ(gl::Program::CompiledCount(), compiled + 1);
   try {
     gl::Program("wobble", "void main() {\n  nonsense;\n}", "void main() {}");
     ADD_FAILURE();

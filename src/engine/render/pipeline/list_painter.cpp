@@ -119,10 +119,10 @@ void ListPainter::DrawColor(const Lighting& lighting, const Shadows& shadows, bo
 gl::Program& ListPainter::ProgramFor(const Item& item) const {
   Shaders& shaders = PerRun<Shaders>();
   const Surface& surface = SurfacesOf(item)[0];
-  if (!item.geometry) return shaders.corners;
-  if (surface.IsPlain()) return shaders.plain;
-  if (surface.dissolve > 0.f) return shaders.dissolving;
-  return surface.unlit ? shaders.unlit : shaders.textured;
+  if (!item.geometry) return shaders.Corners();
+  if (surface.IsPlain()) return shaders.Plain();
+  if (surface.dissolve > 0.f) return shaders.Dissolving();
+  return surface.unlit ? shaders.Unlit() : shaders.Textured();
 }
 
 void ListPainter::Use(gl::Program& program) {
@@ -152,7 +152,7 @@ void ListPainter::DrawBatch(const Batch& batch) {
 }
 
 void ListPainter::DrawSky() {
-  gl::Program& program = PerRun<Shaders>().sky;
+  gl::Program& program = PerRun<Shaders>().Sky();
   Use(program);
   program.Set("uClipToWorld", Inverse(list_.view().viewProjection));
   program.Set("uTop", Vec3(lighting_.skyTop.ToVec4()));
@@ -179,12 +179,12 @@ void ListPainter::DrawSolids(bool castersOnly) {
 }
 
 void ListPainter::DrawShadowCasters() {
-  Use(PerRun<Shaders>().shadow);
+  Use(PerRun<Shaders>().Shadow());
   DrawSolids(true);
 }
 
 void ListPainter::DrawDepth(float farClip, bool withNormals) {
-  gl::Program& program = PerRun<Shaders>().depth;
+  gl::Program& program = PerRun<Shaders>().Depth();
   const View& view = list_.view();
   Use(program);
   program.Set("uView", Inverse(ComposeMatrix(view.position, LookRotation(view.forward, view.up))));

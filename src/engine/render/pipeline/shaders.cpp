@@ -239,22 +239,59 @@ void main() {
 }
 )";
 
-gl::Program ForGeometry(std::string_view name, std::string_view defines, std::string_view vertex,
-                        std::string_view fragment) {
-  return {name, fmt::format("#define SLOTS {}\n{}{}{}", Geometry::kSlotsPerCall, defines, kGeometryInput, vertex),
+/// The sources of a program.
+struct Sources {
+  std::string vertex, fragment;
+};
+
+Sources ForGeometry(std::string_view defines, std::string_view vertex, std::string_view fragment) {
+  return {fmt::format("#define SLOTS {}\n{}{}{}", Geometry::kSlotsPerCall, defines, kGeometryInput, vertex),
           fmt::format("{}{}{}", defines, kTexturing, fragment)};
+}
+
+/// The program, compiled from what `sources` gives when it has none yet.
+gl::Program& Made(std::optional<gl::Program>& program, std::string_view name, Sources (*sources)()) {
+  if (!program) {
+    const Sources made = sources();
+    program.emplace(name, made.vertex, made.fragment);
+  }
+  return *program;
 }
 
 }  // namespace
 
-Shaders::Shaders()
-    : plain(ForGeometry("plain", "", kSurfaceVertex, kLitFragment)),
-      textured(ForGeometry("textured", "#define TEXTURED\n", kSurfaceVertex, kLitFragment)),
-      dissolving(ForGeometry("dissolving", "#define TEXTURED\n#define DISSOLVING\n", kSurfaceVertex, kLitFragment)),
-      unlit(ForGeometry("unlit", "", kUnlitVertex, kUnlitFragment)),
-      shadow(ForGeometry("shadow", "", kShadowVertex, "void main() {}")),
-      depth(ForGeometry("depth", "", kDepthVertex, kDepthFragment)),
-      corners("corners", kCornersVertex, fmt::format("{}{}", kTexturing, kUnlitFragment)),
-      sky("sky", kSkyVertex, kSkyFragment) {}
+gl::Program& Shaders::Plain() {
+  return Made(plain_, "plain", [] { return ForGeometry("", kSurfaceVertex, kLitFragment); });
+}
+
+gl::Program& Shaders::Textured() {
+  return Made(textured_, "textured", [] { return ForGeometry("#define TEXTURED\n", kSurfaceVertex, kLitFragment); });
+}
+
+gl::Program& Shaders::Dissolving() {
+  return Made(dissolving_, "dissolving",
+              [] { return ForGeometry("#define TEXTURED\n#define DISSOLVING\n", kSurfaceVertex, kLitFragment); });
+}
+
+gl::Program& Shaders::Unlit() {
+  return Made(unlit_, "unlit", [] { return ForGeometry("", kUnlitVertex, kUnlitFragment); });
+}
+
+gl::Program& Shaders::Shadow() {
+  return Made(shadow_, "shadow", [] { return ForGeometry("", kShadowVertex, "void main() {}"); });
+}
+
+gl::Program& Shaders::Depth() {
+  return Made(depth_, "depth", [] { return ForGeometry("", kDepthVertex, kDepthFragment); });
+}
+
+gl::Program& Shaders::Corners() {
+  return Made(corners_, "corners",
+              [] { return Sources{std::string(kCornersVertex), fmt::format("{}{}", kTexturing, kUnlitFragment)}; });
+}
+
+gl::Program& Shaders::Sky() {
+  return Made(sky_, "sky", [] { return Sources{std::string(kSkyVertex), std::string(kSkyFragment)}; });
+}
 
 }  // namespace engine

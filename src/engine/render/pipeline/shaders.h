@@ -1,22 +1,34 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/gl/program.h"
 
 namespace engine {
 
-/// Every program that draws the world, compiled together so that none is compiled during play. `PerRun` state, to
-/// be asked for only while drawing.
-struct Shaders {
+/// The programs that draw the world, each compiled when it is first asked for. `WarmUpShaders` asks for those that
+/// every scene draws with before play begins; the others (dissolving rooms, depth textures) wait for a scene that
+/// uses them, as each holds a megabyte or two of the driver's memory. `PerRun` state, to be asked for only while
+/// drawing.
+class Shaders {
+ public:
   // These lie above the units that custom draws use.
   static constexpr int kTextureUnit = 5;
   static constexpr int kShadowUnit = 6;
 
-  Shaders();
-
   // For geometry.
-  gl::Program plain, textured, dissolving, unlit, shadow, depth;
+  gl::Program& Plain();
+  gl::Program& Textured();
+  gl::Program& Dissolving();
+  gl::Program& Unlit();
+  gl::Program& Shadow();
+  gl::Program& Depth();
   // For `DrawVertex` corners.
-  gl::Program corners, sky;
+  gl::Program& Corners();
+  gl::Program& Sky();
+
+ private:
+  std::optional<gl::Program> plain_, textured_, dissolving_, unlit_, shadow_, depth_, corners_, sky_;
 };
 
 }  // namespace engine

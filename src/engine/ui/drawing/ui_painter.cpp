@@ -96,10 +96,11 @@ UiPainter::UiPainter()
                                  {3, offsetof(UiVertex, edge)},
                                  {2, offsetof(UiVertex, core)},
                                  {2, offsetof(UiVertex, effect)}}) {
-  // Those that a match needs. The others would slow the start, and wait for the first menu that uses them.
-  for (const UiShade shade : kShades) {
-    for (const UiEffect effect : {UiEffect::None, UiEffect::Grey}) ProgramFor(shade, effect);
-  }
+  // Those that the main screen and a match draw with. Each of the others (greyed panels, flashes, shines) would hold a
+  // megabyte of the driver's memory for the run, and waits for the first screen that uses it.
+  for (const UiShade shade : kShades) ProgramFor(shade, UiEffect::None);
+  ProgramFor(UiShade::Solid, UiEffect::Gradient);
+  ProgramFor(UiShade::Picture, UiEffect::Pattern);
 }
 
 void UiPainter::Paint(std::span<const UiBatcher::Batch> batches, const Mat4& planeToClip, bool depthTest) {
