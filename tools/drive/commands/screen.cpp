@@ -1,4 +1,6 @@
 // What is on the screen.
+#include <algorithm>
+
 #include "drive/command.h"
 #include "drive/finger.h"
 #include "drive/screen_view.h"
@@ -108,6 +110,22 @@ DRIVE_COMMAND("expect apart \"A\" \"B\"",
       if (a.object != b.object && inkA.Overlaps(inkB)) {
         Fail("{} {} overlaps {} {}", a.object->Path(), Describe(inkA), b.object->Path(), Describe(inkB));
       }
+    }
+  }
+}
+
+DRIVE_COMMAND("expect over \"A\" \"B\"",
+              "fails unless the middle of each visible text or object named A lies on a visible one named B") {
+  driver.Game();
+  const ScreenView view;
+  const std::vector<Sight> first = view.Find(arguments.Text(0)), second = view.Find(arguments.Text(1));
+  if (first.empty()) Fail("no text or object named {} is visible", arguments.Text(0));
+  if (second.empty()) Fail("no text or object named {} is visible", arguments.Text(1));
+  for (const Sight& a : first) {
+    const Vec2 middle = a.bounds.Center();
+    if (std::ranges::none_of(second, [&](const Sight& b) { return b.bounds.Contains(middle); })) {
+      Fail("the middle of {} {} lies on no {} (first at {})", a.object->Path(), Describe(a.bounds), arguments.Text(1),
+           Describe(second.front().bounds));
     }
   }
 }
