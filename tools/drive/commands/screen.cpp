@@ -4,10 +4,7 @@
 #include "drive/command.h"
 #include "drive/finger.h"
 #include "drive/screen_view.h"
-#include "engine/render/camera.h"
 #include "engine/render/frame.h"
-#include "engine/render/renderer.h"
-#include "engine/scene/scene.h"
 #include "engine/text/text.h"
 #include "engine/ui/controls/control.h"
 #include "engine/ui/ui_rect.h"
@@ -129,42 +126,6 @@ DRIVE_COMMAND("expect over \"A\" \"B\"",
     if (std::ranges::none_of(second, [&](const Sight& b) { return b.bounds.Contains(middle); })) {
       Fail("the middle of {} {} lies on no {} (first at {})", a.object->Path(), Describe(a.bounds), arguments.Text(1),
            Describe(second.front().bounds));
-    }
-  }
-}
-
-DRIVE_COMMAND("expect framed \"T\"",
-              "fails unless the object named T is drawn wholly on the screen, clear of every visible text and button") {
-  driver.Game();
-  const std::string name = arguments.Text(0);
-  const Ref<SceneObject> object = FindObjectNamed(name);
-  if (!object || !object->IsActive()) Fail("no active object is named {}", name);
-  const Ref<Camera> camera = Camera::Main();
-  if (!camera) Fail("no camera draws the screen");
-  // The screen rectangle around every drawn box of the object, each corner seen through the camera.
-  std::optional<Rect> drawn;
-  for (const Ref<Renderer>& renderer : object->GetAllInChildren<Renderer>()) {
-    if (!renderer->IsRunning()) continue;
-    const Bounds box = renderer->WorldBounds();
-    for (int corner = 0; corner < 8; ++corner) {
-      const Vec3 point = box.Min() + box.size * Vec3(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1);
-      const Vec3 seen = camera->WorldToScreen(point);
-      if (seen.z <= 0.f) Fail("{} reaches behind the camera", object->Path());
-      const Rect dot{seen.x, seen.y, 0.f, 0.f};
-      drawn = drawn ? Rect::FromMinMax(glm::min(drawn->Min(), dot.Min()), glm::max(drawn->Max(), dot.Max())) : dot;
-    }
-  }
-  if (!drawn) Fail("{} draws nothing", object->Path());
-  const Vec2 screen = camera->PixelSize();
-  if (drawn->x < 0.f || drawn->y < 0.f || drawn->Max().x > screen.x || drawn->Max().y > screen.y) {
-    Fail("{} {} runs off the screen", object->Path(), Describe(*drawn));
-  }
-  const ScreenView view;
-  std::vector<Sight> over = view.texts();
-  for (const Sight& sight : view.Tappables()) over.push_back(sight);
-  for (const Sight& sight : over) {
-    if (sight.bounds.Overlaps(*drawn)) {
-      Fail("{} {} is under {} {}", object->Path(), Describe(*drawn), sight.object->Path(), Describe(sight.bounds));
     }
   }
 }
