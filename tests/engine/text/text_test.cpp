@@ -80,6 +80,19 @@ TEST_F(TextTest, ShrinksIntoItsBoxAndKeepsItsAlignment) {
   }
 }
 
+TEST_F(TextTest, FitsEachBoxItIsGivenAsAFreshTextWould) {
+  // The fit of the last box is kept: one box after another, and back, must each get its own.
+  const std::string_view fields = "text: many small words that need room, size: 60, style: flat";
+  const Ref<Text> text = Make(fields);
+  for (const Vec2& size : {Vec2(400, 100), Vec2(150, 100), Vec2(400, 100), Vec2(400, 40), Vec2(150, 100)}) {
+    text->rect()->SetSize(size);
+    const Ref<Text> fresh = Make(fields, fmt::format("[{}, {}]", size.x, size.y));
+    EXPECT_EQ(text->ShownSize(), fresh->ShownSize()) << size.x << "x" << size.y;
+    EXPECT_EQ(text->ShownRect().Size(), fresh->ShownRect().Size()) << size.x << "x" << size.y;
+    EXPECT_EQ(text->PreferredSize(size.x), fresh->PreferredSize(size.x));
+  }
+}
+
 TEST_F(TextTest, ItsShownSizeIsThatOfItsSmallestLetter) {
   const Ref<Text> text = Make("text: Ends in, size: 40, style: flat");
   RunFrames();

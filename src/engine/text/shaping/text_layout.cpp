@@ -104,10 +104,19 @@ Vec2 TextLayout::SizeOf(std::span<const Line> lines) {
   return size;
 }
 
-Vec2 TextLayout::Measure(float width) const { return SizeOf(BreakLines(width)); }
+Vec2 TextLayout::Measure(float width) const {
+  if (!measured_ || measured_->width != width) measured_ = Measured{width, SizeOf(BreakLines(width))};
+  return measured_->size;
+}
 
 float TextLayout::ScaleToFit(Vec2 box, bool wrap, float least) const {
   if (items_.empty()) return 1.f;
+  if (fitted_ && fitted_->box == box && fitted_->wrap == wrap && fitted_->least == least) return fitted_->scale;
+  fitted_ = Fitted{box, wrap, least, FindScaleToFit(box, wrap, least)};
+  return fitted_->scale;
+}
+
+float TextLayout::FindScaleToFit(Vec2 box, bool wrap, float least) const {
   // The leading above the first line and below the last holds no ink, so it may stick out.
   const Vec2 leading(0.f, std::max(0.f, lineHeight_ - 1.f) * text_.characters.front().size);
   const auto fits = [&](float scale) {

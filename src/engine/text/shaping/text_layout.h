@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -45,14 +46,26 @@ class TextLayout {
 
   const StyledText& text() const { return text_; }
 
-  /// The block's size with lines no longer than `width`.
+  /// The block's size with lines no longer than `width`. The last answer is kept, as a text asks again each frame.
   Vec2 Measure(float width = kInfinity) const;
-  /// The largest scale, from `least` to 1, at which the text fits `box`. Shrinking goes before splitting a word.
+  /// The largest scale, from `least` to 1, at which the text fits `box`. Shrinking goes before splitting a word. The
+  /// last answer is kept too.
   float ScaleToFit(Vec2 box, bool wrap, float least) const;
   /// `alignment` runs from (0, 0), left and bottom, to (1, 1). The result points into this layout.
   std::vector<PlacedItem> Place(const Rect& box, Vec2 alignment, bool wrap, float scale) const;
 
  private:
+  struct Measured {
+    float width;
+    Vec2 size;
+  };
+  struct Fitted {
+    Vec2 box;
+    bool wrap;
+    float least;
+    float scale;
+  };
+
   struct Line {
     size_t begin = 0;
     size_t end = 0;
@@ -63,6 +76,7 @@ class TextLayout {
   };
 
   void AddRun(const Typeface& face, size_t begin, size_t end, float letterSpacing);
+  float FindScaleToFit(Vec2 box, bool wrap, float least) const;
   std::vector<Line> BreakLines(float width) const;
   Line FillLine(size_t begin, float width) const;
   static Vec2 SizeOf(std::span<const Line> lines);
@@ -70,6 +84,9 @@ class TextLayout {
   StyledText text_;
   std::vector<Item> items_;
   float lineHeight_ = 1.2f;
+  // Both depend on nothing but their arguments and what is above, which never changes once made.
+  mutable std::optional<Measured> measured_;
+  mutable std::optional<Fitted> fitted_;
 };
 
 /// An inline sprite is a square of this many ems, centred this many ems above the baseline.
