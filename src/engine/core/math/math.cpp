@@ -210,12 +210,6 @@ Quat RotateTowards(Quat current, Quat target, float maxDegrees) {
   return angle == 0.f || angle <= maxDegrees ? target : SlerpUnclamped(current, target, maxDegrees / angle);
 }
 
-Mat4 ComposeMatrix(Vec3 position, Quat rotation, Vec3 scale) {
-  const glm::mat3 axes = glm::mat3_cast(rotation);
-  return {Vec4(axes[0] * scale.x, 0.f), Vec4(axes[1] * scale.y, 0.f), Vec4(axes[2] * scale.z, 0.f),
-          Vec4(position, 1.f)};
-}
-
 Color Color::FromHsv(float hue, float saturation, float value) {
   const auto channel = [&](float offset) {
     const float k = Repeat(offset + hue * 6.f, 6.f);

@@ -7,6 +7,7 @@
 #include <glm/common.hpp>
 #include <glm/ext/quaternion_float.hpp>
 #include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/matrix.hpp>
 #include <glm/vec2.hpp>
@@ -156,8 +157,12 @@ Quat RotateTowards(Quat current, Quat target, float maxDegrees);
 
 // Matrices.
 
-/// Scales, then rotates, then moves.
-Mat4 ComposeMatrix(Vec3 position, Quat rotation, Vec3 scale = kOne);
+/// Scales, then rotates, then moves. Inline, as every world pose that is worked out makes one.
+inline Mat4 ComposeMatrix(Vec3 position, Quat rotation, Vec3 scale = kOne) {
+  const glm::mat3 axes = glm::mat3_cast(rotation);
+  return {Vec4(axes[0] * scale.x, 0.f), Vec4(axes[1] * scale.y, 0.f), Vec4(axes[2] * scale.z, 0.f),
+          Vec4(position, 1.f)};
+}
 inline Mat4 Inverse(const Mat4& matrix) { return glm::inverse(matrix); }
 /// No perspective division.
 inline Vec3 MultiplyPoint(const Mat4& matrix, Vec3 point) { return Vec3(matrix * Vec4(point, 1.f)); }
