@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <set>
 
@@ -16,11 +17,13 @@ std::pair<int, int> Ids(const Solid& a, const Solid& b) { return std::minmax(a.i
 
 // Crowds of boxes, some of them scenery and the rest on bodies of a few boxes each, with ties in their starts, a floor
 // under all and boxes of no size: the sweep must offer every two that come within the margin, once, and never two
-// pieces of scenery nor two pieces of one body.
+// pieces of scenery nor two pieces of one body. One sweep searches them again and again as they move, come and go, and
+// are listed in another order, as it starts from the order that its last search found.
 TEST(PairSweepTest, OffersEveryNearPairOnceAndNoneOfSceneryAloneNorOfOneBody) {
   constexpr float kMargin = 0.02f;
   std::mt19937 random(7);
-  std::uniform_real_distribution<float> place(-20.f, 20.f), size(0.f, 3.f);
+  std::uniform_real_distribution<float> place(-20.f, 20.f), size(0.f, 3.f), nudge(-1.f, 1.f);
+  PairSweep sweep;
   for (int round = 0; round < 5; ++round) {
     std::vector<Solid> solids(120 + round * 40);
     std::vector<Body> bodies(solids.size() / 4 + 1);
@@ -37,30 +40,43 @@ TEST(PairSweepTest, OffersEveryNearPairOnceAndNoneOfSceneryAloneNorOfOneBody) {
       listed.push_back(&solid);
     }
 
-    Found expected;
-    for (const Solid& a : solids) {
-      for (const Solid& b : solids) {
-        if (a.id < b.id && a.leaf && b.leaf && !(a.scenery && b.scenery) && (!a.body || a.body != b.body) &&
-            a.bounds.Overlaps(b.bounds.Grown(kMargin))) {
-          expected.insert(Ids(a, b));
+    for (int search = 0; search < 4; ++search) {
+      if (search > 0) {
+        // The moving solids move, the crowd spreads along another axis in the last search, some leave reach or come
+        // into it, and the list is in another order.
+        for (Solid& solid : solids) {
+          if (solid.scenery) continue;
+          const Vec3 by =
+              search == 3 ? Vec3(0.f, 0.f, 3.f * solid.bounds.min.z) : Vec3(nudge(random), 0.f, nudge(random));
+          solid.bounds = {solid.bounds.min + by, solid.bounds.max + by};
+          if (solid.id % 11 == search) solid.leaf = solid.leaf ? nullptr : reinterpret_cast<btDbvtNode*>(&solid);
+        }
+        std::ranges::shuffle(listed, random);
+      }
+      Found expected;
+      for (const Solid& a : solids) {
+        for (const Solid& b : solids) {
+          if (a.id < b.id && a.leaf && b.leaf && !(a.scenery && b.scenery) && (!a.body || a.body != b.body) &&
+              a.bounds.Overlaps(b.bounds.Grown(kMargin))) {
+            expected.insert(Ids(a, b));
+          }
         }
       }
+      Found offered;
+      int repeats = 0;
+      sweep.Search(listed, kMargin, [&](Solid& a, Solid& b) {
+        EXPECT_FALSE(a.scenery && b.scenery);
+        EXPECT_TRUE(!a.body || a.body != b.body);
+        repeats += !offered.insert(Ids(a, b)).second;
+      });
+      EXPECT_EQ(repeats, 0);
+      Found near;
+      for (const auto& [a, b] : offered) {
+        if (solids[a - 1].bounds.Overlaps(solids[b - 1].bounds.Grown(kMargin))) near.insert({a, b});
+      }
+      EXPECT_EQ(near, expected) << "round " << round << ", search " << search;
+      EXPECT_GT(expected.size(), 30u);
     }
-    Found offered;
-    int repeats = 0;
-    PairSweep sweep;
-    sweep.Search(listed, kMargin, [&](Solid& a, Solid& b) {
-      EXPECT_FALSE(a.scenery && b.scenery);
-      EXPECT_TRUE(!a.body || a.body != b.body);
-      repeats += !offered.insert(Ids(a, b)).second;
-    });
-    EXPECT_EQ(repeats, 0);
-    Found near;
-    for (const auto& [a, b] : offered) {
-      if (solids[a - 1].bounds.Overlaps(solids[b - 1].bounds.Grown(kMargin))) near.insert({a, b});
-    }
-    EXPECT_EQ(near, expected);
-    EXPECT_GT(expected.size(), 100u);
   }
 }
 

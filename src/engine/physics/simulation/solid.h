@@ -39,6 +39,9 @@ struct Solid {
   Path path{};           ///< Of this step; between steps `path.to` is where the last one left it.
   bool hasPath = false;  ///< False until it has been through a step.
   int slot = 0;
+  /// Where the pair search last put it in order, and in which of its searches: a guess for the next.
+  uint32_t sweepRank = 0;
+  uint32_t sweepSearch = 0;
 };
 
 }  // namespace engine::physics
