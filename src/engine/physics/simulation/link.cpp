@@ -89,37 +89,66 @@ void AppendRows(Link& link, LinkPass pass, std::span<const Mass> masses, std::ve
   const size_t firstLock = rows.size();
   size_t locksEnd = firstLock;
 
-  // With the locks taken out of each further row, one sweep solves the joint exactly, however long the lever.
-  const auto add = [&](Row row, int memory) {
-    for (size_t lock = firstLock; lock < locksEnd; ++lock) row.MakeIndependentOf(rows[lock]);
-    row.Prepare(masses);
+  const auto push = [&](Row& row, int memory) {
     if (!closing) {
       row.memory = &link.impulses[memory];
       row.impulse = Clamp(*row.memory, row.lower, row.upper);
     }
     rows.push_back(row);
   };
-
+  // With the locks taken out of each further row, one sweep solves the joint exactly, however long the lever.
   for (int i = 0; i < 6; ++i) {
     if (!freedoms[i].axis->IsLocked()) continue;
     Row lock = freedoms[i].row;
     if (closing) lock.target = (freedoms[i].axis->lower - freedoms[i].position) / kStep;
-    add(lock, 3 * i);
+    for (size_t earlier = firstLock; earlier < locksEnd; ++earlier) lock.MakeIndependentOf(rows[earlier]);
+    lock.Prepare(masses);
+    push(lock, 3 * i);
     locksEnd = rows.size();
   }
   for (int i = 0; i < 6; ++i) {
     const Freedom& freedom = freedoms[i];
     const JointAxis& axis = *freedom.axis;
     if (axis.IsLocked()) continue;
-    if (!closing && axis.drive.spring + axis.drive.damper > 0.f) add(DriveRow(freedom), 3 * i + 2);
-    if (!std::isfinite(axis.upper)) continue;
+    const bool driven = !closing && axis.drive.spring + axis.drive.damper > 0.f;
+    const bool limited = std::isfinite(axis.upper);
+    if (!driven && !limited) continue;
+    // The drive and both stops go along the axis's own direction, which is made independent of the locks once; each
+    // takes the same shares of the locks' targets out of its own.
+    std::array<float, 6> shares{};
+    Row direction = freedom.row;
+    for (size_t lock = firstLock; lock < locksEnd; ++lock) {
+      shares[lock - firstLock] = direction.MakeIndependentOf(rows[lock]);
+    }
+    const auto alongDirection = [&](Row row) {
+      row.linear = direction.linear;
+      row.angularA = direction.angularA;
+      row.angularB = direction.angularB;
+      for (size_t lock = firstLock; lock < locksEnd; ++lock) row.target -= rows[lock].target * shares[lock - firstLock];
+      return row;
+    };
+    if (driven) {
+      Row drive = alongDirection(DriveRow(freedom));
+      drive.Prepare(masses);
+      push(drive, 3 * i + 2);
+    }
+    if (!limited) continue;
     const auto speedOver = [&](float gap) { return (closing ? gap : std::max(gap, 0.f)) / kStep; };
     Row lowerStop = freedom.row, upperStop = freedom.row;
     lowerStop.lower = upperStop.upper = 0.f;
     lowerStop.target = -speedOver(freedom.position - axis.lower);
     upperStop.target = speedOver(axis.upper - freedom.position);
-    add(lowerStop, 3 * i);
-    add(upperStop, 3 * i + 1);
+    lowerStop = alongDirection(lowerStop);
+    upperStop = alongDirection(upperStop);
+    // Their bounds differ, but not what an impulse does.
+    lowerStop.Prepare(masses);
+    upperStop.pushA = lowerStop.pushA;
+    upperStop.pushB = lowerStop.pushB;
+    upperStop.turnA = lowerStop.turnA;
+    upperStop.turnB = lowerStop.turnB;
+    upperStop.mass = lowerStop.mass;
+    push(lowerStop, 3 * i);
+    push(upperStop, 3 * i + 1);
   }
 }
 

@@ -39,12 +39,13 @@ void Row::Prepare(std::span<const Mass> masses) {
   mass = response > 1e-9f ? 1.f / (response + softness) : 0.f;
 }
 
-void Row::MakeIndependentOf(const Row& lock) {
+float Row::MakeIndependentOf(const Row& lock) {
   const float share = Response(*this, lock) * lock.mass;
   linear -= lock.linear * share;
   angularA -= lock.angularA * share;
   angularB -= lock.angularB * share;
   target -= lock.target * share;
+  return share;
 }
 
 bool Solve(std::span<Row> rows, std::span<Twist> twists, int mostSweeps, std::vector<int>& scratch) {

@@ -32,7 +32,8 @@ struct Row {
   /// Works out the response; needed once the direction is final.
   void Prepare(std::span<const Mass> masses);
   /// Takes out of this row whatever `lock`, a prepared row without bounds on the same slots, already settles.
-  void MakeIndependentOf(const Row& lock);
+  /// Returns the share of the lock taken out, which a row of the same direction with another target takes out too.
+  float MakeIndependentOf(const Row& lock);
 
   int a = kFixedSlot, b = kFixedSlot;
   Vec3 linear, angularA, angularB;
