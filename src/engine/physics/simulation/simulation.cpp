@@ -22,21 +22,36 @@ bool IsAsleep(const Solid& solid) { return solid.body && solid.body->asleep; }
 bool Stirs(const Solid& solid) { return solid.slot != kFixedSlot && !solid.trigger; }
 std::pair<const Body*, const Body*> InOrder(const Body* a, const Body* b) { return std::minmax(a, b, std::less()); }
 
+/// The first of `items` whose `measure` is least, and that measure; each is measured once.
+template <class Item, class Measure>
+std::pair<Item*, float> Nearest(std::span<Item> items, const Measure& measure) {
+  Item* nearest = nullptr;
+  float least = kInfinity;
+  for (Item& item : items) {
+    const float at = measure(item);
+    if (!nearest || at < least) {
+      nearest = &item;
+      least = at;
+    }
+  }
+  return {nearest, least};
+}
+
 /// Starting from the last step's impulses is what lets things come to rest.
 void Inherit(Manifold& manifold, std::span<const Manifold> last) {
   constexpr float kSamePlace = 0.5f;
-  const auto distanceTo = [&](const Manifold& other) {
+  const auto [same, apart] = Nearest(last, [&](const Manifold& other) {
     return Dot(other.normal, manifold.normal) > 0.99f ? Distance(other.points[0].onA, manifold.points[0].onA)
                                                       : kInfinity;
-  };
-  const auto same = std::ranges::min_element(last, {}, distanceTo);
-  if (same == last.end() || distanceTo(*same) == kInfinity) return;
+  });
+  if (!same || apart == kInfinity) return;
   bool inherited = false;
   for (const ManifoldPoint& old : same->Points()) {
-    const auto apart = [&](const ManifoldPoint& point) { return Distance(point.onA, old.onA); };
-    ManifoldPoint& nearest = *std::ranges::min_element(manifold.Points(), {}, apart);
-    if (old.distance > kSkin || apart(nearest) > kSamePlace) continue;
-    nearest.impulse += old.impulse;
+    if (old.distance > kSkin) continue;
+    const auto [nearest, away] =
+        Nearest(manifold.Points(), [&](const ManifoldPoint& point) { return Distance(point.onA, old.onA); });
+    if (away > kSamePlace) continue;
+    nearest->impulse += old.impulse;
     inherited = true;
   }
   if (inherited) manifold.friction = same->friction;
