@@ -54,8 +54,8 @@ bool Solve(std::span<Row> rows, std::span<Twist> twists, int mostSweeps, std::ve
     if (row.impulse != 0.f) Apply(row, row.impulse, twists);
   }
   // The last sweep that still has to look at each slot: one that is settled costs nothing while others go on.
-  std::vector<int>& unsettledUntil = scratch;
-  unsettledUntil.assign(twists.size(), 0);
+  scratch.assign(twists.size(), 0);
+  int* const unsettledUntil = scratch.data();
   bool settled = false;
   for (int sweep = 0; sweep < mostSweeps && !settled; ++sweep) {
     settled = true;
