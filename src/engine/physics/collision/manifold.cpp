@@ -57,7 +57,9 @@ void Clip(Polygon& polygon, Vec3 planePoint, Vec3 inward) {
     }
     if (heights[i] >= 0.f) kept.Add(polygon[i]);
   }
-  polygon = kept;
+  // Only the corners in use: the whole of the room is most of the cost of a copy.
+  std::copy_n(kept.corners.begin(), kept.count, polygon.corners.begin());
+  polygon.count = kept.count;
 }
 
 /// The deepest of the points, and those that span the most area with it.
