@@ -4,7 +4,10 @@
 #include "drive/command.h"
 #include "drive/finger.h"
 #include "drive/screen_view.h"
+#include "engine/render/camera.h"
 #include "engine/render/frame.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene.h"
 #include "engine/text/text.h"
 #include "engine/ui/controls/control.h"
 #include "engine/ui/ui_rect.h"
@@ -38,6 +41,24 @@ Rect InkBounds(const Sight& sight) {
   const Ref<UiRect> rect = sight.object->Get<UiRect>();
   const Vec2 low = rect->LocalToScreen(shown.Min()), high = rect->LocalToScreen(shown.Max());
   return Rect::FromMinMax(glm::min(low, high), glm::max(low, high)).Intersection(sight.bounds);
+}
+
+/// The first active object whose name is `name`, or whose path ends with it (`Stand/Robot`).
+Ref<SceneObject> FindActiveByPath(std::string_view name) {
+  const auto named = [&](const Ref<SceneObject>& object) {
+    if (object->name() == name) return true;
+    const std::string path = object->Path();
+    return path.size() > name.size() && path.ends_with(name) && path[path.size() - name.size() - 1] == '/';
+  };
+  std::vector<Ref<SceneObject>> open;
+  for (const Ref<SceneObject>& root : Scenes::AllRoots()) open.push_back(root);
+  for (size_t i = 0; i < open.size(); ++i) {
+    const Ref<SceneObject> object = open[i];
+    if (!object->IsActive()) continue;
+    if (named(object)) return object;
+    for (const Ref<SceneObject>& child : object->Children()) open.push_back(child);
+  }
+  return nullptr;
 }
 
 /// Left, top, right and bottom, in the fractions that `tap` takes.
@@ -126,6 +147,46 @@ DRIVE_COMMAND("expect over \"A\" \"B\"",
     if (std::ranges::none_of(second, [&](const Sight& b) { return b.bounds.Contains(middle); })) {
       Fail("the middle of {} {} lies on no {} (first at {})", a.object->Path(), Describe(a.bounds), arguments.Text(1),
            Describe(second.front().bounds));
+    }
+  }
+}
+
+DRIVE_COMMAND("expect framed \"T\" [\"A\"]",
+              "fails unless the object named T is drawn wholly on the screen, clear of every visible text and button, "
+              "or of each one named A") {
+  driver.Game();
+  const std::string name = arguments.Text(0);
+  const Ref<SceneObject> object = FindActiveByPath(name);
+  if (!object || !object->IsActive()) Fail("no active object is named {}", name);
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera) Fail("no camera draws the screen");
+  // The screen rectangle around every drawn box of the object, each corner seen through the camera.
+  std::optional<Rect> drawn;
+  for (const Ref<Renderer>& renderer : object->GetAllInChildren<Renderer>()) {
+    if (!renderer->IsRunning()) continue;
+    const Bounds box = renderer->WorldBounds();
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vec3 point = box.Min() + box.size * Vec3(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1);
+      const Vec3 seen = camera->WorldToScreen(point);
+      if (seen.z <= 0.f) Fail("{} reaches behind the camera", object->Path());
+      const Rect dot{seen.x, seen.y, 0.f, 0.f};
+      drawn = drawn ? Rect::FromMinMax(glm::min(drawn->Min(), dot.Min()), glm::max(drawn->Max(), dot.Max())) : dot;
+    }
+  }
+  if (!drawn) Fail("{} draws nothing", object->Path());
+  const Vec2 screen = camera->PixelSize();
+  if (drawn->x < 0.f || drawn->y < 0.f || drawn->Max().x > screen.x || drawn->Max().y > screen.y) {
+    Fail("{} {} runs off the screen", object->Path(), Describe(*drawn));
+  }
+  const ScreenView view;
+  // Given a name, only what is named so counts: the bubble that must leave the robot in sight.
+  std::vector<Sight> over = arguments.size() > 1 ? view.Find(arguments.Text(1)) : view.texts();
+  if (arguments.size() == 1) {
+    for (const Sight& sight : view.Tappables()) over.push_back(sight);
+  }
+  for (const Sight& sight : over) {
+    if (sight.bounds.Overlaps(*drawn)) {
+      Fail("{} {} is under {} {}", object->Path(), Describe(*drawn), sight.object->Path(), Describe(sight.bounds));
     }
   }
 }
