@@ -1,7 +1,9 @@
 #include "game/shop/ads/no_ads_offers_popup.h"
 
+#include "engine/core/time.h"
 #include "engine/ui/controls/button.h"
 #include "game/foundation/timers/time_based_reward_so.h"
+#include "game/foundation/variables/basic_variables.h"
 #include "game/foundation/variables/ppref_variables.h"
 #include "game/framework/loading/loading_screen_ui.h"
 #include "game/framework/visibility/animations/canvas_group_visibility.h"
@@ -16,6 +18,7 @@ ENGINE_DESCRIBE(NoAdsOffersPopup) {
   REQUIRED(removeAds);
   REQUIRED(m_ShowTimer);
   FIELD(m_IsFTUEFocus);
+  FIELD(m_IsLessonRunning);
   ACTION(OnNoThanks);
 }
 
@@ -31,24 +34,33 @@ void NoAdsOffersPopup::OnDestroy() {
 
 void NoAdsOffersPopup::AskBeforeAd(std::function<void()> then) {
   if (removeAds->value()) return;
-  if (showing_ || pending_) return;  // One offer at a time; a second ad meanwhile is dropped.
-  if (!m_ShowTimer->canGetReward()) {
-    if (then) then();
-    return;
-  }
+  if (showing_ || waiting_) return;  // One offer or ad at a time; a second ad meanwhile is dropped.
   pending_ = std::move(then);
+  waiting_ = true;
   Start(WaitAndShow());
 }
 
+bool NoAdsOffersPopup::LessonsLeaveScreen() const {
+  return (!m_IsFTUEFocus || !m_IsFTUEFocus->value()) && (!m_IsLessonRunning || !m_IsLessonRunning->value()) &&
+         LoadingScreenUI::IS_LOADING_COMPLETE() && !LoadingScreenUI::IsLoading();
+}
+
+// A lesson goes first: the offer, or the ad when no offer is due, comes once the screen has been free of lessons for a
+// moment. That moment outlasts the frames between two steps of a lesson, and the wait of a lesson that begins as the
+// home screen comes back.
 Routine NoAdsOffersPopup::WaitAndShow() {
-  co_await Until([this] {
-    return (!m_IsFTUEFocus || !m_IsFTUEFocus->value()) && LoadingScreenUI::IS_LOADING_COMPLETE() &&
-           !LoadingScreenUI::IsLoading();
-  });
-  if (removeAds->value()) {
-    pending_ = nullptr;
+  for (float free = 0.f; free < kLessonFreeSeconds;) {
+    co_await NextFrame();
+    free = LessonsLeaveScreen() ? free + Time::RealDelta() : 0.f;
+  }
+  waiting_ = false;
+  std::function<void()> then = std::exchange(pending_, nullptr);
+  if (removeAds->value()) co_return;
+  if (!m_ShowTimer->canGetReward()) {
+    if (then) then();
     co_return;
   }
+  pending_ = std::move(then);
   m_ShowTimer->GetReward();
   showing_ = true;
   visibility->Show();

@@ -14,13 +14,13 @@ class CanvasGroupVisibility;
 class PPrefBoolVariable;
 class TimeBasedRewardSO;
 
-/// The offer to remove ads, asked just before an interstitial, once in each of its periods. It waits until no
-/// main-screen lesson lifts anything and no loading screen is up. "No thanks" lets the ad come; buying removes ads,
-/// and with them this ad.
+/// The offer to remove ads, asked just before an interstitial, once in each of its periods. It waits, and the ad with
+/// it, until no main-screen lesson lifts anything or waits for its step and no loading screen is up. "No thanks" lets
+/// the ad come; buying removes ads, and with them this ad.
 class NoAdsOffersPopup : public Singleton<NoAdsOffersPopup> {
  public:
-  /// Runs `then` once the player has declined the offer, or at once when the offer is not due now. Nothing runs
-  /// once ads are removed.
+  /// Runs `then` once the player has declined the offer, or when the offer is not due, as soon as no lesson runs.
+  /// Nothing runs once ads are removed.
   void AskBeforeAd(std::function<void()> then);
   void OnNoThanks();
   bool IsShowing() const { return showing_; }
@@ -34,16 +34,21 @@ class NoAdsOffersPopup : public Singleton<NoAdsOffersPopup> {
  private:
   ENGINE_TYPE(NoAdsOffersPopup, Singleton<NoAdsOffersPopup>);
   Routine WaitAndShow();
+  bool LessonsLeaveScreen() const;
   void OnRemoveAdsChanged(const ValueDataChanged<bool>& change);
   void Close();
+
+  static constexpr float kLessonFreeSeconds = 0.6f;
 
   Ref<SceneObject> m_RootCanvas;
   Ref<CanvasGroupVisibility> visibility;
   Ref<engine::Button> noThanksButton;
   Ref<PPrefBoolVariable> removeAds;
-  Ref<TimeBasedRewardSO> m_ShowTimer;  ///< Its period: the offer comes once in it.
-  Ref<BoolVariable> m_IsFTUEFocus;     ///< A main-screen lesson lifts something.
+  Ref<TimeBasedRewardSO> m_ShowTimer;   ///< Its period: the offer comes once in it.
+  Ref<BoolVariable> m_IsFTUEFocus;      ///< A main-screen lesson lifts something.
+  Ref<BoolVariable> m_IsLessonRunning;  ///< A main-screen lesson waits for its step between two lifts.
   std::function<void()> pending_;
+  bool waiting_ = false;
   bool showing_ = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/controls/button.h"
 #include "game/foundation/events/game_event_handler.h"
+#include "game/foundation/variables/basic_variables.h"
 #include "game/foundation/variables/ppref_variables.h"
 #include "game/framework/scenes/scene_manager.h"
 #include "game/framework/visibility/animations/canvas_group_visibility.h"
@@ -21,6 +22,7 @@ ENGINE_DESCRIBE(FTUEStartUnlockBoxSlot) {
   FIELD(ftueHand);
   FIELD(startUnlockBoxSlotFTUE);
   FIELD(startUnlockBoxSlotTheFirstTimeFTUE);
+  FIELD(m_IsLessonRunning);
 }
 
 void FTUEStartUnlockBoxSlot::OnCreate() {
@@ -35,8 +37,14 @@ void FTUEStartUnlockBoxSlot::SetInteractable(const Ref<Button>& button, bool int
   if (button) button->SetInteractable(interactable);
 }
 
+// Between the slot's lift and the next one the director lifts nothing: this keeps offers and ads off the popup.
+void FTUEStartUnlockBoxSlot::SetLessonRunning(bool running) {
+  if (m_IsLessonRunning && m_IsLessonRunning->value() != running) m_IsLessonRunning->SetValue(running);
+}
+
 void FTUEStartUnlockBoxSlot::OnFirstLesson() {
   if (IsStepDone(startUnlockBoxSlotFTUE)) return;
+  SetLessonRunning(true);
   if (ftueHand) ftueHand->SetActive(true);
   if (openNowBuyAds) openNowBuyAds->SetActive(false);
   SetInteractable(closeButton, false);
@@ -47,6 +55,7 @@ void FTUEStartUnlockBoxSlot::OnFirstLesson() {
 void FTUEStartUnlockBoxSlot::OnSecondLesson() {
   const bool done = IsStepDone(startUnlockBoxSlotTheFirstTimeFTUE);
   if (done) return;
+  SetLessonRunning(true);
   if (ftueHand) ftueHand->SetActive(true);
   if (openNowBuyAds) openNowBuyAds->SetActive(done);
   SetInteractable(closeButton, done);
@@ -65,6 +74,7 @@ void FTUEStartUnlockBoxSlot::OnStartUnlock() {
   } else {
     return;
   }
+  SetLessonRunning(false);
   SetInteractable(closeButton, true);
   SetInteractable(packDockOpenByGem, true);
   if (openNowBuyAds) openNowBuyAds->SetActive(true);

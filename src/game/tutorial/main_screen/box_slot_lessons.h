@@ -9,6 +9,7 @@ class Button;
 
 namespace qz {
 
+class BoolVariable;
 class CanvasGroupVisibility;
 class GachaPack;
 class OpenPackAnimationSM;
@@ -20,10 +21,12 @@ class FTUEStartUnlockBoxSlot : public Component {
  private:
   ENGINE_TYPE(FTUEStartUnlockBoxSlot, Component);
   void OnCreate() override;
+  void OnDestroy() override { SetLessonRunning(false); }
   void OnFirstLesson();
   void OnSecondLesson();
   void OnStartUnlock();
   static void SetInteractable(const Ref<Button>& button, bool interactable);
+  void SetLessonRunning(bool running);
 
   Ref<Button> packDockOpenByGem;
   Ref<Button> closeButton;
@@ -32,6 +35,7 @@ class FTUEStartUnlockBoxSlot : public Component {
   Ref<SceneObject> ftueHand;
   Ref<PPrefBoolVariable> startUnlockBoxSlotFTUE;
   Ref<PPrefBoolVariable> startUnlockBoxSlotTheFirstTimeFTUE;
+  Ref<BoolVariable> m_IsLessonRunning;  ///< Set while a lesson waits for the start of the unlock.
 };
 
 /// The first pack's scene: opens one pack for the player, then loads the main scene.

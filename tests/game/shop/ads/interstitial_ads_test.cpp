@@ -5,6 +5,7 @@
 #include "game/foundation/events/game_event_handler.h"
 #include "game/foundation/foundation_test.h"
 #include "game/foundation/timers/time_based_reward_so.h"
+#include "game/foundation/variables/basic_variables.h"
 #include "game/foundation/variables/ppref_variables.h"
 #include "game/framework/framework_events.h"
 #include "game/framework/loading/loading_screen_ui.h"
@@ -183,7 +184,7 @@ TEST_F(InterstitialAdsTest, TheDaysFirstAdWaitsForTheNoAdsOfferAndBuyingThereTak
                          ->Get<NoAdsOffersPopup>();
   RunFrames();
   QZInterstitialAds::ShowAds(AdsLocation::IS_AfterExitingBuildUI);
-  RunFrames(2);
+  RunSeconds(0.7f);
   EXPECT_TRUE(offer->IsShowing());
   EXPECT_EQ(TakeTrace(), "") << "the ad waits for the answer";
   offer->object()->FindDescendant("No")->Get<Button>()->onClick.Raise();
@@ -193,19 +194,67 @@ TEST_F(InterstitialAdsTest, TheDaysFirstAdWaitsForTheNoAdsOfferAndBuyingThereTak
   Close();
 
   QZInterstitialAds::ShowAds(AdsLocation::IS_AfterExitingBuildUI);
-  RunFrames(2);
+  RunSeconds(0.7f);
   EXPECT_FALSE(offer->IsShowing()) << "once a day";
   EXPECT_EQ(TakeTrace(), "IS_AfterExitingBuildUI ");
   Close();
 
   day->ResetTime();  // The next day.
   QZInterstitialAds::ShowAds(AdsLocation::IS_AfterExitingBuildUI);
-  RunFrames(2);
+  RunSeconds(0.7f);
   ASSERT_TRUE(offer->IsShowing());
   Load<PPrefBoolVariable>("interstitials/remove_ads")->SetValue(true);
   RunFrames(2);
   EXPECT_FALSE(offer->IsShowing());
   EXPECT_EQ(TakeTrace(), "") << "bought in the offer: that ad never comes";
+}
+
+// While a lesson lifts something, or waits for its step between two lifts, neither the offer nor the ad comes; they
+// come once the screen has stayed free of lessons for a moment.
+TEST_F(InterstitialAdsTest, TheOfferAndTheAdWaitUntilNoLessonRuns) {
+  SetMedals(400);
+  Instantiate(Content::Load<SceneObject>("boot/loading_screen"));
+  LoadingScreenUI::Load(std::make_shared<ManualTask>(1.f), 0.f);
+  RunSeconds(2.f);
+  const auto day =
+      Author<TimeBasedRewardSO>("no_ads_day", "{is: TimeBasedRewardSO, m_Key: TestNoAds, coolDownInterval: 86400}");
+  const auto focus = Author<BoolVariable>("focus", "{is: BoolVariable}");
+  const auto running = Author<BoolVariable>("running", "{is: BoolVariable}");
+  const auto offer = Spawn(R"(
+      components:
+        - NoAdsOffersPopup: {visibility: ./Popup:CanvasGroupVisibility, noThanksButton: ./Popup/No:Button, removeAds: test/interstitials/remove_ads, m_ShowTimer: test/no_ads_day, m_IsFTUEFocus: test/focus, m_IsLessonRunning: test/running}
+      children:
+        - name: Popup
+          group: {}
+          components: [{CanvasGroupVisibility: {_CanvasGroup: ., _AnimationTime: 0}}]
+          children: [{name: No, components: [Button]}])")
+                         ->Get<NoAdsOffersPopup>();
+  RunFrames();
+  for (const bool offerDue : {true, false}) {
+    for (const Ref<BoolVariable>& lesson : {focus, running}) {
+      SCOPED_TRACE(fmt::format("{} {}", offerDue ? "offer" : "ad", lesson == focus ? "lifted" : "between lifts"));
+      if (offerDue) day->ResetTime();  // A new day: its offer is due again.
+      lesson->SetValue(true);
+      QZInterstitialAds::ShowAds(AdsLocation::IS_AfterExitingBuildUI);
+      RunSeconds(3.f);
+      EXPECT_FALSE(offer->IsShowing());
+      EXPECT_EQ(TakeTrace(), "");
+      // A frame between two steps of the lesson does not let them in.
+      lesson->SetValue(false);
+      RunFrames(3);
+      lesson->SetValue(true);
+      RunSeconds(1.f);
+      EXPECT_FALSE(offer->IsShowing());
+      EXPECT_EQ(TakeTrace(), "");
+      lesson->SetValue(false);
+      RunSeconds(0.7f);
+      EXPECT_EQ(offer->IsShowing(), offerDue);
+      if (offerDue) offer->object()->FindDescendant("No")->Get<Button>()->onClick.Raise();
+      RunFrames(2);
+      EXPECT_EQ(TakeTrace(), "IS_AfterExitingBuildUI ");
+      Close();
+    }
+  }
 }
 
 }  // namespace
