@@ -63,6 +63,19 @@ TEST_F(FlameWeaponsTest, APyroGunSwitchedOffStopsAtOnceAndWaitsToBeOnAgain) {
   EXPECT_TRUE(RunUntil([&] { return gun->IsShooting(); }, 0.1f));
 }
 
+// A robot on show sprays no flame at the camera that looks at it; the same gun on a fighting robot does.
+TEST_F(FlameWeaponsTest, APreviewRobotHoldsItsFlame) {
+  Loadout("upper_1")->SetValue(Content::Load<ItemSO>("parts/specials/scorcher"));
+  for (const bool preview : {true, false}) {
+    const Ref<SceneObject> robot = preview ? Spawn("use: robots/preview") : Robot("bot", false)->object();
+    RunFrames(2);
+    const Ref<GunBehaviour> gun = robot->GetInChildren<GunBehaviour>(Inactive::Include);
+    ASSERT_TRUE(gun) << preview;
+    EXPECT_EQ(RunUntil([&] { return gun->IsShooting(); }, 4.f), !preview) << preview;
+    DestroyNow(robot);
+  }
+}
+
 // The head opens its jaws for half a second, sprays for two, shuts them and rests a second: three and a half in all.
 TEST_F(FlameWeaponsTest, AFlameHeadOpensItsMouthToSprayAndShutsItAfter) {
   const Ref<FlameHeadBehaviour> head = Place<FlameHeadBehaviour>("dragon");

@@ -3,6 +3,7 @@
 #include "game/framework/sound/sound_manager.h"
 #include "game/framework/sound_ids.h"
 #include "game/match/qz_sound_utility.h"
+#include "game/robot/qz_robot.h"
 #include "game/weapons/colliders/continuous_colliders.h"
 
 namespace qz {
@@ -31,6 +32,9 @@ void GunBehaviour::SetIsShooting(bool shooting) {
 Routine GunBehaviour::StartDelay() {
   SetEnabled(false);
   co_await Seconds(m_StartDelay);
+  // A robot on show, on a pre-match card or the garage's stand, holds its flame: sprayed at the camera that looks at
+  // it, the flame would hide the robot.
+  if (const Ref<QZRobot> robot = Robot(); robot && robot->IsPreview()) co_return;
   // A robot disarmed meanwhile keeps it off until it is armed again.
   if (!IsRobotDisarmed()) SetEnabled(true);
   Start(CR_Shoot());
