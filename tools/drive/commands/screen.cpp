@@ -33,6 +33,13 @@ void AwaitAbsence(Driver& driver, const std::string& name, double seconds) {
   Fail("{} is visible", ScreenView().Find(name).front().object->Path());
 }
 
+/// Every visible text or object named `name`; fails when none is.
+std::vector<Sight> FindShown(const ScreenView& view, const std::string& name) {
+  std::vector<Sight> found = view.Find(name);
+  if (found.empty()) Fail("no text or object named {} is visible", name);
+  return found;
+}
+
 /// Where a text's letters stand, rather than its whole rectangle; an object's bounds as they are.
 Rect InkBounds(const Sight& sight) {
   const Ref<Text> text = sight.text.empty() ? nullptr : sight.object->Get<Text>();
@@ -106,8 +113,7 @@ DRIVE_COMMAND("expect readable \"T\" [PX]",
 DRIVE_COMMAND("expect centred \"T\"",
               "fails unless each visible text or object named T stands in the middle of the screen's width") {
   driver.Game();
-  const std::vector<Sight> found = ScreenView().Find(arguments.Text(0));
-  if (found.empty()) Fail("no text or object named {} is visible", arguments.Text(0));
+  const std::vector<Sight> found = FindShown(ScreenView(), arguments.Text(0));
   // A hundredth of the width allows for rounding; a card one column off misses by a fifth or more.
   for (const Sight& sight : found) {
     const float centre = ToFractions(sight.bounds.Center()).x;
@@ -122,9 +128,7 @@ DRIVE_COMMAND("expect apart \"A\" \"B\"",
               "fails if a visible text or object named A overlaps one named B; a text by its letters") {
   driver.Game();
   const ScreenView view;
-  const std::vector<Sight> first = view.Find(arguments.Text(0)), second = view.Find(arguments.Text(1));
-  if (first.empty()) Fail("no text or object named {} is visible", arguments.Text(0));
-  if (second.empty()) Fail("no text or object named {} is visible", arguments.Text(1));
+  const std::vector<Sight> first = FindShown(view, arguments.Text(0)), second = FindShown(view, arguments.Text(1));
   for (const Sight& a : first) {
     for (const Sight& b : second) {
       const Rect inkA = InkBounds(a), inkB = InkBounds(b);
@@ -139,9 +143,7 @@ DRIVE_COMMAND("expect over \"A\" \"B\"",
               "fails unless the middle of each visible text or object named A lies on a visible one named B") {
   driver.Game();
   const ScreenView view;
-  const std::vector<Sight> first = view.Find(arguments.Text(0)), second = view.Find(arguments.Text(1));
-  if (first.empty()) Fail("no text or object named {} is visible", arguments.Text(0));
-  if (second.empty()) Fail("no text or object named {} is visible", arguments.Text(1));
+  const std::vector<Sight> first = FindShown(view, arguments.Text(0)), second = FindShown(view, arguments.Text(1));
   for (const Sight& a : first) {
     const Vec2 middle = a.bounds.Center();
     if (std::ranges::none_of(second, [&](const Sight& b) { return b.bounds.Contains(middle); })) {
