@@ -7,6 +7,7 @@
 #include "engine/physics/binding/checks.h"
 #include "engine/physics/binding/scene_link.h"
 #include "engine/physics/binding/solids_by_layer.h"
+#include "engine/physics/collision/capsule_shape.h"
 #include "engine/physics/collision/separation.h"
 #include "engine/physics/simulation/simulation.h"
 #include "engine/physics/simulation/solid.h"
@@ -103,21 +104,39 @@ void SearchBoxOnLayers(const physics::Aabb& box, const Filter& filter, const Vis
   }
 }
 
-std::vector<Ref<Collider>> Overlapping(const physics::Shape* shape, const Pose& pose, const Filter& filter,
-                                       size_t enough = SIZE_MAX) {
-  std::vector<Ref<Collider>> found;
-  if (!Accept(shape && IsUsable(pose.position) && IsUsable(pose.rotation), "overlap")) return found;
+/// Writes into `found`, in the room it has, the colliders that `shape` at `pose` overlaps, oldest first.
+void Overlapping(std::vector<Ref<Collider>>& found, const physics::Shape* shape, const Pose& pose, const Filter& filter,
+                 size_t enough = SIZE_MAX) {
+  found.clear();
+  if (!Accept(shape && IsUsable(pose.position) && IsUsable(pose.rotation), "overlap")) return;
   SearchBoxOnLayers(shape->bounds().At(pose), filter, [&](const Solid& solid) {
     if (found.size() < enough && filter.Accepts(solid) && physics::Overlap(*shape, pose, *solid.shape, solid.pose)) {
       found.push_back(solid.owner);
     }
   });
   std::ranges::sort(found, {}, [](const Ref<Collider>& collider) { return collider->InstanceId(); });
+}
+
+std::vector<Ref<Collider>> Overlapping(const physics::Shape* shape, const Pose& pose, const Filter& filter) {
+  std::vector<Ref<Collider>> found;
+  Overlapping(found, shape, pose, filter);
   return found;
 }
 
-std::unique_ptr<physics::Shape> SphereOf(float radius) {
-  return IsUsable(radius) ? physics::MakeCapsule(std::max(radius, physics::kSmallestSize), 0.f) : nullptr;
+/// Whether `shape` at `pose` overlaps anything, in a list kept from the last such question.
+bool OverlapsAny(const physics::Shape* shape, const Pose& pose, const Filter& filter) {
+  thread_local std::vector<Ref<Collider>> found;
+  Overlapping(found, shape, pose, filter, 1);
+  const bool any = !found.empty();
+  found.clear();
+  return any;
+}
+
+/// A query's sphere, made where it is needed: a fight asks for many, in the middle of its steps. None when the radius
+/// is unusable.
+std::optional<physics::CapsuleShape> SphereOf(float radius) {
+  if (!IsUsable(radius)) return std::nullopt;
+  return std::optional<physics::CapsuleShape>(std::in_place, std::max(radius, physics::kSmallestSize), 0.f);
 }
 
 std::unique_ptr<physics::Shape> BoxOf(Vec3 halfExtents) {
@@ -191,7 +210,14 @@ void Physics::SphereCastAll(std::vector<CastHit>& hits, Vec3 origin, float radiu
 }
 
 std::vector<Ref<Collider>> Physics::OverlapSphere(Vec3 center, float radius, LayerMask layers, Triggers triggers) {
-  return Overlapping(SphereOf(radius).get(), {center}, {layers, triggers});
+  const auto sphere = SphereOf(radius);
+  return Overlapping(sphere ? &*sphere : nullptr, {center}, {layers, triggers});
+}
+
+void Physics::OverlapSphere(std::vector<Ref<Collider>>& found, Vec3 center, float radius, LayerMask layers,
+                            Triggers triggers) {
+  const auto sphere = SphereOf(radius);
+  Overlapping(found, sphere ? &*sphere : nullptr, {center}, {layers, triggers});
 }
 
 std::vector<Ref<Collider>> Physics::OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotation, LayerMask layers,
@@ -200,11 +226,12 @@ std::vector<Ref<Collider>> Physics::OverlapBox(Vec3 center, Vec3 halfExtents, Qu
 }
 
 bool Physics::CheckSphere(Vec3 center, float radius, LayerMask layers, Triggers triggers) {
-  return !Overlapping(SphereOf(radius).get(), {center}, {layers, triggers}, 1).empty();
+  const auto sphere = SphereOf(radius);
+  return OverlapsAny(sphere ? &*sphere : nullptr, {center}, {layers, triggers});
 }
 
 bool Physics::CheckBox(Vec3 center, Vec3 halfExtents, Quat rotation, LayerMask layers, Triggers triggers) {
-  return !Overlapping(BoxOf(halfExtents).get(), {center, rotation}, {layers, triggers}, 1).empty();
+  return OverlapsAny(BoxOf(halfExtents).get(), {center, rotation}, {layers, triggers});
 }
 
 }  // namespace engine

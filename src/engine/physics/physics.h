@@ -53,6 +53,9 @@ struct Physics {
   // Lists of colliders are ordered oldest first.
   static std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask layers = LayerMask::All(),
                                                   Triggers triggers = Triggers::Include);
+  /// The same list written into `found`, in the room it has.
+  static void OverlapSphere(std::vector<Ref<Collider>>& found, Vec3 center, float radius, LayerMask layers,
+                            Triggers triggers);
   static std::vector<Ref<Collider>> OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotation = kNoRotation,
                                                LayerMask layers = LayerMask::All(),
                                                Triggers triggers = Triggers::Include);

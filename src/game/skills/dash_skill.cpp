@@ -14,6 +14,7 @@
 #include "game/robot/local_player.h"
 #include "game/robot/qz_robot.h"
 #include "game/skills/effects/combat_effect_controller.h"
+#include "game/skills/effects/effect_memory.h"
 #include "game/skills/effects/kinds/airborne_effect.h"
 
 namespace qz {
@@ -287,7 +288,7 @@ void ActiveSkillDashCaster::HandleDashHitObject(Ref<Collider> collider) {
     const Vec3 push = SafeNormalized(SafeNormalized(d) + kUp * m_ActiveSkillSO->m_UpwardModifier);
     const Vec3 spin = SafeNormalized(Cross(kUp, d));
     if (const Ref<CombatEffectController> effects = target->CombatEffectController()) {
-      effects->ApplyEffect(std::make_shared<AirborneEffect>(
+      effects->ApplyEffect(MakeEffect<AirborneEffect>(
           1.f, true, push * m_ActiveSkillSO->m_ImpactForce, ForceMode::VelocityChange,
           spin * m_ActiveSkillSO->m_ImpactTorque, ForceMode::VelocityChange, true, Ref<ICombatEntity>(m_Robot.get())));
     }

@@ -11,6 +11,7 @@
 #include "game/robot/qz_robot.h"
 #include "game/skills/area_skill_hits.h"
 #include "game/skills/effects/combat_effect_controller.h"
+#include "game/skills/effects/effect_memory.h"
 #include "game/skills/effects/kinds/disarm_effect.h"
 #include "game/skills/effects/kinds/slow_effect.h"
 
@@ -64,9 +65,9 @@ Routine ActiveSkillElectricShockwaveCaster::ReleaseElectricShockwave_CR() {
   for (const Ref<QZRobot>& victim : EnemiesInRadar(m_RadarDetector, *m_Robot)) {
     if (!victim) continue;
     if (const Ref<CombatEffectController> effects = victim->CombatEffectController()) {
-      effects->ApplyEffect(std::make_shared<DisarmEffect>(asset->m_SlowDuration, true, source, true));
-      effects->ApplyEffect(std::make_shared<SlowEffect>(asset->m_SlowDuration, asset->m_MovementSlowPercentage,
-                                                        asset->m_RotationSlowPercentage, true, source));
+      effects->ApplyEffect(MakeEffect<DisarmEffect>(asset->m_SlowDuration, true, source, true));
+      effects->ApplyEffect(MakeEffect<SlowEffect>(asset->m_SlowDuration, asset->m_MovementSlowPercentage,
+                                                  asset->m_RotationSlowPercentage, true, source));
     }
     if (const Ref<QZChassis> chassis = victim->ChassisInstance()) chassis->ReceiveDamage(*this, 0.f);
     if (IsLocalPlayer(*victim)) {

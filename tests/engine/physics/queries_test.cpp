@@ -54,6 +54,10 @@ TEST_F(QueryTest, MasksTriggersOrderAndAStartingOverlap) {
   EXPECT_EQ(Physics::Raycast(kZero, kForward)->collider, zone);
   EXPECT_EQ(Physics::Raycast(kZero, kForward, 20, Physics::kDefaultLayers, Triggers::Ignore)->collider, far);
   EXPECT_EQ(Physics::OverlapSphere(kZero, 20), (std::vector{far, zone, hidden}));
+  // Written into a list, the overlap leaves nothing there that the list held before.
+  std::vector<Ref<Collider>> found{hidden, zone};
+  Physics::OverlapSphere(found, kZero, 20, Physics::kDefaultLayers, Triggers::Ignore);
+  EXPECT_EQ(found, std::vector{far});
   EXPECT_EQ(Physics::OverlapBox(kZero, Vec3(20), kNoRotation, LayerMask::Of(2)), std::vector{hidden});
 
   const auto hits = Physics::SphereCastAll({0, 0, 4}, 1.f, kForward, 20, LayerMask::All());

@@ -102,6 +102,18 @@ void Map::ShuffleSpawnPoint() {
   SetActiveSpawnPoint(true);
 }
 
+namespace {
+
+/// The hits of a line of sight, kept between calls with room for a crowded one, as bots ask this when they are hit,
+/// in the middle of a physics step. Made at the start of the run rather than at the first question.
+std::vector<CastHit> sightHits = [] {
+  std::vector<CastHit> hits;
+  hits.reserve(32);
+  return hits;
+}();
+
+}  // namespace
+
 bool Map::IsDangerousPoint(BotController& bot, Vec3 point) {
   const float cost = BotControllerExtensions::CalculateTravelCost(bot, point);
   const auto& enemies =
@@ -118,8 +130,7 @@ bool Map::IsDangerousPoint(BotController& bot, Vec3 point) {
     const float distance = Length(offset);
     if (distance < 1e-4f) return true;
     const Ref<QZRobot> own = enemy->Robot();
-    // Kept between calls, as bots ask this when they are hit, in the middle of a physics step.
-    static std::vector<CastHit> hits;
+    std::vector<CastHit>& hits = sightHits;
     Physics::RaycastAll(hits, from, offset, distance, sight, Triggers::Ignore);
     const bool blocked = std::any_of(hits.begin(), hits.end(), [&](const CastHit& hit) {
       return !own || hit.collider->object()->GetInParents<QZRobot>() != own;

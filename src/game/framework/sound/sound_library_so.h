@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <unordered_map>
 
 #include "engine/audio/sound_clip.h"
 #include "game/foundation/prelude.h"
@@ -20,11 +21,24 @@ class SoundLibrarySO : public Asset {
     return found == Library.end() ? nullptr : found->second;
   }
   bool Contains(const std::string& key) const { return Library.contains(key); }
+  /// The same as by `KeyOf(id)`, without making the key's text: for what plays sounds in the middle of a fight.
+  Ref<SoundClip> Find(EnumValue id) const;
+  bool Contains(EnumValue id) const;
 
   std::map<std::string, Ref<SoundClip>> Library;
 
  private:
   ENGINE_TYPE(SoundLibrarySO, Asset);
+  void OnEnable() override { Index(); }
+  /// Files the clips by enumeration member again when the library has changed since.
+  void Index() const;
+  /// The clip of `id`, or null when the library has none. `found` says whether it has one.
+  Ref<SoundClip> Lookup(EnumValue id, bool& found) const;
+
+  mutable std::unordered_map<EnumValue, Ref<SoundClip>> m_ById;
+  /// The library's size when it was filed, and whether a key named no member as `KeyOf` writes it.
+  mutable size_t m_IndexedSize = SIZE_MAX;
+  mutable bool m_HasOtherKeys = false;
 };
 
 }  // namespace qz

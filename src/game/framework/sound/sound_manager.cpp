@@ -24,7 +24,7 @@ ENGINE_DESCRIBE(SoundManager) {
 namespace {
 
 /// The clip of the first of `libraries` that holds the key.
-Ref<SoundClip> FindIn(const std::vector<Ref<SoundLibrarySO>>& libraries, const std::string& key) {
+Ref<SoundClip> FindIn(const std::vector<Ref<SoundLibrarySO>>& libraries, EnumValue key) {
   for (const Ref<SoundLibrarySO>& library : libraries) {
     if (library && library->Contains(key)) return library->Find(key);
   }
@@ -49,17 +49,15 @@ void SoundManager::OnDestroy() {
 }
 
 Ref<SoundClip> SoundManager::FindSFX(EnumValue key) const {
-  const std::string text = SoundLibrarySO::KeyOf(key);
-  if (m_GeneralSFXLibrarySO && m_GeneralSFXLibrarySO->Contains(text)) return m_GeneralSFXLibrarySO->Find(text);
-  if (Ref<SoundClip> clip = FindIn(m_SceneSFXLibrarySO, text)) return clip;
-  LogWarning("{} not found", text);
+  if (m_GeneralSFXLibrarySO && m_GeneralSFXLibrarySO->Contains(key)) return m_GeneralSFXLibrarySO->Find(key);
+  if (Ref<SoundClip> clip = FindIn(m_SceneSFXLibrarySO, key)) return clip;
+  LogWarning("{} not found", SoundLibrarySO::KeyOf(key));
   return nullptr;
 }
 
 Ref<SoundClip> SoundManager::FindBGM(EnumValue key) const {
-  const std::string text = SoundLibrarySO::KeyOf(key);
-  if (m_GeneralBGMLibrarySO && m_GeneralBGMLibrarySO->Contains(text)) return m_GeneralBGMLibrarySO->Find(text);
-  if (Ref<SoundClip> clip = FindIn(m_SceneBGMLibrarySO, text)) return clip;
+  if (m_GeneralBGMLibrarySO && m_GeneralBGMLibrarySO->Contains(key)) return m_GeneralBGMLibrarySO->Find(key);
+  if (Ref<SoundClip> clip = FindIn(m_SceneBGMLibrarySO, key)) return clip;
   LogWarning("{} not found", key.Name());
   return nullptr;
 }

@@ -50,6 +50,8 @@ T Pick(const std::vector<T>& choices, T otherwise) {
 }  // namespace
 
 void CharacterEmotionSystem::OnCreate() {
+  // A tracker for each robot of the largest fight, so that the first hit on one does not grow the list.
+  m_DamageTrackers.reserve(kRobotsTracked);
   GameEventHandler::AddActionEvent(RobotStatusEventCode::OnRobotDamaged, this, &CharacterEmotionSystem::OnRobotDamaged);
   m_EmotionScreenCanvasGroup->SetAlpha(0.f);
   m_EmotionScreenCanvasGroup->SetBlocks(false);

@@ -54,6 +54,7 @@ class CharacterEmotionSystem : public Component {
 
   bool m_IsPlayingEmotion = false;
   RoutineHandle m_EmotionCharacterCR;
+  static constexpr size_t kRobotsTracked = 16;
   std::vector<std::pair<Ref<QZRobot>, DamageTracker>> m_DamageTrackers;
   std::vector<Ref<CharacterInfo>> shownViews_;
 };

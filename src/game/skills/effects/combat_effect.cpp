@@ -50,10 +50,6 @@ RoutineHandle CombatEffect::StartCoroutine(Routine routine) {
 
 void CombatEffect::StopCoroutine(RoutineHandle handle) { handle.Stop(); }
 
-void CombatEffect::Log(const std::string& message) const {
-  if (m_Controller) m_Controller->Log(message);
-}
-
 void CombatEffect::RaiseApplied() {
   const CombatEffectPtr self = shared_from_this();
   onEffectApplied.Raise(self);

@@ -71,7 +71,10 @@ class CombatEffect : public Object, public std::enable_shared_from_this<CombatEf
   Event<float> onDurationUpdated;
 
  protected:
-  void Log(const std::string& message) const;
+  /// Hands a debug text to the effects' hook, which writes nothing: `compose`, which makes the text, is not called,
+  /// so that an effect applied in the middle of a fight costs no text.
+  template <class Compose>
+  void Log(const Compose& compose) const {}
 
  private:
   friend class CombatEffectController;

@@ -4,6 +4,7 @@
 
 #include "engine/core/build_settings.h"
 #include "engine/input/input.h"
+#include "game/skills/effects/effect_memory.h"
 #include "game/skills/effects/kinds/airborne_effect.h"
 #include "game/skills/effects/kinds/disarm_effect.h"
 #include "game/skills/effects/kinds/invincible_effect.h"
@@ -14,7 +15,12 @@ namespace qz {
 
 ENGINE_DESCRIBE(CombatEffectController) { FIELD(m_CombatEffectConfigSOs); }
 
-void CombatEffectController::OnCreate() { m_AffectedEntity = object()->Get<ICombatEntity>(); }
+void CombatEffectController::OnCreate() {
+  m_AffectedEntity = object()->Get<ICombatEntity>();
+  // Room for every kind at once, so that an effect taken in the middle of a fight does not grow the list.
+  m_ActiveEffects.reserve(kKindsAtOnce);
+  LayByEffectMemory();
+}
 
 Ref<ICombatEntity> CombatEffectController::affectedEntity() {
   if (!m_AffectedEntity) m_AffectedEntity = object()->Get<ICombatEntity>();
@@ -39,8 +45,10 @@ void CombatEffectController::ApplyEffect(CombatEffectPtr effect) {
   const CombatEffectStatuses statuses = combatEffectStatuses();
   if ((static_cast<int>(effect->blockingEffectStatuses()) & static_cast<int>(statuses)) != 0) {
     const Ref<ICombatEntity> entity = affectedEntity();
-    Log(fmt::format("{0} with status [{1}] and cannot receive effect: {2}", entity ? entity->CombatName() : "",
-                    static_cast<int>(statuses), effect->name()));
+    Log([&] {
+      return fmt::format("{0} with status [{1}] and cannot receive effect: {2}", entity ? entity->CombatName() : "",
+                         static_cast<int>(statuses), effect->name());
+    });
     return;
   }
   effect->chained = {onEffectApplied, onEffectRemoved, onEffectStacked};

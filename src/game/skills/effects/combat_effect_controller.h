@@ -41,8 +41,9 @@ class CombatEffectController : public Component {
     RemoveEffect(GetEffect<T>());
   }
 
-  /// The effects' debug hook; it writes nothing.
-  void Log(const std::string& message) const {}
+  /// The effects' debug hook; it writes nothing, so `compose`, which would make the text, is never called.
+  template <class Compose>
+  void Log(const Compose& compose) const {}
 
   CombatEffectEvent onEffectApplied;
   CombatEffectEvent onEffectStacked;
@@ -60,6 +61,7 @@ class CombatEffectController : public Component {
 
   std::vector<Ref<CombatEffectConfigSO>> m_CombatEffectConfigSOs;
   Ref<ICombatEntity> m_AffectedEntity;
+  static constexpr size_t kKindsAtOnce = 8;
   std::vector<CombatEffectPtr> m_ActiveEffects;
 };
 

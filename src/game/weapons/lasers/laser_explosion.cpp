@@ -9,6 +9,7 @@
 #include "game/robot/body/qz_chassis.h"
 #include "game/robot/qz_robot.h"
 #include "game/skills/effects/combat_effect_controller.h"
+#include "game/skills/effects/effect_memory.h"
 #include "game/skills/effects/kinds/airborne_effect.h"
 #include "game/weapons/guns/gun_base.h"
 #include "game/weapons/lasers/ruzazorezu_lazer_gun_behaviour.h"
@@ -45,6 +46,8 @@ void LaserExplosion::Initialize(Ref<RuzazorezuLazerGunConfigSO> config, Ref<Part
   attacker = gun ? gun->QzPart() : nullptr;
   sourceRobot = gun ? gun->GunRobot() : nullptr;
   gunLayer = gun ? gun->object()->layer() : 0;
+  m_Colliders.reserve(kCollidersAtFirst);
+  m_HitRobots.reserve(kRobotsAtFirst);
 }
 
 bool LaserExplosion::IsSoundEnabled() const {
@@ -64,12 +67,24 @@ void LaserExplosion::HandleDealDamage(Ref<RuzazorezuLazerMissile> missile, Vec3,
   const Vec3 center = object()->Position();
   const Ref<QZRobot> directRobot = RobotOfCollider(directHitCollider);
   const LayerMask layers = ~(LayerMask::Of(2) | LayerMask::Of(gunLayer));
-  std::vector<Ref<Collider>> colliders =
-      Physics::OverlapSphere(center, configSO->ExplosiveDamageRange(), layers, Triggers::Ignore);
-  std::ranges::stable_sort(colliders, {}, [&](const Ref<Collider>& each) {
-    return each ? Length(each->object()->Position() - center) : kInfinity;
+  // Taken for the sweep and given back after it: a blast that a hit sets off makes lists of its own.
+  std::vector<Ref<Collider>> colliders = std::move(m_Colliders);
+  std::vector<Ref<QZRobot>> hitRobots = std::move(m_HitRobots);
+  hitRobots.clear();
+  Physics::OverlapSphere(colliders, center, configSO->ExplosiveDamageRange(), layers, Triggers::Ignore);
+  // Nearest first; at one distance the oldest first, the order the overlap gives.
+  std::ranges::sort(colliders, {}, [&](const Ref<Collider>& each) {
+    return std::pair(each ? Length(each->object()->Position() - center) : kInfinity, each ? each->InstanceId() : 0);
   });
-  std::vector<Ref<QZRobot>> hitRobots;
+  SweepThrough(colliders, hitRobots, center, directRobot, missile);
+  colliders.clear();
+  hitRobots.clear();
+  m_Colliders = std::move(colliders);
+  m_HitRobots = std::move(hitRobots);
+}
+
+void LaserExplosion::SweepThrough(const std::vector<Ref<Collider>>& colliders, std::vector<Ref<QZRobot>>& hitRobots,
+                                  Vec3 center, Ref<QZRobot> directRobot, Ref<RuzazorezuLazerMissile> missile) {
   const Vec3 missileForward = missile ? missile->object()->Forward() : kForward;
   for (const Ref<Collider>& collider : colliders) {
     if (!collider) continue;
@@ -94,9 +109,9 @@ void LaserExplosion::HandleDealDamage(Ref<RuzazorezuLazerMissile> missile, Vec3,
       const Vec3 push = direction * configSO->KnockBackForce();
       if (hitRobot) {
         if (const Ref<CombatEffectController> effects = hitRobot->CombatEffectController()) {
-          effects->ApplyEffect(std::make_shared<AirborneEffect>(0.1f, false, push, ForceMode::VelocityChange, kZero,
-                                                                ForceMode::VelocityChange, false,
-                                                                Ref<ICombatEntity>(sourceRobot)));
+          effects->ApplyEffect(MakeEffect<AirborneEffect>(0.1f, false, push, ForceMode::VelocityChange, kZero,
+                                                          ForceMode::VelocityChange, false,
+                                                          Ref<ICombatEntity>(sourceRobot)));
         }
       } else {
         body->AddForce(push, ForceMode::VelocityChange);

@@ -26,6 +26,9 @@ class LaserExplosion : public Component {
  private:
   ENGINE_TYPE(LaserExplosion, Component);
   bool IsSoundEnabled() const;
+  /// Hurts and pushes what `colliders` hold, nearest first; `hitRobots` gathers the robots met.
+  void SweepThrough(const std::vector<Ref<Collider>>& colliders, std::vector<Ref<QZRobot>>& hitRobots, Vec3 center,
+                    Ref<QZRobot> directRobot, Ref<RuzazorezuLazerMissile> missile);
 
   Ref<RuzazorezuLazerGunConfigSO> configSO;
   Ref<ParticleEffect> explosionVFX;
@@ -34,6 +37,12 @@ class LaserExplosion : public Component {
   Ref<QZPart> attacker;
   Ref<QZRobot> sourceRobot;
   int gunLayer = 0;
+  /// The sweep's lists, kept with their room from blast to blast: a blast in a crowd meets some robots' dozens of
+  /// colliders.
+  static constexpr size_t kCollidersAtFirst = 64;
+  static constexpr size_t kRobotsAtFirst = 8;
+  std::vector<Ref<Collider>> m_Colliders;
+  std::vector<Ref<QZRobot>> m_HitRobots;
 };
 
 }  // namespace qz

@@ -42,7 +42,9 @@ void AirborneEffect::Apply() {
     }
   }
   entity->OnAirborneApplied();
-  Log(fmt::format("{0} is knocked airborne for {1} seconds.", entity->CombatName(), remainingDuration()));
+  Log([&] {
+    return fmt::format("{0} is knocked airborne for {1} seconds.", entity->CombatName(), remainingDuration());
+  });
 }
 
 void AirborneEffect::Remove() {
@@ -50,7 +52,7 @@ void AirborneEffect::Remove() {
   const Ref<ICombatEntity> entity = affectedEntity();
   if (!entity) return;
   entity->OnAirborneRemoved();
-  Log(entity->CombatName() + " is no longer airborne");
+  Log([&] { return entity->CombatName() + " is no longer airborne"; });
 }
 
 }  // namespace qz

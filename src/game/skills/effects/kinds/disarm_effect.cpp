@@ -10,8 +10,10 @@ void DisarmEffect::Apply() {
   if (!entity) return;
   entity->SetDisarmed(true);
   entity->OnDisarmApplied();
-  Log(fmt::format("{0} is now no longer able to use any weapon for {1} seconds.", entity->CombatName(),
-                  remainingDuration()));
+  Log([&] {
+    return fmt::format("{0} is now no longer able to use any weapon for {1} seconds.", entity->CombatName(),
+                       remainingDuration());
+  });
 }
 
 void DisarmEffect::Remove() {
@@ -20,7 +22,7 @@ void DisarmEffect::Remove() {
   if (!entity) return;
   entity->SetDisarmed(false);
   entity->OnDisarmRemoved();
-  Log(entity->CombatName() + " is now able to use weapons.");
+  Log([&] { return entity->CombatName() + " is now able to use weapons."; });
 }
 
 }  // namespace qz

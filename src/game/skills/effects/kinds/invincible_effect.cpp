@@ -15,7 +15,10 @@ void InvincibleEffect::Apply() {
              0;
     });
   }
-  if (entity) Log(fmt::format("{0} is now invincible for {1} seconds.", entity->CombatName(), remainingDuration()));
+  if (entity)
+    Log([&] {
+      return fmt::format("{0} is now invincible for {1} seconds.", entity->CombatName(), remainingDuration());
+    });
 }
 
 void InvincibleEffect::Remove() {
@@ -23,7 +26,7 @@ void InvincibleEffect::Remove() {
   const Ref<ICombatEntity> entity = affectedEntity();
   if (!entity) return;
   entity->SetInvincible(false);
-  Log(entity->CombatName() + " is no longer invincible.");
+  Log([&] { return entity->CombatName() + " is no longer invincible."; });
 }
 
 }  // namespace qz

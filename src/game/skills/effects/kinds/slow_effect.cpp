@@ -29,10 +29,12 @@ void SlowEffect::Apply() {
   if (const Ref<SlowParticleHolder> holder = dataContainer()) {
     if (const Ref<ParticleEffect> particle = holder->slowParticle()) particle->Play();
   }
-  Log(fmt::format("{0} is slowed by {1}% - {2}% - {3}% - {4}% for {5} seconds.", entity->CombatName(),
-                  movementSlowPercentage * 100.f, rotationSlowPercentage * 100.f,
-                  entity->MovementSpeedMultiplier() * 100.f, entity->RotationSpeedMultiplier() * 100.f,
-                  remainingDuration()));
+  Log([&] {
+    return fmt::format("{0} is slowed by {1}% - {2}% - {3}% - {4}% for {5} seconds.", entity->CombatName(),
+                       movementSlowPercentage * 100.f, rotationSlowPercentage * 100.f,
+                       entity->MovementSpeedMultiplier() * 100.f, entity->RotationSpeedMultiplier() * 100.f,
+                       remainingDuration());
+  });
 }
 
 void SlowEffect::Remove() {
@@ -45,7 +47,7 @@ void SlowEffect::Remove() {
   if (const Ref<SlowParticleHolder> holder = dataContainer()) {
     if (const Ref<ParticleEffect> particle = holder->slowParticle()) particle->Stop();
   }
-  Log(entity->CombatName() + " is no longer slowed.");
+  Log([&] { return entity->CombatName() + " is no longer slowed."; });
 }
 
 }  // namespace qz

@@ -22,7 +22,7 @@ void StunEffect::Apply() {
   if (const Ref<StunParticleHolder> holder = dataContainer()) {
     if (const Ref<ParticleEffect> particle = holder->stunParticle()) particle->Play();
   }
-  Log(fmt::format("{0} is now stunned for {1} seconds.", entity->CombatName(), remainingDuration()));
+  Log([&] { return fmt::format("{0} is now stunned for {1} seconds.", entity->CombatName(), remainingDuration()); });
 }
 
 void StunEffect::Remove() {
@@ -34,7 +34,7 @@ void StunEffect::Remove() {
   if (const Ref<StunParticleHolder> holder = dataContainer()) {
     if (const Ref<ParticleEffect> particle = holder->stunParticle()) particle->Stop();
   }
-  Log(entity->CombatName() + " is no longer stunned.");
+  Log([&] { return entity->CombatName() + " is no longer stunned."; });
 }
 
 }  // namespace qz
