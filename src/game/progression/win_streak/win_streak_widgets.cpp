@@ -117,6 +117,13 @@ void WinStreakBanner::OnCreate() {
   HideGroupUntilShown(object());
   GameEventHandler::AddActionEvent(PlayModePopup::Enable, this, &WinStreakBanner::OnChooserShown);
   GameEventHandler::AddActionEvent(PlayModePopup::Disable, this, &WinStreakBanner::OnChooserHidden);
+  m_CurrentWinStreakPPref->onValueChanged.Add(this, &WinStreakBanner::OnLoadAvatar);
+}
+
+void WinStreakBanner::OnDestroy() { m_CurrentWinStreakPPref->onValueChanged.RemoveAll(this); }
+
+void WinStreakBanner::OnLoadAvatar(const ValueDataChanged<int>& change) {
+  if (m_WinStreakLevel) m_WinStreakLevel->LoadAvatar(change.newValue, false, false);
 }
 
 void WinStreakBanner::LoadInfo() {

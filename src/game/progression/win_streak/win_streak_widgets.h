@@ -16,6 +16,8 @@ namespace qz {
 
 class CanvasGroupVisibility;
 class PPrefIntVariable;
+template <class T>
+struct ValueDataChanged;
 class WinStreakManagerSO;
 
 /// The streak's rank badge: the badge of the highest threshold reached, intact or broken.
@@ -66,8 +68,11 @@ class WinStreakBanner : public Component {
  private:
   ENGINE_TYPE(WinStreakBanner, Component);
   void OnCreate() override;
+  void OnDestroy() override;
   void OnStart() override { LoadInfo(); }
   void OnFrame() override;
+  /// The badge follows the streak, also when the period ends with the chooser open beneath the popup.
+  void OnLoadAvatar(const ValueDataChanged<int>& change);
   void OnChooserShown();
   void OnChooserHidden();
 

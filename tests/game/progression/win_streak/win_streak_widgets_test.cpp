@@ -1,8 +1,10 @@
 #include "game/progression/win_streak/win_streak_widgets.h"
 #include "engine/render/texture/sprite.h"
+#include "engine/scene/scene_object.h"
 #include "engine/text/text.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/ui_rect.h"
+#include "game/foundation/variables/ppref_variables.h"
 #include "support/engine_test.h"
 
 namespace qz {
@@ -52,6 +54,22 @@ components:
     EXPECT_EQ(UiRect::Of(face)->anchoredPosition(), each.at);
     EXPECT_EQ(UiRect::Of(face->FindChild("Value"))->anchoredPosition(), each.textAt);
   }
+}
+
+// The banner's badge reads the streak as it is, also when the period ends and resets it while the banner shows.
+TEST_F(WinStreakWidgets, TheBannersBadgeFollowsTheStreak) {
+  const auto streak = Content::Load<PPrefIntVariable>("progression/win_streak/current");
+  streak->SetValue(2);
+  const Ref<SceneObject> banner = Spawn("canvas: 0\nchildren: [{use: progression/win_streak_banner}]");
+  RunFrames(2);
+  const auto level = banner->FindChild("WinStreakBanner/Face/Badge/Level")->Get<Text>();
+  EXPECT_EQ(level->text(), "2");
+  streak->SetValue(0);
+  RunFrames(1);
+  EXPECT_EQ(level->text(), "0");
+  streak->SetValue(3);
+  RunFrames(1);
+  EXPECT_EQ(level->text(), "3");
 }
 
 }  // namespace
