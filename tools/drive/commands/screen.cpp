@@ -4,6 +4,7 @@
 #include "drive/command.h"
 #include "drive/finger.h"
 #include "drive/screen_view.h"
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame.h"
 #include "engine/render/renderer.h"
@@ -40,9 +41,10 @@ std::vector<Sight> FindShown(const ScreenView& view, const std::string& name) {
   return found;
 }
 
-/// Where a text's letters stand, rather than its whole rectangle; an object's bounds as they are.
+/// Where a text's letters stand, rather than its whole rectangle, found by what it reads or by its name; another
+/// object's bounds as they are.
 Rect InkBounds(const Sight& sight) {
-  const Ref<Text> text = sight.text.empty() ? nullptr : sight.object->Get<Text>();
+  const Ref<Text> text = sight.object->Get<Text>();
   if (!text) return sight.bounds;
   const Rect shown = text->ShownRect();
   const Ref<UiRect> rect = sight.object->Get<UiRect>();
@@ -124,20 +126,72 @@ DRIVE_COMMAND("expect centred \"T\"",
   }
 }
 
-DRIVE_COMMAND("expect apart \"A\" \"B\"",
-              "fails if a visible text or object named A overlaps one named B; a text by its letters") {
-  driver.Game();
-  const ScreenView view;
-  const std::vector<Sight> first = FindShown(view, arguments.Text(0)), second = FindShown(view, arguments.Text(1));
+namespace {
+
+/// The first visible A and B that stand less than `gap` screen pixels apart, edge to edge, as a failure reads; empty
+/// when none do. A text counts by where its letters stand.
+std::string Meeting(const ScreenView& view, const std::string& nameA, const std::string& nameB, float gap) {
+  const std::vector<Sight> first = view.Find(nameA), second = view.Find(nameB);
   for (const Sight& a : first) {
+    const Rect inkA = InkBounds(a);
+    const Rect near{inkA.x - gap, inkA.y - gap, inkA.width + 2.f * gap, inkA.height + 2.f * gap};
     for (const Sight& b : second) {
-      const Rect inkA = InkBounds(a), inkB = InkBounds(b);
-      if (a.object != b.object && inkA.Overlaps(inkB)) {
-        Fail("{} {} overlaps {} {}", a.object->Path(), Describe(inkA), b.object->Path(), Describe(inkB));
+      const Rect inkB = InkBounds(b);
+      if (a.object != b.object && near.Overlaps(inkB)) {
+        return fmt::format("{} {} {} {} {}", a.object->Path(), Describe(inkA), gap > 0.f ? "comes near" : "overlaps",
+                           b.object->Path(), Describe(inkB));
       }
     }
   }
+  return {};
 }
+
+/// Pairs that must stand apart after every frame, from `watch apart` until `watch off`.
+class ApartWatch : public Watcher {
+ public:
+  struct Pair {
+    std::string a, b;
+    float gap = 0.f;
+  };
+  std::vector<Pair> pairs;
+
+ private:
+  void AfterFrame(Driver& driver, double) override {
+    if (pairs.empty() || !driver.IsBooted()) return;
+    const ScreenView view;
+    for (const Pair& pair : pairs) {
+      const std::string meeting = Meeting(view, pair.a, pair.b, pair.gap);
+      if (!meeting.empty()) Fail("after the frame at {:.2f} s of game time: {}", Time::Now(), meeting);
+    }
+  }
+  void OnRunEnding(Driver&) override { pairs.clear(); }
+};
+
+DRIVE_WATCHER(ApartWatch);
+
+}  // namespace
+
+DRIVE_COMMAND(
+    "expect apart \"A\" \"B\" [PX]",
+    "fails if a visible text or object named A overlaps one named B, or comes within PX screen pixels of it; a "
+    "text by its letters") {
+  driver.Game();
+  const ScreenView view;
+  FindShown(view, arguments.Text(0));
+  FindShown(view, arguments.Text(1));
+  const std::string meeting = Meeting(view, arguments.Text(0), arguments.Text(1),
+                                      arguments.size() > 2 ? static_cast<float>(arguments.Number(2)) : 0.f);
+  if (!meeting.empty()) Fail("{}", meeting);
+}
+
+DRIVE_COMMAND("watch apart \"A\" \"B\" [PX]",
+              "from now until watch off, fails after any frame in which expect apart would, while both are visible") {
+  driver.Game();
+  driver.Get<ApartWatch>().pairs.push_back(
+      {arguments.Text(0), arguments.Text(1), arguments.size() > 2 ? static_cast<float>(arguments.Number(2)) : 0.f});
+}
+
+DRIVE_COMMAND("watch off", "ends every watch apart") { driver.Get<ApartWatch>().pairs.clear(); }
 
 DRIVE_COMMAND("expect over \"A\" \"B\"",
               "fails unless the middle of each visible text or object named A lies on a visible one named B") {
