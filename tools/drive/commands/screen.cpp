@@ -134,9 +134,11 @@ std::string Meeting(const ScreenView& view, const std::string& nameA, const std:
   const std::vector<Sight> first = view.Find(nameA), second = view.Find(nameB);
   for (const Sight& a : first) {
     const Rect inkA = InkBounds(a);
+    if (inkA.width <= 0.f || inkA.height <= 0.f) continue;  // all of it off the screen
     const Rect near{inkA.x - gap, inkA.y - gap, inkA.width + 2.f * gap, inkA.height + 2.f * gap};
     for (const Sight& b : second) {
       const Rect inkB = InkBounds(b);
+      if (inkB.width <= 0.f || inkB.height <= 0.f) continue;
       if (a.object != b.object && near.Overlaps(inkB)) {
         return fmt::format("{} {} {} {} {}", a.object->Path(), Describe(inkA), gap > 0.f ? "comes near" : "overlaps",
                            b.object->Path(), Describe(inkB));

@@ -187,6 +187,9 @@ Rect NameOf(const Ref<HealthBar>& bar) {
   return Rect::FromMinMax(rect->LocalToScreen(shown.Min()), rect->LocalToScreen(shown.Max()));
 }
 Rect BodyOf(const Ref<HealthBar>& bar) { return bar->object()->Get<UiRect>()->ScreenBounds(); }
+Rect Grown(const Rect& rect, float pixels) {
+  return {rect.x - pixels, rect.y - pixels, rect.width + 2.f * pixels, rect.height + 2.f * pixels};
+}
 
 // Names wider than their bars, and bars held down below the strip kept clear at the top, would meet side by side:
 // a bar then gives way to the nearest free height.
@@ -222,8 +225,9 @@ TEST_F(HudTest, BarsWhoseNamesOrWhoseRobotsAtTheTopWouldMeetStandApart) {
       ASSERT_LT(across, BodyOf(a).width);
     }
     RunSeconds(1.f);
-    EXPECT_FALSE(NameOf(a).Overlaps(NameOf(b))) << each.what;
-    EXPECT_FALSE(BodyOf(a).Overlaps(BodyOf(b))) << each.what;
+    // Not edge to edge either: a gap shows between them.
+    EXPECT_FALSE(Grown(NameOf(a), 2.f).Overlaps(NameOf(b))) << each.what;
+    EXPECT_FALSE(Grown(BodyOf(a), 2.f).Overlaps(BodyOf(b))) << each.what;
     for (const Ref<HealthBar>& bar : {a, b}) {
       EXPECT_LE(bar->object()->Position().y, bar->HighestFoot() + 0.5f) << each.what << ": below the strip";
     }
@@ -264,11 +268,83 @@ children:
   EXPECT_FALSE(BodyOf(own).Overlaps(ring->Get<UiRect>()->ScreenBounds()));
   EXPECT_GT(own->Lift(), 0.f) << "over the stick, though a lower place is nearer";
 
+  // A piece that pops in by its scale takes its whole room from its first frame: the bar makes way once, not as it
+  // grows.
+  face->SetActive(false);
+  RunFrames(1);
+  face->SetLocalScale(Vec3(0.1f));
+  face->SetActive(true);
+  RunFrames(1);
+  face->SetLocalScale(Vec3(1.f));
+  EXPECT_FALSE(BodyOf(other).Overlaps(face->Get<UiRect>()->ScreenBounds())) << "at a tenth of its size";
+
   face->Get<UiGroup>()->SetAlpha(0.f);  // a face faded out is kept clear of no longer
   ring->SetActive(false);
   RunSeconds(1.f);
   EXPECT_EQ(other->Lift(), 0.f);
   EXPECT_EQ(own->Lift(), 0.f);
+}
+
+// A bar that stood high over a crowd comes back to the nearest free place when its robot joins it, one row below rather
+// than stay two rows above.
+TEST_F(HudTest, ABarStandsAsNearItsRobotAsTheOthersAllow) {
+  Spawn("tag: MainCamera\nposition: [0, 30, -20]\nrotation: [55, 0, 0]\ncomponents: [Camera]");
+  const Ref<QZRobot> low = Robot("bot", false, kZero, "EnemyPart");
+  const Ref<QZRobot> next = Robot("bot2", false, {0, 0, 0.05f}, "EnemyPart");
+  const Ref<QZRobot> late = Robot("bot3", false, {0, 0, 2.3f}, "EnemyPart");
+  for (const Ref<QZRobot>& robot : {low, next, late}) Spawned(robot);
+  RunSeconds(0.5f);
+  const Ref<HealthBar> first = spawner->BarOf(low), second = spawner->BarOf(next), third = spawner->BarOf(late);
+  const float row = BodyOf(first).height;
+  const auto rows = [&](const Ref<HealthBar>& bar) {
+    return (bar->object()->Position().y - first->object()->Position().y) / row;
+  };
+  ASSERT_NEAR(rows(second), 1.f, 0.25f) << "the second stands on the first";
+  ASSERT_GT(rows(third), 1.75f) << "the third over both";
+  late->ChassisInstanceTransform()->SetPosition({0, 0, 0.1f});
+  RunSeconds(0.5f);
+  EXPECT_LT(std::abs(third->TrackedPosition().y - third->object()->Position().y), 1.5f * row);
+  EXPECT_NEAR(rows(third), -1.f, 0.25f) << "just below the first";
+  EXPECT_FALSE(BodyOf(third).Overlaps(BodyOf(first)));
+}
+
+// A number rising towards its robot's bar stops short of it, and one that pops out on another robot's name moves off
+// it.
+TEST_F(HudTest, DamageNumbersKeepOffTheBarsAndNames) {
+  WriteContent("templates/test/sized_number.yaml", "rect: {size: [140, 70]}\ntext: {text: \"\", size: 50}\n");
+  const Ref<SceneObject> canvas = Spawn(R"(
+canvas: 2
+rect: fill
+children:
+  - {name: Bars, rect: fill, components: [{HealthBarSpawner: {healthBarPrefab: test/bar}}]}
+  - name: Numbers
+    rect: fill
+    components: [{DamageTextManager: {textPrefab: test/sized_number, textFollowSpeed: 1, flyingUpOffset: [0, 400, 0], healthBars: ../Bars:HealthBarSpawner}}]
+)");
+  DestroyNow(spawner->object());
+  Spawn("tag: MainCamera\nposition: [0, 30, -20]\nrotation: [55, 0, 0]\ncomponents: [Camera]");
+  const Ref<HealthBarSpawner> bars = canvas->FindChild("Bars")->Get<HealthBarSpawner>();
+  const Ref<DamageTextManager> numbers = canvas->FindChild("Numbers")->Get<DamageTextManager>();
+  const Ref<QZRobot> player = Robot("player", true, kZero, "PlayerPart");
+  const Ref<QZRobot> enemy = Robot("bot", false, {8, 0, 0}, "EnemyPart");
+  for (const Ref<QZRobot>& robot : {player, enemy}) Spawned(robot);
+  enemy->SetMaxHealth(100000.f);
+  RunFrames(2);
+  const Vec3 body = enemy->ChassisInstanceTransform()->Position();
+  ASSERT_GT(numbers->GetTextScreenPos(body, 1.f).y, BodyOf(bars->BarOf(enemy)).Max().y) << "it would rise past the bar";
+  Hit(player, enemy);
+  const Ref<Text> number = numbers->Pool()[0].text;
+  const Ref<UiRect> rect = number->object()->Get<UiRect>();
+  for (int frame = 0; frame < 50 && number->object()->IsActiveSelf(); ++frame) {
+    RunFrames(1);
+    const Rect letters = number->ShownRect();
+    const Vec2 low = rect->LocalToScreen(letters.Min()), high = rect->LocalToScreen(letters.Max());
+    const Rect ink = Rect::FromMinMax(glm::min(low, high), glm::max(low, high));
+    for (const Ref<QZRobot>& robot : {player, enemy}) {
+      EXPECT_FALSE(ink.Overlaps(BodyOf(bars->BarOf(robot)))) << "frame " << frame;
+      EXPECT_FALSE(ink.Overlaps(NameOf(bars->BarOf(robot)))) << "frame " << frame;
+    }
+  }
 }
 
 // Bars stand only over robots in front of the camera: not over one behind it, nor where a robot that has gone was.

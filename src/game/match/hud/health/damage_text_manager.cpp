@@ -1,14 +1,18 @@
 #include "game/match/hud/health/damage_text_manager.h"
 
+#include <algorithm>
+
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/text/text.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/ui_group.h"
+#include "engine/ui/ui_rect.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/foundation/helpers/ui/text_helpers.h"
 #include "game/framework/view/main_camera_find_cache.h"
 #include "game/home/mode_variable.h"
+#include "game/match/hud/health/health_bar_spawner.h"
 #include "game/match/mode.h"
 #include "game/progression/identity/personal_info.h"
 #include "game/robot/body/qz_chassis.h"
@@ -19,6 +23,7 @@
 namespace qz {
 
 ENGINE_DESCRIBE(DamageTextManager) {
+  ORDER(1);  // Keeps off the bars once they stand where they show this frame.
   FIELD(m_ColorTextPlayer);
   FIELD(m_ColorTextOpponent);
   FIELD(currentChosenModeVariable);
@@ -31,6 +36,8 @@ ENGINE_DESCRIBE(DamageTextManager) {
   FIELD(spreadSteps);
   FIELD(popScale);
   FIELD(fadeFrom);
+  FIELD(healthBars);
+  FIELD(barGap);
 }
 
 void DamageTextManager::OnCreate() {
@@ -95,6 +102,8 @@ void Present(const DamageTextManager::DamageTextData& data, float life, float po
 
 void DamageTextManager::ShowText(DamageTextData& data) {
   data.showTime = Time::Now();
+  // A hit comes in the physics step, which lays out no text: the frame's late work moves it off the bars before it
+  // is drawn.
   data.text->object()->SetPosition(GetTextScreenPos(data.worldPos, 0.f) + data.spread * object()->WorldScale().x);
   Present(data, 0.f, popScale, fadeFrom);
   data.text->object()->SetActive(true);
@@ -108,8 +117,41 @@ Vec3 DamageTextManager::GetTextScreenPos(Vec3 worldPos, float life) const {
   return screen + flyingUpOffset * object()->WorldScale().y * Clamp01(rise);
 }
 
+void DamageTextManager::PlaceClearOfBars(const Ref<Text>& text, Vec3 at) {
+  const Ref<SceneObject> number = text->object();
+  number->SetPosition(at);
+  if (!healthBars || bars.empty()) return;
+  // What it takes of the screen: its letters and its spark.
+  const Ref<UiRect> rect = number->Get<UiRect>();
+  const Rect letters = text->ShownRect();
+  const Vec2 low = rect->LocalToScreen(letters.Min()), high = rect->LocalToScreen(letters.Max());
+  Rect box = Rect::FromMinMax(glm::min(low, high), glm::max(low, high));
+  if (const Ref<Image> spark = number->GetInChildren<Image>(); spark && spark->object() != number) {
+    const Rect drawn = spark->object()->Get<UiRect>()->ScreenBounds();
+    box = Rect::FromMinMax(glm::min(box.Min(), drawn.Min()), glm::max(box.Max(), drawn.Max()));
+  }
+  const float gap = barGap * object()->WorldScale().y;
+  const auto clear = [&](float rise) {
+    const float room = gap - 0.5f;  // half a pixel of slack, for a number placed just the gap away
+    const Rect moved{box.x - room, box.y + rise - room, box.width + 2.f * room, box.height + 2.f * room};
+    return std::none_of(bars.begin(), bars.end(), [&](const Rect& bar) { return moved.Overlaps(bar); });
+  };
+  if (clear(0.f)) return;
+  float best = 0.f, distance = kInfinity;
+  for (const Rect& bar : bars) {
+    for (const float rise : {bar.y - gap - box.Max().y, bar.Max().y + gap - box.y}) {
+      if (std::abs(rise) < distance && clear(rise)) {
+        best = rise;
+        distance = std::abs(rise);
+      }
+    }
+  }
+  if (distance < kInfinity) number->SetPosition(at + Vec3(0.f, best, 0.f));
+}
+
 void DamageTextManager::OnLateFrame() {
   if (!mainCam) mainCam = MainCameraFindCache::Get();
+  if (healthBars) healthBars->ShownBars(bars);
   const float now = Time::Now();
   for (DamageTextData& data : textPool) {
     if (!data.text->object()->IsActiveSelf()) continue;
@@ -121,8 +163,8 @@ void DamageTextManager::OnLateFrame() {
     }
     const Vec3 at = data.text->object()->Position();
     const Vec3 wanted = GetTextScreenPos(data.worldPos, life) + data.spread * object()->WorldScale().x;
-    data.text->object()->SetPosition(Lerp(at, wanted, Clamp01(textFollowSpeed)));
     Present(data, life, popScale, fadeFrom);
+    PlaceClearOfBars(data.text, Lerp(at, wanted, Clamp01(textFollowSpeed)));
   }
 }
 

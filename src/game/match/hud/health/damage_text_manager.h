@@ -11,6 +11,7 @@ class Text;
 
 namespace qz {
 
+class HealthBarSpawner;
 class ModeVariable;
 
 /// Floating numbers for the hits that the local player takes or deals, from a fixed pool reused round-robin.
@@ -40,6 +41,9 @@ class DamageTextManager : public Component {
   ENGINE_TYPE(DamageTextManager, Component);
   void InitPool();
   void HandleRobotDamaged(const EventParams& parameters);
+  /// Puts a number at `at`, or, where it would stand on a robot's bar or name, at the nearest height just below or
+  /// above that is clear of them all.
+  void PlaceClearOfBars(const Ref<Text>& text, Vec3 at);
 
   Color m_ColorTextPlayer = kWhite;
   Color m_ColorTextOpponent = kWhite;
@@ -51,11 +55,14 @@ class DamageTextManager : public Component {
   Vec3 flyingUpOffset{0.f, 120.f, 0.f};  ///< Canvas units a number rises over its life.
   Curve flyingUpSpeedCurve;
   std::vector<Vec2> spreadSteps{Vec2(0.f)};  ///< Canvas units from the hit, taken in turn by the numbers shown.
-  float popScale = 1.f;  ///< Size a number starts at, shrinking to 1 over the first tenth of its life.
-  float fadeFrom = 1.f;  ///< Share of its life after which a number fades out.
+  float popScale = 1.f;              ///< Size a number starts at, shrinking to 1 over the first tenth of its life.
+  float fadeFrom = 1.f;              ///< Share of its life after which a number fades out.
+  Ref<HealthBarSpawner> healthBars;  ///< Whose bars and names the numbers keep off.
+  float barGap = 8.f;                ///< Canvas units between a number and a bar it makes way for.
   std::vector<DamageTextData> textPool;
   int poolIndex = 0;
   Ref<Camera> mainCam;
+  std::vector<Rect> bars;  ///< Kept between frames for its room.
 };
 
 }  // namespace qz

@@ -1,5 +1,6 @@
 #include "game/match/hud/health/health_bar.h"
 
+#include "engine/core/time.h"
 #include "engine/effects/sprite_renderer.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -108,7 +109,12 @@ void HealthBar::HandleHealthChanged(const qz::Competitor::HealthChangedEventData
   Destroy(object(), 2.f);
 }
 
-void HealthBar::OnLateFrame() {
+void HealthBar::OnLateFrame() { Follow(); }
+
+void HealthBar::Follow() {
+  // Once a frame: a bar made during the frame may come to its own late work after the spawner placed the others.
+  if (followedFrame == Time::FrameCount()) return;
+  followedFrame = Time::FrameCount();
   if (!mainCam) mainCam = MainCameraFindCache::Get();
   // A bar whose robot has gone, or whose robot stands behind the camera, would hang where it was last put, or where
   // the projection flips it: it shows nothing until its robot is in front of the camera again.
@@ -129,6 +135,7 @@ void HealthBar::OnLateFrame() {
 void HealthBar::Place() {
   const float highest = HighestFoot();
   Vec3 position = tracked;
+  position.x += aside;
   position.y = std::min(std::min(position.y, highest) + lift, highest);
   object()->SetPosition(position);
 }
@@ -159,8 +166,9 @@ void HealthBar::SetShown(bool value) {
   group->SetAlpha(value ? 1.f : 0.f);
 }
 
-void HealthBar::SetLift(float pixels) {
+void HealthBar::SetLift(float pixels, float sideways) {
   lift = pixels;
+  aside = sideways;
   if (hasTracked) Place();
 }
 

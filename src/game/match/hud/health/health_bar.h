@@ -28,6 +28,8 @@ class HealthBar : public Component {
   Color TeamColor() const { return teamColor; }
   /// The ring that lies under the robot once it is set up.
   Ref<SceneObject> Ring() const { return m_CirclePlayer; }
+  /// Follows its robot on the screen, once a frame; the spawner asks it first of all, whichever comes to it first.
+  void Follow();
   /// Whether the bar follows a robot on the screen.
   bool IsTracking() const { return robotTransform && hasTracked && shown; }
   /// Where the bar follows its robot, before it is lifted clear of the bars of robots nearer the camera.
@@ -36,10 +38,11 @@ class HealthBar : public Component {
   Rect Footprint() const;
   /// The highest its foot may stand on the screen, in pixels, below the strip kept clear at the top.
   float HighestFoot() const;
-  /// Screen pixels above where it follows its robot, held below the strip kept clear, or below that when negative; the
-  /// spawner sets it after every bar has followed its robot.
-  void SetLift(float pixels);
+  /// Screen pixels above where it follows its robot, held below the strip kept clear, or below that when negative, and
+  /// to its right, or left when negative; the spawner sets them after every bar has followed its robot.
+  void SetLift(float pixels, float aside = 0.f);
   float Lift() const { return lift; }
+  float Aside() const { return aside; }
 
   /// Raised at the end of each setup, for those who decorate the bar.
   Event<> onSetupCompleted;
@@ -78,6 +81,8 @@ class HealthBar : public Component {
   Vec3 tracked;
   bool hasTracked = false;
   float lift = 0.f;
+  float aside = 0.f;
+  int followedFrame = -1;
   bool shown = true;
 };
 

@@ -54,6 +54,22 @@ void HealthBarSpawner::RemoveHealthBar(const Ref<HealthBar>& bar) {
 
 void HealthBarSpawner::OnLateFrame() { StackBars(); }
 
+namespace {
+
+// A piece that pops in or out by its scale, as the reverse reminder's bubble, takes its whole room from the first frame
+// it shows to the last: the bars make way for it once, rather than move as it grows, or stand where it is about to be.
+// Past its full size, as it overshoots, it takes what it covers.
+Rect AtFullSize(const SceneObject& kept, const Rect& area) {
+  const Vec3 scale = kept.LocalScale();
+  if (scale.x <= 0.f || scale.y <= 0.f) return {};
+  const Vec2 pivot(kept.Position());
+  const Rect full{pivot.x + (area.x - pivot.x) / scale.x, pivot.y + (area.y - pivot.y) / scale.y, area.width / scale.x,
+                  area.height / scale.y};
+  return Rect::FromMinMax(glm::min(full.Min(), area.Min()), glm::max(full.Max(), area.Max()));
+}
+
+}  // namespace
+
 void HealthBarSpawner::StackBars() {
   // Half a pixel of slack, so that bars placed edge to edge count as apart.
   const auto overlap = [](const Box& a, const Box& b) {
@@ -63,6 +79,7 @@ void HealthBarSpawner::StackBars() {
   std::vector<Placing>& bars = placing;
   bars.clear();
   for (const auto& [robot, bar] : healthBarBindData) {
+    if (bar && bar->object()->IsActive()) bar->Follow();
     if (!bar || !bar->object()->IsActive() || !bar->IsTracking()) continue;
     const auto info = robot ? robot->PersonalInfo() : nullptr;
     const Vec3 at = bar->TrackedPosition();
@@ -76,12 +93,15 @@ void HealthBarSpawner::StackBars() {
   });
 
   placed.clear();
+  // The pieces kept clear keep the bars' own gap round them.
+  const float keptGap = stackingGap * object()->WorldScale().y;
   for (const auto* list : {&keepClearOf, &keepAbove}) {
     for (const Ref<SceneObject>& kept : *list) {
       const Ref<UiRect> rect = kept ? kept->Get<UiRect>() : nullptr;
       if (!rect || !kept->IsActive() || UiGroup::ShownAlpha(*kept) <= 0.f) continue;
-      const Rect area = rect->ScreenBounds();
+      Rect area = AtFullSize(*kept, rect->ScreenBounds());
       if (area.width <= 0.f || area.height <= 0.f) continue;  // scaled away
+      area = {area.x - keptGap, area.y - keptGap, area.width + 2.f * keptGap, area.height + 2.f * keptGap};
       if (list == &keepClearOf) {
         placed.push_back({area.Center().x, area.y, area.Size()});
       } else {
@@ -95,43 +115,79 @@ void HealthBarSpawner::StackBars() {
   const float share = std::min(1.f, Time::Delta() * stackingSpeed);
   for (const Placing& each : bars) {
     // Heights here are of the foot of its footprint, less a little room that keeps two stacked from touching; the bar
-    // stands that far above it.
+    // stands that far above it. The same room at its sides keeps a gap between two side by side.
     const Rect footprint = each.bar->Footprint();
-    const float gap = stackingGap * each.bar->object()->WorldScale().y;
+    const Vec3 scale = each.bar->object()->WorldScale();
+    const float gap = stackingGap * scale.y;
     const float highest = each.bar->HighestFoot() + footprint.y - gap;
     const float foot = each.at.y + footprint.y - gap;
-    Box box{each.at.x + footprint.Center().x, std::min(foot, highest), footprint.Size() + Vec2(0.f, gap)};
-    const float home = box.bottom;
-    const float now = home + each.bar->Lift();
-    const auto clear = [&](float bottom) {
-      if (bottom > highest + 0.5f || (bottom < 0.f && bottom != home)) return false;
-      Box moved = box;
-      moved.bottom = bottom;
-      return std::none_of(placed.begin(), placed.end(), [&](const Box& other) { return overlap(moved, other); });
+    Box box{each.at.x + footprint.Center().x, std::min(foot, highest),
+            footprint.Size() + Vec2(stackingGap * scale.x, gap)};
+    const float home = box.bottom, middle = box.middle;
+    const Vec2 now(each.bar->Aside(), each.bar->Lift());
+    // Whether the bar stands clear of all placed before it, so far to the side and so far up from its own place.
+    const auto free = [&](Vec2 moved) {
+      Box there = box;
+      there.middle = middle + moved.x;
+      there.bottom = home + moved.y;
+      return std::none_of(placed.begin(), placed.end(), [&](const Box& other) { return overlap(there, other); });
     };
-    // Its own place when free; else the free place just above or below another that is nearest to where it stands,
-    // so that it does not swap sides from frame to frame.
-    if (!clear(home)) {
-      float best = home, distance = kInfinity;
-      const auto consider = [&](float bottom) {
-        if (std::abs(bottom - now) < distance && clear(bottom)) {
-          best = bottom;
-          distance = std::abs(bottom - now);
+    const auto allowed = [&](Vec2 moved) {
+      const float bottom = home + moved.y;
+      return bottom <= highest + 0.5f && (bottom >= 0.f || moved.y == 0.f) && free(moved);
+    };
+    // Its own place when free. Else the free place nearest to it: just above or below another bar or piece, or a
+    // little to the side of one, as two side by side in the top row are. Between two about as near, it keeps the side
+    // it stands on, so that it does not swap sides from frame to frame.
+    Vec2 wanted(0.f);
+    if (!allowed(wanted)) {
+      rises.assign(1, 0.f);
+      asides.assign(1, 0.f);
+      for (const Box& other : placed) {
+        rises.push_back(other.bottom + other.size.y - home);
+        if (other.below) rises.push_back(other.bottom - box.size.y - home);
+        // Aside by at most half its width, so that it still stands over its robot.
+        const float across = (other.size.x + box.size.x) / 2.f;
+        for (const float side : {other.middle - across - middle, other.middle + across - middle}) {
+          if (std::abs(side) <= box.size.x / 2.f) asides.push_back(side);
         }
-      };
-      for (size_t i = 0, count = placed.size(); i < count; ++i) {
-        const Box other = placed[i];
-        consider(other.bottom + other.size.y);
-        if (other.below) consider(other.bottom - box.size.y);
       }
-      box.bottom = best;
+      float distance = kInfinity;
+      const float keepSide = box.size.y / 4.f;
+      for (const float rise : rises) {
+        for (const float side : asides) {
+          const bool swaps = side * now.x < 0.f || rise * now.y < 0.f;
+          const float away = std::abs(side) + std::abs(rise) + (swaps ? keepSide : 0.f);
+          if (away < distance && allowed({side, rise})) {
+            wanted = {side, rise};
+            distance = away;
+          }
+        }
+      }
     }
+    // A short move glides while its way is free; a bar that would cross another on the way, or go round it, jumps.
+    // The bar stands no higher than the strip kept clear allows, whatever its lift.
+    Vec2 glided = now + (wanted - now) * share;
+    glided.y = std::min(glided.y, highest - home);
+    const Vec2 step = glided - now;
+    const bool still = std::abs(wanted.x - now.x) < 0.5f && std::abs(wanted.y - now.y) < 0.5f;
+    const bool far = std::abs(wanted.y - now.y) > box.size.y / 2.f || std::abs(wanted.x - now.x) > box.size.x / 2.f;
+    const Vec2 shown = still || far || (step != Vec2(0.f) && !free(glided)) ? wanted : glided;
+    // Those placed after it keep clear of where it stands this frame, not of where it is going.
+    box.middle = middle + shown.x;
+    box.bottom = home + shown.y;
     placed.push_back(box);
-    // A short move glides; a bar that goes round another jumps, rather than slide across it.
-    const float wanted = box.bottom - home;
-    const float lift = each.bar->Lift();
-    const bool jump = std::abs(wanted - lift) < 0.5f || std::abs(wanted - lift) > box.size.y / 2.f;
-    each.bar->SetLift(jump ? wanted : lift + (wanted - lift) * share);
+    each.bar->SetLift(shown.y, shown.x);
+  }
+}
+
+void HealthBarSpawner::ShownBars(std::vector<Rect>& into) const {
+  into.clear();
+  for (const auto& [robot, bar] : healthBarBindData) {
+    if (!bar || !bar->object()->IsActive() || !bar->IsTracking()) continue;
+    const Rect footprint = bar->Footprint();
+    const Vec3 at = bar->object()->Position();
+    into.push_back({at.x + footprint.x, at.y + footprint.y, footprint.width, footprint.height});
   }
 }
 

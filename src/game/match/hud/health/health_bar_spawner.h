@@ -16,6 +16,8 @@ class HealthBarSpawner : public Component {
   void RemoveHealthBar(const Ref<HealthBar>& bar);
   Ref<HealthBar> BarOf(const Ref<QZRobot>& robot) const;
   int Count() const { return static_cast<int>(healthBarBindData.size()); }
+  /// Where each bar that shows stands on the screen in pixels, its name included, as placed this frame.
+  void ShownBars(std::vector<Rect>& into) const;
 
  protected:
   void OnCreate() override;
@@ -25,8 +27,8 @@ class HealthBarSpawner : public Component {
  private:
   ENGINE_TYPE(HealthBarSpawner, Component);
   void HandleRobotModelSpawned(const EventParams& parameters);
-  /// Moves each bar that would cover the interface kept clear, or a bar placed before it, to the nearest free height
-  /// just above or below: the player's bar first, then the lower on the screen, the nearer the camera.
+  /// Moves each bar that would cover the interface kept clear, or a bar placed before it, to the nearest free place
+  /// just above, below or beside it: the player's bar first, then the lower on the screen, the nearer the camera.
   void StackBars();
 
   /// A bar, or a piece of the interface kept clear, on the screen in pixels.
@@ -52,8 +54,9 @@ class HealthBarSpawner : public Component {
   /// hides what lies below it.
   std::vector<Ref<SceneObject>> keepAbove;
   std::unordered_map<Ref<QZRobot>, Ref<HealthBar>> healthBarBindData;  ///< Looked up only; its order means nothing.
-  std::vector<Placing> placing;  ///< Both lists are kept between frames for their room.
+  std::vector<Placing> placing;  ///< These lists are kept between frames for their room.
   std::vector<Box> placed;
+  std::vector<float> rises, asides;  ///< The moves a bar that must give way may make.
 };
 
 }  // namespace qz
