@@ -114,8 +114,9 @@ bool Animator::Allows(const AnimatorTransition& transition) const {
     if (std::ranges::none_of(transition.when, isTrigger)) return false;
   }
   const auto holds = [this](const AnimatorCondition& each) { return each.Holds(Value(each.parameter.index)); };
-  return (transition.from.empty() || transition.from.index == state_) && Progress() >= transition.after &&
-         std::ranges::all_of(transition.when, holds);
+  // The conditions go before the clip's progress: most transitions wait on a trigger that is not set.
+  return (transition.from.empty() || transition.from.index == state_) && std::ranges::all_of(transition.when, holds) &&
+         Progress() >= transition.after;
 }
 
 void Animator::TakeTransition() {
