@@ -53,10 +53,11 @@ class World {
   void CloseAll();
   const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
   Ref<Scene> keptAlive() const { return keptAlive_.get(); }
-  /// Rises whenever a component is added to or destroyed on an object of a scene, so that a system that keeps what
-  /// kinds of components its objects have can tell when to look again. Unlike `StructureWrites` it counts losses, and
-  /// not the building of clones before they come alive.
-  uint64_t ComponentChanges() const { return componentChanges_; }
+  /// Rises whenever a component that overrides `OnBecameVisible` or `OnBecameInvisible` is added to or destroyed on an
+  /// object of a scene, so that the stage can tell when to look again for the renderers that someone listens to.
+  /// Unlike `StructureWrites` it counts losses, and not the building of clones before they come alive; other
+  /// components, which come and go all through a battle, leave it alone.
+  uint64_t VisibilityListenerChanges() const { return visibilityListenerChanges_; }
 
   // The frame
   void RunStarts();
@@ -98,7 +99,7 @@ class World {
   std::vector<std::unique_ptr<Scene>> scenes_;
   std::array<Roster, static_cast<size_t>(Callback::PhysicsStep) + 1> rosters_;
   bool rostersStale_ = false;
-  uint64_t componentChanges_ = 0;
+  uint64_t visibilityListenerChanges_ = 0;
   std::vector<Doomed> doomed_;
   std::vector<std::unique_ptr<Object>> graveyard_;
   /// The components whose objects a change of activity reached, a list for each depth of changes made in the

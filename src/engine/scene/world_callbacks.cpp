@@ -69,7 +69,7 @@ void World::RefreshActivity(std::span<SceneObject* const> objects) {
 }
 
 void World::Wake(Component& component) {
-  ++componentChanges_;
+  if (component.Overrides(Callback::Visibility)) ++visibilityListenerChanges_;
   Create(component);
   RefreshRunning(component);
 }
@@ -183,7 +183,7 @@ void World::DestroyNow(Component& component) {
   Finish(component);
   if (!component.IsAlive()) return;  // A callback destroyed its object.
   component.Retire();
-  ++componentChanges_;
+  if (component.Overrides(Callback::Visibility)) ++visibilityListenerChanges_;
   auto& components = component.object_->components_;
   const auto place = std::ranges::find(components, &component, &std::unique_ptr<Component>::get);
   Bury(std::move(*place));

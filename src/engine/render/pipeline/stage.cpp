@@ -32,7 +32,7 @@ void Stage::UpdateVisibility() {
 
   // Most renderers have no one to tell, and testing them would cost every moving one its world pose each frame, drawn
   // or not. The callbacks may enable and destroy renderers, so they run once the list has been walked.
-  if (heardAtChange_ != World::Get().ComponentChanges()) FindHeard();
+  if (heardAtChange_ != World::Get().VisibilityListenerChanges()) FindHeard();
   std::vector<std::pair<Ref<Renderer>, bool>> changes;
   for (const Ref<Renderer>& renderer : heard_) {
     renderer->heard_ = true;
@@ -55,7 +55,7 @@ void Stage::FindHeard() {
       renderer->visible_ = false;  // So that a listener added later hears of it.
     }
   }
-  heardAtChange_ = World::Get().ComponentChanges();
+  heardAtChange_ = World::Get().VisibilityListenerChanges();
 }
 
 void Stage::Add(Renderer& renderer) {

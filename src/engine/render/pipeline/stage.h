@@ -37,10 +37,10 @@ class Stage {
   void FindHeard();
 
   std::vector<View> lastViews_;  ///< Those of the last `UpdateVisibility`.
-  /// Those of `renderers` that are heard, in the same order; few of them are. Kept until a component joins or leaves
-  /// a live object, as finding them cost more than testing them.
+  /// Those of `renderers` that are heard, in the same order; few of them are. Kept until a component that listens joins
+  /// or leaves a live object, as finding them cost more than testing them.
   std::vector<Ref<Renderer>> heard_;
-  uint64_t heardAtChange_ = ~uint64_t{0};  ///< The world's count of component changes when `heard_` was found.
+  uint64_t heardAtChange_ = ~uint64_t{0};  ///< The world's count of listeners' changes when `heard_` was found.
 };
 
 }  // namespace engine
