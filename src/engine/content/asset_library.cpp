@@ -51,13 +51,23 @@ std::vector<std::string_view> FoldersFor(const RefTarget& target) {
 /// The type that a file is of unless it says otherwise: by its ending, or else by the folder it lies in.
 const TypeInfo* DefaultType(std::string_view file) {
   if (file.starts_with("scenes/")) return &TypeOf<Template>();
-  static const std::vector<const TypeInfo*> types = TypeInfo::All();
+  // Only the types that own a folder or claim an ending can answer; a start asks for every file it reads.
+  static const std::vector<const TypeInfo*> types = [] {
+    std::vector<const TypeInfo*> claiming;
+    for (const TypeInfo* type : TypeInfo::All()) {
+      if (type->ownsFolder || !type->fileEndings.empty()) claiming.push_back(type);
+    }
+    return claiming;
+  }();
+  const bool yaml = IsYaml(file);
   const TypeInfo* best = nullptr;
   for (const TypeInfo* type : types) {
+    const std::string_view folder = type->folder;
     const auto hasEnding = [&](std::string_view ending) { return file.ends_with(ending); };
-    const bool claims = IsYaml(file) ? type->ownsFolder : std::ranges::any_of(type->fileEndings, hasEnding);
-    if (!claims || !file.starts_with(std::string(type->folder) + "/")) continue;
-    if (!best || type->folder.size() > best->folder.size()) best = type;
+    const bool claims = yaml ? type->ownsFolder : std::ranges::any_of(type->fileEndings, hasEnding);
+    const bool inFolder = file.size() > folder.size() && file.starts_with(folder) && file[folder.size()] == '/';
+    if (!claims || !inFolder) continue;
+    if (!best || folder.size() > best->folder.size()) best = type;
   }
   return best;
 }
