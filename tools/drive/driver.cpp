@@ -85,8 +85,14 @@ void Driver::Frame() {
   if (App::QuitRequested()) throw GameFault("the game has quit");
   Tell(&Watcher::BeforeFrame);
 
+  drawMilliseconds_ = 0;
+  const auto draw = [this] {
+    const auto drawStart = std::chrono::steady_clock::now();
+    DrawFrame();
+    drawMilliseconds_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - drawStart).count();
+  };
   const auto start = std::chrono::steady_clock::now();
-  app.Frame(1.f / kFramesPerSecond, options_.render ? DrawFrame : nullptr);
+  app.Frame(1.f / kFramesPerSecond, options_.render ? std::function<void()>(draw) : nullptr);
   const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
 
   ++frames_;

@@ -87,6 +87,10 @@ class Driver {
   bool WaitUntil(const std::function<bool()>& condition, double seconds);
   /// The frames run by the whole script, in seconds.
   double Seconds() const { return static_cast<double>(frames_) / kFramesPerSecond; }
+  /// The frames run by the whole script.
+  int64_t Frames() const { return frames_; }
+  /// Of the last frame's milliseconds, those spent drawing it (0 without --render).
+  double DrawMilliseconds() const { return drawMilliseconds_; }
 
   /// Tells the watchers that the player acts.
   void BeginAction();
@@ -121,6 +125,7 @@ class Driver {
   bool lenient_ = false;
   uint64_t runs_ = 0;
   int64_t frames_ = 0;
+  double drawMilliseconds_ = 0;
 };
 
 }  // namespace qz::drive

@@ -95,6 +95,44 @@ class FrameStats : public Watcher {
 
 DRIVE_WATCHER(FrameStats);
 
+/// Seconds of processor time that the calling thread has used.
+double ThreadCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+/// One line a frame into a file, from `frames FILE` on: to find which frames are slow, and what they did.
+class FrameLog : public Watcher {
+ public:
+  void Open(const std::filesystem::path& file) {
+    out_.close();
+    out_.open(file, std::ios::trunc);
+    if (!out_) Fail("cannot write {}", file.string());
+    out_ << "frame second ms draw_ms thread_cpu_ms process_cpu_ms draw_calls triangles\n";
+  }
+
+ private:
+  void BeforeFrame(Driver&) override {
+    threadStart_ = ThreadCpuSeconds();
+    processStart_ = CpuSeconds();
+  }
+  void AfterFrame(Driver& driver, double milliseconds) override {
+    if (!out_.is_open()) return;
+    const double thread = (ThreadCpuSeconds() - threadStart_) * 1000;
+    const double process = (CpuSeconds() - processStart_) * 1000;
+    const DrawStats draw = driver.options().render ? LastDrawStats() : DrawStats{};
+    out_ << fmt::format("{} {:.3f} {:.3f} {:.3f} {:.3f} {:.3f} {} {}\n", driver.Frames(), driver.Seconds(),
+                        milliseconds, driver.DrawMilliseconds(), thread, process, draw.drawCalls, draw.triangles);
+  }
+
+  std::ofstream out_;
+  double threadStart_ = 0;
+  double processStart_ = 0;
+};
+
+DRIVE_WATCHER(FrameLog);
+
 /// Where `mark allocations` left the count of the steady physics steps' allocations.
 class AllocationMark : public Watcher {
  public:
@@ -143,6 +181,14 @@ int CountObjects(const Ref<SceneObject>& object) {
 DRIVE_COMMAND("stats", "prints measures since the last stats; draw_calls is the most in a frame, with --render") {
   driver.Game();
   driver.Get<FrameStats>().PrintAndReset();
+}
+
+DRIVE_COMMAND("frames FILE",
+              "writes a line a frame to FILE from here on: its number, the script's seconds, its milliseconds, those "
+              "spent drawing, the game thread's and the whole process's processor milliseconds, draw calls and "
+              "triangles") {
+  driver.Game();
+  driver.Get<FrameLog>().Open(arguments.Text(0));
 }
 
 DRIVE_COMMAND("mark allocations",
