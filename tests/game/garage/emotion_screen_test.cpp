@@ -1,4 +1,7 @@
 #include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/render/texture/render_texture.h"
 #include "engine/ui/graphics/texture_image.h"
 #include "engine/ui/ui_group.h"
 #include "game/garage/pilots/character_emotion_system.h"
@@ -69,6 +72,24 @@ TEST_F(EmotionScreenTest, AHeavyBeatingOfThePlayerShowsBothPilotsFeelingIt) {
   EXPECT_EQ(Shown(), 0.f) << "not again before the cool-down";
   RunSeconds(10.f);
   EXPECT_FALSE(faces->IsPlayingEmotion());
+}
+
+// Each face is filmed at about the pixels of its screen, which are fewer than it was made with on most phones.
+TEST_F(EmotionScreenTest, TheFacesAreFilmedAtThePixelsTheyAreShownAt) {
+  const Ref<CharacterInfo> view = room->PlayerCharacterInfo();
+  const auto screen = faces->object()->GetAllInChildren<TextureImage>().at(0);
+  for (const auto& [width, height, side] :
+       {std::tuple(540, 960, 116), std::tuple(1080, 2400, 232), std::tuple(2160, 3840, CharacterInfo::kLargestSide)}) {
+    Screen::SetSize(width, height);
+    RunFrames(1);
+    Beat(rival, player, 0.3f);
+    ASSERT_TRUE(faces->IsPlayingEmotion()) << width;
+    const Ref<RenderTexture> texture = view->RenderTexture();
+    EXPECT_EQ(texture->size(), Vec2i(side)) << width;
+    EXPECT_EQ(view->RenderCamera()->target, texture) << "the camera films into the texture shown";
+    EXPECT_EQ(screen->texture(), texture);
+    RunSeconds(12.f);
+  }
 }
 
 TEST_F(EmotionScreenTest, BlowsBetweenOthersOrTooFewToCountShowNothing) {

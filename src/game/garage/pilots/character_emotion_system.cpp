@@ -6,9 +6,11 @@
 #include "engine/render/texture/render_texture.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/texture_image.h"
 #include "engine/ui/ui_group.h"
+#include "engine/ui/ui_rect.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/garage/pilots/character_room_pvp.h"
 #include "game/garage/pilots/character_so.h"
@@ -87,6 +89,17 @@ void CharacterEmotionSystem::OnRobotDamaged(const EventParams& parameters) {
   m_EmotionCharacterCR = Start(EmotionCharacter(damaged, attacker));
 }
 
+namespace {
+
+/// The screen's size in the pixels of the screen it is drawn on, as laid out, whatever it is scaled by for a moment.
+Vec2 ShownPixels(const TextureImage& screen) {
+  const Ref<UiRect> rect = screen.object()->Get<UiRect>();
+  const Ref<Canvas> canvas = screen.object()->GetInParents<Canvas>();
+  return rect && canvas ? rect->size() * canvas->ScaleFactor() : Vec2(0.f);
+}
+
+}  // namespace
+
 Ref<CharacterInfo> CharacterEmotionSystem::ViewOf(const Ref<QZRobot>& robot) const {
   if (!m_CharacterRoomPVP || !robot || !robot->PlayerInfoVariable()) return nullptr;
   return m_CharacterRoomPVP->ViewOf(robot->PlayerInfoVariable()->value());
@@ -95,8 +108,11 @@ Ref<CharacterInfo> CharacterEmotionSystem::ViewOf(const Ref<QZRobot>& robot) con
 void CharacterEmotionSystem::ShowScreens(bool shown, const Ref<CharacterInfo>& playerView,
                                          const Ref<CharacterInfo>& opponentView) {
   m_EmotionScreenCanvasGroup->SetAlpha(shown ? 1.f : 0.f);
-  for (const Ref<CharacterInfo>& view : {playerView, opponentView}) {
-    if (view && view->RenderCamera()) view->RenderCamera()->SetEnabled(shown);
+  for (const auto& [view, screen] :
+       {std::pair(playerView, m_PlayerScreen), std::pair(opponentView, m_OpponentScreen)}) {
+    if (!view || !view->RenderCamera()) continue;
+    if (shown) view->FitTexture(ShownPixels(*screen));
+    view->RenderCamera()->SetEnabled(shown);
   }
 }
 

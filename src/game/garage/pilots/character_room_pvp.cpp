@@ -34,7 +34,17 @@ ENGINE_DESCRIBE(CharacterRoomPVP) {
 }
 
 void CharacterInfo::OnCreate() {
-  m_RenderTexture = RenderTexture::Create(256, 256);
+  m_RenderTexture = RenderTexture::Create(kLargestSide, kLargestSide);
+  m_RenderCamera->target = m_RenderTexture;
+}
+
+void CharacterInfo::FitTexture(Vec2 shownPixels) {
+  const float longest = std::max(shownPixels.x, shownPixels.y);
+  if (!(longest > 0.f)) return;
+  const int side = Clamp(CeilToInt(longest), 16, kLargestSide);
+  if (m_RenderTexture && m_RenderTexture->width() == side) return;
+  if (m_RenderTexture) DestroyAsset(m_RenderTexture);
+  m_RenderTexture = RenderTexture::Create(side, side);
   m_RenderCamera->target = m_RenderTexture;
 }
 

@@ -26,6 +26,11 @@ class CharacterInfo : public Component {
   Ref<CharacterSystem> GetCharacterSystem() const { return m_CharacterSystem; }
   Ref<RenderTexture> RenderTexture() const { return m_RenderTexture; }
   Ref<CharacterSO> GetCharacterSO() const { return m_CharacterSO; }
+  /// Films at the pixels that the picture is shown at, `kLargestSide` at most: the software driver's cost follows
+  /// them, and a larger picture shrunk on screen looks no finer.
+  void FitTexture(Vec2 shownPixels);
+
+  static constexpr int kLargestSide = 256;
 
  protected:
   void OnCreate() override;
