@@ -43,6 +43,7 @@ struct RobotLists {
 ENGINE_DESCRIBE(QZRobot) {
   FIELD(buildOnStart);
   FIELD(isPreview);
+  FIELD(isShowpiece);
   FIELD(explodeForce);
   FIELD(carConfigSO);
   FIELD(currentChassisInUse);

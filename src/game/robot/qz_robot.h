@@ -51,6 +51,9 @@ class QZRobot : public Competitor, public INavigationPoint, public ICombatEntity
   static const std::vector<Ref<QZRobot>>& allFightingRobots();
 
   bool IsPreview() const { return isPreview; }
+  /// A preview put up after the fights that it could touch: what it does takes nothing from the random source of
+  /// play, so that no later fight goes otherwise for its having been shown.
+  bool IsShowpiece() const { return isPreview && isShowpiece; }
   float ExplodeForce() const { return explodeForce; }
   void SetExplodeForce(float force) { explodeForce = force; }
   Ref<QZRobotStatsSO> RobotStatsSO() const { return robotStats; }
@@ -165,6 +168,7 @@ class QZRobot : public Competitor, public INavigationPoint, public ICombatEntity
 
   bool buildOnStart = false;
   bool isPreview = false;
+  bool isShowpiece = false;
 
  private:
   ENGINE_TYPE(QZRobot, Competitor);

@@ -91,7 +91,10 @@ Vec3 PartBehaviour::GetRigidbodyAxes() const { return rb ? GetAxis(forceAxis, *r
 
 float PartBehaviour::GetRandomDelayTime() const {
   const RangeFloatValue& range = DelayRandomRange();
-  return Random().Range(range.minValue(), range.maxValue());
+  // A weapon of a showpiece wakes when it likes: only seen, it must not move the source that decides later fights.
+  const Ref<QZRobot> robot = Robot();
+  RandomSource& source = robot && robot->IsShowpiece() ? VisualRandom() : Random();
+  return source.Range(range.minValue(), range.maxValue());
 }
 
 bool PartBehaviour::IsAbleToDealDamage(const Contact&, QueryResult& result) {

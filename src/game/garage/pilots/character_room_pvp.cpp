@@ -31,6 +31,8 @@ ENGINE_DESCRIBE(CharacterRoomPVP) {
   FIELD(m_OpponentInfoVariable);
   REQUIRED(m_CharacterManagerSO);
   FIELD(m_TimeWaitCharacter);
+  FIELD(m_FinalViewShowpiece);
+  FIELD(m_DisplayRobot);
 }
 
 void CharacterInfo::OnCreate() {
@@ -267,9 +269,19 @@ void CharacterRoomPVP::OnStartPreviewEndRound(std::function<void()> action) {
   for (const auto& view : m_OpponentCharacterInfos)
     if (view) view->object()->SetActive(false);
   if (m_VirtualCamera) m_VirtualCamera->SetActive(true);
+  PutUpShowpiece();
   OnFinalMatchViewCharacter.Raise();
   if (m_VirtualCamera && m_PointEndCameraSingle) m_VirtualCamera->SetPosition(m_PointEndCameraSingle->Position());
   Start(FinishPreview(std::move(action)));
+}
+
+// Made only now, when no fight is left in the scene for it to touch; its template makes it a showpiece, which takes
+// nothing from the source that decides play.
+void CharacterRoomPVP::PutUpShowpiece() {
+  if (!m_FinalViewShowpiece || m_Showpiece) return;
+  if (m_DisplayRobot) m_DisplayRobot->SetActive(false);
+  m_Showpiece = Instantiate(m_FinalViewShowpiece, object());
+  m_Showpiece->SetName(m_FinalViewShowpiece->name());
 }
 
 Routine CharacterRoomPVP::FinishPreview(std::function<void()> action) {

@@ -91,6 +91,7 @@ class CharacterRoomPVP : public Component {
  private:
   ENGINE_TYPE(CharacterRoomPVP, Component);
   Routine CompleteCamRotation();
+  void PutUpShowpiece();
   Routine FinishPreview(std::function<void()> action);
   void Seat(const Ref<CharacterSystem>& pilot, const Ref<CharacterInfo>& view, const Ref<CharacterSO>& character);
 
@@ -104,6 +105,10 @@ class CharacterRoomPVP : public Component {
   Ref<PlayerInfoVariable> m_OpponentInfoVariable;
   Ref<CharacterManagerSO> m_CharacterManagerSO;
   float m_TimeWaitCharacter = 1.5f;  ///< Seconds between the final view and the game-over screen.
+  /// What stands beside the player's pilot in the final view, made from this template then, in the place of the
+  /// room's small robot: a robot built only to be seen once the fight is over.
+  Ref<SceneObject> m_FinalViewShowpiece;
+  Ref<SceneObject> m_DisplayRobot;  ///< The room's small robot, which the showpiece stands in for.
 
   Ref<CharacterSystem> m_CharacterPlayer;
   std::vector<Ref<CharacterSystem>> m_CharacterOpponents;
@@ -112,6 +117,7 @@ class CharacterRoomPVP : public Component {
   EventParams m_BuildRobotSingelePVPParameters;
   EventParams m_BuildRobotBossPVPParameters;
   EventParams m_BuildRobotBattlePVPParameters;
+  Ref<SceneObject> m_Showpiece;
 };
 
 }  // namespace qz
