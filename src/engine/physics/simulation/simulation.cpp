@@ -322,17 +322,27 @@ void Simulation::FindPairs(std::span<Solid* const> solids) {
     pair.impulseBefore = last.impulse;
     pair.relativeVelocityBefore = last.relativeVelocity;
   };
+  // Made in place: a pair is large, and most of it is filled in later.
+  const auto add = [&](uint64_t key, Solid* a, Solid* b) -> Pair& {
+    Pair& pair = pairs_.emplace_back();
+    pair.key = key;
+    pair.a = a;
+    pair.b = b;
+    return pair;
+  };
   auto last = lastPairs_.cbegin();
   const auto carryWhile = [&](const auto& before) {
     for (; last != lastPairs_.cend() && before(last->key); ++last) {
-      if (last->now != Meeting::None) {
-        carry(pairs_.emplace_back(Pair{last->key, last->a, last->b, false, true}), *last);
-      }
+      if (last->now == Meeting::None) continue;
+      Pair& pair = add(last->key, last->a, last->b);
+      pair.near = false;
+      pair.known = true;
+      carry(pair, *last);
     }
   };
   for (const NearPair& near : near_) {
     carryWhile([&](uint64_t key) { return key < near.key; });
-    Pair& pair = pairs_.emplace_back(Pair{near.key, near.a, near.b});
+    Pair& pair = add(near.key, near.a, near.b);
     if (last != lastPairs_.cend() && last->key == near.key) {
       pair.known = true;
       if (last->now != Meeting::None) carry(pair, *last);
