@@ -118,8 +118,11 @@ void Booster::OnFrame() {
                                        AngleAxis(boosterConfigSO->BoosterModelRotationSpeed() * Time::Delta(), kUp));
   const Ref<Camera> camera = Camera::Main();
   if (!camera) return;
+  // Turned about the camera's own up, the words stay upright on the screen also under a camera that looks
+  // straight down, where the world's up gives no roll.
   for (const Ref<SceneObject>& text : {boosterDescText, boosterDescDecreaseText}) {
-    if (text && text->IsActive()) text->SetForward(text->Position() - camera->object()->Position());
+    if (text && text->IsActive())
+      text->SetRotation(LookRotation(text->Position() - camera->object()->Position(), camera->object()->Up()));
   }
 }
 

@@ -46,7 +46,7 @@ void CoinRewardPVP::OnStart() {
 void CoinRewardPVP::OnFrame() {
   if (!m_DescText || !m_DescText->IsActive() || !m_MainCam) return;
   const Vec3 away = m_DescText->Position() - m_MainCam->object()->Position();
-  if (Length(away) > 0.f) m_DescText->SetRotation(LookRotation(away));
+  if (Length(away) > 0.f) m_DescText->SetRotation(LookRotation(away, m_MainCam->object()->Up()));
 }
 
 void CoinRewardPVP::Spawn(IAttackable* attacker, int coinAmount) {

@@ -85,6 +85,26 @@ TEST_F(BoosterTest, AFireRateBoosterTakenByThePlayerIsReportedWithItsStage) {
   EXPECT_EQ(reports, std::vector<std::string>{"Yard Powerup"});
 }
 
+TEST_F(BoosterTest, ItsWordsStandUprightOnTheScreenUnderACameraThatLooksStraightDown) {
+  // A little beyond the words on either side, as a camera over the fight passes over them.
+  for (const float beyond : {0.05f, -0.05f}) {
+    SCOPED_TRACE(beyond);
+    const Ref<SceneObject> eye = Spawn("{tag: MainCamera, components: [Camera]}");
+    eye->SetPosition(Vec3(0.f, 20.f, beyond));
+    eye->SetRotation(LookRotation(-kUp, kForward));
+    const Ref<Booster> booster = Place("attack", kZero);
+    RunSeconds(0.2f);
+    const Ref<SceneObject> words = booster->object()->FindChild("Desc");
+    ASSERT_TRUE(words && words->IsActive());
+    EXPECT_GT(Dot(words->Up(), eye->Up()), 0.99f) << "upside down";
+    EXPECT_GT(Dot(words->Forward(), eye->Forward()), 0.99f) << "not facing the camera";
+    RunSeconds(1.f);
+    Destroy(booster->object());
+    Destroy(eye);
+    RunSeconds(0.1f);
+  }
+}
+
 TEST_F(BoosterTest, ACollectedBoosterComesBackAfterItsTime) {
   const Ref<Booster> booster = Place("attack", kZero);
   RunSeconds(0.2f);
