@@ -1,5 +1,6 @@
 #include "game/skills/dash_skill.h"
 
+#include "engine/core/kept_memory.h"
 #include "engine/physics/primitive_colliders.h"
 #include "engine/physics/rigid_body.h"
 #include "game/ai/ai_bot_controller.h"
@@ -14,7 +15,6 @@
 #include "game/robot/local_player.h"
 #include "game/robot/qz_robot.h"
 #include "game/skills/effects/combat_effect_controller.h"
-#include "game/skills/effects/effect_memory.h"
 #include "game/skills/effects/kinds/airborne_effect.h"
 
 namespace qz {
@@ -288,7 +288,7 @@ void ActiveSkillDashCaster::HandleDashHitObject(Ref<Collider> collider) {
     const Vec3 push = SafeNormalized(SafeNormalized(d) + kUp * m_ActiveSkillSO->m_UpwardModifier);
     const Vec3 spin = SafeNormalized(Cross(kUp, d));
     if (const Ref<CombatEffectController> effects = target->CombatEffectController()) {
-      effects->ApplyEffect(MakeEffect<AirborneEffect>(
+      effects->ApplyEffect(MakeKept<AirborneEffect>(
           1.f, true, push * m_ActiveSkillSO->m_ImpactForce, ForceMode::VelocityChange,
           spin * m_ActiveSkillSO->m_ImpactTorque, ForceMode::VelocityChange, true, Ref<ICombatEntity>(m_Robot.get())));
     }

@@ -1,5 +1,6 @@
 #include "game/skills/electric_shockwave_skill.h"
 
+#include "engine/core/kept_memory.h"
 #include "game/ai/ai_bot_controller.h"
 #include "game/analytics/analytics_events.h"
 #include "game/analytics/analytics_support.h"
@@ -11,7 +12,6 @@
 #include "game/robot/qz_robot.h"
 #include "game/skills/area_skill_hits.h"
 #include "game/skills/effects/combat_effect_controller.h"
-#include "game/skills/effects/effect_memory.h"
 #include "game/skills/effects/kinds/disarm_effect.h"
 #include "game/skills/effects/kinds/slow_effect.h"
 
@@ -65,9 +65,9 @@ Routine ActiveSkillElectricShockwaveCaster::ReleaseElectricShockwave_CR() {
   for (const Ref<QZRobot>& victim : EnemiesInRadar(m_RadarDetector, *m_Robot)) {
     if (!victim) continue;
     if (const Ref<CombatEffectController> effects = victim->CombatEffectController()) {
-      effects->ApplyEffect(MakeEffect<DisarmEffect>(asset->m_SlowDuration, true, source, true));
-      effects->ApplyEffect(MakeEffect<SlowEffect>(asset->m_SlowDuration, asset->m_MovementSlowPercentage,
-                                                  asset->m_RotationSlowPercentage, true, source));
+      effects->ApplyEffect(MakeKept<DisarmEffect>(asset->m_SlowDuration, true, source, true));
+      effects->ApplyEffect(MakeKept<SlowEffect>(asset->m_SlowDuration, asset->m_MovementSlowPercentage,
+                                                asset->m_RotationSlowPercentage, true, source));
     }
     if (const Ref<QZChassis> chassis = victim->ChassisInstance()) chassis->ReceiveDamage(*this, 0.f);
     if (IsLocalPlayer(*victim)) {

@@ -1,5 +1,6 @@
 #include "game/skills/energy_shield_skill.h"
 
+#include "engine/core/kept_memory.h"
 #include "game/ai/ai_bot_controller.h"
 #include "game/framework/sound/sound_manager.h"
 #include "game/framework/sound_ids.h"
@@ -9,7 +10,6 @@
 #include "game/robot/qz_robot.h"
 #include "game/skills/area_skill_hits.h"
 #include "game/skills/effects/combat_effect_controller.h"
-#include "game/skills/effects/effect_memory.h"
 #include "game/skills/effects/kinds/airborne_effect.h"
 #include "game/skills/effects/kinds/invincible_effect.h"
 #include "game/skills/shield/energy_shield.h"
@@ -91,7 +91,7 @@ Routine ActiveSkillEnergyShieldCaster::CastShieldSkill_CR() {
   PlaySound(SFX::ShieldActive);
   m_TimeSinceCastSkill = Time::Now();
   if (const Ref<CombatEffectController> effects = m_Robot->CombatEffectController()) {
-    effects->ApplyEffect(MakeEffect<InvincibleEffect>(asset->m_InvincibleDuration, true, nullptr, true));
+    effects->ApplyEffect(MakeKept<InvincibleEffect>(asset->m_InvincibleDuration, true, nullptr, true));
   }
   if (m_EnergyShield) m_EnergyShield->CreateShield();
   co_await Seconds(asset->m_InvincibleDuration);
@@ -102,7 +102,7 @@ Routine ActiveSkillEnergyShieldCaster::CastShieldSkill_CR() {
     if (!victim) continue;
     if (const Ref<QZChassis> chassis = victim->ChassisInstance()) chassis->ReceiveDamage(*this, 0.f);
     if (const Ref<CombatEffectController> effects = victim->CombatEffectController()) {
-      effects->ApplyEffect(MakeEffect<AirborneEffect>(
+      effects->ApplyEffect(MakeKept<AirborneEffect>(
           asset->m_AirborneEffectDuration, true, asset->m_DamageExplosionForce, center, asset->m_DamageExplosionRadius,
           asset->m_ExplosionForceUpwardsModifier, ForceMode::VelocityChange, true, source));
     }

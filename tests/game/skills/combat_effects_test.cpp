@@ -3,7 +3,6 @@
 #include "engine/physics/rigid_body.h"
 #include "game/foundation/foundation_test.h"
 #include "game/skills/effects/combat_effect_controller.h"
-#include "game/skills/effects/effect_memory.h"
 #include "game/skills/effects/kinds/airborne_effect.h"
 #include "game/skills/effects/kinds/disarm_effect.h"
 #include "game/skills/effects/kinds/invincible_effect.h"
@@ -167,19 +166,6 @@ TEST_F(CombatEffectsTest, AKnockUpPushesOnceAndStopsTheRobotBalancingForItsTime)
   EXPECT_GT(body->Velocity().y, 5.f);
   RunSeconds(0.6f);
   EXPECT_EQ(dummy->hooks, "air+ air- ");
-}
-
-// An effect's memory, given back when the last hold on it goes, is what the next effect of its size takes: the fight's
-// effects cost the heap nothing once as many have lived at once.
-TEST_F(CombatEffectsTest, AnEffectTakesTheMemoryThatTheLastOneOfItsSizeGaveBack) {
-  void* block = TakeEffectMemory(200);
-  GiveEffectMemory(block, 200);
-  EXPECT_EQ(TakeEffectMemory(250), block);
-  GiveEffectMemory(block, 250);
-  const auto first = reinterpret_cast<uintptr_t>(MakeEffect<StunEffect>(1.f, false, nullptr, true).get());
-  const auto second = MakeEffect<StunEffect>(2.f, false, nullptr, true);
-  EXPECT_EQ(reinterpret_cast<uintptr_t>(second.get()), first);
-  EXPECT_EQ(second->duration(), 2.f);
 }
 
 }  // namespace

@@ -1,86 +1,13 @@
 #include "engine/core/objects/routine.h"
 
-#include <array>
-#include <new>
 #include <vector>
 
 #include "engine/core/guard.h"
 #include "engine/core/run_state.h"
 #include "engine/core/time.h"
 
-// The sanitizers see each routine's memory on its own only when it comes from the heap.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ENGINE_KEEPS_ROUTINE_MEMORY 0
-#endif
-#endif
-#ifndef ENGINE_KEEPS_ROUTINE_MEMORY
-#define ENGINE_KEEPS_ROUTINE_MEMORY 1
-#endif
-
 namespace engine {
 namespace detail {
-namespace {
-
-/// Blocks by size, in steps of `kSizeStep` up to `kLargestKept`; larger ones go to the heap each time.
-class RoutineMemory {
- public:
-  static constexpr size_t kSizeStep = 64;
-  static constexpr size_t kLargestKept = 4096;
-  static constexpr size_t kMostKeptOfASize = 256;
-
-  static RoutineMemory& OfThisThread() {
-    thread_local RoutineMemory memory;
-    return memory;
-  }
-  ~RoutineMemory() {
-    for (std::vector<void*>& kept : kept_) {
-      for (void* block : kept) ::operator delete(block);
-    }
-  }
-
-  void* Take(size_t size) {
-    if (!ENGINE_KEEPS_ROUTINE_MEMORY || size > kLargestKept) return ::operator new(size);
-    std::vector<void*>& kept = kept_[Class(size)];
-    if (kept.empty()) return ::operator new(Rounded(size));
-    void* block = kept.back();
-    kept.pop_back();
-    return block;
-  }
-  void Give(void* memory, size_t size) noexcept {
-    if (!ENGINE_KEEPS_ROUTINE_MEMORY || size > kLargestKept) return ::operator delete(memory);
-    std::vector<void*>& kept = kept_[Class(size)];
-    if (kept.size() >= kMostKeptOfASize) return ::operator delete(memory);
-    if (kept.capacity() == 0) kept.reserve(kMostKeptOfASize);
-    kept.push_back(memory);
-  }
-
- private:
-  static size_t Class(size_t size) { return (size + kSizeStep - 1) / kSizeStep; }
-  static size_t Rounded(size_t size) { return Class(size) * kSizeStep; }
-
-  std::array<std::vector<void*>, kLargestKept / kSizeStep + 1> kept_;
-};
-
-/// Gives the runs' shared blocks and their lists the same kept memory.
-template <class T>
-struct RoutineAllocator {
-  using value_type = T;
-  RoutineAllocator() = default;
-  template <class U>
-  RoutineAllocator(const RoutineAllocator<U>&) {}
-  T* allocate(size_t count) { return static_cast<T*>(TakeRoutineMemory(count * sizeof(T))); }
-  void deallocate(T* memory, size_t count) noexcept { GiveRoutineMemory(memory, count * sizeof(T)); }
-  template <class U>
-  bool operator==(const RoutineAllocator<U>&) const {
-    return true;
-  }
-};
-
-}  // namespace
-
-void* TakeRoutineMemory(size_t size) { return RoutineMemory::OfThisThread().Take(size); }
-void GiveRoutineMemory(void* memory, size_t size) noexcept { RoutineMemory::OfThisThread().Give(memory, size); }
 
 /// A started routine with those it awaits, innermost last.
 class RoutineRun {
@@ -166,7 +93,7 @@ class RoutineRun {
   static constexpr size_t kLevelsAtFirst = 4;
 
   Routine root_;
-  std::vector<Level, RoutineAllocator<Level>> stack_;
+  std::vector<Level, KeptAllocator<Level>> stack_;
   Wait wait_;
   double due_ = 0;
   int waitFrame_ = 0;
@@ -231,8 +158,7 @@ Wait RoutineHandle::operator co_await() const {
 
 RoutineHandle StartRoutine(const Object& owner, Routine routine) {
   if (!routine) return {};
-  const auto run =
-      std::allocate_shared<RoutineRun>(detail::RoutineAllocator<RoutineRun>(), owner.handle(), std::move(routine));
+  const auto run = MakeKept<RoutineRun>(owner.handle(), std::move(routine));
   Launch(run);
   return RoutineHandle(run);
 }

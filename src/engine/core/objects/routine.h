@@ -6,6 +6,7 @@
 #include <memory>
 #include <utility>
 
+#include "engine/core/kept_memory.h"
 #include "engine/core/objects/object.h"
 
 namespace engine {
@@ -39,10 +40,6 @@ Wait While(std::function<bool()> condition);
 
 namespace detail {
 class RoutineRun;
-/// Memory for routines and their runs, kept when they end for the next ones of about the same size: games start
-/// routines all the time, most of them the same few.
-void* TakeRoutineMemory(size_t size);
-void GiveRoutineMemory(void* memory, size_t size) noexcept;
 }  // namespace detail
 
 /// A coroutine that has not started. Write it as a member function that takes its arguments by value, never as a
@@ -60,8 +57,9 @@ class [[nodiscard]] Routine {
     void unhandled_exception() { failure = std::current_exception(); }
     void WaitFor(const Wait& wait) const;
 
-    static void* operator new(size_t size) { return detail::TakeRoutineMemory(size); }
-    static void operator delete(void* memory, size_t size) noexcept { detail::GiveRoutineMemory(memory, size); }
+    // Games start routines all the time, most of them the same few.
+    static void* operator new(size_t size) { return TakeKeptMemory(size); }
+    static void operator delete(void* memory, size_t size) noexcept { GiveKeptMemory(memory, size); }
   };
   using Frame = std::coroutine_handle<promise_type>;
 

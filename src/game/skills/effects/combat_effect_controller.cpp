@@ -3,8 +3,8 @@
 #include <typeinfo>
 
 #include "engine/core/build_settings.h"
+#include "engine/core/kept_memory.h"
 #include "engine/input/input.h"
-#include "game/skills/effects/effect_memory.h"
 #include "game/skills/effects/kinds/airborne_effect.h"
 #include "game/skills/effects/kinds/disarm_effect.h"
 #include "game/skills/effects/kinds/invincible_effect.h"
@@ -13,13 +13,23 @@
 
 namespace qz {
 
+namespace {
+
+/// Memory laid by for effects: blocks up to the size of the largest with its count of holds, as many of each size as a
+/// fight holds at once.
+constexpr size_t kLargestEffect = 512;
+constexpr size_t kEffectsOfASize = 8;
+
+}  // namespace
+
 ENGINE_DESCRIBE(CombatEffectController) { FIELD(m_CombatEffectConfigSOs); }
 
 void CombatEffectController::OnCreate() {
   m_AffectedEntity = object()->Get<ICombatEntity>();
-  // Room for every kind at once, so that an effect taken in the middle of a fight does not grow the list.
+  // Room for every kind at once, and memory for as many effects of each size as a fight holds at once, so that an
+  // effect taken in the middle of a fight goes neither to the list's growth nor to the heap.
   m_ActiveEffects.reserve(kKindsAtOnce);
-  LayByEffectMemory();
+  LayByKeptMemory(kLargestEffect, kEffectsOfASize);
 }
 
 Ref<ICombatEntity> CombatEffectController::affectedEntity() {

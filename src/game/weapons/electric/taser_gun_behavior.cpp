@@ -1,12 +1,12 @@
 #include "game/weapons/electric/taser_gun_behavior.h"
 
+#include "engine/core/kept_memory.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh.h"
 #include "game/foundation/callbacks/contact_callbacks.h"
 #include "game/robot/body/qz_chassis.h"
 #include "game/robot/qz_robot.h"
 #include "game/skills/effects/combat_effect_controller.h"
-#include "game/skills/effects/effect_memory.h"
 #include "game/skills/effects/kinds/disarm_effect.h"
 #include "game/skills/effects/kinds/stun_effect.h"
 #include "game/weapons/colliders/qz_collider.h"
@@ -82,8 +82,8 @@ Routine TaserGunBehavior::TriggerDamageAndStun_CR(Ref<TaserGunBehavior> taser, R
   const float rest = taser->AttackCycleTime() - stunTime;
   const Ref<QZRobot> source = taser->Robot();
   if (const Ref<qz::CombatEffectController> effects = victim->CombatEffectController()) {
-    effects->ApplyEffect(MakeEffect<StunEffect>(stunTime, false, source, true));
-    effects->ApplyEffect(MakeEffect<DisarmEffect>(stunTime, false, source, true));
+    effects->ApplyEffect(MakeKept<StunEffect>(stunTime, false, source, true));
+    effects->ApplyEffect(MakeKept<DisarmEffect>(stunTime, false, source, true));
   }
   if (other && taser->QzPart() && taser->_triggerCollider) {
     const CollisionInfo hit(other->Body(), kZero, other->ClosestPoint(taser->_triggerCollider->object()->Position()));

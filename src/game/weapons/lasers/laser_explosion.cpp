@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/kept_memory.h"
 #include "engine/physics/physics.h"
 #include "game/framework/sound/sound_manager.h"
 #include "game/framework/sound_ids.h"
@@ -9,7 +10,6 @@
 #include "game/robot/body/qz_chassis.h"
 #include "game/robot/qz_robot.h"
 #include "game/skills/effects/combat_effect_controller.h"
-#include "game/skills/effects/effect_memory.h"
 #include "game/skills/effects/kinds/airborne_effect.h"
 #include "game/weapons/guns/gun_base.h"
 #include "game/weapons/lasers/ruzazorezu_lazer_gun_behaviour.h"
@@ -109,9 +109,9 @@ void LaserExplosion::SweepThrough(const std::vector<Ref<Collider>>& colliders, s
       const Vec3 push = direction * configSO->KnockBackForce();
       if (hitRobot) {
         if (const Ref<CombatEffectController> effects = hitRobot->CombatEffectController()) {
-          effects->ApplyEffect(MakeEffect<AirborneEffect>(0.1f, false, push, ForceMode::VelocityChange, kZero,
-                                                          ForceMode::VelocityChange, false,
-                                                          Ref<ICombatEntity>(sourceRobot)));
+          effects->ApplyEffect(MakeKept<AirborneEffect>(0.1f, false, push, ForceMode::VelocityChange, kZero,
+                                                        ForceMode::VelocityChange, false,
+                                                        Ref<ICombatEntity>(sourceRobot)));
         }
       } else {
         body->AddForce(push, ForceMode::VelocityChange);
