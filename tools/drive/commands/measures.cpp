@@ -36,11 +36,12 @@ double PeakResidentMegabytes() {
   return 0;
 }
 
-/// Seconds of processor time that this process has used, all threads together: unlike wall time, it does not grow
-/// when other programs share the cores.
-double CpuSeconds() {
+/// Seconds of processor time on `clock`: `CLOCK_PROCESS_CPUTIME_ID`, this process's threads together, or
+/// `CLOCK_THREAD_CPUTIME_ID`, the calling thread's. Unlike wall time, it does not grow when other programs share the
+/// cores.
+double CpuSeconds(clockid_t clock) {
   timespec now{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  clock_gettime(clock, &now);
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
@@ -52,7 +53,7 @@ class FrameStats : public Watcher {
     std::ranges::sort(milliseconds_);
     fmt::print("game_seconds {:.3f}\n", static_cast<double>(milliseconds_.size()) / Driver::kFramesPerSecond);
     fmt::print("wall_seconds {:.3f}\n", wall.count());
-    fmt::print("cpu_seconds {:.3f}\n", CpuSeconds() - cpuStart_);
+    fmt::print("cpu_seconds {:.3f}\n", CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuStart_);
     fmt::print("frame_ms_p50 {:.3f}\n", Percentile(50));
     fmt::print("frame_ms_p99 {:.3f}\n", Percentile(99));
     fmt::print("frame_ms_max {:.3f}\n", Percentile(100));
@@ -85,7 +86,7 @@ class FrameStats : public Watcher {
   }
 
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
-  double cpuStart_ = CpuSeconds();
+  double cpuStart_ = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
   uint64_t allocationsStart_ = PhysicsStepAllocations();
   uint64_t steadyAllocationsStart_ = SteadyPhysicsStepAllocations();
   std::vector<double> milliseconds_;
@@ -94,13 +95,6 @@ class FrameStats : public Watcher {
 };
 
 DRIVE_WATCHER(FrameStats);
-
-/// Seconds of processor time that the calling thread has used.
-double ThreadCpuSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 
 /// One line a frame into a file, from `frames FILE` on: to find which frames are slow, and what they did.
 class FrameLog : public Watcher {
@@ -114,13 +108,13 @@ class FrameLog : public Watcher {
 
  private:
   void BeforeFrame(Driver&) override {
-    threadStart_ = ThreadCpuSeconds();
-    processStart_ = CpuSeconds();
+    threadStart_ = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+    processStart_ = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
   }
   void AfterFrame(Driver& driver, double milliseconds) override {
     if (!out_.is_open()) return;
-    const double thread = (ThreadCpuSeconds() - threadStart_) * 1000;
-    const double process = (CpuSeconds() - processStart_) * 1000;
+    const double thread = (CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - threadStart_) * 1000;
+    const double process = (CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - processStart_) * 1000;
     const DrawStats draw = driver.options().render ? LastDrawStats() : DrawStats{};
     out_ << fmt::format("{} {:.3f} {:.3f} {:.3f} {:.3f} {:.3f} {} {}\n", driver.Frames(), driver.Seconds(),
                         milliseconds, driver.DrawMilliseconds(), thread, process, draw.drawCalls, draw.triangles);
