@@ -56,6 +56,30 @@ assets:
   }
 
   void SetMedals(float medals) { Load<PPrefFloatVariable>("interstitials/medals")->SetValue(medals); }
+  /// The day's no-ads offer on the home screen, after the loading screen has gone, for a player whom ads reach;
+  /// `fields` adds to the offer's own. Its timer of a day is `day`.
+  Ref<NoAdsOffersPopup> SpawnOffer(const std::string& fields = "") {
+    SetMedals(400);
+    Instantiate(Content::Load<SceneObject>("boot/loading_screen"));
+    LoadingScreenUI::Load(std::make_shared<ManualTask>(1.f), 0.f);
+    RunSeconds(2.f);
+    day = Author<TimeBasedRewardSO>("no_ads_day", "{is: TimeBasedRewardSO, m_Key: TestNoAds, coolDownInterval: 86400}");
+    const auto offer = Spawn(R"(
+      components:
+        - NoAdsOffersPopup: {visibility: ./Popup:CanvasGroupVisibility, noThanksButton: ./Popup/No:Button, removeAds: test/interstitials/remove_ads, m_ShowTimer: test/no_ads_day)" +
+                             fields + R"(}
+      children:
+        - name: Popup
+          group: {}
+          components: [{CanvasGroupVisibility: {_CanvasGroup: ., _AnimationTime: 0}}]
+          children: [{name: No, components: [Button]}])")
+                           ->Get<NoAdsOffersPopup>();
+    RunFrames();
+    return offer;
+  }
+  static void SayNoThanks(const Ref<NoAdsOffersPopup>& offer) {
+    offer->object()->FindDescendant("No")->Get<Button>()->onClick.Raise();
+  }
   void Close() {
     RunSeconds(3.1f);
     service->InterstitialClosed();
@@ -64,6 +88,7 @@ assets:
 
   Ref<EditorAdsService> service;
   Ref<Button> continueButton;
+  Ref<TimeBasedRewardSO> day;
 };
 
 TEST_F(InterstitialAdsTest, ShowsFromItsMedalsAtItsPlacementsAndNeverOnceAdsAreRemoved) {
@@ -160,34 +185,13 @@ TEST_F(InterstitialAdsTest, LeavingABossRobotForLaterBringsOneAtOnce) {
   EXPECT_EQ(TakeTrace(), "IS_AfterClickingClaimLaterBossUI ");
 }
 
-}  // namespace
-}  // namespace qz
-
-namespace qz {
-namespace {
-
 TEST_F(InterstitialAdsTest, TheDaysFirstAdWaitsForTheNoAdsOfferAndBuyingThereTakesTheAdAway) {
-  SetMedals(400);
-  Instantiate(Content::Load<SceneObject>("boot/loading_screen"));
-  LoadingScreenUI::Load(std::make_shared<ManualTask>(1.f), 0.f);
-  RunSeconds(2.f);
-  const auto day =
-      Author<TimeBasedRewardSO>("no_ads_day", "{is: TimeBasedRewardSO, m_Key: TestNoAds, coolDownInterval: 86400}");
-  const auto offer = Spawn(R"(
-      components:
-        - NoAdsOffersPopup: {visibility: ./Popup:CanvasGroupVisibility, noThanksButton: ./Popup/No:Button, removeAds: test/interstitials/remove_ads, m_ShowTimer: test/no_ads_day}
-      children:
-        - name: Popup
-          group: {}
-          components: [{CanvasGroupVisibility: {_CanvasGroup: ., _AnimationTime: 0}}]
-          children: [{name: No, components: [Button]}])")
-                         ->Get<NoAdsOffersPopup>();
-  RunFrames();
+  const auto offer = SpawnOffer();
   QZInterstitialAds::ShowAds(AdsLocation::IS_AfterExitingBuildUI);
   RunSeconds(0.7f);
   EXPECT_TRUE(offer->IsShowing());
   EXPECT_EQ(TakeTrace(), "") << "the ad waits for the answer";
-  offer->object()->FindDescendant("No")->Get<Button>()->onClick.Raise();
+  SayNoThanks(offer);
   RunFrames(2);
   EXPECT_FALSE(offer->IsShowing());
   EXPECT_EQ(TakeTrace(), "IS_AfterExitingBuildUI ");
@@ -212,24 +216,9 @@ TEST_F(InterstitialAdsTest, TheDaysFirstAdWaitsForTheNoAdsOfferAndBuyingThereTak
 // While a lesson lifts something, or waits for its step between two lifts, neither the offer nor the ad comes; they
 // come once the screen has stayed free of lessons for a moment.
 TEST_F(InterstitialAdsTest, TheOfferAndTheAdWaitUntilNoLessonRuns) {
-  SetMedals(400);
-  Instantiate(Content::Load<SceneObject>("boot/loading_screen"));
-  LoadingScreenUI::Load(std::make_shared<ManualTask>(1.f), 0.f);
-  RunSeconds(2.f);
-  const auto day =
-      Author<TimeBasedRewardSO>("no_ads_day", "{is: TimeBasedRewardSO, m_Key: TestNoAds, coolDownInterval: 86400}");
   const auto focus = Author<BoolVariable>("focus", "{is: BoolVariable}");
   const auto running = Author<BoolVariable>("running", "{is: BoolVariable}");
-  const auto offer = Spawn(R"(
-      components:
-        - NoAdsOffersPopup: {visibility: ./Popup:CanvasGroupVisibility, noThanksButton: ./Popup/No:Button, removeAds: test/interstitials/remove_ads, m_ShowTimer: test/no_ads_day, m_IsFTUEFocus: test/focus, m_IsLessonRunning: test/running}
-      children:
-        - name: Popup
-          group: {}
-          components: [{CanvasGroupVisibility: {_CanvasGroup: ., _AnimationTime: 0}}]
-          children: [{name: No, components: [Button]}])")
-                         ->Get<NoAdsOffersPopup>();
-  RunFrames();
+  const auto offer = SpawnOffer(", m_IsFTUEFocus: test/focus, m_IsLessonRunning: test/running");
   for (const bool offerDue : {true, false}) {
     for (const Ref<BoolVariable>& lesson : {focus, running}) {
       SCOPED_TRACE(fmt::format("{} {}", offerDue ? "offer" : "ad", lesson == focus ? "lifted" : "between lifts"));
@@ -249,7 +238,7 @@ TEST_F(InterstitialAdsTest, TheOfferAndTheAdWaitUntilNoLessonRuns) {
       lesson->SetValue(false);
       RunSeconds(0.7f);
       EXPECT_EQ(offer->IsShowing(), offerDue);
-      if (offerDue) offer->object()->FindDescendant("No")->Get<Button>()->onClick.Raise();
+      if (offerDue) SayNoThanks(offer);
       RunFrames(2);
       EXPECT_EQ(TakeTrace(), "IS_AfterExitingBuildUI ");
       Close();
