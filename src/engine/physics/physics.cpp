@@ -7,6 +7,7 @@
 #include "engine/physics/binding/checks.h"
 #include "engine/physics/binding/scene_link.h"
 #include "engine/physics/binding/solids_by_layer.h"
+#include "engine/physics/collision/box_shape.h"
 #include "engine/physics/collision/capsule_shape.h"
 #include "engine/physics/collision/separation.h"
 #include "engine/physics/simulation/simulation.h"
@@ -139,8 +140,10 @@ std::optional<physics::CapsuleShape> SphereOf(float radius) {
   return std::optional<physics::CapsuleShape>(std::in_place, std::max(radius, physics::kSmallestSize), 0.f);
 }
 
-std::unique_ptr<physics::Shape> BoxOf(Vec3 halfExtents) {
-  return IsUsable(halfExtents) ? physics::MakeBox(glm::max(glm::abs(halfExtents), physics::kSmallestSize)) : nullptr;
+/// A query's box, made where it is needed, as the sphere is. None when the size is unusable.
+std::optional<physics::BoxShape> BoxOf(Vec3 halfExtents) {
+  if (!IsUsable(halfExtents)) return std::nullopt;
+  return std::optional<physics::BoxShape>(std::in_place, glm::max(glm::abs(halfExtents), physics::kSmallestSize));
 }
 
 }  // namespace
@@ -222,7 +225,8 @@ void Physics::OverlapSphere(std::vector<Ref<Collider>>& found, Vec3 center, floa
 
 std::vector<Ref<Collider>> Physics::OverlapBox(Vec3 center, Vec3 halfExtents, Quat rotation, LayerMask layers,
                                                Triggers triggers) {
-  return Overlapping(BoxOf(halfExtents).get(), {center, rotation}, {layers, triggers});
+  const auto box = BoxOf(halfExtents);
+  return Overlapping(box ? &*box : nullptr, {center, rotation}, {layers, triggers});
 }
 
 bool Physics::CheckSphere(Vec3 center, float radius, LayerMask layers, Triggers triggers) {
@@ -231,7 +235,8 @@ bool Physics::CheckSphere(Vec3 center, float radius, LayerMask layers, Triggers 
 }
 
 bool Physics::CheckBox(Vec3 center, Vec3 halfExtents, Quat rotation, LayerMask layers, Triggers triggers) {
-  return OverlapsAny(BoxOf(halfExtents).get(), {center, rotation}, {layers, triggers});
+  const auto box = BoxOf(halfExtents);
+  return OverlapsAny(box ? &*box : nullptr, {center, rotation}, {layers, triggers});
 }
 
 }  // namespace engine
