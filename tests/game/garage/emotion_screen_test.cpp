@@ -74,7 +74,8 @@ TEST_F(EmotionScreenTest, AHeavyBeatingOfThePlayerShowsBothPilotsFeelingIt) {
   EXPECT_FALSE(faces->IsPlayingEmotion());
 }
 
-// Each face is filmed at about the pixels of its screen, which are fewer than it was made with on most phones.
+// Each face is filmed at about the pixels of its screen, which are fewer than it was made with on most phones, and
+// shown unsquashed.
 TEST_F(EmotionScreenTest, TheFacesAreFilmedAtThePixelsTheyAreShownAt) {
   const Ref<CharacterInfo> view = room->PlayerCharacterInfo();
   const auto screen = faces->object()->GetAllInChildren<TextureImage>().at(0);
@@ -88,6 +89,9 @@ TEST_F(EmotionScreenTest, TheFacesAreFilmedAtThePixelsTheyAreShownAt) {
     EXPECT_EQ(texture->size(), Vec2i(side)) << width;
     EXPECT_EQ(view->RenderCamera()->target, texture) << "the camera films into the texture shown";
     EXPECT_EQ(screen->texture(), texture);
+    const Vec2 shown = screen->object()->Get<UiRect>()->size();
+    EXPECT_NEAR(shown.x / shown.y, static_cast<float>(texture->width()) / texture->height(), 0.005f)
+        << "the face is shown in the shape it is filmed in";
     RunSeconds(12.f);
   }
 }
