@@ -1,5 +1,7 @@
+#include "engine/render/screen.h"
 #include "engine/storage/preferences.h"
 #include "engine/text/text.h"
+#include "engine/ui/ui_rect.h"
 #include "game/boss/boss_fight_manager.h"
 #include "game/boss/ladder/boss_chapter_so.h"
 #include "game/boss/ladder/boss_map_so.h"
@@ -84,6 +86,25 @@ bossIndex: {is: PPrefIntVariable, m_Key: LaterIndex}
   manager->bossMapSO->chapterList.push_back(Load<BossChapterSO>("later"));
   EXPECT_EQ(node(2, manager->bossMapSO->chapterList[2]->bossList[0])->state(), BossInfoNode::State::Locked);
   manager->bossMapSO->chapterList.pop_back();
+}
+
+// On a tablet's wider layout as on a phone, the chapter's arrows stand at the edges of the nodes' column, not at the
+// screen's.
+TEST_F(BossScreensTest, TheChapterArrowsStandAtTheNodesEdgesOnAnyScreen) {
+  Place(0, 1);
+  Manager();
+  const Ref<SceneObject> map = Spawn("{canvas: 0, rect: fill, children: [{use: boss/map}]}");
+  const Ref<SceneObject> node = Spawn("{canvas: 0, rect: fill, children: [{use: boss/node}]}")->Child(0);
+  for (const auto& [width, height] : {std::pair(540, 960), std::pair(768, 1024), std::pair(1080, 2400)}) {
+    Screen::SetSize(width, height);
+    RunFrames(1);
+    const auto previous = map->FindDescendant("Previous")->Get<UiRect>()->WorldCorners();
+    const auto next = map->FindDescendant("Next")->Get<UiRect>()->WorldCorners();
+    const auto column = node->Get<UiRect>()->WorldCorners();
+    const float slack = 0.04f * static_cast<float>(width);
+    EXPECT_NEAR(previous[0].x, column[0].x, slack) << width << "x" << height;
+    EXPECT_NEAR(next[2].x, column[2].x, slack) << width << "x" << height;
+  }
 }
 
 }  // namespace
