@@ -2,6 +2,7 @@
 #include "engine/render/frame.h"
 #include "engine/render/materials/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/screen.h"
 #include "engine/text/text.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
@@ -292,6 +293,30 @@ TEST_F(BuildScreen, OpensOnTheBodiesOwnedFirstAndShowsNoFrontTab) {
   GameEventHandler::Invoke(MainSceneEventCode::OnClickButtonCharacter);
   Tab("SubTabs/Upper");
   EXPECT_EQ(badges(), 2);
+}
+
+// A row of the sheet holds as many cards as its width takes: three on a phone, four on a tablet's wider layout.
+TEST_F(BuildScreen, ARowHoldsAsManyCardsAsTheSheetsWidthTakes) {
+  const auto firstRow = [&] {
+    const auto locked = Find("Cards/Locked");
+    int count = 0;
+    float top = 0.f;
+    for (int i = 0; i < locked->ChildCount(); ++i) {
+      if (!locked->Child(i)->IsActiveSelf()) continue;
+      const float y = locked->Child(i)->Get<UiRect>()->anchoredPosition().y;
+      if (count > 0 && std::abs(y - top) > 1.f) break;
+      top = y;
+      ++count;
+    }
+    return count;
+  };
+  ASSERT_GE(Names("Cards/Locked").size(), 5u);
+  for (const auto& [width, height, cards] :
+       {std::tuple(540, 960, 3), std::tuple(768, 1024, 4), std::tuple(1080, 2400, 3)}) {
+    Screen::SetSize(width, height);
+    RunFrames(2);
+    EXPECT_EQ(firstRow(), cards) << width << "x" << height;
+  }
 }
 
 TEST_F(BuildScreen, TheReadyBuiltRobotsTabShowsOnceThePlayerOwnsOne) {
