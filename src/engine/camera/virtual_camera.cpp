@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/camera/camera_impulse.h"
+#include "engine/camera/rising_sightline.h"
 #include "engine/core/math/noise.h"
 #include "engine/core/reflection/describe.h"
 #include "engine/core/run_state.h"
@@ -19,8 +20,6 @@ namespace {
 
 constexpr float kNoiseAttack = 0.03f;  ///< Seconds.
 constexpr float kNoiseRelease = 0.2f;
-constexpr float kLiftStep = 5.f;           ///< Degrees between the sightlines tried.
-constexpr float kHighestElevation = 88.f;  ///< Straight down would leave the picture no way up.
 
 /// In the order they were enabled.
 struct RunningCameras {
@@ -127,25 +126,16 @@ void VirtualCamera::Follow(float seconds, bool snap) {
 Vec3 VirtualCamera::Unblocked(Vec3 wanted, float seconds, bool snap) {
   if (obstacles == LayerMask{} || !lookAt) return wanted;
   const Vec3 watched = lookAt->Position() + frame_ * lookOffset;
-  const Vec3 away = wanted - watched;
-  const float distance = Length(away);
-  const Vec3 flat = WithY(away, 0.f);
-  if (distance < 1e-3f || Length(flat) < 1e-3f) return wanted;
-  const float elevation = std::atan2(away.y, Length(flat)) * kRadToDeg;
-  const float highest = std::max(0.f, kHighestElevation - elevation);
+  const RisingSightline rise(watched, wanted);
+  if (!rise.CanRise()) return wanted;
   // The sightline at a given rise, from the watched point out to the camera.
-  const auto line = [&](float lift) {
-    const float angle = std::min(elevation + lift, kHighestElevation) * kDegToRad;
-    return Normalized(flat) * std::cos(angle) + kUp * std::sin(angle);
-  };
   const auto clear = [&](float lift) {
-    return !Physics::SphereCast(watched, clearance, line(lift), distance, obstacles, Triggers::Ignore);
+    return !Physics::SphereCast(watched, clearance, rise.Direction(lift), rise.Distance(), obstacles, Triggers::Ignore);
   };
-  float goal = 0.f;
-  while (goal < highest && !clear(goal)) goal = std::min(goal + kLiftStep, highest);
+  const float goal = rise.LowestFitting(clear);
   const float damping = goal > lift_ ? liftDamping : 2.f * liftDamping;
   lift_ = snap ? goal : lift_ + (goal - lift_) * Damp(damping, seconds);
-  return lift_ < 1e-3f ? wanted : watched + line(lift_) * distance;
+  return lift_ < 1e-3f ? wanted : rise.Place(lift_);
 }
 
 void VirtualCamera::Aim(float seconds, bool snap) {
@@ -158,7 +148,7 @@ void VirtualCamera::Aim(float seconds, bool snap) {
   if (keepsHeading && !Approximately(heading, kZero)) {
     const float tilt = std::atan2(-direction.y, Length(WithY(direction, 0.f))) * kRadToDeg;
     const float yaw = std::atan2(heading.x, heading.z) * kRadToDeg;
-    wanted = FromEuler(std::min(tilt, kHighestElevation), yaw, 0.f);
+    wanted = FromEuler(std::min(tilt, RisingSightline::kHighestElevation), yaw, 0.f);
   }
   const float share = snap ? 1.f : Damp(aimDamping, seconds);
   object()->SetRotation(Lerp(CameraPose{.rotation = object()->Rotation()}, {.rotation = wanted}, share).rotation);

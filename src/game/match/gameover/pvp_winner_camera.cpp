@@ -1,5 +1,6 @@
 #include "game/match/gameover/pvp_winner_camera.h"
 
+#include "engine/camera/rising_sightline.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/physics/physics.h"
 #include "game/foundation/events/game_event_handler.h"
@@ -15,6 +16,16 @@
 #include "game/skills/summons/drone_behavior.h"
 
 namespace qz {
+namespace {
+
+constexpr float kSightlineRadius = 0.3f;
+/// What the winner stands against hides nothing of it: a sightline is looked at from this far out, as the killing
+/// shot's is looked at short of its robots.
+constexpr float kNearWinner = 2.f;
+constexpr float kWallMargin = 0.5f;  ///< Kept from a wall's face, so that the near plane does not cut into it.
+constexpr float kFloorDepth = 10.f;  ///< How far under the winner the stage's floor is looked for.
+
+}  // namespace
 
 ENGINE_DESCRIBE(PvPWinnerCamera) {
   FIELD(smoothTime);
@@ -23,6 +34,7 @@ ENGINE_DESCRIBE(PvPWinnerCamera) {
   FIELD(lookOffset);
   FIELD(fatalityDistance);
   FIELD(viewObstacleMask);
+  FIELD(stageFloorMask);
   FIELD(fatalityCamBlend);
   FIELD(fatalityCamPoses);
   REQUIRED(winnerVCam);
@@ -91,7 +103,15 @@ bool PvPWinnerCamera::IsClearView(Vec3 from, Vec3 to) const {
   const Vec3 way = to - from;
   const float distance = Length(way) - 2.f;
   if (distance <= 0.f) return true;
-  return !Physics::SphereCast(from, 0.3f, Normalized(way), distance, viewObstacleMask, Triggers::Ignore);
+  return !Physics::SphereCast(from, kSightlineRadius, Normalized(way), distance, viewObstacleMask, Triggers::Ignore);
+}
+
+bool PvPWinnerCamera::OnStage(Vec3 place, Vec3 subject) const {
+  const auto overFloor = [&](Vec3 at, float depth) {
+    return Physics::Raycast(at, -kUp, depth, stageFloorMask, Triggers::Ignore).has_value();
+  };
+  // From a little over the robot, whose middle may lie at the floor's face or under it.
+  return !overFloor(subject + kUp, 1.f + kFloorDepth) || overFloor(place, place.y - subject.y + kFloorDepth);
 }
 
 void PvPWinnerCamera::InitFatalityCam() {
@@ -112,7 +132,7 @@ void PvPWinnerCamera::InitFatalityCam() {
   for (int side = 0; side < 2 && !chosen; ++side) {
     for (const Vec3& pose : fatalityCamPoses) {
       const Vec3 at = candidate(pose, side == 0);
-      if (IsClearView(at, first) && IsClearView(at, second)) {
+      if (IsClearView(at, first) && IsClearView(at, second) && OnStage(at, fatalityForcusPos)) {
         chosen = at;
         break;
       }
@@ -173,14 +193,42 @@ void PvPWinnerCamera::OnLateFrame() {
   }
   if (camera->Position().y < Y_THRESHOLD) return;
   const Vec3 p = target->Position();
-  const Vec3 desired = p + target->Right() * offset.x + kUp * offset.y + target->Forward() * offset.z;
+  const Vec3 focus = p + lookOffset;
+  const Vec3 wanted = p + target->Right() * offset.x + kUp * offset.y + target->Forward() * offset.z;
+  const Vec3 desired = FollowPlace(focus, wanted);
   Vec3 now = camera->Position();
   const float dt = Time::Delta();
   for (int axis = 0; axis < 3; ++axis)
     now[axis] = SmoothDamp(now[axis], desired[axis], smoothPos[axis], smoothTime, dt);
-  camera->SetPosition(now);
-  camera->LookAt(p + lookOffset);
+  camera->SetPosition(BeforeWalls(focus, now));
+  camera->LookAt(focus);
   camera->SetActive(true);
+}
+
+Vec3 PvPWinnerCamera::FollowPlace(Vec3 focus, Vec3 wanted) const {
+  const auto fits = [&](Vec3 place) { return OnStage(place, focus) && !HidingWall(focus, place); };
+  if (fits(wanted)) return wanted;
+  const RisingSightline rise(focus, wanted);
+  if (!rise.CanRise()) return BeforeWalls(focus, wanted);
+  // The lowest rise that fits; where none does, walls or the stage's edge all the way up, the highest, brought in
+  // before the nearest wall.
+  return BeforeWalls(focus, rise.Place(rise.LowestFitting([&](float lift) { return fits(rise.Place(lift)); })));
+}
+
+std::optional<float> PvPWinnerCamera::HidingWall(Vec3 focus, Vec3 place) const {
+  const Vec3 way = place - focus;
+  const float distance = Length(way);
+  if (distance <= kNearWinner) return std::nullopt;
+  const Vec3 direction = way / distance;
+  const auto hit = Physics::SphereCast(focus + direction * kNearWinner, kSightlineRadius, direction,
+                                       distance - kNearWinner, viewObstacleMask, Triggers::Ignore);
+  return hit ? std::optional(kNearWinner + hit->distance) : std::nullopt;
+}
+
+Vec3 PvPWinnerCamera::BeforeWalls(Vec3 focus, Vec3 place) const {
+  const std::optional<float> wall = HidingWall(focus, place);
+  if (!wall) return place;
+  return focus + Normalized(place - focus) * std::max(0.f, *wall - kWallMargin);
 }
 
 }  // namespace qz

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/camera/camera_director.h"
 #include "game/foundation/events/event_params.h"
 #include "game/foundation/prelude.h"
@@ -17,6 +19,11 @@ class QZRobot;
 
 /// When a fight ends, films its winner. A killing blow that leaves one robot standing is first shown from beside the
 /// two robots, from a place with a clear view of both, for a moment of real time.
+///
+/// The camera keeps over the stage's floor while the winner stands on it, so that it never films from among the
+/// spectators round the arena, and no wall ever stands between it and the winner: where the follow offset's place is
+/// off the floor or hidden, it rises over the winner, at the same distance, as the fight's camera does, until it
+/// sees it from over the floor; on its way there it comes in before any wall that would hide the winner.
 class PvPWinnerCamera : public Component {
  public:
   static constexpr float Y_THRESHOLD = -10.f;  ///< Below this height the camera stops following.
@@ -43,6 +50,15 @@ class PvPWinnerCamera : public Component {
   ENGINE_TYPE(PvPWinnerCamera, Component);
   Routine TargetAfterFatality();
   bool IsClearView(Vec3 from, Vec3 to) const;
+  /// Whether `place` is over the stage's floor, or the robot at `subject` is not: what the camera may film it from.
+  bool OnStage(Vec3 place, Vec3 subject) const;
+  /// Where to film `focus` from: `wanted`, or where that is off the stage or hidden, the lowest place over the winner
+  /// at the same distance that is neither.
+  Vec3 FollowPlace(Vec3 focus, Vec3 wanted) const;
+  /// How far from `focus` the first wall stands on the way out to `place`; none when the way is clear.
+  std::optional<float> HidingWall(Vec3 focus, Vec3 place) const;
+  /// `place`, or the nearest point to it on the way from `focus` that no wall hides.
+  Vec3 BeforeWalls(Vec3 focus, Vec3 place) const;
 
   float smoothTime = 1.f;
   float fatalityCamTime = 1.f;  ///< Real seconds of the killing-blow shot.
@@ -50,6 +66,7 @@ class PvPWinnerCamera : public Component {
   Vec3 lookOffset{0.f, 1.f, 0.f};
   float fatalityDistance = 6.f;
   LayerMask viewObstacleMask;
+  LayerMask stageFloorMask;  ///< What the stage's floor is made of: the camera keeps over it.
   CameraBlend fatalityCamBlend;
   std::vector<Vec3> fatalityCamPoses;  ///< Distance, height, angle in degrees.
   Ref<VirtualCamera> winnerVCam;

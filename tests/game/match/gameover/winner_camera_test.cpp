@@ -1,5 +1,7 @@
 #include "engine/camera/camera_director.h"
 #include "engine/camera/virtual_camera.h"
+#include "engine/physics/physics.h"
+#include "engine/render/mesh.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/match/gameover/pvp_winner_camera.h"
 #include "game/match/match_events.h"
@@ -75,6 +77,17 @@ TEST_F(WinnerCameraTest, TheShotIsTakenWhereNoWallBlocksTheView) {
   EXPECT_GT(Length(shot->FatalityCamPos() - open), 1.f);
 }
 
+// The arena's floor ends behind the killer, where the stands would be: the shot is taken from over the floor.
+TEST_F(WinnerCameraTest, TheShotIsTakenFromOverTheFloor) {
+  Spawn("{layer: Ground, components: [BoxCollider: {center: [0, -0.5, 20], size: [60, 1, 50]}]}");
+  RunFrames(1);
+  Damage(winner, loser);
+  LevelEnds(1);
+  ASSERT_TRUE(shot->isPLayFatality());
+  EXPECT_TRUE(Physics::Raycast(shot->FatalityCamPos(), -kUp, 50.f, LayerMask::Named({"Ground"})))
+      << shot->FatalityCamPos().x << " " << shot->FatalityCamPos().y << " " << shot->FatalityCamPos().z;
+}
+
 TEST_F(WinnerCameraTest, AFightEndedByTheClockHasNoKillingShotAndAnEarlierBlowDoesNotCount) {
   const Ref<SceneObject> eye = FindInScenes<CameraDirector>()->object();
   eye->SetPosition({30, 20, -30});
@@ -89,6 +102,69 @@ TEST_F(WinnerCameraTest, AFightEndedByTheClockHasNoKillingShotAndAnEarlierBlowDo
   ASSERT_TRUE(RunUntil([&] { return Camera()->IsActiveSelf(); }, 1.5f));
   EXPECT_TRUE(shot->Target() == winner->ChassisInstanceTransform());
   EXPECT_LT(Length(Camera()->Position() - Vec3(30, 20, -30)), 3.f) << "it sets out from the view on screen";
+}
+
+// The end of a duel on a stage as the duel stages are built: a floor ringed by walls, a spectators' stand behind the
+// north wall. Wherever the winner stands and whatever hides it, the camera that follows it keeps over the floor, out of
+// the stand, and no wall comes between the two, on the way as where it stops.
+TEST_F(WinnerCameraTest, TheCameraFilmsTheWinnerFromOverTheFloorAndNoWallHidesIt) {
+  Spawn("{name: Floor, layer: Ground, components: [BoxCollider: {center: [0, -0.5, 0], size: [38, 1, 54]}]}");
+  for (const std::string_view wall : {"[0, 1, 26.6], size: [38, 2.4, 1.2]", "[0, 1, -26.6], size: [38, 2.4, 1.2]",
+                                      "[18.6, 1, 0], size: [1.2, 2.4, 54]", "[-18.6, 1, 0], size: [1.2, 2.4, 54]"})
+    Spawn(fmt::format("{{layer: Wall, components: [BoxCollider: {{center: {}}}]}}", wall));
+  const Bounds stand =
+      Spawn("{use: stages/dressing/stands, position: [0, 0, 30.2], rotation: [0, 180, 0]}")->Get<Mesh>()->WorldBounds();
+  const LayerMask walls = LayerMask::Named({"Wall"});
+  struct Case {
+    std::string_view what;
+    Vec3 at;
+    float yaw;
+    std::vector<std::string_view> walls;  ///< Besides the stage's.
+  };
+  const std::vector<Case> cases{
+      {"facing the stand from near the north wall", {0, 0, 19}, 0, {}},
+      {"facing the east wall from near it", {12, 0, -4}, 90, {}},
+      {"backed into the north wall, facing along it", {0, 0, 24.5}, 90, {}},
+      {"facing a tall wall of cover", {0, 0, 0}, 0, {"position: [0, 5, 8], components: [BoxCollider: [20, 20, 1]]"}},
+      {"in a closed room",
+       {0, 0, 0},
+       0,
+       {"position: [0, 5, 7], components: [BoxCollider: [20, 20, 1]]",
+        "position: [0, 5, -6], components: [BoxCollider: [20, 20, 1]]",
+        "position: [6, 5, 0], rotation: [0, 90, 0], components: [BoxCollider: [20, 20, 1]]",
+        "position: [-6, 5, 0], rotation: [0, 90, 0], components: [BoxCollider: [20, 20, 1]]",
+        "position: [0, 12, 0], components: [BoxCollider: [20, 1, 20]]"}},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    DestroyNow(shot->object());
+    DestroyNow(winner->object());
+    std::vector<Ref<SceneObject>> added;
+    for (const std::string_view wall : each.walls) added.push_back(Spawn(fmt::format("{{layer: Wall, {}}}", wall)));
+    winner = Robot("player", true, each.at, "", each.yaw);
+    shot = Spawn("use: match/winner_camera")->Get<PvPWinnerCamera>();
+    RunFrames(2);
+    LevelEnds(2);
+    bool everHidden = false, everInTheStand = false;
+    for (int frame = 0; frame < 240; ++frame) {
+      RunFrames(1);
+      if (!Camera()->IsActiveSelf()) continue;
+      const Vec3 eye = Camera()->Position();
+      const Vec3 focus = winner->ChassisInstanceTransform()->Position() + Vec3(0, 0.8f, 0);
+      // Short of the winner by as much as the killing shot's view is looked at: what it leans on hides nothing.
+      const float distance = Length(focus - eye) - 2.f;
+      everHidden |=
+          distance > 0.f &&
+          Physics::SphereCast(eye, 0.1f, Normalized(focus - eye), distance, walls, Triggers::Ignore).has_value();
+      everInTheStand |= stand.Contains(eye);
+    }
+    EXPECT_TRUE(Camera()->IsActiveSelf());
+    EXPECT_FALSE(everHidden);
+    EXPECT_FALSE(everInTheStand);
+    EXPECT_TRUE(Physics::Raycast(Camera()->Position(), -kUp, 50.f, LayerMask::Named({"Ground"}))) << "over the floor";
+    if (each.walls.size() == 1) EXPECT_LT(Camera()->Position().z, 7.5f) << "it rose over the wall before it";
+    for (const Ref<SceneObject>& wall : added) DestroyNow(wall);
+  }
 }
 
 }  // namespace
