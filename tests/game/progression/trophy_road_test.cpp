@@ -1,5 +1,6 @@
 #include "game/progression/trophy_road/trophy_road.h"
 #include "engine/render/screen.h"
+#include "engine/ui/ui_rect.h"
 #include "game/economy/currency_manager.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/framework/framework_events.h"
@@ -7,7 +8,9 @@
 #include "game/progression/progression_events.h"
 #include "game/progression/trophy_road/arena_variables.h"
 #include "game/progression/trophy_road/qz_trophy_road_so.h"
+#include "game/progression/trophy_road/screen/trophy_road_arena_section_ui.h"
 #include "game/progression/trophy_road/screen/trophy_road_pointer_ui.h"
+#include "game/progression/trophy_road/screen/trophy_road_reward_ui.h"
 #include "support/engine_test.h"
 
 namespace qz {
@@ -248,6 +251,34 @@ TEST_F(TrophyRoads, AClampedPieceStaysOnTheSidesItIsClampedTo) {
       "{{position: [-40, {}, 0], components: [{{ScreenClampedUI: {{clampRight: true}}}}]}}", screen.y + 60));
   RunFrames();
   EXPECT_EQ(free->Position(), Vec3(-40, screen.y + 60, 0));
+}
+
+// The shipped road on a phone, a tall phone and a tablet's wider layout: every reward reaches across to its section's
+// tab of parts but for the same gap; on the wider layout they kept their width and left a third of the screen empty.
+class ShippedTrophyRoadScreen : public EngineTest {};
+
+TEST_F(ShippedTrophyRoadScreen, EveryRewardReachesAcrossToItsSectionsTabOfParts) {
+  Spawn("use: economy/currency_services");
+  const Ref<SceneObject> screen = Spawn("{canvas: 0, rect: fill, children: [{use: trophy_road/screen}]}");
+  RunFrames(2);
+  GameEventHandler::Invoke(TrophyRoadEventCode::OnTrophyRoadOpened);
+  RunFrames(2);
+  const auto sections = screen->GetAllInChildren<TrophyRoadArenaSectionUI>();
+  ASSERT_FALSE(sections.empty());
+  for (const auto& [width, height] : {std::pair(540, 960), std::pair(768, 1024), std::pair(1080, 2400)}) {
+    Screen::SetSize(width, height);
+    RunFrames(2);
+    int rewards = 0;
+    for (const Ref<TrophyRoadArenaSectionUI>& section : sections) {
+      const Rect tab = section->object()->FindChild("Tab")->Get<UiRect>()->BoundsIn(*section->object());
+      for (const Ref<TrophyRoadRewardUI>& reward : section->object()->GetAllInChildren<TrophyRoadRewardUI>()) {
+        const Rect own = UiRect::Of(reward->object())->BoundsIn(*section->object());
+        EXPECT_NEAR(tab.x - (own.x + own.width), 48.f, 2.f) << width << "x" << height;
+        ++rewards;
+      }
+    }
+    EXPECT_GT(rewards, 10);
+  }
 }
 
 }  // namespace

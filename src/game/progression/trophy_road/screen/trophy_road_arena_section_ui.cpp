@@ -49,6 +49,7 @@ ENGINE_DESCRIBE(TrophyRoadArenaSectionUI) {
   FIELD(cardsTabUI);
   FIELD(expandableTab);
   FIELD(expandTabWidth);
+  FIELD(rewardTabGap);
   FIELD(shrinkTrigger);
   FIELD(darkLayer);
   ACTION(Expand);
@@ -82,6 +83,22 @@ void TrophyRoadArenaSectionUI::OnCreate() {
   if (expandableTab) defaultTabWidth = expandableTab->width();
   if (shrinkTrigger) shrinkTrigger->SetEnabled(false);
   milestoneBase->object()->SetActive(false);
+}
+
+void TrophyRoadArenaSectionUI::FitRewards() {
+  if (!expandableTab) return;
+  const Ref<UiRect> section = UiRect::Of(object());
+  if (section->width() == fittedSectionWidth) return;
+  fittedSectionWidth = section->width();
+  // The tab's left edge when shut: an open tab lies over the rewards anyway.
+  const float tabLeft = expandableTab->BoundsIn(*object()).Max().x - defaultTabWidth;
+  for (const MilestoneUI& marker : milestoneUIs) {
+    if (!marker.rewardUI) continue;
+    const Ref<UiRect> reward = UiRect::Of(marker.rewardUI->object());
+    if (authoredRewardWidth < 0) authoredRewardWidth = reward->width();
+    const float left = reward->BoundsIn(*object()).x;
+    reward->SetWidth(std::max(authoredRewardWidth, tabLeft - rewardTabGap - left));
+  }
 }
 
 const TrophyRoadSO::ArenaSection* TrophyRoadArenaSectionUI::SectionAt(int index) const {
@@ -150,6 +167,7 @@ void TrophyRoadArenaSectionUI::Setup(Ref<TrophyRoadSO> road, int index) {
   SetHeight(h);
   SetupCardsTab();
   UpdateLockedViewsImmediately();
+  fittedSectionWidth = -1;  // New rewards, to fit at the end of the frame.
 }
 
 void TrophyRoadArenaSectionUI::SetupCardsTab() {

@@ -94,6 +94,10 @@ class TrophyRoadArenaSectionUI : public Component {
 
  protected:
   void OnCreate() override;
+  void OnLateFrame() override { FitRewards(); }
+  /// Widens the rewards to reach the parts' tab but for `rewardTabGap`, never narrower than authored: a wide screen
+  /// would leave a gap beside them. Again only when the section's width changes.
+  void FitRewards();
   /// Tweens the fill to the height and waits for it; nothing to wait for when it is there already.
   Routine WaitForFillTween(Fill* fill, float target);
   Tween FillTween(Fill* fill, float target);
@@ -113,6 +117,9 @@ class TrophyRoadArenaSectionUI : public Component {
   Ref<TrophyRoadFoundInCardsTabUI> cardsTabUI;
   Ref<UiRect> expandableTab;
   float expandTabWidth = 900;
+  float rewardTabGap = 48;  ///< Canvas units between a reward and the parts' tab.
+  float authoredRewardWidth = -1;
+  float fittedSectionWidth = -1;
   Ref<Image> shrinkTrigger;
   Ref<Image> darkLayer;
 
