@@ -4,11 +4,21 @@
 #include "engine/render/screen.h"
 #include "engine/text/text.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/ui_rect.h"
 #include "game/foundation/helpers/ui/tween_helpers.h"
+#include "game/progression/trophy_road/screen/trophy_road_arena_banner_ui.h"
+#include "game/progression/trophy_road/screen/trophy_road_arena_section_ui.h"
 #include "game/progression/trophy_road/trophy_road_so.h"
 
 namespace qz {
+
+namespace {
+
+/// Canvas units kept between the medal count and a marker or banner, where there is room for them.
+constexpr float kAmountClearance = 16.f;
+
+}  // namespace
 
 ENGINE_DESCRIBE(TrophyRoadPointerUI) {
   REQUIRED(trophyRoadSO);
@@ -27,7 +37,12 @@ ENGINE_DESCRIBE(ScreenClampedUI) {
 }
 
 void TrophyRoadPointerUI::OnCreate() {
-  if (background) defaultBackgroundSize = background->sizeDelta();
+  if (background) {
+    defaultBackgroundSize = background->sizeDelta();
+    abovePivot = background->pivot();
+    aboveAnchor = background->anchorMin();
+    abovePosition = background->anchoredPosition();
+  }
   object()->SetLocalScale(Vec3(0));
   medalsAmountText->SetAlpha(0);
 }
@@ -46,6 +61,46 @@ void TrophyRoadPointerUI::OnFrame() {
 
 void TrophyRoadPointerUI::OnLateFrame() {
   if (anchor) object()->SetPosition(anchor->Position());
+  if (isShowing) KeepAmountClear();
+}
+
+void TrophyRoadPointerUI::KeepAmountClear() {
+  const Ref<SceneObject> road = object()->Parent();
+  if (!background || !road) return;
+  const auto place = [&](bool above) {
+    const auto flip = [above](Vec2 v, float mirrored) { return above ? v : Vec2(v.x, mirrored); };
+    background->SetPivot(flip(abovePivot, 1.f - abovePivot.y));
+    background->SetAnchors(flip(aboveAnchor, 1.f - aboveAnchor.y), flip(aboveAnchor, 1.f - aboveAnchor.y));
+    background->SetAnchoredPosition(flip(abovePosition, -abovePosition.y));
+  };
+  // How far the count stands from what it must not cover, the shown markers and the banners of the sections around
+  // it, above or below; negative where it covers one.
+  const auto clearance = [&] {
+    const Rect own = background->BoundsIn(*road);
+    float least = std::numeric_limits<float>::max();
+    const auto keepOff = [&](const Rect& other) {
+      if (own.x > other.x + other.width || own.x + own.width < other.x) return;
+      least = std::min(least, std::max(other.y - (own.y + own.height), own.y - (other.y + other.height)));
+    };
+    for (const Ref<SceneObject>& child : road->Children()) {
+      const Ref<TrophyRoadArenaSectionUI> section = child->Get<TrophyRoadArenaSectionUI>();
+      if (!section) continue;
+      const Rect span = UiRect::Of(section->object())->BoundsIn(*road);
+      if (own.y > span.y + span.height + own.height || own.y + own.height < span.y - own.height) continue;
+      for (const auto& marker : section->Milestones()) {
+        const Ref<Image> pill = marker.rectTransform->object()->Get<Image>();
+        if (pill && pill->IsEnabled()) keepOff(marker.rectTransform->BoundsIn(*road));
+      }
+      if (const Ref<TrophyRoadArenaBannerUI> banner = section->BannerUI())
+        keepOff(UiRect::Of(banner->object())->BoundsIn(*road));
+    }
+    return least;
+  };
+  place(true);
+  const float above = clearance();
+  if (above >= kAmountClearance) return;
+  place(false);
+  if (clearance() < above) place(true);
 }
 
 void TrophyRoadPointerUI::Show(bool withAmount) {

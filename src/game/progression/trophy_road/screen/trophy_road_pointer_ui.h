@@ -11,7 +11,7 @@ namespace qz {
 
 class TrophyRoadSO;
 
-/// The marker of where the player stands on the road, with the medal count beside it for a few seconds.
+/// The marker of where the player stands on the road, with the medal count by it for a few seconds.
 class TrophyRoadPointerUI : public Component {
  public:
   Ref<SceneObject> Anchor() const { return anchor; }
@@ -27,6 +27,9 @@ class TrophyRoadPointerUI : public Component {
   void OnStart() override;
   void OnFrame() override;
   void OnLateFrame() override;
+  /// The medal count stands above the pin, or below it where a milestone's marker or an arena's banner is in the way
+  /// above and none below.
+  void KeepAmountClear();
 
   Ref<TrophyRoadSO> trophyRoadSO;
   Ref<Text> medalsAmountText;
@@ -40,6 +43,8 @@ class TrophyRoadPointerUI : public Component {
   Vec2 extendedBackgroundSize{};
   bool isShowing = false;
   float showTimer = -1;
+  /// The background's place above the pin, as authored; below is its mirror image.
+  Vec2 abovePivot{}, aboveAnchor{}, abovePosition{};
 
  private:
   ENGINE_TYPE(TrophyRoadPointerUI, Component);
