@@ -140,22 +140,29 @@ void HealthBar::Place() {
   object()->SetPosition(position);
 }
 
+// Both are asked for several times a frame, by the bar, its spawner and the damage numbers; neither changes within a
+// frame, so each is worked out once a frame.
 float HealthBar::HighestFoot() const {
   if (topInset <= 0.f) return kInfinity;
+  if (highestFrame == Time::FrameCount()) return highest;
   const Ref<UiRect> rect = object()->Get<UiRect>();
   const float height = rect ? rect->size().y : 0.f;
-  return Screen::Size().y - (topInset + height) * object()->WorldScale().y;
+  highest = Screen::Size().y - (topInset + height) * object()->WorldScale().y;
+  highestFrame = Time::FrameCount();
+  return highest;
 }
 
 Rect HealthBar::Footprint() const {
+  if (footprintFrame == Time::FrameCount()) return footprint;
+  footprintFrame = Time::FrameCount();
   const Ref<UiRect> rect = object()->Get<UiRect>();
-  if (!rect) return {};
+  if (!rect) return footprint = {};
   const Vec3 scale = object()->WorldScale();
   const Rect own = rect->LocalRect();
   float width = own.width;
   // A long name reaches past the ends of the bar.
   if (playerName && playerName->object()->IsActive()) width = std::max(width, playerName->ShownRect().width);
-  return {(own.Center().x - width / 2.f) * scale.x, own.y * scale.y, width * scale.x, own.height * scale.y};
+  return footprint = {(own.Center().x - width / 2.f) * scale.x, own.y * scale.y, width * scale.x, own.height * scale.y};
 }
 
 void HealthBar::SetShown(bool value) {

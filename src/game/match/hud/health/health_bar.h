@@ -83,6 +83,10 @@ class HealthBar : public Component {
   float lift = 0.f;
   float aside = 0.f;
   int followedFrame = -1;
+  mutable Rect footprint;  ///< As worked out in the frame below.
+  mutable int footprintFrame = -1;
+  mutable float highest = 0.f;
+  mutable int highestFrame = -1;
   bool shown = true;
 };
 

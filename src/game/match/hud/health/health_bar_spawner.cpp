@@ -97,8 +97,9 @@ void HealthBarSpawner::StackBars() {
   const float keptGap = stackingGap * object()->WorldScale().y;
   for (const auto* list : {&keepClearOf, &keepAbove}) {
     for (const Ref<SceneObject>& kept : *list) {
-      const Ref<UiRect> rect = kept ? kept->Get<UiRect>() : nullptr;
-      if (!rect || !kept->IsActive() || UiGroup::ShownAlpha(*kept) <= 0.f) continue;
+      if (!kept || !kept->IsActive()) continue;
+      const Ref<UiRect> rect = kept->Get<UiRect>();
+      if (!rect || UiGroup::ShownAlpha(*kept) <= 0.f) continue;
       Rect area = AtFullSize(*kept, rect->ScreenBounds());
       if (area.width <= 0.f || area.height <= 0.f) continue;  // scaled away
       area = {area.x - keptGap, area.y - keptGap, area.width + 2.f * keptGap, area.height + 2.f * keptGap};
