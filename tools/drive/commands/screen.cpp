@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/frame.h"
 #include "engine/render/renderer.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/text/text.h"
 #include "engine/ui/controls/control.h"
@@ -148,7 +149,29 @@ std::string Meeting(const ScreenView& view, const std::string& nameA, const std:
   return {};
 }
 
-/// Pairs that must stand apart after every frame, from `watch apart` until `watch off`.
+/// The first visible T that a side of the screen cuts, or that comes within `margin` pixels of one, as a failure
+/// reads; empty when none does. A text counts by where its letters stand; one wholly off the screen is not seen.
+std::string CutByEdge(const ScreenView& view, const std::string& name, float margin) {
+  const Vec2 screen = Screen::Size();
+  for (const Sight& sight : view.Find(name)) {
+    Rect whole = sight.object->Get<UiRect>()->ScreenBounds();
+    if (const Ref<Text> text = sight.object->Get<Text>()) {
+      const Rect shown = text->ShownRect();
+      const Ref<UiRect> rect = sight.object->Get<UiRect>();
+      const Vec2 low = rect->LocalToScreen(shown.Min()), high = rect->LocalToScreen(shown.Max());
+      whole = Rect::FromMinMax(glm::min(low, high), glm::max(low, high));
+    }
+    if (whole.width <= 0.f || whole.height <= 0.f || !whole.Overlaps(Rect::FromMinMax({}, screen))) continue;
+    if (whole.x < margin || whole.y < margin || whole.Max().x > screen.x - margin ||
+        whole.Max().y > screen.y - margin) {
+      return fmt::format("{} {} is cut by the screen's edge", sight.object->Path(), Describe(whole));
+    }
+  }
+  return {};
+}
+
+/// Pairs that must stand apart, and things that must stand whole on the screen, after every frame, from `watch apart`
+/// and `watch whole` until `watch off`.
 class ApartWatch : public Watcher {
  public:
   struct Pair {
@@ -156,17 +179,25 @@ class ApartWatch : public Watcher {
     float gap = 0.f;
   };
   std::vector<Pair> pairs;
+  std::vector<std::pair<std::string, float>> wholes;
 
  private:
   void AfterFrame(Driver& driver, double) override {
-    if (pairs.empty() || !driver.IsBooted()) return;
+    if ((pairs.empty() && wholes.empty()) || !driver.IsBooted()) return;
     const ScreenView view;
     for (const Pair& pair : pairs) {
       const std::string meeting = Meeting(view, pair.a, pair.b, pair.gap);
       if (!meeting.empty()) Fail("after the frame at {:.2f} s of game time: {}", Time::Now(), meeting);
     }
+    for (const auto& [name, margin] : wholes) {
+      const std::string cut = CutByEdge(view, name, margin);
+      if (!cut.empty()) Fail("after the frame at {:.2f} s of game time: {}", Time::Now(), cut);
+    }
   }
-  void OnRunEnding(Driver&) override { pairs.clear(); }
+  void OnRunEnding(Driver&) override {
+    pairs.clear();
+    wholes.clear();
+  }
 };
 
 DRIVE_WATCHER(ApartWatch);
@@ -193,7 +224,28 @@ DRIVE_COMMAND("watch apart \"A\" \"B\" [PX]",
       {arguments.Text(0), arguments.Text(1), arguments.size() > 2 ? static_cast<float>(arguments.Number(2)) : 0.f});
 }
 
-DRIVE_COMMAND("watch off", "ends every watch apart") { driver.Get<ApartWatch>().pairs.clear(); }
+DRIVE_COMMAND("expect whole \"T\" [PX]",
+              "fails if a side of the screen cuts a visible text or object named T, or comes within PX pixels of it; a "
+              "text by its letters") {
+  driver.Game();
+  const ScreenView view;
+  FindShown(view, arguments.Text(0));
+  const std::string cut =
+      CutByEdge(view, arguments.Text(0), arguments.size() > 1 ? static_cast<float>(arguments.Number(1)) : 0.f);
+  if (!cut.empty()) Fail("{}", cut);
+}
+
+DRIVE_COMMAND("watch whole \"T\" [PX]",
+              "from now until watch off, fails after any frame in which expect whole would, while one is visible") {
+  driver.Game();
+  driver.Get<ApartWatch>().wholes.emplace_back(arguments.Text(0),
+                                               arguments.size() > 1 ? static_cast<float>(arguments.Number(1)) : 0.f);
+}
+
+DRIVE_COMMAND("watch off", "ends every watch apart and watch whole") {
+  driver.Get<ApartWatch>().pairs.clear();
+  driver.Get<ApartWatch>().wholes.clear();
+}
 
 DRIVE_COMMAND("expect over \"A\" \"B\"",
               "fails unless the middle of each visible text or object named A lies on a visible one named B") {
