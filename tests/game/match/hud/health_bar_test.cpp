@@ -374,6 +374,59 @@ TEST_F(HudTest, ABarShowsNothingForARobotBehindTheCameraOrGone) {
   EXPECT_EQ(alpha(frontBar), 0.f);
 }
 
+// A robot at a side of the screen: its bar and name slide in to stand whole on the screen, also when the robot's middle
+// is just past the edge; as the robot leaves, the bar fades out where it stands, and it comes back with the robot.
+TEST_F(HudTest, BarsOfRobotsAtTheScreensSidesStandWholeOnItAndFadeAsTheyLeave) {
+  const Ref<Camera> camera =
+      Spawn("tag: MainCamera\nposition: [0, 30, -20]\nrotation: [55, 0, 0]\ncomponents: [Camera]")->Get<Camera>();
+  RunFrames(1);
+  // Where a robot stands whose bar follows a point at a share of the screen's width, half way up.
+  const auto ground = [&](float across) {
+    const Vec3 over(0.f, 2.5f, 0.f);  // the bar's offset
+    const Ray ray = camera->ViewportRay({across, 0.5f});
+    return ray.PointAt(ray.HitPlane(over, kUp).value_or(0.f)) - over;
+  };
+  const Ref<QZRobot> left = Robot("bot", false, ground(0.01f), "EnemyPart");
+  const Ref<QZRobot> right = Robot("bot2", false, ground(1.01f), "EnemyPart");
+  for (const Ref<QZRobot>& robot : {left, right}) Spawned(robot);
+  for (const Ref<QZRobot>& robot : {left, right}) {
+    spawner->BarOf(robot)->object()->FindChild("Name")->Get<Text>()->SetText("PLAYER#DT8146");
+  }
+  RunFrames(2);
+  const Vec2 screen = Screen::Size();
+  const auto alpha = [](const Ref<HealthBar>& bar) {
+    const Ref<UiGroup> group = bar->object()->Get<UiGroup>();
+    return group ? group->alpha() : 1.f;
+  };
+  const auto whole = [&](const Rect& rect) {
+    return rect.x >= 1.f && rect.Max().x <= screen.x - 1.f && rect.y >= 0.f && rect.Max().y <= screen.y;
+  };
+  for (const Ref<QZRobot>& robot : {left, right}) {
+    const Ref<HealthBar> bar = spawner->BarOf(robot);
+    ASSERT_GT(bar->Footprint().width / 2.f, 0.01f * screen.x) << "over its robot, the bar would be cut";
+    EXPECT_TRUE(whole(NameOf(bar))) << robot->object()->name();
+    EXPECT_TRUE(whole(BodyOf(bar))) << robot->object()->name();
+    EXPECT_EQ(alpha(bar), 1.f);
+  }
+  EXPECT_GT(spawner->BarOf(left)->Slide().x, 0.f) << "the left one slid in rightwards";
+  EXPECT_LT(spawner->BarOf(right)->Slide().x, 0.f);
+
+  // The left robot drives off the screen: its bar fades where it stands, whole, and stands over no other.
+  const Ref<HealthBar> bar = spawner->BarOf(left);
+  left->ChassisInstanceTransform()->SetPosition(ground(-0.5f));
+  RunFrames(3);
+  EXPECT_GT(alpha(bar), 0.f);
+  EXPECT_LT(alpha(bar), 1.f);
+  EXPECT_TRUE(whole(NameOf(bar)));
+  RunSeconds(0.5f);
+  EXPECT_EQ(alpha(bar), 0.f);
+  EXPECT_FALSE(bar->IsTracking());
+  left->ChassisInstanceTransform()->SetPosition(ground(0.2f));
+  RunSeconds(0.5f);
+  EXPECT_EQ(alpha(bar), 1.f);
+  EXPECT_EQ(bar->Slide(), Vec2(0.f)) << "well inside, it stands over its robot";
+}
+
 TEST_F(HudTest, ABarNearTheTopOfTheScreenStaysBelowTheStripKeptClear) {
   WriteContent("templates/test/inset_bar.yaml", std::string(kBar).replace(kBar.find("filler:"), 0, "topInset: 200, "));
   const Ref<HealthBarSpawner> inset =

@@ -23,6 +23,7 @@ namespace qz {
 ENGINE_DESCRIBE(HealthBar) {
   ORDER(-1);  // Follows its robot before the spawner lifts the bars clear of each other.
   FIELD(speed);
+  FIELD(fadeSeconds);
   FIELD(filler);
   FIELD(offset);
   FIELD(topInset);
@@ -121,9 +122,21 @@ void HealthBar::Follow() {
   const Vec3 viewport =
       robotTransform && mainCam ? mainCam->WorldToViewport(robotTransform->Position() + offset) : kZero;
   const bool inView = viewport.z > 0.f;
-  SetShown(inView);
-  if (!inView) return;
+  const bool wasShown = shown && hasTracked;
+  shown = inView;
+  if (!inView) {
+    ShowAs(0.f);
+    return;
+  }
   const Vec3 target = viewport * Vec3(mainCam->PixelSize(), 1.f);
+  // The bar shows while it would reach onto the screen over its robot, between its sides and above its bottom; above
+  // its top it stays, below the strip kept clear there. The spawner slides it in to stand whole on the screen. As its
+  // robot leaves, the bar fades out where it stands, and it fades in as the robot comes back.
+  const Rect reach = Footprint();
+  const float left = target.x + reach.x, top = target.y + reach.y + reach.height;
+  const bool onScreen = left + reach.width > 0.f && left < mainCam->PixelSize().x && top > 0.f;
+  const float seen = onScreen ? 1.f : 0.f;
+  ShowAs(wasShown && fadeSeconds > 0.f ? MoveTowards(visibility, seen, Time::Delta() / fadeSeconds) : seen);
   if (!hasTracked) tracked = object()->Position();
   hasTracked = true;
   tracked = Lerp(tracked, Vec3(target.x, target.y, tracked.z), speed);
@@ -135,8 +148,8 @@ void HealthBar::Follow() {
 void HealthBar::Place() {
   const float highest = HighestFoot();
   Vec3 position = tracked;
-  position.x += aside;
-  position.y = std::min(std::min(position.y, highest) + lift, highest);
+  position.x += slide.x + aside;
+  position.y = std::min(std::min(position.y, highest) + slide.y + lift, highest);
   object()->SetPosition(position);
 }
 
@@ -165,17 +178,18 @@ Rect HealthBar::Footprint() const {
   return footprint = {(own.Center().x - width / 2.f) * scale.x, own.y * scale.y, width * scale.x, own.height * scale.y};
 }
 
-void HealthBar::SetShown(bool value) {
-  if (shown == value) return;
-  shown = value;
+void HealthBar::ShowAs(float alpha) {
+  if (visibility == alpha) return;
+  visibility = alpha;
   const Ref<UiGroup> group = object()->GetOrAdd<UiGroup>();
   group->SetBlocks(false);
-  group->SetAlpha(value ? 1.f : 0.f);
+  group->SetAlpha(alpha);
 }
 
-void HealthBar::SetLift(float pixels, float sideways) {
+void HealthBar::SetLift(float pixels, float sideways, Vec2 fromEdge) {
   lift = pixels;
   aside = sideways;
+  slide = fromEdge;
   if (hasTracked) Place();
 }
 

@@ -114,6 +114,7 @@ void HealthBarSpawner::StackBars() {
   }
 
   const float share = std::min(1.f, Time::Delta() * stackingSpeed);
+  const float screenWidth = Screen::Size().x;
   for (const Placing& each : bars) {
     // Heights here are of the foot of its footprint, less a little room that keeps two stacked from touching; the bar
     // stands that far above it. The same room at its sides keeps a gap between two side by side.
@@ -124,6 +125,13 @@ void HealthBarSpawner::StackBars() {
     const float foot = each.at.y + footprint.y - gap;
     Box box{each.at.x + footprint.Center().x, std::min(foot, highest),
             footprint.Size() + Vec2(stackingGap * scale.x, gap)};
+    // A bar and its name stand whole on the screen, the gap from its sides and its bottom: over a robot near one, the
+    // bar slides in from it, and stands there as it fades out with a robot that leaves. Asides keep it there too.
+    const float edge = (box.size.x + stackingGap * scale.x) / 2.f;
+    const float left = edge, right = screenWidth - edge;
+    const Vec2 unslid(box.middle, box.bottom);
+    box.middle = left <= right ? std::clamp(box.middle, left, right) : screenWidth / 2.f;
+    box.bottom = std::min(std::max(box.bottom, 0.f), highest);
     const float home = box.bottom, middle = box.middle;
     const Vec2 now(each.bar->Aside(), each.bar->Lift());
     // Whether the bar stands clear of all placed before it, so far to the side and so far up from its own place.
@@ -134,8 +142,9 @@ void HealthBarSpawner::StackBars() {
       return std::none_of(placed.begin(), placed.end(), [&](const Box& other) { return overlap(there, other); });
     };
     const auto allowed = [&](Vec2 moved) {
-      const float bottom = home + moved.y;
-      return bottom <= highest + 0.5f && (bottom >= 0.f || moved.y == 0.f) && free(moved);
+      const float bottom = home + moved.y, across = middle + moved.x;
+      const bool onScreen = left <= right ? across >= left - 0.5f && across <= right + 0.5f : moved.x == 0.f;
+      return bottom <= highest + 0.5f && (bottom >= 0.f || moved.y == 0.f) && onScreen && free(moved);
     };
     // Its own place when free. Else the free place nearest to it: just above or below another bar or piece, or a
     // little to the side of one, as two side by side in the top row are. Between two about as near, it keeps the side
@@ -167,9 +176,10 @@ void HealthBarSpawner::StackBars() {
       }
     }
     // A short move glides while its way is free; a bar that would cross another on the way, or go round it, jumps.
-    // The bar stands no higher than the strip kept clear allows, whatever its lift.
+    // The bar stands no higher than the strip kept clear allows, whatever its lift, and stays whole on the screen.
     Vec2 glided = now + (wanted - now) * share;
-    glided.y = std::min(glided.y, highest - home);
+    glided.y = std::clamp(glided.y, std::min(0.f, -home), highest - home);
+    if (left <= right) glided.x = std::clamp(middle + glided.x, left, right) - middle;
     const Vec2 step = glided - now;
     const bool still = std::abs(wanted.x - now.x) < 0.5f && std::abs(wanted.y - now.y) < 0.5f;
     const bool far = std::abs(wanted.y - now.y) > box.size.y / 2.f || std::abs(wanted.x - now.x) > box.size.x / 2.f;
@@ -178,7 +188,7 @@ void HealthBarSpawner::StackBars() {
     box.middle = middle + shown.x;
     box.bottom = home + shown.y;
     placed.push_back(box);
-    each.bar->SetLift(shown.y, shown.x);
+    each.bar->SetLift(shown.y, shown.x, Vec2(middle, home) - unslid);
   }
 }
 
