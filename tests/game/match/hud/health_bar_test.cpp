@@ -335,6 +335,7 @@ children:
   Hit(player, enemy);
   const Ref<Text> number = numbers->Pool()[0].text;
   const Ref<UiRect> rect = number->object()->Get<UiRect>();
+  std::optional<bool> under;
   for (int frame = 0; frame < 50 && number->object()->IsActiveSelf(); ++frame) {
     RunFrames(1);
     const Rect letters = number->ShownRect();
@@ -343,6 +344,43 @@ children:
     for (const Ref<QZRobot>& robot : {player, enemy}) {
       EXPECT_FALSE(ink.Overlaps(BodyOf(bars->BarOf(robot)))) << "frame " << frame;
       EXPECT_FALSE(ink.Overlaps(NameOf(bars->BarOf(robot)))) << "frame " << frame;
+    }
+    // Steady: it does not jump over the bar it rises towards.
+    const bool below = ink.Max().y <= BodyOf(bars->BarOf(enemy)).y;
+    if (!under) under = below;
+    EXPECT_EQ(below, *under) << "frame " << frame;
+  }
+  EXPECT_TRUE(under.value_or(false)) << "it rose from under the bar";
+}
+
+// Numbers of hits on one spot in quick succession stand off each other all their lives, the later making way.
+TEST_F(HudTest, DamageNumbersOfQuickHitsKeepOffEachOther) {
+  WriteContent("templates/test/sized_number.yaml", "rect: {size: [140, 70]}\ntext: {text: \"\", size: 50}\n");
+  Spawn("tag: MainCamera\nposition: [0, 30, -20]\nrotation: [55, 0, 0]\ncomponents: [Camera]");
+  const Ref<DamageTextManager> numbers =
+      Spawn(
+          "canvas: 2\ncomponents: [{DamageTextManager: {textPrefab: test/sized_number, poolAmount: 3, "
+          "textFollowSpeed: 0.5, flyingUpOffset: [0, 120, 0]}}]")
+          ->Get<DamageTextManager>();
+  const Ref<QZRobot> player = Robot("player", true, kZero, "PlayerPart");
+  const Ref<QZRobot> enemy = Robot("bot", false, {6, 0, 0}, "EnemyPart");
+  enemy->SetMaxHealth(100000.f);
+  const auto& pool = numbers->Pool();
+  const auto inkOf = [](const Ref<Text>& text) {
+    const Rect letters = text->ShownRect();
+    const Ref<UiRect> rect = text->object()->Get<UiRect>();
+    return Rect::FromMinMax(rect->LocalToScreen(letters.Min()), rect->LocalToScreen(letters.Max()));
+  };
+  for (int hit = 0; hit < 3; ++hit) {
+    Hit(player, enemy);
+    for (int frame = 0; frame < 4; ++frame) {
+      RunFrames(1);
+      for (size_t i = 0; i < pool.size(); ++i) {
+        for (size_t j = i + 1; j < pool.size(); ++j) {
+          if (!pool[i].text->object()->IsActive() || !pool[j].text->object()->IsActive()) continue;
+          EXPECT_FALSE(inkOf(pool[i].text).Overlaps(inkOf(pool[j].text))) << "hit " << hit << ", " << i << " and " << j;
+        }
+      }
     }
   }
 }

@@ -82,6 +82,7 @@ void DamageTextManager::HandleRobotDamaged(const EventParams& parameters) {
   data.hideTime = Time::Now() + timePerText;
   data.text->object()->SetActive(false);
   data.text->SetText(ToRoundedText(parameters.GetNumber(1)));
+  data.measuredScale = 0.f;
   const Color color = IsLocal(damaged) ? m_ColorTextPlayer : m_ColorTextOpponent;
   data.text->SetColor(color);
   if (const Ref<Image> image = data.text->object()->GetInChildren<Image>(Inactive::Include)) image->SetColor(color);
@@ -117,44 +118,68 @@ Vec3 DamageTextManager::GetTextScreenPos(Vec3 worldPos, float life) const {
   return screen + flyingUpOffset * object()->WorldScale().y * Clamp01(rise);
 }
 
-void DamageTextManager::PlaceClearOfBars(const Ref<Text>& text, Vec3 at) {
-  const Ref<SceneObject> number = text->object();
-  number->SetPosition(at);
-  if (!healthBars || bars.empty()) return;
-  // What it takes of the screen: its letters and its spark.
-  const Ref<UiRect> rect = number->Get<UiRect>();
-  const Rect letters = text->ShownRect();
-  const Vec2 low = rect->LocalToScreen(letters.Min()), high = rect->LocalToScreen(letters.Max());
-  Rect box = Rect::FromMinMax(glm::min(low, high), glm::max(low, high));
-  if (const Ref<Image> spark = number->GetInChildren<Image>(); spark && spark->object() != number) {
-    const Rect drawn = spark->object()->Get<UiRect>()->ScreenBounds();
-    box = Rect::FromMinMax(glm::min(box.Min(), drawn.Min()), glm::max(box.Max(), drawn.Max()));
+Rect DamageTextManager::ScreenBox(DamageTextData& data) const {
+  const Ref<SceneObject> number = data.text->object();
+  const Vec3 at = number->Position();
+  const float scale = number->WorldScale().x;
+  // Its letters and its spark, measured once a number and a size, then scaled with its pop about where it stands.
+  if (data.measuredScale <= 0.f || scale <= 0.f) {
+    const Ref<UiRect> rect = number->Get<UiRect>();
+    const Rect letters = data.text->ShownRect();
+    const Vec2 low = rect->LocalToScreen(letters.Min()), high = rect->LocalToScreen(letters.Max());
+    Rect box = Rect::FromMinMax(glm::min(low, high), glm::max(low, high));
+    if (const Ref<Image> spark = number->GetInChildren<Image>(); spark && spark->object() != number) {
+      const Rect drawn = spark->object()->Get<UiRect>()->ScreenBounds();
+      box = Rect::FromMinMax(glm::min(box.Min(), drawn.Min()), glm::max(box.Max(), drawn.Max()));
+    }
+    data.reach = {box.x - at.x, box.y - at.y, box.width, box.height};
+    data.measuredScale = scale;
   }
+  const float grown = scale / data.measuredScale;
+  return {at.x + data.reach.x * grown, at.y + data.reach.y * grown, data.reach.width * grown,
+          data.reach.height * grown};
+}
+
+Vec3 DamageTextManager::PlaceClear(const Rect& box, Vec3 at, Vec3 to) const {
   const float gap = barGap * object()->WorldScale().y;
-  const auto clear = [&](float rise) {
-    const float room = gap - 0.5f;  // half a pixel of slack, for a number placed just the gap away
-    const Rect moved{box.x - room, box.y + rise - room, box.width + 2.f * room, box.height + 2.f * room};
-    return std::none_of(bars.begin(), bars.end(), [&](const Rect& bar) { return moved.Overlaps(bar); });
+  const float room = gap - 0.5f;  // half a pixel of slack, for a number placed just the gap away
+  const auto clear = [&](const Rect& area) {
+    const Rect grown{area.x - room, area.y - room, area.width + 2.f * room, area.height + 2.f * room};
+    return std::none_of(taken.begin(), taken.end(), [&](const Rect& other) { return grown.Overlaps(other); });
   };
-  if (clear(0.f)) return;
+  const auto moved = [&](Vec2 by) { return Rect{box.x + by.x, box.y + by.y, box.width, box.height}; };
+  // On its way when nothing stands between where it is and where it goes; it does not pass through a bar or a number.
+  const Vec2 step(to - at);
+  const Rect there = moved(step);
+  if (clear(Rect::FromMinMax(glm::min(box.Min(), there.Min()), glm::max(box.Max(), there.Max())))) return to;
+  // Else the free height nearest to where it stands, just under or over what is in its way: a number held under a bar
+  // as it rises stays under it, rather than jump over it.
   float best = 0.f, distance = kInfinity;
-  for (const Rect& bar : bars) {
-    for (const float rise : {bar.y - gap - box.Max().y, bar.Max().y + gap - box.y}) {
-      if (std::abs(rise) < distance && clear(rise)) {
+  for (const Rect& other : taken) {
+    for (const float rise : {other.y - gap - box.Max().y, other.Max().y + gap - box.y}) {
+      if (std::abs(rise) < distance && clear(moved({step.x, rise}))) {
         best = rise;
         distance = std::abs(rise);
       }
     }
   }
-  if (distance < kInfinity) number->SetPosition(at + Vec3(0.f, best, 0.f));
+  return distance < kInfinity ? Vec3(to.x, at.y + best, to.z) : to;
 }
 
 void DamageTextManager::OnLateFrame() {
   if (!mainCam) mainCam = MainCameraFindCache::Get();
-  if (healthBars) healthBars->ShownBars(bars);
+  taken.clear();
+  if (healthBars) healthBars->ShownBars(taken);
   const float now = Time::Now();
-  for (DamageTextData& data : textPool) {
-    if (!data.text->object()->IsActiveSelf()) continue;
+  // The oldest first: a number keeps its place, and one that comes later finds another, off it.
+  order.clear();
+  for (size_t i = 0; i < textPool.size(); ++i) {
+    if (textPool[i].text->object()->IsActiveSelf()) order.push_back(static_cast<int>(i));
+  }
+  std::stable_sort(order.begin(), order.end(),
+                   [&](int a, int b) { return textPool[a].showTime < textPool[b].showTime; });
+  for (const int index : order) {
+    DamageTextData& data = textPool[index];
     float life = data.hideTime == data.showTime ? 0.f : (now - data.showTime) / (data.hideTime - data.showTime);
     if (life < 0.f) life = 0.f;
     if (life >= 1.f) {
@@ -164,7 +189,10 @@ void DamageTextManager::OnLateFrame() {
     const Vec3 at = data.text->object()->Position();
     const Vec3 wanted = GetTextScreenPos(data.worldPos, life) + data.spread * object()->WorldScale().x;
     Present(data, life, popScale, fadeFrom);
-    PlaceClearOfBars(data.text, Lerp(at, wanted, Clamp01(textFollowSpeed)));
+    const Rect box = ScreenBox(data);
+    const Vec3 placed = PlaceClear(box, at, Lerp(at, wanted, Clamp01(textFollowSpeed)));
+    data.text->object()->SetPosition(placed);
+    taken.push_back({box.x + placed.x - at.x, box.y + placed.y - at.y, box.width, box.height});
   }
 }
 

@@ -23,6 +23,8 @@ class DamageTextManager : public Component {
     float hideTime = 0.f;
     float showTime = 0.f;
     Vec3 spread;  ///< Canvas units from its point, so that numbers of quick hits stand apart.
+    Rect reach;   ///< What it takes of the screen in pixels, from where it stands, when its scale was the one below.
+    float measuredScale = 0.f;  ///< 0 until measured.
   };
 
   void ShowText(DamageTextData& data);
@@ -41,9 +43,11 @@ class DamageTextManager : public Component {
   ENGINE_TYPE(DamageTextManager, Component);
   void InitPool();
   void HandleRobotDamaged(const EventParams& parameters);
-  /// Puts a number at `at`, or, where it would stand on a robot's bar or name, at the nearest height just below or
-  /// above that is clear of them all.
-  void PlaceClearOfBars(const Ref<Text>& text, Vec3 at);
+  /// What a number takes of the screen in pixels where it stands now.
+  Rect ScreenBox(DamageTextData& data) const;
+  /// Where a number whose box stands at `at` goes on its way to `to`: there, unless a robot's bar or name, or a number
+  /// placed before it, stands in the way; then at the free height just below or above one that is nearest to `at`.
+  Vec3 PlaceClear(const Rect& box, Vec3 at, Vec3 to) const;
 
   Color m_ColorTextPlayer = kWhite;
   Color m_ColorTextOpponent = kWhite;
@@ -58,11 +62,12 @@ class DamageTextManager : public Component {
   float popScale = 1.f;              ///< Size a number starts at, shrinking to 1 over the first tenth of its life.
   float fadeFrom = 1.f;              ///< Share of its life after which a number fades out.
   Ref<HealthBarSpawner> healthBars;  ///< Whose bars and names the numbers keep off.
-  float barGap = 8.f;                ///< Canvas units between a number and a bar it makes way for.
+  float barGap = 8.f;                ///< Canvas units between a number and a bar or number it makes way for.
   std::vector<DamageTextData> textPool;
   int poolIndex = 0;
   Ref<Camera> mainCam;
-  std::vector<Rect> bars;  ///< Kept between frames for its room.
+  std::vector<Rect> taken;  ///< The bars and the numbers placed so far this frame; kept between frames for its room.
+  std::vector<int> order;   ///< The numbers shown, oldest first; kept for its room too.
 };
 
 }  // namespace qz
