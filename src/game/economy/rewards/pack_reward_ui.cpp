@@ -4,6 +4,7 @@
 #include "engine/text/text.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
+#include "game/economy/currency_manager.h"
 #include "game/shop/ads/rv_button_behavior.h"
 
 namespace qz {
@@ -122,8 +123,21 @@ void PackRewardUI::ClaimRVBtn_OnRewardGranted(const RewardGrantedEventData&) {
 
 void PackRewardUI::Claim() {
   OnClaimAction.Raise();
-  if (m_PackRewardSO && m_PackRewardSO->IsClaim()) m_PackRewardSO->Claim(&m_ResourceLocationProvider);
+  if (m_PackRewardSO && m_PackRewardSO->IsClaim() && m_PackRewardSO->Claim(&m_ResourceLocationProvider)) {
+    ShowCurrencyGranted();
+  }
   UpdateView();
+}
+
+// Coins and gems won fly from the pack's picture to the bar, over counters that already hold them, and sound as they
+// land, as every other prize of the main screen does.
+void PackRewardUI::ShowCurrencyGranted() {
+  const PackRewardSO& pack = *m_PackRewardSO;
+  if (!pack.m_IsShowingCurrency()) return;
+  const auto manager = CurrencyManager::Instance();
+  if (!manager) return;
+  const Vec3 from = m_Avatar ? m_Avatar->object()->Position() : object()->Position();
+  manager->PlayAcquireAnimation(pack.CurrencyPack.CurrencyType, pack.CurrencyPack.Value, from);
 }
 
 }  // namespace qz

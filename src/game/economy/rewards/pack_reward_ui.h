@@ -52,6 +52,7 @@ class PackRewardUI : public Component {
  private:
   ENGINE_TYPE(PackRewardUI, Component);
   bool HasPack();
+  void ShowCurrencyGranted();
 };
 
 }  // namespace qz
