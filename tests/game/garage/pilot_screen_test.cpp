@@ -7,6 +7,7 @@
 #include "game/economy/currency_so.h"
 #include "game/economy/wallet.h"
 #include "game/foundation/events/game_event_handler.h"
+#include "game/framework/sound/sound_manager.h"
 #include "game/garage/garage_events.h"
 #include "game/garage/pilots/character_so.h"
 #include "game/garage/pilots/character_system.h"
@@ -81,7 +82,11 @@ TEST_F(PilotScreen, GemsUnlockAndChooseAtExactlyThePriceAndTheButtonFollowsTheBa
   EXPECT_TRUE(Find(flint, "Buttons/Gems")->interactable());
   int fresh = 0;
   GameEventHandler::AddActionEvent(LogFirebaseEventCode::NewDriverSelected, screen.get(), [&] { ++fresh; });
+  const auto sounds = Spawn("use: framework/sound_manager")->Get<SoundManager>();
+  RunFrames();
+  ASSERT_FALSE(sounds->SFXAudioSource()->IsPlaying());
   flint->OnBuyButton();
+  EXPECT_TRUE(sounds->SFXAudioSource()->IsPlaying());  // The new pilot is heard.
   EXPECT_TRUE(flint->characterSO()->IsUnlocked());
   EXPECT_TRUE(Wallet::IsClaimed("pilot/flint"));
   EXPECT_EQ(CurrencyManager::Instance()->GetCurrencySO(CurrencyType::Premium)->value(), 0.f);

@@ -25,6 +25,8 @@
 #include "game/foundation/widgets/looks/greying.h"
 #include "game/framework/motion/vorovi.h"
 #include "game/framework/motion/vorovi_sequence.h"
+#include "game/framework/sound/sound_manager.h"
+#include "game/framework/sound_ids.h"
 #include "game/framework/visibility/animations/canvas_group_visibility.h"
 #include "game/garage/garage_events.h"
 #include "game/garage/pilots/character_so.h"
@@ -279,6 +281,8 @@ void CharacterCell::AfterUnlock() {
   Load();
   Select();
   SetActive(m_OutlineButton, false);
+  // A new pilot is a prize, and rings as a room won does.
+  PlaySound(QZSFX::UIUnlockArena);
 }
 
 void CharacterCell::OnBuyButton() {
