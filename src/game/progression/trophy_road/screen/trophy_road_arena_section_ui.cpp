@@ -172,7 +172,10 @@ void TrophyRoadArenaSectionUI::Setup(Ref<TrophyRoadSO> road, int index) {
 
 void TrophyRoadArenaSectionUI::SetupCardsTab() {
   UiRect::Of(object())->SetHeight(Height());
-  if (cardsTabUI) cardsTabUI->Setup(trophyRoadSO, sectionIndex, NextSection() ? sectionIndex + 1 : -1);
+  // The arena that is not built yet asks for medals that nobody reaches: no way to it is shown.
+  const auto* next = NextSection();
+  const bool reachable = next && !next->arenaSO.As<QZEmptyPvPArenaSO>();
+  if (cardsTabUI) cardsTabUI->Setup(trophyRoadSO, sectionIndex, reachable ? sectionIndex + 1 : -1);
 }
 
 void TrophyRoadArenaSectionUI::UpdateLockedViewsImmediately() {
