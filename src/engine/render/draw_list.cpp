@@ -2,6 +2,7 @@
 
 #include "engine/render/model/geometry.h"
 #include "engine/render/model/model.h"
+#include "engine/render/texture/texture.h"
 
 namespace engine {
 namespace {
@@ -9,9 +10,50 @@ namespace {
 constexpr int kTriangleOrder[] = {0, 1, 2};
 constexpr int kQuadOrder[] = {0, 1, 2, 0, 2, 3};
 
+/// Quads that cover fewer pixels are drawn whole: trimming them would save less than the triangles cost.
+constexpr float kTrimmedPixels = 512.f;
+
 bool IsDrawable(const DrawVertex& corner) {
   const Vec4 all = Vec4(corner.position, corner.uv.x + corner.uv.y) + corner.color.ToVec4();
   return std::isfinite(all.x + all.y + all.z + all.w);
+}
+
+float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+
+/// Whether each read of `surface`'s texture shows as it is, so that where the texture is clear nothing is drawn.
+bool ClearWhereTextureIs(const Surface& surface) {
+  return surface.texture && surface.blend != Blend::Opaque && surface.tiling == Vec2(1.f) &&
+         surface.offset == Vec2(0.f) && surface.scroll == Vec2(0.f);
+}
+
+/// The part of a quad that its texture shows, as a fan of triangles: for a flat quad of one colour, with the whole
+/// texture on it the usual way round, that fills enough of the view. Otherwise nothing, and the quad is drawn whole.
+std::span<const Vec2> TrimmedOutline(const Texture& texture, const View& view, std::span<const DrawVertex> quad) {
+  const Vec2 uvs[] = {{0.f, 0.f}, {0.f, 1.f}, {1.f, 1.f}, {1.f, 0.f}};
+  for (int i = 0; i < 4; ++i) {
+    if (quad[i].uv != uvs[i] || quad[i].color != quad[0].color) return {};
+  }
+  const Vec3 across = quad[3].position - quad[0].position, along = quad[1].position - quad[0].position;
+  const Vec3 skew = quad[0].position + quad[2].position - quad[1].position - quad[3].position;
+  if (Dot(skew, skew) > 1e-6f * (Dot(across, across) + Dot(along, along))) return {};
+
+  std::array<Vec2, 4> pixels;
+  for (int i = 0; i < 4; ++i) {
+    const Vec4 clip = view.viewProjection * Vec4(quad[i].position, 1.f);
+    if (!(clip.w > 1e-4f)) return {};  // Partly behind the eye.
+    pixels[i] = (Vec2(clip) / clip.w * 0.5f + 0.5f) * view.pixelSize;
+  }
+  // Of the two edges along each direction the shorter, as the farther shows the texture at its coarsest.
+  const auto shorter = [](Vec2 a, Vec2 b) { return Dot(a, a) < Dot(b, b) ? a : b; };
+  const Vec2 u = shorter(pixels[3] - pixels[0], pixels[2] - pixels[1]) / static_cast<float>(texture.width());
+  const Vec2 v = shorter(pixels[1] - pixels[0], pixels[2] - pixels[3]) / static_cast<float>(texture.height());
+  const float covered = std::abs(Cross(pixels[3] - pixels[0], pixels[1] - pixels[0]));
+  if (!(covered >= kTrimmedPixels)) return {};
+  // Texels a pixel at most: the inverse of the smaller stretch of the map from texels to pixels.
+  const float squares = Dot(u, u) + Dot(v, v), area = std::abs(Cross(u, v));
+  const float smallest =
+      std::sqrt(std::max(0.f, (squares - std::sqrt(std::max(0.f, squares * squares - 4.f * area * area))) / 2.f));
+  return smallest > 0.f ? texture.Outline(1.f / smallest) : std::span<const Vec2>();
 }
 
 }  // namespace
@@ -40,9 +82,20 @@ void DrawList::AddQuads(const Surface& surface, std::span<const DrawVertex> corn
 void DrawList::AddCorners(const Surface& surface, std::span<const DrawVertex> corners, std::span<const int> order,
                           int stride) {
   const int first = static_cast<int>(corners_.size());
+  const bool mayTrim = stride == 4 && ClearWhereTextureIs(surface);
   for (; std::ssize(corners) >= stride; corners = corners.subspan(stride)) {
     if (!std::ranges::all_of(corners.first(stride), IsDrawable)) continue;
-    for (const int corner : order) corners_.push_back(corners[corner]);
+    const std::span<const Vec2> outline =
+        mayTrim ? TrimmedOutline(*surface.texture, view_, corners.first(4)) : std::span<const Vec2>();
+    if (outline.empty()) {
+      for (const int corner : order) corners_.push_back(corners[corner]);
+      continue;
+    }
+    const Vec3 origin = corners[0].position, across = corners[3].position - origin,
+               along = corners[1].position - origin;
+    const auto at = [&](Vec2 uv) { return DrawVertex{origin + across * uv.x + along * uv.y, uv, corners[0].color}; };
+    for (size_t i = 2; i < outline.size(); ++i)
+      corners_.insert(corners_.end(), {at(outline[0]), at(outline[i - 1]), at(outline[i])});
   }
   if (first == std::ssize(corners_)) return;
   Item& item = AddItem(surface.Queue());

@@ -89,6 +89,27 @@ TEST_F(EffectsDrawingTest, ASpriteIsUprightAndTinted) {
   EXPECT_NEAR(LitPixels(), 400, 90);
 }
 
+TEST_F(EffectsDrawingTest, ALargeParticleDrawsOnlyWhereItsTextureShowsAndLooksTheSameAsWhole) {
+  WriteContent("textures/blob.svg",
+               R"(<svg width="64" height="64"><circle cx="30" cy="34" r="20" fill="#fff" opacity="0.8"/></svg>)");
+  WriteContent("materials/blob.yaml", "{texture: blob, unlit: true, blend: Alpha}");
+  Spawn(R"(
+components: [{ParticleEffect: {playOnEnable: true, burst: 1, lifetime: 100, size: 8, angle: 30, material: blob,
+                               colors: ["#FF8000"]}}]
+)");
+  RunFrames(1);
+  // Nothing is known of a texture before it is first painted, for its first draw.
+  const Bitmap whole = CaptureScreen();
+  const int wholeTriangles = LastDrawStats().triangles;
+  const Bitmap trimmed = CaptureScreen();
+  EXPECT_GT(LastDrawStats().triangles, wholeTriangles);
+  ASSERT_EQ(whole.bytes.size(), trimmed.bytes.size());
+  int apart = 0;
+  for (size_t i = 0; i < whole.bytes.size(); ++i) apart = std::max(apart, std::abs(whole.bytes[i] - trimmed.bytes[i]));
+  EXPECT_LE(apart, 1);
+  EXPECT_GT(At(-0.5f, 0.5f).r, 0.7f);
+}
+
 TEST_F(EffectsDrawingTest, ParticlesOfTheInterfaceFadeWithItAndAreNoPartOfTheWorld) {
   Spawn(R"(
 canvas: 0

@@ -4,6 +4,7 @@
 
 #include "engine/content/content.h"
 #include "engine/render/gl/context.h"
+#include "engine/render/gl/target.h"
 #include "engine/render/texture/texture_array.h"
 #include "render_test.h"
 
@@ -59,6 +60,64 @@ TEST_F(SpriteTest, ModelsAndTemplatesAreFramedOnAClearGround) {
     EXPECT_TRUE(Looks(Sampled(image, {0.1f, 0.5f}), color)) << name;
     EXPECT_TRUE(Looks(Sampled(image, {0.08f, 0.08f}), kClear)) << name;
   }
+}
+
+/// Whether every point of the picture that a filtered read of mipmap `level` sees as not clear lies in `outline`.
+bool Encloses(std::span<const Vec2> outline, const Bitmap& picture, int level) {
+  const int block = 1 << level;
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      if (picture.At(x, y)[3] == 0) continue;
+      // The corners of the block's cell, grown by half of it, in texture coordinates.
+      const Vec2 low = (Vec2(x / block * block, y / block * block) - 0.5f * block) / Vec2(picture.Size());
+      const Vec2 high = low + 2.f * block / Vec2(picture.Size());
+      for (const Vec2& corner : {low, high, Vec2(low.x, high.y), Vec2(high.x, low.y)}) {
+        for (size_t i = 0; i < outline.size(); ++i) {
+          const Vec2 edge = outline[(i + 1) % outline.size()] - outline[i], away = corner - outline[i];
+          if (edge.x * away.y - edge.y * away.x < -1e-5f) return false;
+        }
+      }
+    }
+  }
+  return true;
+}
+
+TEST_F(SpriteTest, ATextureIsOutlinedWhereItIsNotClearAtEachMipmap) {
+  gl::EnsureContext();
+  Bitmap blob(64, 64);
+  for (int y = 20; y < 44; ++y) {
+    for (int x = 12; x < 30 + y / 2; ++x) blob.SetPixel(x, y, Color{1.f, 1.f, 1.f, x == 12 ? 0.01f : 0.5f});
+  }
+  const Ref<Texture> texture = Texture::Create(blob, {.mipmaps = true});
+  EXPECT_TRUE(texture->Outline(1.f).empty()) << "not yet painted";
+  texture->Bind(gl::kScratchUnit);
+
+  float lastArea = 0.f;
+  for (int level = 0; level < 3; ++level) {
+    const std::span<const Vec2> outline = texture->Outline(std::exp2(static_cast<float>(level) - 1.5f));
+    ASSERT_GE(outline.size(), 3u) << level;
+    EXPECT_TRUE(Encloses(outline, blob, level)) << level;
+    float area = 0.f;
+    for (size_t i = 0; i < outline.size(); ++i) {
+      const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
+      area += (a.x * b.y - a.y * b.x) / 2.f;
+    }
+    EXPECT_GT(area, lastArea) << "counter-clockwise, and growing with the level";
+    EXPECT_LT(area, 0.5f);
+    lastArea = area;
+  }
+  EXPECT_TRUE(texture->Outline(64.f).empty()) << "too small a mipmap";
+
+  // A picture that reaches an edge, where a repeating read sees the other side, and one painted in parts.
+  Bitmap edge = blob;
+  edge.SetPixel(63, 30, kWhite);
+  const Ref<Texture> repeating = Texture::Create(edge, {.wrap = TextureWrap::Repeat});
+  repeating->Bind(gl::kScratchUnit);
+  EXPECT_TRUE(repeating->Outline(0.5f).empty());
+  texture->Write({0, 0}, Bitmap(8, 8));
+  EXPECT_TRUE(texture->Outline(0.5f).empty()) << "painted anew";
+  texture->Bind(gl::kScratchUnit);
+  EXPECT_TRUE(texture->Outline(0.5f).empty());
 }
 
 TEST_F(SpriteTest, FlagsComeByCountryCodeAlone) {

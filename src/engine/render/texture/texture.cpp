@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <bit>
 #include <map>
 
 #include "engine/core/guard.h"
@@ -12,6 +13,63 @@
 
 namespace engine {
 namespace {
+
+/// How far past a texel's half-width that a filtered read may reach, for the driver's rounding.
+constexpr float kOutlineMargin = 0.25f;
+/// Outlines are kept down to mipmaps of this many texels on their shorter side.
+constexpr int kSmallestOutlinedLevel = 8;
+
+/// Cuts `polygon` to the side of the line where `Dot(normal, point) <= limit`.
+std::vector<Vec2> Clipped(const std::vector<Vec2>& polygon, Vec2 normal, float limit) {
+  std::vector<Vec2> kept;
+  for (size_t i = 0; i < polygon.size(); ++i) {
+    const Vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+    const float da = Dot(normal, a) - limit, db = Dot(normal, b) - limit;
+    if (da <= 0.f) kept.push_back(a);
+    if ((da < 0.f && db > 0.f) || (da > 0.f && db < 0.f)) kept.push_back(a + (b - a) * (da / (da - db)));
+  }
+  return kept;
+}
+
+/// The octagon round every texel that is not clear at mipmap `level`, grown by the reach of a filtered read, in
+/// texture coordinates; empty when it would pass the edges, where a repeating texture reads the other side. A texel of
+/// a mipmap is clear only where all that it averages are.
+std::vector<Vec2> OutlineAt(const Bitmap& pixels, int level) {
+  const int block = 1 << level;
+  const float reach = (0.5f + kOutlineMargin) * static_cast<float>(block);
+  // The least and most of x, y, x + y and x - y over the grown cells.
+  Vec4 least(kInfinity), most(-kInfinity);
+  for (int y = 0; y < pixels.height; y += block) {
+    for (int x = 0; x < pixels.width; x += block) {
+      bool clear = true;
+      for (int by = y; clear && by < std::min(y + block, pixels.height); ++by) {
+        for (int bx = x; clear && bx < std::min(x + block, pixels.width); ++bx) clear = pixels.At(bx, by)[3] == 0;
+      }
+      if (clear) continue;
+      const Vec2 low = Vec2(x, y) - reach, high = Vec2(x + block, y + block) + reach;
+      least = glm::min(least, Vec4(low, low.x + low.y, low.x - high.y));
+      most = glm::max(most, Vec4(high, high.x + high.y, high.x - low.y));
+    }
+  }
+  const Vec2 size(pixels.Size());
+  if (!(least.x >= 0.f && least.y >= 0.f && most.x <= size.x && most.y <= size.y)) return {};
+  std::vector<Vec2> polygon = {{least.x, least.y}, {most.x, least.y}, {most.x, most.y}, {least.x, most.y}};
+  polygon = Clipped(polygon, {-1.f, -1.f}, -least.z);
+  polygon = Clipped(polygon, {1.f, 1.f}, most.z);
+  polygon = Clipped(polygon, {-1.f, 1.f}, -least.w);
+  polygon = Clipped(polygon, {1.f, -1.f}, most.w);
+  for (Vec2& point : polygon) point /= size;
+  return polygon;
+}
+
+/// How many mipmap levels are outlined: those whose texels are sums of the picture's blocks, down to the smallest kept.
+int OutlinedLevels(Vec2i size, bool mipmaps) {
+  if (!mipmaps) return 1;
+  const auto width = static_cast<unsigned>(size.x), height = static_cast<unsigned>(size.y);
+  if (!std::has_single_bit(width) || !std::has_single_bit(height)) return 0;
+  const unsigned shorter = std::min(width, height);
+  return shorter < kSmallestOutlinedLevel ? 1 : std::countr_zero(shorter / kSmallestOutlinedLevel) + 1;
+}
 
 struct SharedTextures {
   Ref<Texture> white;
@@ -94,6 +152,17 @@ void Texture::Upload(int unit) {
     });
   }
 
+  // A picture painted whole, of four channels, is outlined; after any other change the outline is unknown.
+  outlines_.clear();
+  const bool whole = painted.size() == 1 && painted[0].first == Vec2i(0) && painted[0].second.Size() == size_;
+  if (whole && channels_ == 4) {
+    for (int level = 0; level < OutlinedLevels(size_, sampling_.mipmaps); ++level) {
+      std::vector<Vec2> outline = OutlineAt(painted[0].second, level);
+      if (outline.size() < 3) break;
+      outlines_.push_back(std::move(outline));
+    }
+  }
+
   const bool isNew = !storage_;
   const GLenum format = channels_ == 4 ? GL_RGBA : GL_RED;
   if (isNew) storage_ = gl::Handle(gl::Handle::Kind::Texture);
@@ -108,6 +177,16 @@ void Texture::Upload(int unit) {
                     pixels.bytes.data());
   }
   ApplySampling(GL_TEXTURE_2D);
+}
+
+std::span<const Vec2> Texture::Outline(float texelsPerPixel) const {
+  // Pixels waiting to be uploaded may reach further than those outlined.
+  if (outlines_.empty() || !patches_.empty() || !(texelsPerPixel > 0.f)) return {};
+  // The driver reads the mipmap nearest to its measure of a pixel's footprint, which may be half a level coarser than
+  // the footprint itself, and so at most a level coarser than `texelsPerPixel`.
+  const float level = sampling_.mipmaps ? std::ceil(std::log2(texelsPerPixel) + 1.f) : 0.f;
+  if (!(level < static_cast<float>(outlines_.size()))) return {};
+  return outlines_[static_cast<size_t>(std::max(level, 0.f))];
 }
 
 void Texture::ApplySampling(unsigned target) const {

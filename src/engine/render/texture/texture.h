@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "engine/content/asset.h"
@@ -43,6 +44,12 @@ class Texture : public Asset {
   void Write(Vec2i corner, Bitmap pixels);
   void WriteLazily(Vec2i corner, Painter paint);
 
+  /// A convex polygon, in texture coordinates and counter-clockwise, outside which every read of the texture gives
+  /// clear at `texelsPerPixel` (its mipmaps spread what it holds); empty where that is not known, as before its first
+  /// upload and until new pixels are, or when it reaches the edges. A blended quad need only cover this much of the
+  /// texture.
+  std::span<const Vec2> Outline(float texelsPerPixel) const;
+
   // Only while drawing.
   virtual void Bind(int unit = 0);
   /// Reads a texture of four channels back.
@@ -67,7 +74,8 @@ class Texture : public Asset {
   void Upload(int unit);
 
   int channels_ = 4;
-  std::vector<Patch> patches_;  ///< Not yet uploaded.
+  std::vector<Patch> patches_;               ///< Not yet uploaded.
+  std::vector<std::vector<Vec2>> outlines_;  ///< By mipmap level, from 0.
   gl::Handle storage_;
 };
 
