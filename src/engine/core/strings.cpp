@@ -46,6 +46,11 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
   return text;
 }
 
+std::string ReplaceFirst(std::string text, std::string_view from, std::string_view to) {
+  if (const size_t at = text.find(from); !from.empty() && at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
 std::string SuggestNearest(std::string_view wrong, const std::vector<std::string>& candidates) {
   if (candidates.empty()) return "";
   const auto distance = [&](const std::string& candidate) { return EditDistance(wrong.substr(0, 200), candidate); };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/strings.h"
 #include "engine/render/texture/sprite.h"
 #include "engine/storage/preferences.h"
 #include "engine/text/text.h"
@@ -144,10 +145,8 @@ void BossInfoNode::Setup(Ref<BossSO> boss) {
   if (secondOverallScoreTxt) secondOverallScoreTxt->SetText(score);
   if (lockedTrophyTxt) {
     if (lockedTrophyOriginText.empty()) lockedTrophyOriginText = lockedTrophyTxt->text();
-    std::string text = lockedTrophyOriginText;
     const std::string value = fmt::format("{}{}", Plain(boss->unlockedTrophyAmount), trophySpriteString);
-    if (const auto at = text.find("{Value}"); at != std::string::npos) text.replace(at, 7, value);
-    lockedTrophyTxt->SetText(text);
+    lockedTrophyTxt->SetText(ReplaceFirst(lockedTrophyOriginText, "{Value}", value));
   }
   UpdateView();
 }

@@ -1,5 +1,6 @@
 #include "game/home/play/play_mode_group.h"
 
+#include "engine/core/strings.h"
 #include "engine/text/locale/localization.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/controls/button.h"
@@ -310,7 +311,7 @@ void PlayModeGroup::ScaleEffectButton(const Ref<SceneObject>& button) {
 
 std::string PlayModeGroup::MedalsNeededText(const std::string& medals) {
   std::string message = Localization::Translate("PlayModeUI_RequiresMedal");
-  if (const size_t at = message.find("{[value]}"); at != std::string::npos) message.replace(at, 9, medals);
+  message = ReplaceFirst(message, "{[value]}", medals);
   return message;
 }
 

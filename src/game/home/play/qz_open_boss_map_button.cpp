@@ -1,5 +1,6 @@
 #include "game/home/play/qz_open_boss_map_button.h"
 
+#include "engine/core/strings.h"
 #include "engine/render/texture/sprite.h"
 #include "engine/text/text.h"
 #include "engine/ui/controls/button.h"
@@ -61,11 +62,6 @@ ENGINE_DESCRIBE(QZOpenBossMapButton) {
 }
 
 namespace {
-
-std::string Replace(std::string text, std::string_view key, const std::string& value) {
-  if (const auto at = text.find(key); at != std::string::npos) text.replace(at, key.size(), value);
-  return text;
-}
 
 std::string Plain(float number) { return fmt::format("{}", number); }
 
@@ -152,20 +148,20 @@ void QZOpenBossMapButton::UpdateView() {
   SetActive(newTag, isUnlockedTrophyRequirement() && u && !s && a);
   SetActive(lockedTrophyAmountTxt, !u);
   SetActive(bossNameTxt, u);
-  SetText(lockedTrophyAmountTxt, Replace(originalLockedTrophyAmountString, "{Value}", Plain(required)));
+  SetText(lockedTrophyAmountTxt, ReplaceFirst(originalLockedTrophyAmountString, "{Value}", Plain(required)));
   const auto chapter = currentChapterSO();
   const auto boss = chapter ? chapter->currentBossSO() : nullptr;
   if (s || !boss) {
     SetActive(unlockTrophyGroup, true);
-    SetText(trophyAmountTxt, Replace(originalTrophyAmountString, "{Value}", "???"));
+    SetText(trophyAmountTxt, ReplaceFirst(originalTrophyAmountString, "{Value}", "???"));
     SetText(bossNameTxt, LocalizationHelper::TranslateTerm(LocalizationTerm::ButtonTitle_ComingSoon));
   } else {
     SetActive(unlockTrophyGroup, u && !a);
-    SetText(trophyAmountTxt, Replace(originalTrophyAmountString, "{Value}", Plain(boss->unlockedTrophyAmount)));
+    SetText(trophyAmountTxt, ReplaceFirst(originalTrophyAmountString, "{Value}", Plain(boss->unlockedTrophyAmount)));
     const std::string name = boss->botInfo ? boss->botInfo->name() : std::string();
-    SetText(bossNameTxt,
-            Replace(Replace(originalBossNameString, "{Index}", std::to_string(chapter->currentBossIndex() + 1)),
-                    "{Name}", name));
+    SetText(bossNameTxt, ReplaceFirst(ReplaceFirst(originalBossNameString, "{Index}",
+                                                   std::to_string(chapter->currentBossIndex() + 1)),
+                                      "{Name}", name));
   }
   if (u && !s) {
     const auto data = m_RPSCalculatorSO->CalcRPSValue(playerQZRobotStatsSO->value(), bossQZRobotStatsSO->value());

@@ -1,5 +1,6 @@
 #include "game/match/boss/boss_preparing_match_ui.h"
 
+#include "engine/core/strings.h"
 #include "engine/render/texture/render_texture.h"
 #include "engine/render/texture/sprite.h"
 #include "engine/text/text.h"
@@ -12,15 +13,13 @@
 #include "game/boss/ladder/boss_so.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/foundation/helpers/scene/component_helper.h"
-#include "game/foundation/helpers/ui/text_helpers.h"
 #include "game/framework/scenes/object_find_cache.h"
-#include "game/items/parts/stats/part_stats.h"
-#include "game/items/parts/stats/qz_robot_stats_so.h"
 #include "game/match/arenas/pvp_arena_so.h"
 #include "game/match/match_events.h"
 #include "game/match/matchmaking/qz_pvp_match_making_so.h"
 #include "game/match/prematch/match_start_countdown.h"
 #include "game/match/prematch/preview/qz_model_renderer_spawner.h"
+#include "game/match/prematch/robot_comparison.h"
 #include "game/match/record/qz_pvp_match.h"
 #include "game/match/record/qz_pvp_match_manager.h"
 #include "game/progression/identity/bots/ai_bot_info.h"
@@ -56,30 +55,6 @@ ENGINE_DESCRIBE(BossPreparingMatchUI) {
   FIELD(m_BossInfoText);
 }
 
-namespace {
-
-std::string Replace(std::string text, std::string_view key, const std::string& value) {
-  if (const auto at = text.find(key); at != std::string::npos) text.replace(at, key.size(), value);
-  return text;
-}
-
-std::pair<float, float> HealthAndAttack(const Ref<PlayerInfoVariable>& seat) {
-  const auto info = seat ? std::dynamic_pointer_cast<QZPlayerInfo>(seat->value()) : nullptr;
-  if (!info || !info->robotStatsSO || !info->robotStatsSO->stats()) return {0.f, 0.f};
-  const auto stats = info->robotStatsSO->stats();
-  return {stats->GetHealth().value, stats->GetAttack().value};
-}
-
-void SetNumber(const Ref<Text>& text, float value) {
-  if (text) text->SetText(ToRoundedText(RoundToInt(value)));
-}
-
-void ShowFirstChild(const Ref<SceneObject>& holder) {
-  if (holder && holder->ChildCount() > 0) holder->Child(0)->SetActive(true);
-}
-
-}  // namespace
-
 Ref<BossMapSO> BossPreparingMatchUI::bossMapSO() const {
   const auto manager = BossFightManager::Instance();
   return manager ? manager->bossMapSO : nullptr;
@@ -114,7 +89,7 @@ void BossPreparingMatchUI::UpdateView() {
     const Ref<BossChapterSO> chapter = map ? map->ChapterOf(boss) : nullptr;
     const int id = chapter ? chapter->IndexOf(boss) + 1 : 1;
     const std::string name = boss && boss->botInfo ? boss->botInfo->name() : std::string();
-    m_BossInfoText->SetText(Replace(Replace(bossInfoOriginText, "{id}", std::to_string(id)), "{Name}", name));
+    m_BossInfoText->SetText(ReplaceFirst(ReplaceFirst(bossInfoOriginText, "{id}", std::to_string(id)), "{Name}", name));
   }
   if (modelRendererSpawner) {
     if (playerRobotImage) {
@@ -125,30 +100,16 @@ void BossPreparingMatchUI::UpdateView() {
       opponentRobotImage->SetTexture(modelRendererSpawner->SpawnOpponentModelRenderer(infoOfOpponent));
   }
   CalCompareInfo();
-  const auto [hP, aP] = HealthAndAttack(infoOfPlayer);
-  const auto [hO, aO] = HealthAndAttack(infoOfOpponent);
-  const bool healthBehind = hP <= hO;  // a tie counts for the boss
-  SetActive(playerHP_Label, healthBehind);
-  SetActive(higherOpponentHP_Label, healthBehind);
-  SetActive(higherPlayerHP_Label, !healthBehind);
-  SetActive(opponentHP_Label, !healthBehind);
-  SetNumber(healthBehind ? playerHP_Label : higherPlayerHP_Label, hP);
-  SetNumber(healthBehind ? higherOpponentHP_Label : opponentHP_Label, hO);
-  const bool attackBehind = aP <= aO;
-  SetActive(playerATK_Label, attackBehind);
-  SetActive(higherOpponentATK_Label, attackBehind);
-  SetActive(higherPlayerATK_Label, !attackBehind);
-  SetActive(opponentATK_Label, !attackBehind);
-  SetNumber(attackBehind ? playerATK_Label : higherPlayerATK_Label, aP);
-  SetNumber(attackBehind ? higherOpponentATK_Label : opponentATK_Label, aO);
+  const auto c = RobotComparison::Of(infoOfPlayer, infoOfOpponent);  // A tie counts for the boss.
+  ShowStat({playerHP_Label, higherPlayerHP_Label, opponentHP_Label, higherOpponentHP_Label}, c.hP, c.hO);
+  ShowStat({playerATK_Label, higherPlayerATK_Label, opponentATK_Label, higherOpponentATK_Label}, c.aP, c.aO);
   UpdateChapterProgress();
 }
 
 void BossPreparingMatchUI::CalCompareInfo() {
-  const auto [hP, aP] = HealthAndAttack(infoOfPlayer);
-  const auto [hO, aO] = HealthAndAttack(infoOfOpponent);
-  ShowFirstChild(hP <= hO ? m_ArrowRightHP : m_ArrowLeftHP);
-  ShowFirstChild(aP <= aO ? m_ArrowRightATK : m_ArrowLeftATK);
+  const auto c = RobotComparison::Of(infoOfPlayer, infoOfOpponent);
+  ShowStatArrow(m_ArrowLeftHP, m_ArrowRightHP, c.hP, c.hO);
+  ShowStatArrow(m_ArrowLeftATK, m_ArrowRightATK, c.aP, c.aO);
 }
 
 void BossPreparingMatchUI::UpdateChapterProgress() {
@@ -192,7 +153,7 @@ void BossPreparingMatchUI::OnPause(bool) {
   _isMatching = false;
   quitReported_ = true;
   std::string stage;
-  if (const auto current = QZFightingStage::Instance()) stage = Replace(current->object()->name(), "(Clone)", "");
+  if (const auto current = QZFightingStage::Instance()) stage = ReplaceFirst(current->object()->name(), "(Clone)", "");
   GameEventHandler::Invoke(DesignEvent::QuitCheck, stage, std::string("Matchmaking"), std::string("MatchStarting"));
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/math/random.h"
+#include "engine/core/strings.h"
 #include "engine/core/time.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/text/text.h"
@@ -186,9 +187,7 @@ Routine KillingSystem::CR_EarnCoinAnimation(KillFXConfig config, Ref<QZRobot> ki
   }
   if (!earnCoinTxt || !killer) co_return;
   const Ref<Text> label = Instantiate(earnCoinTxt, worldCanvas);
-  std::string text = label->text();
-  if (const auto at = text.find("{value}"); at != std::string::npos) text.replace(at, 7, fmt::format("{}", reward));
-  label->SetText(text);
+  label->SetText(ReplaceFirst(label->text(), "{value}", fmt::format("{}", reward)));
   for (float t = 0.f; t < 1.f;) {
     t += Time::Delta() / showingEarnCoinTxtDuration;
     label->object()->SetPosition(PositionOf(killer) + kUp * (1.5f + 0.8f * std::min(t, 1.f)));

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/core/strings.h"
 #include "engine/text/text.h"
 #include "game/framework/sound/sound_manager.h"
 #include "game/framework/sound_ids.h"
@@ -9,9 +10,7 @@
 namespace qz {
 
 std::string MatchStartsIn(std::string text, int seconds) {
-  static constexpr std::string_view kKey = "{second}";
-  if (const auto at = text.find(kKey); at != std::string::npos) text.replace(at, kKey.size(), std::to_string(seconds));
-  return text;
+  return ReplaceFirst(std::move(text), "{second}", std::to_string(seconds));
 }
 
 void ShowMatchStartSecond(engine::Text& label, const std::string& text, int seconds) {

@@ -15,8 +15,6 @@
 #include "game/framework/visibility/animations/canvas_group_visibility.h"
 #include "game/home/mode_variable.h"
 #include "game/items/modules/reward_modules.h"
-#include "game/items/parts/stats/part_stats.h"
-#include "game/items/parts/stats/qz_robot_stats_so.h"
 #include "game/match/arenas/pvp_arena_so.h"
 #include "game/match/match_events.h"
 #include "game/match/matchmaking/qz_pvp_match_making_so.h"
@@ -24,6 +22,7 @@
 #include "game/match/prematch/cards/qz_pvp_stat_ui.h"
 #include "game/match/prematch/match_start_countdown.h"
 #include "game/match/prematch/preview/qz_model_renderer_spawner.h"
+#include "game/match/prematch/robot_comparison.h"
 #include "game/match/record/qz_pvp_match.h"
 #include "game/match/record/qz_pvp_match_manager.h"
 #include "game/progression/identity/player_info.h"
@@ -75,21 +74,6 @@ namespace {
 
 void ScaleNow(const Ref<SceneObject>& object, float scale) {
   if (object) object->SetLocalScale(Vec3(scale));
-}
-
-void ShowFirstChild(const Ref<SceneObject>& holder) {
-  if (holder && holder->ChildCount() > 0) holder->Child(0)->SetActive(true);
-}
-
-void SetNumber(const Ref<Text>& text, float value) {
-  if (text) text->SetText(ToRoundedText(RoundToInt(value)));
-}
-
-std::pair<float, float> HealthAndAttack(const Ref<PlayerInfoVariable>& seat) {
-  const auto info = seat ? std::dynamic_pointer_cast<QZPlayerInfo>(seat->value()) : nullptr;
-  if (!info || !info->robotStatsSO || !info->robotStatsSO->stats()) return {0.f, 0.f};
-  const auto stats = info->robotStatsSO->stats();
-  return {stats->GetHealth().value, stats->GetAttack().value};
 }
 
 }  // namespace
@@ -209,13 +193,6 @@ void QZPvPPreparingMatchUI::OpponentShown() {
   Start(PrepareMatch_CR(pendingMatch));
 }
 
-QZPvPPreparingMatchUI::Compared QZPvPPreparingMatchUI::Compare() const {
-  Compared c;
-  std::tie(c.hP, c.aP) = HealthAndAttack(infoOfPlayer);
-  std::tie(c.hO, c.aO) = HealthAndAttack(infoOfOpponent);
-  return c;
-}
-
 void QZPvPPreparingMatchUI::UpdateView() {
   if (modelRendererSpawner) {
     if (playerRobotImage) playerRobotImage->SetTexture(modelRendererSpawner->SpawnPlayerModelRenderer());
@@ -227,21 +204,9 @@ void QZPvPPreparingMatchUI::UpdateView() {
     const auto coins = arena->CurrencyReward(CurrencyType::Standard);
     matchRewardLabel->SetText(ToRoundedText(coins ? coins->amount : 0));
   }
-  const Compared c = Compare();
-  const bool healthBehind = c.hP <= c.hO;
-  SetActive(playerHP_Label, healthBehind);
-  SetActive(higherPlayerHP_Label, !healthBehind);
-  SetActive(opponentHP_Label, !healthBehind);
-  SetActive(higherOpponentHP_Label, healthBehind);
-  SetNumber(healthBehind ? playerHP_Label : higherPlayerHP_Label, c.hP);
-  SetNumber(healthBehind ? higherOpponentHP_Label : opponentHP_Label, c.hO);
-  const bool attackBehind = c.aP <= c.aO;
-  SetActive(playerATK_Label, attackBehind);
-  SetActive(higherPlayerATK_Label, !attackBehind);
-  SetActive(opponentATK_Label, !attackBehind);
-  SetActive(higherOpponentATK_Label, attackBehind);
-  SetNumber(attackBehind ? playerATK_Label : higherPlayerATK_Label, c.aP);
-  SetNumber(attackBehind ? higherOpponentATK_Label : opponentATK_Label, c.aO);
+  const auto c = RobotComparison::Of(infoOfPlayer, infoOfOpponent);
+  ShowStat({playerHP_Label, higherPlayerHP_Label, opponentHP_Label, higherOpponentHP_Label}, c.hP, c.hO);
+  ShowStat({playerATK_Label, higherPlayerATK_Label, opponentATK_Label, higherOpponentATK_Label}, c.aP, c.aO);
 }
 
 void QZPvPPreparingMatchUI::CalCompareInfo(bool isOnlyPlayer) {
@@ -253,9 +218,9 @@ void QZPvPPreparingMatchUI::CalCompareInfo(bool isOnlyPlayer) {
   SetActive(m_LoadingATKEffect, false);
   for (const Ref<SceneObject>& text : m_OpponentInfoTexts)
     if (text) tween::Scale(text, Vec3(1.f), 0.75f).Ease(Ease::OutBack);
-  const Compared c = Compare();
-  ShowFirstChild(c.hP <= c.hO ? m_ArrowRightHP : m_ArrowLeftHP);
-  ShowFirstChild(c.aP <= c.aO ? m_ArrowRightATK : m_ArrowLeftATK);
+  const auto c = RobotComparison::Of(infoOfPlayer, infoOfOpponent);
+  ShowStatArrow(m_ArrowLeftHP, m_ArrowRightHP, c.hP, c.hO);
+  ShowStatArrow(m_ArrowLeftATK, m_ArrowRightATK, c.aP, c.aO);
 }
 
 Routine QZPvPPreparingMatchUI::PrepareMatch_CR(std::shared_ptr<PvPMatch> match) {

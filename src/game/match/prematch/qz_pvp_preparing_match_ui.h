@@ -50,11 +50,6 @@ class QZPvPPreparingMatchUI : public ComposeCanvasElementVisibilityController {
   void OnEndShow();
   void OnStartHide();
   void HideOnMatchStarted() { Hide(); }
-  /// Health and attack of each side, as the robots' stats give them.
-  struct Compared {
-    float hP = 0.f, aP = 0.f, hO = 0.f, aO = 0.f;
-  };
-  Compared Compare() const;
 
   Ref<ModeVariable> chosenModeVariable;
   Ref<PvPArenaVariable> chosenArenaVariable;

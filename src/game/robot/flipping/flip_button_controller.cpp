@@ -1,5 +1,6 @@
 #include "game/robot/flipping/flip_button_controller.h"
 
+#include "engine/core/strings.h"
 #include "engine/text/text.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/controls/button.h"
@@ -20,11 +21,6 @@ namespace {
 constexpr float kPulseScale = 1.2f;
 constexpr float kPulseSeconds = 0.25f;
 
-std::string Replace(std::string text, std::string_view what, std::string_view with) {
-  if (const size_t at = text.find(what); at != std::string::npos) text.replace(at, what.size(), with);
-  return text;
-}
-
 ResourceLocation SinkOf(const Ref<ModeVariable>& mode) {
   return mode ? MatchResourceLocation(mode->value()) : ResourceLocation::None;
 }
@@ -44,10 +40,10 @@ ENGINE_DESCRIBE(FlipButtonController) {
 void FlipButtonController::OnCreate() {
   if (flipButton) flipButton->onClick.Add(this, &FlipButtonController::OnFlipClicked);
   if (flipPriceTxt) {
-    std::string label = Replace(flipPriceTxt->text(), "{value}", fmt::format("{}", flipPrice));
+    std::string label = ReplaceFirst(flipPriceTxt->text(), "{value}", fmt::format("{}", flipPrice));
     const Ref<CurrencyManager> manager = CurrencyManager::Instance();
     const Ref<CurrencySO> currency = manager ? manager->GetCurrencySO(priceCurrencyType) : nullptr;
-    flipPriceTxt->SetText(Replace(std::move(label), "{sprite}", currency ? currency->InlineSprite() : ""));
+    flipPriceTxt->SetText(ReplaceFirst(std::move(label), "{sprite}", currency ? currency->InlineSprite() : ""));
   }
   GameEventHandler::AddActionEvent(RobotStatusEventCode::OnModelSpawned, this, &FlipButtonController::OnModelSpawned);
   GameEventHandler::AddActionEvent(QZPvPEventCode::OnResetBots, this, &FlipButtonController::Hide);

@@ -1,5 +1,6 @@
 #include "game/shop/event_tickets/event_ticket_offers.h"
 
+#include "engine/core/strings.h"
 #include "engine/text/text.h"
 #include "engine/ui/controls/button.h"
 #include "game/analytics/analytics_events.h"
@@ -93,9 +94,7 @@ void QZFreeEventTicketUI::UpdateView() {
   videoGroup->SetActive(left > 0);
   SetActive(spentGroup, left == 0);
   if (remainingText) {
-    std::string text = remainingBlueprint;
-    if (const size_t at = text.find("{value}"); at != std::string::npos) text.replace(at, 7, std::to_string(left));
-    remainingText->SetText(text);
+    remainingText->SetText(ReplaceFirst(remainingBlueprint, "{value}", std::to_string(left)));
   }
 }
 
