@@ -60,17 +60,8 @@ class PreparingBattleTest : public engine::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     Preferences::SetInt("ModeVariable-SaveMode", 1);
-    WriteContent("data/test/seats.yaml", R"(
-is: PlayerInfoVariable
-assets: {me: {}, s1: {}, s2: {}, s3: {}, s4: {}, s5: {}, s6: {}, s7: {}}
-)");
-    const auto stats = Content::Load<QZRobotStatsSO>("parts/loadout/PlayerRobotStats");
-    for (int i = 0; i <= 7; ++i) {
-      const std::string name = i == 0 ? "me" : fmt::format("s{}", i);
-      seats.push_back(Content::Load<PlayerInfoVariable>("test/seats/" + name));
-      seats.back()->SetValue(
-          std::make_shared<QZPlayerInfo>(std::make_shared<TestPersonalInfo>(name, i == 0, 500.f), stats));
-    }
+    WriteContent("data/test/seats.yaml", kEightSeats);
+    seats = EightSeats("test/seats");
     arena = Content::Load<QZPvPArenaSO>("arenas/arenas/scrapyard");
     Spawn("components: [AddressableAssetManager]");
     Spawn(R"(components:

@@ -22,17 +22,8 @@ class RobotSpawnerTest : public engine::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    WriteContent("data/test/spawn_seats.yaml", R"(
-is: PlayerInfoVariable
-assets: {me: {}, s1: {}, s2: {}, s3: {}, s4: {}, s5: {}, s6: {}, s7: {}}
-)");
-    const auto stats = Content::Load<QZRobotStatsSO>("parts/loadout/PlayerRobotStats");
-    for (int i = 0; i <= 7; ++i) {
-      const std::string name = i == 0 ? "me" : fmt::format("s{}", i);
-      seats.push_back(Content::Load<PlayerInfoVariable>("test/spawn_seats/" + name));
-      seats.back()->SetValue(
-          std::make_shared<QZPlayerInfo>(std::make_shared<TestPersonalInfo>(name, i == 0, 500.f), stats));
-    }
+    WriteContent("data/test/spawn_seats.yaml", kEightSeats);
+    seats = EightSeats("test/spawn_seats");
     Spawn("components: [AddressableAssetManager]");
     Spawn(R"(components: [{Map: {playerSpawnPoints: [./P1, ./P2, ./P3, ./P4, ./P5, ./P6, ./P7, ./P8]}}]
 children: [{name: P$(n), repeat: 8, position: [0, 0, 0], step: [4, 0, 0]}])");

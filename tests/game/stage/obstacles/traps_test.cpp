@@ -4,7 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/graphics/image.h"
 #include "game/robot/body/qz_part.h"
-#include "game/stage/hazards/hazard_fixture.h"
+#include "game/stage/obstacles/hazard_fixture.h"
 #include "game/stage/obstacles/traps/explosion_hits.h"
 #include "game/stage/obstacles/traps/spike_trap.h"
 #include "game/stage/obstacles/traps/tank_mine_trap.h"

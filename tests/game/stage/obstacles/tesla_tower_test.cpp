@@ -4,7 +4,7 @@
 #include "engine/navigation/navigation.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/match/match_events.h"
-#include "game/stage/hazards/hazard_fixture.h"
+#include "game/stage/obstacles/hazard_fixture.h"
 #include "game/stage/obstacles/towers/obstacle_tesla_turret.h"
 
 namespace qz {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/navigation/navigation.h"
-#include "game/stage/hazards/hazard_fixture.h"
 #include "game/stage/obstacles/electric/electric_barrier.h"
 #include "game/stage/obstacles/electric/laser_fence.h"
+#include "game/stage/obstacles/hazard_fixture.h"
 
 namespace qz {
 namespace {

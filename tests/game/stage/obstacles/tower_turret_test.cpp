@@ -2,7 +2,7 @@
 
 #include "engine/physics/rigid_body.h"
 #include "engine/render/mesh.h"
-#include "game/stage/hazards/hazard_fixture.h"
+#include "game/stage/obstacles/hazard_fixture.h"
 #include "game/stage/obstacles/props/obstacle_break.h"
 #include "game/stage/obstacles/towers/projectile_turret.h"
 #include "game/stage/obstacles/towers/tower_turret.h"

@@ -3,8 +3,8 @@
 #include "engine/physics/rigid_body.h"
 #include "game/boosters/booster.h"
 #include "game/boosters/booster_manager.h"
-#include "game/stage/hazards/hazard_fixture.h"
 #include "game/stage/obstacles/doors/obstacle_trap_door.h"
+#include "game/stage/obstacles/hazard_fixture.h"
 
 namespace qz {
 namespace {

@@ -12,7 +12,7 @@
 #include "game/foundation/events/game_event_handler.h"
 #include "game/match/hud/health/health_bar_obstacle.h"
 #include "game/robot/body/collision_records.h"
-#include "game/stage/hazards/hazard_fixture.h"
+#include "game/stage/obstacles/hazard_fixture.h"
 #include "game/stage/obstacles/props/hidden_reward.h"
 #include "game/stage/obstacles/props/obstacle_break.h"
 

@@ -2,10 +2,10 @@
 
 #include "engine/navigation/navigation.h"
 #include "engine/physics/rigid_body.h"
-#include "game/stage/hazards/hazard_fixture.h"
 #include "game/stage/obstacles/doors/automatic_double_door.h"
 #include "game/stage/obstacles/doors/automatic_single_door.h"
 #include "game/stage/obstacles/doors/two_wing_door_obstacle_responsive.h"
+#include "game/stage/obstacles/hazard_fixture.h"
 
 namespace qz {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "engine/navigation/nav_obstacle.h"
 #include "engine/physics/rigid_body.h"
-#include "game/stage/hazards/hazard_fixture.h"
 #include "game/stage/obstacles/electric/electric_floor.h"
+#include "game/stage/obstacles/hazard_fixture.h"
 #include "game/weapons/melee/smasher_behaviour.h"
 
 namespace qz {

@@ -6,7 +6,7 @@
 #include "game/boosters/booster.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/robot/body/collision_records.h"
-#include "game/stage/hazards/hazard_fixture.h"
+#include "game/stage/obstacles/hazard_fixture.h"
 #include "game/stage/obstacles/props/pulley.h"
 #include "game/stage/obstacles/props/pulley_anchor.h"
 #include "game/stage/obstacles/props/scaffold_break_handle.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/navigation/nav_obstacle.h"
-#include "game/stage/hazards/hazard_fixture.h"
+#include "game/stage/obstacles/hazard_fixture.h"
 #include "game/weapons/flames/gun_behaviour.h"
 
 namespace qz {

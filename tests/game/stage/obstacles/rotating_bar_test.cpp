@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/rigid_body.h"
-#include "game/stage/hazards/hazard_fixture.h"
+#include "game/stage/obstacles/hazard_fixture.h"
 
 namespace qz {
 namespace {
