@@ -13,19 +13,63 @@ namespace {
 bool IsSound(Vec3 value) { return std::isfinite(value.x + value.y + value.z); }
 
 struct PoseWriteCount {
+  /// More than a battle writes between two looks; past it, a look walks everything anyway.
+  static constexpr size_t kListed = 256;
+
+  PoseWriteCount() { written.reserve(kListed); }
+
+  void Forget() {
+    written.clear();
+    overflowed = false;
+    ++list;
+  }
+
+  [[gnu::always_inline]] void Note(uint32_t& listedIn, uint32_t number) {
+    ++value;
+    if (listedIn == list) return;
+    listedIn = list;
+    if (written.size() < kListed) {
+      written.push_back(number);
+    } else {
+      overflowed = true;
+    }
+  }
+
   uint64_t value = 0;
   uint32_t watch = 1;  ///< Objects start unwatched, at 0.
+  uint32_t watched = 0;
+  std::vector<uint32_t> written;  ///< By watch number, each once.
+  bool overflowed = false;
+  uint32_t list = 1;  ///< Objects start unlisted, at 0.
 };
 
 }  // namespace
 
 uint64_t PoseWrites() { return PerRun<PoseWriteCount>().value; }
-void ForgetWatchedPoses() { ++PerRun<PoseWriteCount>().watch; }
+
+void ForgetWatchedPoses() {
+  PoseWriteCount& writes = PerRun<PoseWriteCount>();
+  ++writes.watch;
+  writes.watched = 0;
+  writes.Forget();
+}
+
+uint32_t WatchedCount() { return PerRun<PoseWriteCount>().watched; }
+
+WatchedWrites WatchedWritesSince() {
+  const PoseWriteCount& writes = PerRun<PoseWriteCount>();
+  return {writes.written, writes.overflowed};
+}
+
+void ForgetWatchedWrites() { PerRun<PoseWriteCount>().Forget(); }
 
 void SceneObject::WatchPoses() {
-  const uint32_t watch = PerRun<PoseWriteCount>().watch;
+  PoseWriteCount& writes = PerRun<PoseWriteCount>();
   // Whoever is watched has all above it watched too, so the first one already watched ends the climb.
-  for (SceneObject* at = this; at && at->watchedIn_ != watch; at = at->parent_) at->watchedIn_ = watch;
+  for (SceneObject* at = this; at && at->watchedIn_ != writes.watch; at = at->parent_) {
+    at->watchedIn_ = writes.watch;
+    at->watchNumber_ = writes.watched++;
+  }
 }
 
 ENGINE_DESCRIBE(SceneObject) {
@@ -172,10 +216,11 @@ Vec3 SceneObject::PointToLocal(Vec3 point) const {
 
 Vec3 SceneObject::DirectionToLocal(Vec3 direction) const { return Inverse(Rotation()) * direction; }
 
-void SceneObject::PoseChanged() {
+// Inlined into the setters, which call it for every write.
+[[gnu::always_inline]] void SceneObject::PoseChanged() {
   ++localVersion_;
   PoseWriteCount& writes = PerRun<PoseWriteCount>();
-  if (watchedIn_ == writes.watch) ++writes.value;
+  if (watchedIn_ == writes.watch) writes.Note(listedIn_, watchNumber_);
   MarkWorldStale();
 }
 

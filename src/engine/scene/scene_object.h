@@ -103,6 +103,8 @@ class SceneObject final : public Object {
   /// Counts this object's pose writes in `PoseWrites`, and those of every object above it, until
   /// `ForgetWatchedPoses`: whatever hangs on it moves with them.
   void WatchPoses();
+  /// Its number among the watched objects, while it is watched (`WatchedCount`).
+  uint32_t WatchNumber() const { return watchNumber_; }
   /// Changes whenever its own pose or parent changes: lets a system notice a write without being told.
   uint32_t LocalVersion() const { return localVersion_; }
   /// Changes whenever its pose in the world may have changed.
@@ -213,6 +215,8 @@ class SceneObject final : public Object {
   mutable bool worldStale_ = true;
   uint32_t localVersion_ = 0;
   uint32_t watchedIn_ = 0;  ///< Watched while this is the current watch.
+  uint32_t watchNumber_ = 0;
+  uint32_t listedIn_ = 0;  ///< Listed among the watched writes while this is the current list.
   Vec3 localPosition_{0.f};
   Quat localRotation_{1.f, 0.f, 0.f, 0.f};
   Vec3 localScale_{1.f};

@@ -1,3 +1,6 @@
+#include <random>
+
+#include "engine/physics/binding/scene_link.h"
 #include "engine/physics/physics_test.h"
 #include "engine/physics/primitive_colliders.h"
 
@@ -123,6 +126,54 @@ TEST_F(QueryTest, ChangesAreSeenWithoutAStep) {
   EXPECT_FLOAT_EQ(distance(), 23.f);
   parent->SetActive(false);
   EXPECT_FLOAT_EQ(distance(), 0.f);
+}
+
+TEST_F(QueryTest, AQueryAfterAFewWritesSeesWhatALookAtEverythingWould) {
+  // Bodies on bodies, colliders between their bodies and themselves, scenery under moving parents. Both runs write the
+  // same poses in the same order and step as often; the second has physics look at every entry before each query.
+  const auto run = [&](bool lookAtEverything) {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> within(-2.f, 2.f), turn(-180.f, 180.f);
+    const auto stage = Put(kZero, "");
+    Put({0, -0.5f, 0}, "{BoxCollider: [12, 1, 12]}", stage);
+    const auto carrier = Put({0, 1, 0}, "{RigidBody: {kinematic: true}}, BoxCollider", stage);
+    const auto arm = Put({1, 0, 0}, "", carrier);
+    const auto hand = Put({1, 0, 0}, "SphereCollider", arm);
+    const auto rider = Put({-1, 1, 0}, "{RigidBody: {}}, BoxCollider", carrier);
+    const auto seat = Put({0, 0, 1}, "{BoxCollider: [0.5, 0.5, 0.5]}", rider);
+    const auto post = Put({3, 0, 3}, "", stage);
+    const auto lamp = Put({0, 1, 0}, "{CapsuleCollider: {axis: X, height: 2, radius: 0.3}}", post);
+    const auto crate = Put({-3, 1, -3}, "{RigidBody: {}}, BoxCollider", stage);
+    const std::vector<Ref<SceneObject>> written = {stage, carrier, arm, hand, rider, seat, post, lamp, crate};
+
+    std::vector<float> seen;
+    std::vector<CastHit> hits;
+    for (int i = 0; i < 240; ++i) {
+      const Ref<SceneObject>& object = written[random() % written.size()];
+      if (random() % 2) {
+        object->SetLocalPosition({within(random), within(random) + 1.f, within(random)});
+      } else {
+        object->SetLocalRotation(FromEuler(turn(random), turn(random), turn(random)));
+      }
+      if (object == stage) object->SetLocalPosition(kZero);
+      if (i % 3 == 2) {
+        if (lookAtEverything) physics::SceneLink::Get().ColliderChanged();
+        for (float x = -6.f; x <= 6.f; x += 0.5f) {
+          for (float z = -6.f; z <= 6.f; z += 0.5f) {
+            Physics::RaycastAll(hits, {x, 10, z}, kDown, 20.f, LayerMask::All(), Triggers::Include);
+            for (const CastHit& hit : hits) seen.insert(seen.end(), {hit.distance, hit.point.x, hit.normal.y});
+          }
+        }
+      }
+      if (i % 16 == 15) Step();
+    }
+    DestroyNow(stage);
+    return seen;
+  };
+  const std::vector<float> followed = run(false), looked = run(true);
+  ASSERT_EQ(followed.size(), looked.size());
+  const auto first = std::ranges::mismatch(followed, looked).in1;
+  EXPECT_EQ(first, followed.end()) << "the first difference is at " << first - followed.begin();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/physics/binding/scene_link.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/core/phases.h"
 #include "engine/core/run_state.h"
@@ -28,6 +29,19 @@ Pose PoseOn(const SceneObject& base, const SceneObject& object, Pose pose) {
   }
   pose.position *= base.WorldScale();
   return pose;
+}
+
+void Mark(std::vector<uint64_t>& marks, size_t index) { marks[index / 64] |= uint64_t{1} << (index % 64); }
+
+/// Hands `visit` each marked index, lowest first, and clears the marks. An index that `visit` marks at or below the
+/// one it is given stays marked for the next pass.
+template <class Visit>
+void TakeMarked(std::vector<uint64_t>& marks, const Visit& visit) {
+  for (size_t word = 0; word < marks.size(); ++word) {
+    for (uint64_t bits = std::exchange(marks[word], 0); bits; bits &= bits - 1) {
+      visit(word * 64 + std::countr_zero(bits));
+    }
+  }
 }
 
 void BeginPhysicsFrame() {
@@ -79,6 +93,7 @@ void SceneLink::Remove(RigidBody& body) {
 }
 
 void SceneLink::Remove(Collider& collider) {
+  followersStale_ = true;  // The entries after it move up.
   Solid& solid = *collider.solid_;
   // Until the hierarchy regroups, which lists them again, each body's solids are as the entries say.
   const auto entry = std::ranges::find(colliders_, &collider, &ColliderEntry::component);
@@ -147,6 +162,48 @@ void SceneLink::Regroup() {
     entry.component->needsPlacing_ = true;
   }
   hierarchyChanged_ = false;
+  ListFollowers();
+}
+
+template <class Each>
+void SceneLink::EntriesByKey::Make(size_t keys, const Each& each) {
+  starts.assign(keys + 1, 0);
+  each([&](uint32_t key, uint32_t) { ++starts[key + 1]; });
+  for (size_t key = 0; key < keys; ++key) starts[key + 1] += starts[key];
+  entries.resize(starts[keys]);
+  // Filled from each key's start, which moves along to the next key's; then set back.
+  each([&](uint32_t key, uint32_t entry) { entries[starts[key]++] = entry; });
+  for (size_t key = keys; key > 0; --key) starts[key] = starts[key - 1];
+  starts[0] = 0;
+}
+
+void SceneLink::ListFollowers() {
+  // Every object on an entry's line is watched, and has been since the lines were made.
+  bodiesBelow_.Make(WatchedCount(), [&](const auto& add) {
+    for (uint32_t i = 0; i < bodies_.size(); ++i) {
+      for (const SceneObject* at : bodies_[i].line) add(at->WatchNumber(), i);
+    }
+  });
+  collidersBelow_.Make(WatchedCount(), [&](const auto& add) {
+    for (uint32_t i = 0; i < colliders_.size(); ++i) {
+      const ColliderEntry& entry = colliders_[i];
+      if (entry.body >= 0) {
+        for (const SceneObject* at : std::span(between_).subspan(entry.firstBetween, entry.betweenCount)) {
+          add(at->WatchNumber(), i);
+        }
+      } else {
+        for (const SceneObject* at = entry.object; at; at = at->Parent().get()) add(at->WatchNumber(), i);
+      }
+    }
+  });
+  collidersOn_.Make(bodies_.size(), [&](const auto& add) {
+    for (uint32_t i = 0; i < colliders_.size(); ++i) {
+      if (colliders_[i].body >= 0) add(colliders_[i].body, i);
+    }
+  });
+  bodyMarks_.assign((bodies_.size() + 63) / 64, 0);
+  colliderMarks_.assign((colliders_.size() + 63) / 64, 0);
+  followersStale_ = false;
 }
 
 void SceneLink::Remember(BodyEntry& entry) {
@@ -212,16 +269,58 @@ void SceneLink::SyncCollider(ColliderEntry& entry, bool anyChanged) {
 void SceneLink::Sync() {
   if (smoothingDepth_ > 0) return;
   if (!changed_ && seenPoseWrites_ == PoseWrites()) return;
-  const bool anyChanged = changed_;
-  if (hierarchyChanged_) Regroup();
+  if (hierarchyChanged_) {
+    Regroup();
+  } else if (followersStale_) {
+    ListFollowers();
+  }
+  const WatchedWrites written = WatchedWritesSince();
+  const bool listed = !written.overflowed && std::ranges::all_of(written.numbers, [&](uint32_t number) {
+    return number + 1 < bodiesBelow_.starts.size();
+  });
+  if (changed_ || !listed) {
+    SyncAll(changed_);
+  } else {
+    SyncWritten(written.numbers);
+  }
+  ForgetWatchedWrites();
+  changed_ = false;
+  seenPoseWrites_ = PoseWrites();
+}
+
+void SceneLink::SyncAll(bool anyChanged) {
   for (BodyEntry& entry : bodies_) SyncBody(entry);
   for (ColliderEntry& entry : colliders_) SyncCollider(entry, anyChanged);
   // A body weighs only the solids it carries: they are those of the whole list that it would take, in its order.
   for (BodyEntry& entry : bodies_) {
     if (entry.body->massIsStale) entry.body->FitMassTo(entry.solids);
+    entry.placed = false;
   }
-  changed_ = false;
-  seenPoseWrites_ = PoseWrites();
+}
+
+void SceneLink::SyncWritten(std::span<const uint32_t> written) {
+  // The same as `SyncAll` for the entries marked, in the same order; every other entry has been looked at since
+  // anything it reads was last written, and would be left as it is.
+  for (const uint32_t number : written) {
+    for (const uint32_t body : bodiesBelow_[number]) Mark(bodyMarks_, body);
+    for (const uint32_t collider : collidersBelow_[number]) Mark(colliderMarks_, collider);
+  }
+  TakeMarked(bodyMarks_, [&](size_t i) {
+    SyncBody(bodies_[i]);
+    if (!bodies_[i].placed) return;
+    Mark(bodyMarks_, i);  // To be unmarked as placed at the end.
+    for (const uint32_t collider : collidersOn_[i]) Mark(colliderMarks_, collider);
+  });
+  TakeMarked(colliderMarks_, [&](size_t i) {
+    SyncCollider(colliders_[i], false);
+    if (colliders_[i].body >= 0) Mark(bodyMarks_, colliders_[i].body);
+  });
+  // Only a collider just looked at can have made its body's mass stale.
+  TakeMarked(bodyMarks_, [&](size_t i) {
+    BodyEntry& entry = bodies_[i];
+    if (entry.body->massIsStale) entry.body->FitMassTo(entry.solids);
+    entry.placed = false;
+  });
 }
 
 void SceneLink::BeginFrame() {

@@ -43,7 +43,8 @@ class SceneLink {
   /// Has the body and its colliders put afresh where its object is.
   void Reseat(RigidBody& body);
 
-  /// Tells the simulation what has been done to the scene. Free when nothing has.
+  /// Tells the simulation what has been done to the scene: free when nothing has, and after a few writes, it looks only
+  /// at what they can reach.
   void Sync();
   void BeginFrame();
   void Step();
@@ -94,12 +95,32 @@ class SceneLink {
     Pose local, shown;
   };
 
+  /// A list of entries for each key, all in one block.
+  struct EntriesByKey {
+    std::span<const uint32_t> operator[](size_t key) const {
+      return std::span(entries).subspan(starts[key], starts[key + 1] - starts[key]);
+    }
+    /// `each(add)` calls `add(key, entry)` for every pair, the same each time it is called; each key's entries keep
+    /// that order.
+    template <class Each>
+    void Make(size_t keys, const Each& each);
+
+    std::vector<uint32_t> starts;
+    std::vector<uint32_t> entries;
+  };
+
   static void Remember(BodyEntry& entry);
   void Smooth(std::span<const SceneObject* const> subjects, bool all, BodiesBelow below);
   void Regroup();
+  /// Lists which entries each watched object's writes can reach.
+  void ListFollowers();
   void SyncBody(BodyEntry& entry);
   /// `anyChanged`: whether something other than a pose may have changed since the last `Sync`.
   void SyncCollider(ColliderEntry& entry, bool anyChanged);
+  void SyncAll(bool anyChanged);
+  /// Looks only at the entries that the watched objects written since the last `Sync` can reach: any other would
+  /// find nothing to do.
+  void SyncWritten(std::span<const uint32_t> written);
   void WriteBack(BodyEntry& entry);
 
   std::unique_ptr<Simulation> simulation_;
@@ -113,6 +134,16 @@ class SceneLink {
   std::vector<std::pair<const SceneObject*, int>> entryOf_;  ///< Made when the hierarchy regroups.
   std::vector<Solid*> solids_;
   std::vector<Link*> links_;
+
+  // Who follows a watched object, by its number (`SceneObject::WatchNumber`): the bodies at or below it, which read
+  // their world poses, and the colliders that read its pose themselves (those between a collider and its body, or
+  // anything above a collider without one). The colliders of a body follow the body when it is placed.
+  EntriesByKey bodiesBelow_;
+  EntriesByKey collidersBelow_;
+  EntriesByKey collidersOn_;  ///< By body entry.
+  bool followersStale_ = true;
+  /// Entries to look at in this `Sync`, a bit for each.
+  std::vector<uint64_t> bodyMarks_, colliderMarks_;
 
   bool hierarchyChanged_ = false;
   bool changed_ = false;
