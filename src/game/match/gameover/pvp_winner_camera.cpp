@@ -4,9 +4,11 @@
 #include "engine/camera/virtual_camera.h"
 #include "engine/physics/physics.h"
 #include "game/foundation/events/game_event_handler.h"
+#include "game/framework/scenes/object_find_cache.h"
 #include "game/match/gameover/pvp_game_over_config_so.h"
 #include "game/match/level/qz_level_controller.h"
 #include "game/match/match_events.h"
+#include "game/match/record/qz_pvp_match.h"
 #include "game/progression/identity/personal_info.h"
 #include "game/robot/body/qz_chassis.h"
 #include "game/robot/body/qz_part.h"
@@ -48,12 +50,15 @@ void PvPWinnerCamera::OnCreate() {
   lastSurvivorFrame = 0;
   GameEventHandler::AddActionEvent(QZLevelEventCode::OnLevelEnded, this, &PvPWinnerCamera::HandleRoundCompleted);
   GameEventHandler::AddActionEvent(RobotStatusEventCode::OnRobotDamaged, this, &PvPWinnerCamera::HandleRobotTakeDamage);
+  GameEventHandler::AddActionEvent(QZPvPEventCode::OnRoundCompleted, this, &PvPWinnerCamera::HandleMatchRoundCompleted);
 }
 
 void PvPWinnerCamera::OnDestroy() {
   GameEventHandler::RemoveActionEvent(QZLevelEventCode::OnLevelEnded, this, &PvPWinnerCamera::HandleRoundCompleted);
   GameEventHandler::RemoveActionEvent(RobotStatusEventCode::OnRobotDamaged, this,
                                       &PvPWinnerCamera::HandleRobotTakeDamage);
+  GameEventHandler::RemoveActionEvent(QZPvPEventCode::OnRoundCompleted, this,
+                                      &PvPWinnerCamera::HandleMatchRoundCompleted);
 }
 
 void PvPWinnerCamera::OnStart() {
@@ -78,6 +83,34 @@ void PvPWinnerCamera::HandleRoundCompleted(const EventParams& parameters) {
     lastSurvivorFrame = Time::FrameCount();
     InitFatalityCam();
   }
+  SetTarget();
+}
+
+void PvPWinnerCamera::HandleMatchRoundCompleted(const EventParams& parameters) {
+  const auto match = parameters.TryGet<std::shared_ptr<QZPvPMatch>>(0);
+  // The scenes leave the field to the one level controller they hold.
+  const Ref<QZLevelController> level = levelController ? levelController : ObjectFindCache<QZLevelController>::Get();
+  if (!match || !*match || !winner || !level) return;
+  // The level's winners are its healthiest robots; a fight that the clock ends goes to the side with more kills, and
+  // a winner's shot of the side that lost would contradict the banner over it.
+  const bool localSideWon = (*match)->isVictory();
+  const auto onLocalSide = [](const Ref<Competitor>& competitor) {
+    const Ref<QZRobot> robot = competitor.As<QZRobot>();
+    return robot && robot->TeamId() == 1;  // The local player's team, as the kill rule counts it.
+  };
+  if (onLocalSide(winner) == localSideWon) return;
+  Ref<Competitor> chosen;
+  for (const Ref<Competitor>& each : level->Competitors()) {
+    if (!each || each->IsDead() || onLocalSide(each) != localSideWon) continue;
+    const auto info = each->PersonalInfo();
+    if (info && info->isLocal()) {
+      chosen = each;
+      break;
+    }
+    if (!chosen || each->Health() > chosen->Health()) chosen = each;
+  }
+  if (!chosen) return;
+  winner = chosen;
   SetTarget();
 }
 

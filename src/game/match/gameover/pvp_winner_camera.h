@@ -29,6 +29,8 @@ class PvPWinnerCamera : public Component {
   static constexpr float Y_THRESHOLD = -10.f;  ///< Below this height the camera stops following.
 
   void HandleRoundCompleted(const EventParams& parameters);
+  /// The match's verdict on the round, which the kills decide: the camera films the side that won it.
+  void HandleMatchRoundCompleted(const EventParams& parameters);
   void HandleRobotTakeDamage(const EventParams& parameters);
   void InitFatalityCam();
   void SetTarget();

@@ -4,7 +4,9 @@
 #include "engine/render/mesh.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/match/gameover/pvp_winner_camera.h"
+#include "game/match/level/qz_level_controller.h"
 #include "game/match/match_events.h"
+#include "game/match/record/qz_pvp_match.h"
 #include "game/robot/body/qz_chassis.h"
 #include "game/robot/qz_robot.h"
 #include "game/robot/robot_events.h"
@@ -102,6 +104,20 @@ TEST_F(WinnerCameraTest, AFightEndedByTheClockHasNoKillingShotAndAnEarlierBlowDo
   ASSERT_TRUE(RunUntil([&] { return Camera()->IsActiveSelf(); }, 1.5f));
   EXPECT_TRUE(shot->Target() == winner->ChassisInstanceTransform());
   EXPECT_LT(Length(Camera()->Position() - Vec3(30, 20, -30)), 3.f) << "it sets out from the view on screen";
+}
+
+// The clock ends the fight with the rival the healthier, so the level's winner, but no kills either side: the kill rule
+// gives the match to the player, and the camera films the player's robot.
+TEST_F(WinnerCameraTest, AFightThatTheKillsDecideFilmsTheSideThatWonIt) {
+  winner->SetTeamId(1);
+  Spawn("components: [QZLevelController]");
+  winner->NotifyCompetitorJoined();
+  loser->NotifyCompetitorJoined();
+  GameEventHandler::Invoke(QZLevelEventCode::OnLevelEnded, std::vector<Ref<Competitor>>{loser}, 2);
+  GameEventHandler::Invoke(QZPvPEventCode::OnRoundCompleted,
+                           std::shared_ptr<PvPMatch>(QZPvPMatch::CreateMatch(nullptr, Mode::Normal, {})));
+  ASSERT_TRUE(RunUntil([&] { return shot->Target() != nullptr; }, 1.5f));
+  EXPECT_TRUE(shot->Target() == winner->ChassisInstanceTransform());
 }
 
 // The end of a duel on a stage as the duel stages are built: a floor ringed by walls, a spectators' stand behind the
