@@ -206,7 +206,7 @@ Vec3 SceneObject::PointToLocal(Vec3 point) const {
   const WorldPose& world = Resolved();
   const bool invertible =
       std::abs(world.scale.x) > 1e-8f && std::abs(world.scale.y) > 1e-8f && std::abs(world.scale.z) > 1e-8f;
-  if (world.unsheared && invertible) return Inverse(world.rotation) * (point - Vec3(world.matrix[3])) / world.scale;
+  if (world.unsheared && invertible) return Inverse(world.rotation) * (point - world.position) / world.scale;
   // Level by level instead of by the inverse matrix, which a zero scale would turn into NaN.
   if (parent_) point = parent_->PointToLocal(point);
   point = Inverse(localRotation_) * (point - localPosition_);
@@ -234,10 +234,11 @@ void SceneObject::RefreshWorld() const {
   WorldPose& world = world_;
   ++world.version;
   if (!parent_) {
-    world.matrix = ComposeMatrix(localPosition_, localRotation_, localScale_);
+    world.position = localPosition_;
     world.rotation = localRotation_;
     world.scale = localScale_;
     world.unsheared = true;
+    matrixDue_ = true;
   } else {
     const WorldPose& above = parent_->Resolved();
     // A parent's scale passes through this object's rotation unchanged when it is the same on every axis, or when
@@ -246,11 +247,21 @@ void SceneObject::RefreshWorld() const {
     world.unsheared = above.unsheared && (uniform || localRotation_ == Quat{1.f, 0.f, 0.f, 0.f});
     world.rotation = above.rotation * localRotation_;
     world.scale = above.scale * localScale_;
-    world.matrix = world.unsheared
-                       ? ComposeMatrix(MultiplyPoint(above.matrix, localPosition_), world.rotation, world.scale)
-                       : above.matrix * ComposeMatrix(localPosition_, localRotation_, localScale_);
+    if (world.unsheared) {
+      world.position = MultiplyPoint(parent_->WorldMatrix(), localPosition_);
+      matrixDue_ = true;
+    } else {
+      world.matrix = parent_->WorldMatrix() * ComposeMatrix(localPosition_, localRotation_, localScale_);
+      world.position = Vec3(world.matrix[3]);
+      matrixDue_ = false;
+    }
   }
   worldStale_ = false;
+}
+
+void SceneObject::ComposeWorldMatrix() const {
+  world_.matrix = ComposeMatrix(world_.position, world_.rotation, world_.scale);
+  matrixDue_ = false;
 }
 
 Component& SceneObject::Add(const TypeInfo& type) {

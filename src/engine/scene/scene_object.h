@@ -75,12 +75,16 @@ class SceneObject final : public Object {
   void SetLocalEuler(Vec3 degrees) { SetLocalRotation(FromEuler(degrees)); }
 
   // Pose in the world
-  Vec3 Position() const { return Vec3(WorldMatrix()[3]); }
+  Vec3 Position() const { return Resolved().position; }
   Quat Rotation() const { return Resolved().rotation; }
   Vec3 Euler() const { return ToEuler(Rotation()); }
   /// The product of the scales above it; exact unless a parent is both rotated and unevenly scaled.
   Vec3 WorldScale() const { return Resolved().scale; }
-  const Mat4& WorldMatrix() const { return Resolved().matrix; }
+  const Mat4& WorldMatrix() const {
+    const WorldPose& world = Resolved();
+    if (matrixDue_) ComposeWorldMatrix();
+    return world.matrix;
+  }
   Vec3 Forward() const { return Rotation() * kForward; }
   Vec3 Right() const { return Rotation() * kRight; }
   Vec3 Up() const { return Rotation() * kUp; }
@@ -166,7 +170,10 @@ class SceneObject final : public Object {
   friend class World;
 
   struct WorldPose {
+    /// Made from the fields below when first asked for (`matrixDue_`): many poses are read for their position and
+    /// rotation alone.
     Mat4 matrix{1.f};
+    Vec3 position{0.f};
     Quat rotation;
     Vec3 scale{1.f};
     uint32_t version = 0;
@@ -202,6 +209,7 @@ class SceneObject final : public Object {
     return world_;
   }
   void RefreshWorld() const;
+  void ComposeWorldMatrix() const;
   void PoseChanged();
   void MarkWorldStale();
   std::vector<SceneObject*>* Siblings() const;
@@ -221,6 +229,7 @@ class SceneObject final : public Object {
   Quat localRotation_{1.f, 0.f, 0.f, 0.f};
   Vec3 localScale_{1.f};
   mutable WorldPose world_;
+  mutable bool matrixDue_ = false;  ///< The world matrix is yet to be made from the world pose.
   Ref<Scene> scene_;
   SceneObject* parent_ = nullptr;  // The tree's own links, which `World` keeps true.
   std::vector<SceneObject*> children_;

@@ -129,7 +129,7 @@ void World::Move(SceneObject& object, SceneObject* parent, Ref<Scene> scene, Kee
   Unlink(object);
   Link(object, parent, scene);
   if (keep == Keep::WorldPose) {
-    object.SetPose(Vec3(pose.matrix[3]), pose.rotation);
+    object.SetPose(pose.position, pose.rotation);
     const Vec3 above = parent ? parent->WorldScale() : kOne;
     Vec3 scale = object.localScale_;
     for (int i = 0; i < 3; ++i) {

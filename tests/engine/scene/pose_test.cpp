@@ -66,5 +66,32 @@ TEST_F(PoseTest, WorldPosesAgreeWithTheProductOfTheLocalOnesWhateverTheScales) {
   }
 }
 
+TEST_F(PoseTest, AMatrixReadAfterItsPositionFollowsEveryMoveAbove) {
+  // A line of four, moved at random levels, read for positions and rotations some rounds and for matrices others,
+  // sheared where an uneven scale meets a turn below it.
+  RandomSource random(11);
+  std::vector<Ref<SceneObject>> line;
+  for (int level = 0; level < 4; ++level) line.push_back(Spawn("{}", level ? line.back() : nullptr));
+  for (int round = 0; round < 300; ++round) {
+    SceneObject& moved = *line[random.Range(0, 4)];
+    moved.SetLocalPosition({random.Range(-5.f, 5.f), random.Range(-5.f, 5.f), random.Range(-5.f, 5.f)});
+    moved.SetLocalEuler({random.Range(-180.f, 180.f), random.Range(-180.f, 180.f), random.Range(-180.f, 180.f)});
+    if (random.Value() < 0.3f) moved.SetLocalScale({random.Range(0.5f, 2.f), random.Range(0.5f, 2.f), 1.f});
+    const bool matrices = random.Value() < 0.5f;
+    for (const Ref<SceneObject>& object : line) {
+      if (!matrices) {
+        (void)object->Position();
+        (void)object->Rotation();
+        continue;
+      }
+      const Mat4 expected = ProductDownTo(*object);
+      for (int column = 0; column < 4; ++column) {
+        EXPECT_LT(glm::length(object->WorldMatrix()[column] - expected[column]), 1e-3f) << "round " << round;
+      }
+      EXPECT_EQ(object->Position(), Vec3(object->WorldMatrix()[3])) << "round " << round;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace engine
