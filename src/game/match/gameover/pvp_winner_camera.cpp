@@ -4,7 +4,6 @@
 #include "engine/camera/virtual_camera.h"
 #include "engine/physics/physics.h"
 #include "game/foundation/events/game_event_handler.h"
-#include "game/framework/scenes/object_find_cache.h"
 #include "game/match/gameover/pvp_game_over_config_so.h"
 #include "game/match/level/qz_level_controller.h"
 #include "game/match/match_events.h"
@@ -37,6 +36,7 @@ ENGINE_DESCRIBE(PvPWinnerCamera) {
   FIELD(fatalityDistance);
   FIELD(viewObstacleMask);
   FIELD(stageFloorMask);
+  FIELD(robotMask);
   FIELD(fatalityCamBlend);
   FIELD(fatalityCamPoses);
   REQUIRED(winnerVCam);
@@ -88,9 +88,7 @@ void PvPWinnerCamera::HandleRoundCompleted(const EventParams& parameters) {
 
 void PvPWinnerCamera::HandleMatchRoundCompleted(const EventParams& parameters) {
   const auto match = parameters.TryGet<std::shared_ptr<QZPvPMatch>>(0);
-  // The scenes leave the field to the one level controller they hold.
-  const Ref<QZLevelController> level = levelController ? levelController : ObjectFindCache<QZLevelController>::Get();
-  if (!match || !*match || !winner || !level) return;
+  if (!match || !*match || !winner || !levelController) return;
   // The level's winners are its healthiest robots; a fight that the clock ends goes to the side with more kills, and
   // a winner's shot of the side that lost would contradict the banner over it.
   const bool localSideWon = (*match)->isVictory();
@@ -100,7 +98,7 @@ void PvPWinnerCamera::HandleMatchRoundCompleted(const EventParams& parameters) {
   };
   if (onLocalSide(winner) == localSideWon) return;
   Ref<Competitor> chosen;
-  for (const Ref<Competitor>& each : level->Competitors()) {
+  for (const Ref<Competitor>& each : levelController->Competitors()) {
     if (!each || each->IsDead() || onLocalSide(each) != localSideWon) continue;
     const auto info = each->PersonalInfo();
     if (info && info->isLocal()) {
@@ -239,12 +237,15 @@ void PvPWinnerCamera::OnLateFrame() {
 }
 
 Vec3 PvPWinnerCamera::FollowPlace(Vec3 focus, Vec3 wanted) const {
-  const auto fits = [&](Vec3 place) { return OnStage(place, focus) && !HidingWall(focus, place); };
+  const auto fits = [&](Vec3 place) {
+    return OnStage(place, focus) && !HidingWall(focus, place) && !HidingRobot(focus, place);
+  };
   if (fits(wanted)) return wanted;
   const RisingSightline rise(focus, wanted);
   if (!rise.CanRise()) return BeforeWalls(focus, wanted);
-  // The lowest rise that fits; where none does, walls or the stage's edge all the way up, the highest, brought in
-  // before the nearest wall.
+  // The lowest rise that fits; where none does, walls, robots or the stage's edge all the way up, the highest, brought
+  // in before the nearest wall. A robot in the way is risen over, never come in before: that would film the winner
+  // from too near.
   return BeforeWalls(focus, rise.Place(rise.LowestFitting([&](float lift) { return fits(rise.Place(lift)); })));
 }
 
@@ -256,6 +257,18 @@ std::optional<float> PvPWinnerCamera::HidingWall(Vec3 focus, Vec3 place) const {
   const auto hit = Physics::SphereCast(focus + direction * kNearWinner, kSightlineRadius, direction,
                                        distance - kNearWinner, viewObstacleMask, Triggers::Ignore);
   return hit ? std::optional(kNearWinner + hit->distance) : std::nullopt;
+}
+
+bool PvPWinnerCamera::HidingRobot(Vec3 focus, Vec3 place) const {
+  const Vec3 way = place - focus;
+  const float distance = Length(way);
+  if (distance <= kNearWinner || robotMask == LayerMask{}) return false;
+  const Vec3 direction = way / distance;
+  const Ref<QZRobot> own = winner.As<QZRobot>();
+  const auto hits = Physics::SphereCastAll(focus + direction * kNearWinner, kSightlineRadius, direction,
+                                           distance - kNearWinner, robotMask, Triggers::Ignore);
+  return std::ranges::any_of(
+      hits, [&](const CastHit& hit) { return !own || hit.collider->object()->GetInParents<QZRobot>() != own; });
 }
 
 Vec3 PvPWinnerCamera::BeforeWalls(Vec3 focus, Vec3 place) const {

@@ -21,9 +21,10 @@ class QZRobot;
 /// two robots, from a place with a clear view of both, for a moment of real time.
 ///
 /// The camera keeps over the stage's floor while the winner stands on it, so that it never films from among the
-/// spectators round the arena, and no wall ever stands between it and the winner: where the follow offset's place is
-/// off the floor or hidden, it rises over the winner, at the same distance, as the fight's camera does, until it
-/// sees it from over the floor; on its way there it comes in before any wall that would hide the winner.
+/// spectators round the arena, and neither a wall nor another robot ever stands between it and the winner: where the
+/// follow offset's place is off the floor or hidden, it rises over the winner, at the same distance, as the fight's
+/// camera does, until it sees it from over the floor; on its way there it comes in before any wall that would hide the
+/// winner.
 class PvPWinnerCamera : public Component {
  public:
   static constexpr float Y_THRESHOLD = -10.f;  ///< Below this height the camera stops following.
@@ -59,6 +60,8 @@ class PvPWinnerCamera : public Component {
   Vec3 FollowPlace(Vec3 focus, Vec3 wanted) const;
   /// How far from `focus` the first wall stands on the way out to `place`; none when the way is clear.
   std::optional<float> HidingWall(Vec3 focus, Vec3 place) const;
+  /// Whether a robot other than the winner stands on the way out from `focus` to `place`.
+  bool HidingRobot(Vec3 focus, Vec3 place) const;
   /// `place`, or the nearest point to it on the way from `focus` that no wall hides.
   Vec3 BeforeWalls(Vec3 focus, Vec3 place) const;
 
@@ -69,6 +72,7 @@ class PvPWinnerCamera : public Component {
   float fatalityDistance = 6.f;
   LayerMask viewObstacleMask;
   LayerMask stageFloorMask;  ///< What the stage's floor is made of: the camera keeps over it.
+  LayerMask robotMask;       ///< What robots are made of: no other robot may stand before the winner.
   CameraBlend fatalityCamBlend;
   std::vector<Vec3> fatalityCamPoses;  ///< Distance, height, angle in degrees.
   Ref<VirtualCamera> winnerVCam;

@@ -36,6 +36,15 @@ class WinnerCameraTest : public RobotTest {
     GameEventHandler::Invoke(QZLevelEventCode::OnLevelEnded, std::vector<Ref<Competitor>>{winner}, survivors);
   }
   Ref<SceneObject> Camera() const { return shot->object()->FindChild("Camera"); }
+  /// The round's level as the match makes it, without robots of its own, and its winner camera in place of the lone
+  /// one.
+  void UseTheLevelsCamera() {
+    const Ref<SceneObject> held = Spawn("{use: match/level, without: [PvPRobotSpawner]}")->FindChild("WinnerCamera");
+    ASSERT_TRUE(held) << "the level holds its winner camera";
+    DestroyNow(shot->object());
+    shot = held->Get<PvPWinnerCamera>();
+    RunFrames(2);
+  }
 
   Ref<PvPWinnerCamera> shot;
   Ref<QZRobot> winner, loser;
@@ -110,7 +119,7 @@ TEST_F(WinnerCameraTest, AFightEndedByTheClockHasNoKillingShotAndAnEarlierBlowDo
 // gives the match to the player, and the camera films the player's robot.
 TEST_F(WinnerCameraTest, AFightThatTheKillsDecideFilmsTheSideThatWonIt) {
   winner->SetTeamId(1);
-  Spawn("components: [QZLevelController]");
+  ASSERT_NO_FATAL_FAILURE(UseTheLevelsCamera());
   winner->NotifyCompetitorJoined();
   loser->NotifyCompetitorJoined();
   GameEventHandler::Invoke(QZLevelEventCode::OnLevelEnded, std::vector<Ref<Competitor>>{loser}, 2);
@@ -118,6 +127,20 @@ TEST_F(WinnerCameraTest, AFightThatTheKillsDecideFilmsTheSideThatWonIt) {
                            std::shared_ptr<PvPMatch>(QZPvPMatch::CreateMatch(nullptr, Mode::Normal, {})));
   ASSERT_TRUE(RunUntil([&] { return shot->Target() != nullptr; }, 1.5f));
   EXPECT_TRUE(shot->Target() == winner->ChassisInstanceTransform());
+}
+
+// Each round's level holds its winner camera, which knows the level's robots: a winner wrecked after the end, by a
+// mine or a fall, hands the shot to one of them still standing.
+TEST_F(WinnerCameraTest, AWinnerThatDiesAfterTheEndHandsTheShotToARobotStillStanding) {
+  ASSERT_NO_FATAL_FAILURE(UseTheLevelsCamera());
+  winner->NotifyCompetitorJoined();
+  loser->NotifyCompetitorJoined();
+  LevelEnds(2);
+  ASSERT_TRUE(RunUntil([&] { return shot->Target() != nullptr; }, 1.5f));
+  ASSERT_TRUE(shot->Target() == winner->ChassisInstanceTransform());
+  winner->SetHealth(0.f);
+  EXPECT_TRUE(shot->Winner() == loser);
+  ASSERT_TRUE(RunUntil([&] { return shot->Target() == loser->ChassisInstanceTransform(); }, 1.5f));
 }
 
 // The end of a duel on a stage as the duel stages are built: a floor ringed by walls, a spectators' stand behind the
@@ -180,6 +203,53 @@ TEST_F(WinnerCameraTest, TheCameraFilmsTheWinnerFromOverTheFloorAndNoWallHidesIt
     EXPECT_TRUE(Physics::Raycast(Camera()->Position(), -kUp, 50.f, LayerMask::Named({"Ground"}))) << "over the floor";
     if (each.walls.size() == 1) EXPECT_LT(Camera()->Position().z, 7.5f) << "it rose over the wall before it";
     for (const Ref<SceneObject>& wall : added) DestroyNow(wall);
+  }
+}
+
+// The clock ends a duel with the rival standing where the camera would film the winner through it. The camera rises
+// over the rival, as over a wall, and keeps its place where the rival stands clear of the view.
+TEST_F(WinnerCameraTest, NoOtherRobotStandsBeforeTheWinner) {
+  struct Case {
+    std::string_view what;
+    Vec3 rival;
+    float yaw;
+    bool inTheWay;  ///< Of the follow offset's place.
+  };
+  const std::vector<Case> cases{
+      {"a rival between the two, near the winner", {0, 0, 4}, 90, true},
+      {"a rival across the way, a little aside", {0.6f, 0, 3}, 0, true},
+      {"a rival behind the winner", {0, 0, -6}, 0, false},
+  };
+  const auto rivalBefore = [&](Vec3 eye, Vec3 focus) {
+    const float distance = Length(focus - eye) - 2.f;
+    if (distance <= 0.f) return false;
+    for (const CastHit& hit :
+         Physics::SphereCastAll(eye, 0.1f, Normalized(focus - eye), distance, LayerMask::All(), Triggers::Ignore)) {
+      if (hit.collider->object()->GetInParents<QZRobot>() == loser) return true;
+    }
+    return false;
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    DestroyNow(shot->object());
+    DestroyNow(loser->object());
+    loser = Robot("bot", false, each.rival, "EnemyPart", each.yaw);
+    shot = Spawn("use: match/winner_camera")->Get<PvPWinnerCamera>();
+    RunFrames(2);
+    const Vec3 focus = winner->ChassisInstanceTransform()->Position() + Vec3(0, 0.8f, 0);
+    const Vec3 wanted = winner->ChassisInstanceTransform()->Position() + Vec3(0, 5, 12.5f);
+    ASSERT_EQ(rivalBefore(wanted, focus), each.inTheWay) << "the case stands as it says";
+    LevelEnds(2);
+    RunSeconds(2.5f);  // Over to the winner and settled.
+    bool everHidden = false;
+    for (int frame = 0; frame < 60; ++frame) {
+      RunFrames(1);
+      everHidden |=
+          rivalBefore(Camera()->Position(), winner->ChassisInstanceTransform()->Position() + Vec3(0, 0.8f, 0));
+    }
+    EXPECT_TRUE(Camera()->IsActiveSelf());
+    EXPECT_FALSE(everHidden);
+    if (!each.inTheWay) EXPECT_LT(Length(Camera()->Position() - wanted), 0.5f) << "nothing to rise over";
   }
 }
 
