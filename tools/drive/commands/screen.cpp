@@ -261,6 +261,19 @@ DRIVE_COMMAND("expect over \"A\" \"B\"",
   }
 }
 
+DRIVE_COMMAND("expect at X Y \"T\"",
+              "fails unless the point X Y (fractions of the screen, from the top left) lies on a visible text or "
+              "object named T") {
+  driver.Game();
+  const ScreenView view;
+  const std::vector<Sight> found = FindShown(view, arguments.Text(2));
+  const Vec2 point = FromFractions(arguments.Pair(0));
+  if (std::ranges::none_of(found, [&](const Sight& sight) { return sight.bounds.Contains(point); })) {
+    Fail("no {} stands at {:.3f} {:.3f} (the first at {})", arguments.Text(2), arguments.Number(0), arguments.Number(1),
+         Describe(found.front().bounds));
+  }
+}
+
 DRIVE_COMMAND("expect framed \"T\" [\"A\"]",
               "fails unless the object named T is drawn wholly on the screen, clear of every visible text and button, "
               "or of each one named A") {
