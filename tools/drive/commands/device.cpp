@@ -1,4 +1,6 @@
 // Time, and what happens to the phone around the game.
+#include <csignal>
+#include <cstdio>
 #include <fstream>
 
 #include "drive/command.h"
@@ -32,6 +34,31 @@ struct Storage : Watcher {
 };
 
 DRIVE_WATCHER(Storage);
+
+/// Ends the game as a phone's system does, by SIGKILL: nothing more runs, and nothing more reaches the disk. Frames and
+/// writes are counted over the whole script, restarts included, so that a moment found in one run can be met again.
+struct Death : Watcher {
+  void OnRunBegan(Driver&) override {
+    PerRun<DiskFaults>().failsNext = [this] {
+      if (++writes == beforeWrite) Die(fmt::format("before write {}", writes));
+      return false;
+    };
+  }
+  void AfterFrame(Driver& driver, double) override {
+    if (driver.Frames() == afterFrame) Die(fmt::format("after frame {}", afterFrame));
+  }
+  static void Die(const std::string& when) {
+    fmt::print("killed {}\n", when);
+    std::fflush(stdout);
+    std::raise(SIGKILL);
+  }
+
+  int64_t afterFrame = -1;
+  int64_t beforeWrite = -1;
+  int64_t writes = 0;  ///< Each step that writes to storage: a file made, written, renamed, or a database commit.
+};
+
+DRIVE_WATCHER(Death);
 
 }  // namespace
 
@@ -67,6 +94,20 @@ DRIVE_COMMAND("disk full|free",
   storage.full = arguments.Text(0) == "full";
   if (!storage.full && arguments.Text(0) != "free") Fail("expected full or free");
   if (driver.IsOpen()) storage.Apply();
+}
+
+DRIVE_COMMAND("die after frame N",
+              "the game is killed, as a phone's system kills it, at the end of the script's Nth frame, counted over "
+              "restarts as `moment` counts them") {
+  driver.Get<Death>().afterFrame = static_cast<int64_t>(arguments.Number(0));
+}
+
+DRIVE_COMMAND("die before write N", "the same, just before the script's Nth write to storage") {
+  driver.Get<Death>().beforeWrite = static_cast<int64_t>(arguments.Number(0));
+}
+
+DRIVE_COMMAND("moment", "prints the frames that the script has run and its writes to storage, restarts included") {
+  fmt::print("frame {} write {}\n", driver.Frames(), driver.Get<Death>().writes);
 }
 
 DRIVE_COMMAND("size W H", "resizes the screen") {

@@ -44,18 +44,18 @@ std::string AllAsLines() {
   return lines;
 }
 
-/// Prints the preferences after each frame that changed them, so that a script can list every state the game passes
-/// through, also inside one long `until`.
+/// Prints the preferences after each frame that changed them, under the frame's number as `moment` counts it, so that
+/// a script can list every state the game passes through, also inside one long `until`.
 class PreferenceLog : public Watcher {
  public:
   bool prints = false;
 
  private:
-  void AfterFrame(Driver&, double) override {
+  void AfterFrame(Driver& driver, double) override {
     if (!prints) return;
     std::string lines = AllAsLines();
     if (lines == last_) return;
-    fmt::print("--\n{}", lines);
+    fmt::print("-- {}\n{}", driver.Frames(), lines);
     last_ = std::move(lines);
   }
 
@@ -152,7 +152,7 @@ DRIVE_COMMAND("prefs", "prints them all, as `set-pref` lines") {
   fmt::print("{}", AllAsLines());
 }
 
-DRIVE_COMMAND("prefs on|off", "after each frame that changes them, prints `--` and them all") {
+DRIVE_COMMAND("prefs on|off", "after each frame that changes them, prints `-- FRAME` and them all") {
   driver.Get<PreferenceLog>().prints = arguments.Switch(0);
 }
 
