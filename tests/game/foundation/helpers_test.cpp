@@ -33,6 +33,13 @@ TEST_F(HelperTest, WholeNumbersAreCutAndFractionsRounded) {
   for (const auto& [number, text] : fractions) EXPECT_EQ(ToRoundedText(number), text);
 }
 
+TEST_F(HelperTest, SecondsShowAsAClock) {
+  for (auto [seconds, shown] : std::vector<std::pair<int, std::string>>{
+           {59, "0:59"}, {600, "10:00"}, {125, "2:05"}, {0, "0:00"}, {-1, "0:00"}}) {
+    EXPECT_EQ(ToClockText(seconds), shown);
+  }
+}
+
 TEST_F(HelperTest, TextsAreCutBetweenLetters) {
   EXPECT_EQ(GetNameTruncate("Zoë", 3), "Zoë");
   EXPECT_EQ(GetNameTruncate("Zoëy", 3), "Zoë...");

@@ -1,5 +1,7 @@
 // What is on the screen.
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "drive/command.h"
 #include "drive/finger.h"
@@ -215,6 +217,33 @@ DRIVE_COMMAND(
   const std::string meeting = Meeting(view, arguments.Text(0), arguments.Text(1),
                                       arguments.size() > 2 ? static_cast<float>(arguments.Number(2)) : 0.f);
   if (!meeting.empty()) Fail("{}", meeting);
+}
+
+DRIVE_COMMAND("expect near \"A\" \"B\" PX",
+              "fails unless each visible text or object named A comes within PX screen pixels of a visible one named "
+              "B, edge to edge; a text by its letters") {
+  driver.Game();
+  const ScreenView view;
+  const std::vector<Sight> first = FindShown(view, arguments.Text(0)), second = FindShown(view, arguments.Text(1));
+  const float most = static_cast<float>(arguments.Number(2));
+  for (const Sight& a : first) {
+    const Rect inkA = InkBounds(a);
+    float nearest = std::numeric_limits<float>::max();
+    const Sight* closest = nullptr;
+    for (const Sight& b : second) {
+      if (a.object == b.object) continue;
+      const Rect inkB = InkBounds(b);
+      const float across = std::max({inkB.x - inkA.Max().x, inkA.x - inkB.Max().x, 0.f});
+      const float along = std::max({inkB.y - inkA.Max().y, inkA.y - inkB.Max().y, 0.f});
+      const float gap = std::hypot(across, along);
+      if (gap < nearest) nearest = gap, closest = &b;
+    }
+    if (!closest) Fail("no other {} is visible", arguments.Text(1));
+    if (nearest > most) {
+      Fail("{} {} stands {:.0f} px from the nearest {}, {} {}", a.object->Path(), Describe(inkA), nearest,
+           arguments.Text(1), closest->object->Path(), Describe(InkBounds(*closest)));
+    }
+  }
 }
 
 DRIVE_COMMAND("watch apart \"A\" \"B\" [PX]",

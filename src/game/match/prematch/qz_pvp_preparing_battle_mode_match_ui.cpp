@@ -208,7 +208,7 @@ Routine QZPvPPreparingBattleModeMatchUI::CountdownToStartGame_CR() {
 
 Routine QZPvPPreparingBattleModeMatchUI::CountLookingForOpponent_CR() {
   for (int seconds = 0;; ++seconds) {
-    if (lookingForOpponentTimerLabel) lookingForOpponentTimerLabel->SetText(std::to_string(seconds));
+    if (lookingForOpponentTimerLabel) lookingForOpponentTimerLabel->SetText(ToClockText(seconds));
     co_await Seconds(1.f);
   }
 }

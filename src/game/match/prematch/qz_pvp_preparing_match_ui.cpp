@@ -152,7 +152,7 @@ Routine QZPvPPreparingMatchUI::SearchingOpponent(EventParams parameters) {
   SetActive(m_SearchingText, true);
   while (true) {
     ++m_SearchingTime;
-    if (m_SearchingTimeText) m_SearchingTimeText->SetText(std::to_string(m_SearchingTime));
+    if (m_SearchingTimeText) m_SearchingTimeText->SetText(ToClockText(m_SearchingTime));
     if (m_SearchingTime >= 3) break;
     co_await Seconds(1.f);
   }

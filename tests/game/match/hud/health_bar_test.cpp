@@ -6,7 +6,6 @@
 #include "engine/text/text.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/ui_group.h"
-#include "game/match/hud/clock/qz_match_countdown_text.h"
 #include "game/match/hud/health/damage_text_manager.h"
 #include "game/match/hud/health/health_bar_spawner.h"
 #include "game/robot/robot_fixture.h"
@@ -528,13 +527,6 @@ TEST_F(HudTest, ADamageNumberRisesTheSameShareOfTheScreenAtAnySize) {
   const Vec3 start = numbers->GetTextScreenPos(kZero, 0.f);
   const Vec3 end = numbers->GetTextScreenPos(kZero, 1.f);
   EXPECT_NEAR(end.y - start.y, 100.f * scale, 0.01f);
-}
-
-TEST(MatchClockText, ShowsMinutesAndSeconds) {
-  for (auto [seconds, shown] : std::vector<std::pair<int, std::string>>{
-           {59, "0:59"}, {600, "10:00"}, {125, "2:05"}, {0, "0:00"}, {-1, "0:00"}}) {
-    EXPECT_EQ(QZMatchCountdownText::Format(seconds), shown);
-  }
 }
 
 }  // namespace

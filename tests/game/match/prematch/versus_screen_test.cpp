@@ -72,9 +72,9 @@ TEST_F(VersusScreenTest, TheSearchRevealsTheRivalThenTheCountdownStartsTheMatch)
   Prepare();
   RunFrames(1);
   EXPECT_TRUE(Active("Searching"));
-  EXPECT_EQ(Text("Searching/Seconds"), "1");
+  EXPECT_EQ(Text("Searching/Seconds"), "0:01");
   RunSeconds(2.f);
-  EXPECT_EQ(Text("Searching/Seconds"), "3");
+  EXPECT_EQ(Text("Searching/Seconds"), "0:03");
   RunSeconds(1.1f);
   EXPECT_FALSE(Active("Searching"));
   EXPECT_TRUE(Active("Rival/Name"));

@@ -1,5 +1,6 @@
 #include "game/foundation/helpers/ui/text_helpers.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "engine/core/format.h"
@@ -38,6 +39,11 @@ std::string ToRoundedText(int number) {
 }
 
 std::string ToRoundedText(float number) { return Shorten(number); }
+
+std::string ToClockText(int seconds) {
+  seconds = std::max(seconds, 0);
+  return fmt::format("{}:{:02}", seconds / 60, seconds % 60);
+}
 
 std::string GetNameTruncate(std::string_view name, int maxLetter) {
   int letters = 0;

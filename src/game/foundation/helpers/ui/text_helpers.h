@@ -12,6 +12,9 @@ std::string ToRoundedText(int number);
 /// The same for a fraction, which is rounded rather than cut: 12345.f gives "12.35K".
 std::string ToRoundedText(float number);
 
+/// Seconds as a clock, minutes and two-digit seconds: 59 gives "0:59", 600 gives "10:00"; below 0 gives "0:00".
+std::string ToClockText(int seconds);
+
 /// The first `maxLetter` characters of UTF-8 text, and "..." when there were more.
 std::string GetNameTruncate(std::string_view name, int maxLetter);
 

@@ -2,6 +2,7 @@
 
 #include "engine/text/text.h"
 #include "game/foundation/events/game_event_handler.h"
+#include "game/foundation/helpers/ui/text_helpers.h"
 #include "game/framework/scenes/object_find_cache.h"
 #include "game/match/level/qz_level_controller.h"
 #include "game/match/match_events.h"
@@ -11,11 +12,6 @@ namespace qz {
 ENGINE_DESCRIBE(QZMatchCountdownText) {
   REQUIRED(countdownText);
   FIELD(levelController);
-}
-
-std::string QZMatchCountdownText::Format(int seconds) {
-  seconds = std::max(seconds, 0);
-  return fmt::format("{}:{:02}", seconds / 60, seconds % 60);
 }
 
 void QZMatchCountdownText::OnStart() {
@@ -39,7 +35,7 @@ void QZMatchCountdownText::HandleLevelEnded() { countdownText->object()->SetActi
 
 void QZMatchCountdownText::OnFrame() {
   if (!countdownText->object()->IsActive() || !levelController) return;  // Nothing to show without a level.
-  countdownText->SetText(Format(levelController->RemainingTime()));
+  countdownText->SetText(ToClockText(levelController->RemainingTime()));
 }
 
 }  // namespace qz
