@@ -303,6 +303,26 @@ DRIVE_COMMAND("expect at X Y \"T\"",
   }
 }
 
+DRIVE_COMMAND("expect inside \"A\" \"B\"",
+              "fails unless each visible text or object named A lies wholly on a visible one named B; a text by its "
+              "letters") {
+  driver.Game();
+  const ScreenView view;
+  const std::vector<Sight> first = FindShown(view, arguments.Text(0)), second = FindShown(view, arguments.Text(1));
+  for (const Sight& a : first) {
+    const Rect ink = InkBounds(a);
+    const auto holds = [&](const Sight& b) {
+      const Rect& on = b.bounds;
+      return a.object != b.object && on.x <= ink.x && on.y <= ink.y && ink.Max().x <= on.Max().x &&
+             ink.Max().y <= on.Max().y;
+    };
+    if (std::ranges::none_of(second, holds)) {
+      Fail("{} {} reaches out of every {} (first at {})", a.object->Path(), Describe(ink), arguments.Text(1),
+           Describe(second.front().bounds));
+    }
+  }
+}
+
 DRIVE_COMMAND("expect framed \"T\" [\"A\"]",
               "fails unless the object named T is drawn wholly on the screen, clear of every visible text and button, "
               "or of each one named A") {
