@@ -1,5 +1,10 @@
 #include "game/progression/trophy_road/screen/trophy_road_pointer_ui.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <vector>
+
 #include "engine/core/time.h"
 #include "engine/render/screen.h"
 #include "engine/text/text.h"
@@ -15,8 +20,8 @@ namespace qz {
 
 namespace {
 
-/// Canvas units kept between the medal count and a marker or banner, where there is room for them.
-constexpr float kAmountClearance = 16.f;
+/// Canvas units kept between the pin or its medal count and a marker or banner, where there is room for them.
+constexpr float kPinClearance = 16.f;
 
 }  // namespace
 
@@ -25,6 +30,7 @@ ENGINE_DESCRIBE(TrophyRoadPointerUI) {
   REQUIRED(medalsAmountText);
   FIELD(avatarMedalsAmountText);
   FIELD(background);
+  FIELD(pin);
   FIELD(backgroundWrappingTextPadding);
   FIELD(showingTextTime);
 }
@@ -37,12 +43,7 @@ ENGINE_DESCRIBE(ScreenClampedUI) {
 }
 
 void TrophyRoadPointerUI::OnCreate() {
-  if (background) {
-    defaultBackgroundSize = background->sizeDelta();
-    abovePivot = background->pivot();
-    aboveAnchor = background->anchorMin();
-    abovePosition = background->anchoredPosition();
-  }
+  if (background) defaultBackgroundSize = background->sizeDelta();
   object()->SetLocalScale(Vec3(0));
   medalsAmountText->SetAlpha(0);
 }
@@ -61,46 +62,60 @@ void TrophyRoadPointerUI::OnFrame() {
 
 void TrophyRoadPointerUI::OnLateFrame() {
   if (anchor) object()->SetPosition(anchor->Position());
-  if (isShowing) KeepAmountClear();
+  KeepPinClear();
 }
 
-void TrophyRoadPointerUI::KeepAmountClear() {
+void TrophyRoadPointerUI::KeepPinClear() {
   const Ref<SceneObject> road = object()->Parent();
-  if (!background || !road) return;
-  const auto place = [&](bool above) {
-    const auto flip = [above](Vec2 v, float mirrored) { return above ? v : Vec2(v.x, mirrored); };
-    background->SetPivot(flip(abovePivot, 1.f - abovePivot.y));
-    background->SetAnchors(flip(aboveAnchor, 1.f - aboveAnchor.y), flip(aboveAnchor, 1.f - aboveAnchor.y));
-    background->SetAnchoredPosition(flip(abovePosition, -abovePosition.y));
+  if (!pin || !road) return;
+  pin->SetAnchoredPosition({pin->anchoredPosition().x, 0.f});
+  // The pin and its count, at their full height whether the count shows or not, so that the pin stands still as the
+  // count comes and goes; measured from where the medals stand, in road units.
+  const float at = UiRect::Of(object())->BoundsIn(*road).Center().y;
+  Rect own = pin->BoundsIn(*road);
+  if (background) {
+    const Rect tag = background->BoundsIn(*road);
+    const float low = std::min(own.y, tag.y), high = std::max(own.Max().y, tag.Max().y);
+    own = {own.x, low, own.width, high - low};
+  }
+  const float below = at - own.y, above = own.Max().y - at;
+
+  // What it keeps off, as spans of road height: the shown markers and the banners of the sections around it.
+  std::vector<std::pair<float, float>> taken;
+  const auto keepOff = [&](const Rect& other) {
+    if (own.x > other.Max().x || own.Max().x < other.x) return;
+    taken.emplace_back(other.y, other.Max().y);
   };
-  // How far the count stands from what it must not cover, the shown markers and the banners of the sections around
-  // it, above or below; negative where it covers one.
-  const auto clearance = [&] {
-    const Rect own = background->BoundsIn(*road);
-    float least = std::numeric_limits<float>::max();
-    const auto keepOff = [&](const Rect& other) {
-      if (own.x > other.x + other.width || own.x + own.width < other.x) return;
-      least = std::min(least, std::max(other.y - (own.y + own.height), own.y - (other.y + other.height)));
-    };
-    for (const Ref<SceneObject>& child : road->Children()) {
-      const Ref<TrophyRoadArenaSectionUI> section = child->Get<TrophyRoadArenaSectionUI>();
-      if (!section) continue;
-      const Rect span = UiRect::Of(section->object())->BoundsIn(*road);
-      if (own.y > span.y + span.height + own.height || own.y + own.height < span.y - own.height) continue;
-      for (const auto& marker : section->Milestones()) {
-        const Ref<Image> pill = marker.rectTransform->object()->Get<Image>();
-        if (pill && pill->IsEnabled()) keepOff(marker.rectTransform->BoundsIn(*road));
-      }
-      if (const Ref<TrophyRoadArenaBannerUI> banner = section->BannerUI())
-        keepOff(UiRect::Of(banner->object())->BoundsIn(*road));
+  for (const Ref<SceneObject>& child : road->Children()) {
+    const Ref<TrophyRoadArenaSectionUI> section = child->Get<TrophyRoadArenaSectionUI>();
+    if (!section) continue;
+    const Rect span = UiRect::Of(section->object())->BoundsIn(*road);
+    if (at > span.Max().y + own.height * 2.f || at < span.y - own.height * 2.f) continue;
+    for (const auto& marker : section->Milestones()) {
+      const Ref<Image> pill = marker.rectTransform->object()->Get<Image>();
+      if (pill && pill->IsEnabled()) keepOff(marker.rectTransform->BoundsIn(*road));
     }
-    return least;
-  };
-  place(true);
-  const float above = clearance();
-  if (above >= kAmountClearance) return;
-  place(false);
-  if (clearance() < above) place(true);
+    if (const Ref<TrophyRoadArenaBannerUI> banner = section->BannerUI())
+      keepOff(UiRect::Of(banner->object())->BoundsIn(*road));
+  }
+  if (taken.empty()) return;
+
+  // The gap where the medals stand: from the top of the highest span whose middle they reach to the foot of the
+  // lowest whose middle they do not.
+  float floor = std::numeric_limits<float>::lowest(), ceiling = std::numeric_limits<float>::max();
+  for (const auto& [low, high] : taken) {
+    if ((low + high) / 2.f <= at)
+      floor = std::max(floor, high);
+    else
+      ceiling = std::min(ceiling, low);
+  }
+  // As near the medals as leaves the room wanted on both sides; where the gap is too short for that, in its middle.
+  const float lowest = floor + kPinClearance + below, highest = ceiling - kPinClearance - above;
+  const float best = lowest <= highest ? std::clamp(at, lowest, highest) : (floor + below + ceiling - above) / 2.f;
+  if (best == at) return;
+  // Road units are the pin's parent's too, but for the pointer's scale as it pops up.
+  const float scale = object()->LocalScale().y;
+  if (scale > 0.f) pin->SetAnchoredPosition({pin->anchoredPosition().x, (best - at) / scale});
 }
 
 void TrophyRoadPointerUI::Show(bool withAmount) {

@@ -27,14 +27,16 @@ class TrophyRoadPointerUI : public Component {
   void OnStart() override;
   void OnFrame() override;
   void OnLateFrame() override;
-  /// The medal count stands above the pin, or below it where a milestone's marker or an arena's banner is in the way
-  /// above and none below.
-  void KeepAmountClear();
+  /// The pin, with the medal count on its foot, slides along the road from where the medals stand to the nearest
+  /// place clear of the milestones' markers and the arenas' banners, or, where none is, to the middle of the gap
+  /// between the two round that place.
+  void KeepPinClear();
 
   Ref<TrophyRoadSO> trophyRoadSO;
   Ref<Text> medalsAmountText;
   Ref<Text> avatarMedalsAmountText;
   Ref<UiRect> background;
+  Ref<UiRect> pin;  ///< What stands on the road, the medal count with it; the pointer itself stays at its anchor.
   float backgroundWrappingTextPadding = 40;
   float showingTextTime = 3;  ///< Seconds.
 
@@ -43,8 +45,6 @@ class TrophyRoadPointerUI : public Component {
   Vec2 extendedBackgroundSize{};
   bool isShowing = false;
   float showTimer = -1;
-  /// The background's place above the pin, as authored; below is its mirror image.
-  Vec2 abovePivot{}, aboveAnchor{}, abovePosition{};
 
  private:
   ENGINE_TYPE(TrophyRoadPointerUI, Component);
