@@ -1,7 +1,9 @@
 #include "engine/core/reflection/describe.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/gl/program.h"
 #include "engine/render/pipeline/depth_pass.h"
 #include "engine/render/texture/render_texture.h"
+#include "engine/render/texture/texture.h"
 #include "engine/scene/instantiate.h"
 #include "engine/scene/scene.h"
 #include "render_test.h"
@@ -149,6 +151,42 @@ TEST_F(RenderTest, TransparentThingsDrawFarToNearUnlessOrdered) {
   EXPECT_TRUE(Looks(Seen(kZero), {0.5f, 1.f, 0.f}));
   nearer->sortingOrder = -1;
   EXPECT_TRUE(Looks(Seen(kZero), kGreen));
+}
+
+// Particles, trails and halos: a blended quad shows its colour and emission by its texture, over what lies behind it
+// by its alpha, or added to it. A pattern's mask mixes the pattern's colour in instead.
+TEST_F(RenderTest, BlendedQuadsShowTheirColourByTheirTextureOverWhatIsBehind) {
+  camera->shadows = false;
+  SpawnShape("{box: [8, 8, 0.5]}", "{color: 0000FF, unlit: true}", {0.f, 0.f, 3.f});
+  std::vector<Surface> quads;
+  const auto corners = [](float x, Color color) {
+    return std::array<DrawVertex, 4>{
+        DrawVertex{{x - 0.5f, -0.5f, 0.f}, {0.f, 0.f}, color}, DrawVertex{{x - 0.5f, 0.5f, 0.f}, {0.f, 1.f}, color},
+        DrawVertex{{x + 0.5f, 0.5f, 0.f}, {1.f, 1.f}, color}, DrawVertex{{x + 0.5f, -0.5f, 0.f}, {1.f, 0.f}, color}};
+  };
+  DrawEvents::OnCollect().Add(camera.get(), [&](DrawList& list) {
+    for (size_t i = 0; i < quads.size(); ++i) {
+      list.AddQuads(quads[i], corners(-1.5f + 1.5f * static_cast<float>(i), Color(1.f, 1.f, 1.f, 0.5f)));
+    }
+  });
+  const Color red(1.f, 0.f, 0.f, 1.f), green(0.f, 0.5f, 0.f);
+  quads = {{.color = red, .emission = green, .unlit = true, .blend = Blend::Alpha, .texture = Texture::White()},
+           {.color = red, .emission = green, .unlit = true, .blend = Blend::Additive, .texture = Texture::White()},
+           {.color = red,
+            .unlit = true,
+            .blend = Blend::Alpha,
+            .pattern = Pattern::Stripes,
+            .patternColor = Color(0.f, 1.f, 0.f, 1.f)}};
+  const Bitmap picture = CaptureScreen();
+  const auto at = [&](float x) {
+    const Vec2i pixel = camera->WorldToScreen({x, 0.f, 0.f});
+    return picture.Pixel(pixel.x, pixel.y);
+  };
+  EXPECT_TRUE(Looks(at(-1.5f), {0.5f, 0.25f, 0.5f})) << "by its alpha over the blue behind";
+  EXPECT_TRUE(Looks(at(0.f), {0.5f, 0.25f, 1.f})) << "added to the blue";
+  const Color striped = at(1.5f);
+  EXPECT_NEAR(striped.b, 0.5f, 0.03f) << "by its alpha over the blue behind";
+  EXPECT_GT(striped.g, 0.05f) << "the pattern's colour mixed in";
 }
 
 // A mesh that shows through scenery: its silhouette lies over the wall where the wall hides it, and nowhere else; one

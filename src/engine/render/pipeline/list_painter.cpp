@@ -119,7 +119,9 @@ void ListPainter::DrawColor(const Lighting& lighting, const Shadows& shadows, bo
 gl::Program& ListPainter::ProgramFor(const Item& item) const {
   Shaders& shaders = PerRun<Shaders>();
   const Surface& surface = SurfacesOf(item)[0];
-  if (!item.geometry) return shaders.Corners();
+  if (!item.geometry) {
+    return surface.blend != Blend::Opaque && !PaintsMask(surface) ? shaders.CornerPictures() : shaders.Corners();
+  }
   if (surface.IsPlain()) return shaders.Plain();
   if (surface.dissolve > 0.f) return shaders.Dissolving();
   return surface.unlit ? shaders.Unlit() : shaders.Textured();

@@ -184,9 +184,16 @@ in vec4 vColor;
 in vec2 vUv;
 out vec4 oColor;
 void main() {
+#ifdef PICTURE
+  // What the general path comes to for a blended picture, without its pattern's and coverage's mixes.
+  vec4 texel = texture(uTexture, vUv);
+  vec3 color = (vColor.rgb + uEmission) * texel.rgb;
+  oColor = vec4(color * vColor.a, vColor.a * texel.a * uCoverage.y);
+#else
   vec4 color = vec4(vColor.rgb + uEmission, vColor.a);
   Paint(color, vUv);
   oColor = Cover(color.rgb, vColor.a, color.a);
+#endif
 }
 )";
 
@@ -288,6 +295,12 @@ gl::Program& Shaders::Depth() {
 gl::Program& Shaders::Corners() {
   return Made(corners_, "corners",
               [] { return Sources{std::string(kCornersVertex), fmt::format("{}{}", kTexturing, kUnlitFragment)}; });
+}
+
+gl::Program& Shaders::CornerPictures() {
+  return Made(cornerPictures_, "corner pictures", [] {
+    return Sources{std::string(kCornersVertex), fmt::format("#define PICTURE\n{}{}", kTexturing, kUnlitFragment)};
+  });
 }
 
 gl::Program& Shaders::Sky() {

@@ -25,10 +25,14 @@ class Shaders {
   gl::Program& Depth();
   // For `DrawVertex` corners.
   gl::Program& Corners();
+  /// Corners of a blended surface whose texture is a picture, not a pattern's mask: particles, trails and halos. The
+  /// software driver pays for every operation on each of their many pixels, and this one leaves out those that a
+  /// picture does not need.
+  gl::Program& CornerPictures();
   gl::Program& Sky();
 
  private:
-  std::optional<gl::Program> plain_, textured_, dissolving_, unlit_, shadow_, depth_, corners_, sky_;
+  std::optional<gl::Program> plain_, textured_, dissolving_, unlit_, shadow_, depth_, corners_, cornerPictures_, sky_;
 };
 
 }  // namespace engine

@@ -61,9 +61,13 @@ void BindTextureOf(const Surface& surface) {
       ->Bind(Shaders::kTextureUnit);
 }
 
+bool PaintsMask(const Surface& surface) {
+  return !surface.texture && surface.pattern != Pattern::None && surface.pattern != Pattern::Spot;
+}
+
 void SetSurfaceUniforms(gl::Program& program, const Surface& surface) {
   BindTextureOf(surface);
-  const bool isMask = !surface.texture && surface.pattern != Pattern::None && surface.pattern != Pattern::Spot;
+  const bool isMask = PaintsMask(surface);
   const Vec2 tiling = isMask ? surface.tiling / surface.patternSize : surface.tiling;
   program.Set("uTilingOffset", Finite({tiling, surface.offset + glm::fract(surface.scroll * Time::Now())}));
   program.Set("uPattern", Vec2(isMask, surface.patternGlow));

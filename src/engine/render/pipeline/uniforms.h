@@ -20,5 +20,7 @@ void SetSlotUniforms(gl::Program& program, std::span<const Surface> surfaces, in
 void SetSurfaceUniforms(gl::Program& program, const Surface& surface);
 void SetDissolveUniforms(gl::Program& program, const Surface& surface, const Bounds& localBounds);
 void BindTextureOf(const Surface& surface);
+/// Its texture is a pattern's mask, which mixes the pattern's colour into the surface's, rather than a picture.
+bool PaintsMask(const Surface& surface);
 
 }  // namespace engine
