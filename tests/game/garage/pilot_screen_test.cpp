@@ -60,12 +60,25 @@ TEST_F(PilotScreen, OpensOnTheChosenPilotWithItsHeightInMetres) {
   EXPECT_EQ(stage->CurrentCharacter()->CurrentState(), CharacterState::ReadyFight);
   EXPECT_EQ(Text("Name"), "Ace");
   EXPECT_EQ(screen->object()->FindChild("Info/Facts/Height/Value")->Get<engine::Text>()->text(), "1.68m");
+  // The chosen pilot's card wears its outline, and only that card.
+  const auto outlined = [&](std::string_view key) {
+    return Cell(key)->object()->FindChild("Card/Face/Outline")->IsActive();
+  };
+  EXPECT_TRUE(outlined("ace"));
+  EXPECT_FALSE(outlined("bolt"));
+  // The info panel opens at its full size, as it stands after a pilot is looked at.
+  EXPECT_FLOAT_EQ(screen->object()->FindChild("Info")->LocalScale().x, 1.f);
   // A locked pilot can be looked at, but leaving puts the chosen one back.
   Cell("gizmo")->OnPreviewButton();
   EXPECT_EQ(Text("Name"), "Gizmo");
   screen->OnBackButton();
   EXPECT_TRUE(Cell("ace")->IsSelected());
   EXPECT_EQ(Chosen(), "pilot-ace");
+  // Opened again, the chosen card still shows that it is the one.
+  GameEventHandler::Invoke(CharacterUIEvent::Show);
+  RunFrames(2);
+  EXPECT_TRUE(outlined("ace"));
+  EXPECT_FALSE(outlined("gizmo"));
 }
 
 TEST_F(PilotScreen, GemsUnlockAndChooseAtExactlyThePriceAndTheButtonFollowsTheBalance) {

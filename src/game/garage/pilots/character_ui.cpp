@@ -145,6 +145,8 @@ void CharacterCell::Load() {
   UpdateState();
   UpdateAvatar();
   UpdateButton();
+  // Reloading the buttons takes the outlines off; the chosen pilot's card keeps showing that it is the one.
+  if (m_IsSelected && m_State == CharacterCellState::Unlocked) ShowSelected();
 }
 
 void CharacterCell::UpdateState() {
@@ -263,6 +265,10 @@ void CharacterCell::Select() {
     m_CharacterSO->SetNewItem(false);
     GameEventHandler::Invoke(LogFirebaseEventCode::NewDriverSelected);
   }
+  ShowSelected();
+}
+
+void CharacterCell::ShowSelected() {
   if (m_SelectButton) m_SelectButton->SetInteractable(false);
   if (m_SelectButtonGrayScale) m_SelectButtonGrayScale->SetGrayscale(true);
   SetActive(m_OutlineNomal, true);

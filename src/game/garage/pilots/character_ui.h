@@ -92,6 +92,7 @@ class CharacterCell : public Component {
   /// Paid once ever: the pilot is unlocked, flagged new and chosen.
   std::string ClaimKey() const;
   void AfterUnlock();
+  void ShowSelected();  ///< The look of the chosen pilot's card: its outlines, and its button greyed as chosen.
 
   Ref<Image> m_Avatar;
   Ref<UiRect> m_ButtonGroupRect;
