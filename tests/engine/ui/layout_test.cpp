@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/text/text.h"
 #include "engine/ui/layout/keep_on_screen.h"
+#include "engine/ui/layout/kept_clear.h"
 #include "engine/ui/layout/layout_item.h"
 #include "engine/ui/layout/line_layout.h"
 #include "ui_test.h"
@@ -139,6 +140,46 @@ TEST_F(LayoutTest, WordsOverTheWorldMoveInsideTheScreenAsLittleAsTheyMust) {
   const Vec3 kept = edge->Position();
   RunFrames(3);
   EXPECT_EQ(edge->Position(), kept) << "left alone, it stays";
+}
+
+// Words over the world keep off a piece of the interface kept clear, just below it, and words too large for the screen,
+// as over something right before the camera, shrink to fit it and come back to their size when they are further.
+TEST_F(LayoutTest, WordsOverTheWorldKeepOffTheInterfaceKeptClearAndShrinkToFitTheScreen) {
+  Screen::SetSize(540, 960);
+  const Ref<Camera> camera = Spawn("{tag: MainCamera, position: [0, 0, -10], components: [Camera]}")->Get<Camera>();
+  Spawn(
+      "{canvas: 5, rect: fill, children: [{rect: {anchor: top, size: [1080, 400]}, image: {}, components: "
+      "[KeptClear]}]}");
+  const Ref<SceneObject> label = Spawn(R"({canvas: {space: World}, scale: 0.01, rect: {size: [1000, 200]},
+    text: {text: "+30% attack", size: 90, wrap: false, shrink: false}, components: [KeepOnScreen]})");
+  const auto shown = [&] {
+    const Rect area = label->Get<Text>()->ShownRect();
+    const Vec2 low(camera->WorldToScreen(label->PointToWorld({area.Min(), 0.f})));
+    const Vec2 high(camera->WorldToScreen(label->PointToWorld({area.Max(), 0.f})));
+    return Rect::FromMinMax(glm::min(low, high), glm::max(low, high));
+  };
+  const Vec3 under = camera->ScreenToWorld({270.f, 880.f, 10.f});  // in the strip kept clear, the top 200 pixels
+  const float margin = 0.02f * 540.f;
+  for (int frame = 0; frame < 3; ++frame) {
+    label->SetPosition(under);
+    RunFrames();
+    EXPECT_LE(shown().Max().y, 760.f - margin + 0.5f) << "frame " << frame;
+    EXPECT_GT(shown().Max().y, 760.f - margin - 2.f) << "no further down than it must, frame " << frame;
+  }
+
+  const Vec3 near = camera->ScreenToWorld({270.f, 400.f, 0.6f});
+  label->SetPosition(near);
+  ASSERT_GT(shown().width, 540.f) << "too wide at first";
+  for (int frame = 0; frame < 3; ++frame) {
+    label->SetPosition(near);
+    RunFrames();
+    EXPECT_GE(shown().x, 0.f) << "frame " << frame;
+    EXPECT_LE(shown().Max().x, 540.f) << "frame " << frame;
+    EXPECT_GT(shown().width, 0.9f * (540.f - 2.f * margin)) << "no smaller than it must, frame " << frame;
+  }
+  label->SetPosition(camera->ScreenToWorld({270.f, 400.f, 10.f}));
+  RunFrames();
+  EXPECT_FLOAT_EQ(label->LocalScale().x, 0.01f) << "further off, its own size again";
 }
 
 }  // namespace

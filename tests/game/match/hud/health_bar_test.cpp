@@ -5,6 +5,7 @@
 #include "engine/scene/layers.h"
 #include "engine/text/text.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/layout/kept_clear.h"
 #include "engine/ui/ui_group.h"
 #include "game/match/hud/health/damage_text_manager.h"
 #include "game/match/hud/health/health_bar_spawner.h"
@@ -37,6 +38,29 @@ class HudTest : public RobotTest {
 
   static std::string TextOf(const Ref<HealthBar>& bar, std::string_view child) {
     return bar->object()->FindChild(child)->Get<Text>()->text();
+  }
+
+  struct Numbers {
+    Ref<DamageTextManager> numbers;
+    Ref<QZRobot> player, enemy;
+  };
+  /// A camera over the player's robot and an enemy beside it that outlasts many hits, and damage numbers of these
+  /// fields on a canvas of their own.
+  Numbers NumbersScene(std::string_view fields) {
+    Spawn("tag: MainCamera\nposition: [0, 30, -20]\nrotation: [55, 0, 0]\ncomponents: [Camera]");
+    const Ref<DamageTextManager> numbers =
+        Spawn(fmt::format("canvas: 2\ncomponents: [{{DamageTextManager: {{{}}}}}]", fields))->Get<DamageTextManager>();
+    const Ref<QZRobot> player = Robot("player", true, kZero, "PlayerPart");
+    const Ref<QZRobot> enemy = Robot("bot", false, {6, 0, 0}, "EnemyPart");
+    enemy->SetMaxHealth(100000.f);
+    return {numbers, player, enemy};
+  }
+
+  static Rect InkOf(const Ref<Text>& text) {
+    const Rect letters = text->ShownRect();
+    const Ref<UiRect> rect = text->object()->Get<UiRect>();
+    const Vec2 low = rect->LocalToScreen(letters.Min()), high = rect->LocalToScreen(letters.Max());
+    return Rect::FromMinMax(glm::min(low, high), glm::max(low, high));
   }
 
   Ref<HealthBarSpawner> spawner;
@@ -242,9 +266,9 @@ TEST_F(HudTest, BarsMakeWayForTheInterfaceKeptClearWhileItShows) {
 canvas: 2
 rect: fill
 children:
-  - {name: Face, rect: {size: [300, 300]}, image: {}, group: {alpha: 1}}
+  - {name: Face, rect: {size: [300, 300]}, image: {}, group: {alpha: 1}, components: [KeptClear]}
   - {name: Ring, rect: {size: [300, 300]}, image: {}}
-  - {name: Bars, rect: fill, components: [{HealthBarSpawner: {healthBarPrefab: test/bar, keepClearOf: [../Face], keepAbove: [../Ring]}}]}
+  - {name: Bars, rect: fill, components: [{HealthBarSpawner: {healthBarPrefab: test/bar, keepAbove: [../Ring]}}]}
 )");
   DestroyNow(spawner->object());
   const Ref<HealthBarSpawner> bars = canvas->FindChild("Bars")->Get<HealthBarSpawner>();
@@ -333,13 +357,10 @@ children:
   ASSERT_GT(numbers->GetTextScreenPos(body, 1.f).y, BodyOf(bars->BarOf(enemy)).Max().y) << "it would rise past the bar";
   Hit(player, enemy);
   const Ref<Text> number = numbers->Pool()[0].text;
-  const Ref<UiRect> rect = number->object()->Get<UiRect>();
   std::optional<bool> under;
   for (int frame = 0; frame < 50 && number->object()->IsActiveSelf(); ++frame) {
     RunFrames(1);
-    const Rect letters = number->ShownRect();
-    const Vec2 low = rect->LocalToScreen(letters.Min()), high = rect->LocalToScreen(letters.Max());
-    const Rect ink = Rect::FromMinMax(glm::min(low, high), glm::max(low, high));
+    const Rect ink = InkOf(number);
     for (const Ref<QZRobot>& robot : {player, enemy}) {
       EXPECT_FALSE(ink.Overlaps(BodyOf(bars->BarOf(robot)))) << "frame " << frame;
       EXPECT_FALSE(ink.Overlaps(NameOf(bars->BarOf(robot)))) << "frame " << frame;
@@ -355,21 +376,9 @@ children:
 // Numbers of hits on one spot in quick succession stand off each other all their lives, the later making way.
 TEST_F(HudTest, DamageNumbersOfQuickHitsKeepOffEachOther) {
   WriteContent("templates/test/sized_number.yaml", "rect: {size: [140, 70]}\ntext: {text: \"\", size: 50}\n");
-  Spawn("tag: MainCamera\nposition: [0, 30, -20]\nrotation: [55, 0, 0]\ncomponents: [Camera]");
-  const Ref<DamageTextManager> numbers =
-      Spawn(
-          "canvas: 2\ncomponents: [{DamageTextManager: {textPrefab: test/sized_number, poolAmount: 3, "
-          "textFollowSpeed: 0.5, flyingUpOffset: [0, 120, 0]}}]")
-          ->Get<DamageTextManager>();
-  const Ref<QZRobot> player = Robot("player", true, kZero, "PlayerPart");
-  const Ref<QZRobot> enemy = Robot("bot", false, {6, 0, 0}, "EnemyPart");
-  enemy->SetMaxHealth(100000.f);
+  const auto [numbers, player, enemy] =
+      NumbersScene("textPrefab: test/sized_number, poolAmount: 3, textFollowSpeed: 0.5, flyingUpOffset: [0, 120, 0]");
   const auto& pool = numbers->Pool();
-  const auto inkOf = [](const Ref<Text>& text) {
-    const Rect letters = text->ShownRect();
-    const Ref<UiRect> rect = text->object()->Get<UiRect>();
-    return Rect::FromMinMax(rect->LocalToScreen(letters.Min()), rect->LocalToScreen(letters.Max()));
-  };
   for (int hit = 0; hit < 3; ++hit) {
     Hit(player, enemy);
     for (int frame = 0; frame < 4; ++frame) {
@@ -377,7 +386,7 @@ TEST_F(HudTest, DamageNumbersOfQuickHitsKeepOffEachOther) {
       for (size_t i = 0; i < pool.size(); ++i) {
         for (size_t j = i + 1; j < pool.size(); ++j) {
           if (!pool[i].text->object()->IsActive() || !pool[j].text->object()->IsActive()) continue;
-          EXPECT_FALSE(inkOf(pool[i].text).Overlaps(inkOf(pool[j].text))) << "hit " << hit << ", " << i << " and " << j;
+          EXPECT_FALSE(InkOf(pool[i].text).Overlaps(InkOf(pool[j].text))) << "hit " << hit << ", " << i << " and " << j;
         }
       }
     }
@@ -486,18 +495,51 @@ TEST_F(HudTest, ABarNearTheTopOfTheScreenStaysBelowTheStripKeptClear) {
   }
 }
 
+// A number that would rise into a piece of the interface kept clear, as the score at the top, is held under it, and
+// one over a robot at a side of the screen moves in to stand whole on it.
+TEST_F(HudTest, DamageNumbersStandWholeOnTheScreenAndOffTheInterfaceKeptClear) {
+  WriteContent("templates/test/sized_number.yaml", "rect: {size: [140, 70]}\ntext: {text: \"\", size: 50}\n");
+  const auto [numbers, player, enemy] =
+      NumbersScene("textPrefab: test/sized_number, textFollowSpeed: 1, flyingUpOffset: [0, 600, 0]");
+  const Vec3 body = enemy->ChassisInstanceTransform()->Position();
+  const Vec3 start = numbers->GetTextScreenPos(body, 0.f), end = numbers->GetTextScreenPos(body, 1.f);
+  // A score across the screen, half way up the number's rise.
+  const Ref<SceneObject> score = Spawn(fmt::format(
+      "canvas: 3\nchildren: [{{name: Score, rect: {{anchor: bottomLeft, pivot: [0, 0], size: [{}, 60], at: [0, {}]}}, "
+      "image: {{}}, components: [KeptClear]}}]",
+      Screen::Size().x / numbers->object()->WorldScale().x,
+      (start.y + end.y) / 2.f / numbers->object()->WorldScale().y));
+  RunFrames(1);
+  const Rect kept = score->FindChild("Score")->Get<UiRect>()->ScreenBounds();
+  ASSERT_GT(kept.y, start.y) << "it stands above where the number pops out";
+  ASSERT_LT(kept.Max().y, end.y) << "and below where it would end";
+  Hit(player, enemy);
+  const Ref<Text> number = numbers->Pool()[0].text;
+  for (int frame = 0; frame < 50 && number->object()->IsActiveSelf(); ++frame) {
+    RunFrames(1);
+    EXPECT_LE(InkOf(number).Max().y, kept.y) << "frame " << frame;
+  }
+
+  // The enemy at the right edge: its number moves in.
+  const Ray ray = Camera::Main()->ViewportRay({1.f, 0.3f});
+  enemy->ChassisInstanceTransform()->SetPosition(ray.PointAt(ray.HitPlane(kZero, kUp).value_or(0.f)));
+  RunFrames(2);
+  Hit(player, enemy);
+  const Ref<Text> second = numbers->Pool()[1].text;
+  for (int frame = 0; frame < 10; ++frame) {
+    RunFrames(1);
+    const Rect ink = InkOf(second);
+    EXPECT_LE(ink.Max().x, Screen::Size().x) << "frame " << frame;
+    EXPECT_GT(ink.Max().x, Screen::Size().x - ink.width) << "no further in than it must, frame " << frame;
+  }
+}
+
 // A number pops in large, fades out at the end of its life, and quick hits stand apart rather than on one point.
 TEST_F(HudTest, DamageNumbersPopFadeAndStandApart) {
   WriteContent("templates/test/fading_number.yaml", "text: \"\"\ngroup: {}\nchildren: [{image: {}}]\n");
-  Spawn("tag: MainCamera\nposition: [0, 30, -20]\nrotation: [55, 0, 0]\ncomponents: [Camera]");
-  const Ref<DamageTextManager> numbers =
-      Spawn(
-          "canvas: 2\ncomponents: [{DamageTextManager: {textPrefab: test/fading_number, poolAmount: 3, popScale: 1.5, "
-          "fadeFrom: 0.5, textFollowSpeed: 1, spreadSteps: [[0, 0], [-90, 40], [90, 20]]}}]")
-          ->Get<DamageTextManager>();
-  const Ref<QZRobot> player = Robot("player", true, kZero, "PlayerPart");
-  const Ref<QZRobot> enemy = Robot("bot", false, {6, 0, 0}, "EnemyPart");
-  enemy->SetMaxHealth(100000.f);
+  const auto [numbers, player, enemy] = NumbersScene(
+      "textPrefab: test/fading_number, poolAmount: 3, popScale: 1.5, fadeFrom: 0.5, textFollowSpeed: 1, "
+      "spreadSteps: [[0, 0], [-90, 40], [90, 20]]");
   for (int i = 0; i < 3; ++i) Hit(player, enemy);
   const auto& pool = numbers->Pool();
   EXPECT_FLOAT_EQ(pool[0].text->object()->LocalScale().x, 1.5f);

@@ -4,8 +4,10 @@
 
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/text/text.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/layout/kept_clear.h"
 #include "engine/ui/ui_group.h"
 #include "engine/ui/ui_rect.h"
 #include "game/foundation/events/game_event_handler.h"
@@ -147,17 +149,32 @@ Vec3 DamageTextManager::PlaceClear(const Rect& box, Vec3 at, Vec3 to) const {
     const Rect grown{area.x - room, area.y - room, area.width + 2.f * room, area.height + 2.f * room};
     return std::none_of(taken.begin(), taken.end(), [&](const Rect& other) { return grown.Overlaps(other); });
   };
+  const Vec2 screen = Screen::Size();
+  // Whole on the screen, the gap from its sides.
+  const auto onScreen = [&](const Rect& area) {
+    return area.x >= room && area.y >= room && area.Max().x <= screen.x - room && area.Max().y <= screen.y - room;
+  };
   const auto moved = [&](Vec2 by) { return Rect{box.x + by.x, box.y + by.y, box.width, box.height}; };
-  // On its way when nothing stands between where it is and where it goes; it does not pass through a bar or a number.
+  // Over a robot at a side it moves in from it.
+  const auto inside = [&](float from, float until, float length) {
+    if (until - from > length - 2.f * gap) return 0.f;
+    return from < gap ? gap - from : until > length - gap ? length - gap - until : 0.f;
+  };
+  const Rect wanted = moved(Vec2(to - at));
+  to.x += inside(wanted.x, wanted.Max().x, screen.x);
+  to.y += inside(wanted.y, wanted.Max().y, screen.y);
+  // On its way when nothing stands between where it is and where it goes; it does not pass through a bar, a number or
+  // the interface kept clear.
   const Vec2 step(to - at);
   const Rect there = moved(step);
   if (clear(Rect::FromMinMax(glm::min(box.Min(), there.Min()), glm::max(box.Max(), there.Max())))) return to;
-  // Else the free height nearest to where it stands, just under or over what is in its way: a number held under a bar
-  // as it rises stays under it, rather than jump over it.
+  // Else the free height on the screen nearest to where it stands, just under or over what is in its way: a number
+  // held under a bar as it rises stays under it, rather than jump over it.
   float best = 0.f, distance = kInfinity;
   for (const Rect& other : taken) {
     for (const float rise : {other.y - gap - box.Max().y, other.Max().y + gap - box.y}) {
-      if (std::abs(rise) < distance && clear(moved({step.x, rise}))) {
+      const Rect candidate = moved({step.x, rise});
+      if (std::abs(rise) < distance && onScreen(candidate) && clear(candidate)) {
         best = rise;
         distance = std::abs(rise);
       }
@@ -170,6 +187,7 @@ void DamageTextManager::OnLateFrame() {
   if (!mainCam) mainCam = MainCameraFindCache::Get();
   taken.clear();
   if (healthBars) healthBars->ShownBars(taken);
+  KeptClear::ShownAreas(taken);
   const float now = Time::Now();
   // The oldest first: a number keeps its place, and one that comes later finds another, off it.
   order.clear();

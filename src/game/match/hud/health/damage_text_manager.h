@@ -45,8 +45,9 @@ class DamageTextManager : public Component {
   void HandleRobotDamaged(const EventParams& parameters);
   /// What a number takes of the screen in pixels where it stands now.
   Rect ScreenBox(DamageTextData& data) const;
-  /// Where a number whose box stands at `at` goes on its way to `to`: there, unless a robot's bar or name, or a number
-  /// placed before it, stands in the way; then at the free height just below or above one that is nearest to `at`.
+  /// Where a number whose box stands at `at` goes on its way to `to`, moved in to stand whole on the screen: there,
+  /// unless a robot's bar or name, a number placed before it or a piece of the interface kept clear (`KeptClear`)
+  /// stands in the way; then at the free height on the screen just below or above one that is nearest to `at`.
   Vec3 PlaceClear(const Rect& box, Vec3 at, Vec3 to) const;
 
   Color m_ColorTextPlayer = kWhite;
@@ -66,8 +67,9 @@ class DamageTextManager : public Component {
   std::vector<DamageTextData> textPool;
   int poolIndex = 0;
   Ref<Camera> mainCam;
-  std::vector<Rect> taken;  ///< The bars and the numbers placed so far this frame; kept between frames for its room.
-  std::vector<int> order;   ///< The numbers shown, oldest first; kept for its room too.
+  /// The bars, the interface kept clear and the numbers placed so far this frame; kept between frames for its room.
+  std::vector<Rect> taken;
+  std::vector<int> order;  ///< The numbers shown, oldest first; kept for its room too.
 };
 
 }  // namespace qz

@@ -4,6 +4,7 @@
 
 #include "engine/core/time.h"
 #include "engine/render/screen.h"
+#include "engine/ui/layout/kept_clear.h"
 #include "engine/ui/ui_group.h"
 #include "engine/ui/ui_rect.h"
 #include "game/foundation/events/game_event_handler.h"
@@ -20,7 +21,6 @@ ENGINE_DESCRIBE(HealthBarSpawner) {
   REQUIRED(healthBarPrefab);
   FIELD(stackingSpeed);
   FIELD(stackingGap);
-  FIELD(keepClearOf);
   FIELD(keepAbove);
 }
 
@@ -54,22 +54,6 @@ void HealthBarSpawner::RemoveHealthBar(const Ref<HealthBar>& bar) {
 
 void HealthBarSpawner::OnLateFrame() { StackBars(); }
 
-namespace {
-
-// A piece that pops in or out by its scale, as the reverse reminder's bubble, takes its whole room from the first frame
-// it shows to the last: the bars make way for it once, rather than move as it grows, or stand where it is about to be.
-// Past its full size, as it overshoots, it takes what it covers.
-Rect AtFullSize(const SceneObject& kept, const Rect& area) {
-  const Vec3 scale = kept.LocalScale();
-  if (scale.x <= 0.f || scale.y <= 0.f) return {};
-  const Vec2 pivot(kept.Position());
-  const Rect full{pivot.x + (area.x - pivot.x) / scale.x, pivot.y + (area.y - pivot.y) / scale.y, area.width / scale.x,
-                  area.height / scale.y};
-  return Rect::FromMinMax(glm::min(full.Min(), area.Min()), glm::max(full.Max(), area.Max()));
-}
-
-}  // namespace
-
 void HealthBarSpawner::StackBars() {
   // Half a pixel of slack, so that bars placed edge to edge count as apart.
   const auto overlap = [](const Box& a, const Box& b) {
@@ -95,22 +79,25 @@ void HealthBarSpawner::StackBars() {
   placed.clear();
   // The pieces kept clear keep the bars' own gap round them.
   const float keptGap = stackingGap * object()->WorldScale().y;
-  for (const auto* list : {&keepClearOf, &keepAbove}) {
-    for (const Ref<SceneObject>& kept : *list) {
-      if (!kept || !kept->IsActive()) continue;
-      const Ref<UiRect> rect = kept->Get<UiRect>();
-      if (!rect || UiGroup::ShownAlpha(*kept) <= 0.f) continue;
-      Rect area = AtFullSize(*kept, rect->ScreenBounds());
-      if (area.width <= 0.f || area.height <= 0.f) continue;  // scaled away
-      area = {area.x - keptGap, area.y - keptGap, area.width + 2.f * keptGap, area.height + 2.f * keptGap};
-      if (list == &keepClearOf) {
-        placed.push_back({area.Center().x, area.y, area.Size()});
-      } else {
-        // The hand on the stick covers all below it too.
-        const float bottom = std::min(area.y, 0.f) - Screen::Size().y;
-        placed.push_back({area.Center().x, bottom, {area.width, area.Max().y - bottom}, false});
-      }
-    }
+  const auto grown = [&](const Rect& area) {
+    return Rect{area.x - keptGap, area.y - keptGap, area.width + 2.f * keptGap, area.height + 2.f * keptGap};
+  };
+  kept.clear();
+  KeptClear::ShownAreas(kept);
+  for (const Rect& each : kept) {
+    const Rect area = grown(each);
+    placed.push_back({area.Center().x, area.y, area.Size()});
+  }
+  for (const Ref<SceneObject>& above : keepAbove) {
+    if (!above || !above->IsActive()) continue;
+    const Ref<UiRect> rect = above->Get<UiRect>();
+    if (!rect || UiGroup::ShownAlpha(*above) <= 0.f) continue;
+    const Rect drawn = KeptClear::AtFullSize(*above, rect->ScreenBounds());
+    if (drawn.width <= 0.f || drawn.height <= 0.f) continue;  // scaled away
+    // The hand on the stick covers all below it too.
+    const Rect area = grown(drawn);
+    const float bottom = std::min(area.y, 0.f) - Screen::Size().y;
+    placed.push_back({area.Center().x, bottom, {area.width, area.Max().y - bottom}, false});
   }
 
   const float share = std::min(1.f, Time::Delta() * stackingSpeed);

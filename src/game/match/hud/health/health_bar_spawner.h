@@ -27,7 +27,8 @@ class HealthBarSpawner : public Component {
  private:
   ENGINE_TYPE(HealthBarSpawner, Component);
   void HandleRobotModelSpawned(const EventParams& parameters);
-  /// Moves each bar that would cover the interface kept clear, or a bar placed before it, to the nearest free place
+  /// Moves each bar that would cover the interface kept clear (`KeptClear`, as the pilots' faces and the brake: a bar
+  /// gives way up or down), or a bar placed before it, to the nearest free place
   /// just above, below or beside it: the player's bar first, then the lower on the screen, the nearer the camera.
   void StackBars();
 
@@ -48,14 +49,13 @@ class HealthBarSpawner : public Component {
   float stackingSpeed = 12.f;  ///< Share of the way to its new height a bar covers in a second.
   float stackingGap = 8.f;     ///< Canvas units between two bars stacked.
   Ref<HealthBar> healthBarPrefab;
-  /// While shown, no bar stands over these (the pilots' faces, the brake); a bar gives way up or down.
-  std::vector<Ref<SceneObject>> keepClearOf;
   /// While shown, no bar stands over these nor below them, and a bar gives way only upwards: the hand on the stick
   /// hides what lies below it.
   std::vector<Ref<SceneObject>> keepAbove;
   std::unordered_map<Ref<QZRobot>, Ref<HealthBar>> healthBarBindData;  ///< Looked up only; its order means nothing.
   std::vector<Placing> placing;  ///< These lists are kept between frames for their room.
   std::vector<Box> placed;
+  std::vector<Rect> kept;
   std::vector<float> rises, asides;  ///< The moves a bar that must give way may make.
 };
 
