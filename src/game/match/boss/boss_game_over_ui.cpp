@@ -10,6 +10,7 @@
 #include "game/boss/ladder/boss_chapter_so.h"
 #include "game/boss/ladder/boss_map_so.h"
 #include "game/boss/ladder/boss_so.h"
+#include "game/economy/wallet.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/framework/motion/vorovi_sequence.h"
 #include "game/framework/scenes/object_find_cache.h"
@@ -120,7 +121,15 @@ void BossGameOverUI::OnShowGameOver() {
     if (manager) {
       // The unlock scene shows the boss of this fight, wherever the ladder goes next.
       if (manager->bossMapSO) manager->lastDefeatedBossSO = manager->bossMapSO->currentBossSO();
-      manager->DefeatCurrentBoss();
+      // The win moves the ladder on and leaves the boss's robot to claim in one commit: a game ended before the unlock
+      // scene finds the robot waiting in the garage, as one left for later there.
+      const Ref<BossSO> beaten = manager->lastDefeatedBossSO;
+      Wallet::Transaction win(ResourceLocation::BossFight, beaten ? beaten->Key() : "");
+      win.Then([manager, beaten] {
+        manager->DefeatCurrentBoss();
+        if (beaten && beaten->chassisSO) beaten->chassisSO->TryUnlockIgnoreRequirement(true, true);
+      });
+      win.Commit();
     }
   }
   m_ContinueButton->object()->SetActive(m_IsVictory);
