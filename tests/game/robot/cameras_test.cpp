@@ -111,6 +111,53 @@ TEST_F(CamerasTest, TheViewLooksTheWayThePlayerFacesAtTheStartAlongTheArenasAxes
   }
 }
 
+// The player's robot, far from where it was built and against a wall, is thrown on its back and wrecked. Whatever view
+// the player chose, the screen shows the wreck until the robot comes back, from over the floor and with no wall before
+// it; then the chosen view returns.
+TEST_F(CamerasTest, TheWreckOfThePlayersRobotIsSeenInEveryView) {
+  const LayerMask walls = LayerMask::Named({"Wall"});
+  for (const int mode : {0, 1, 2}) {
+    SCOPED_TRACE(mode);
+    SetMode(mode);
+    const Ref<QZRobot> player = Robot("player", true);
+    const Ref<SceneObject> wall =
+        Spawn("{layer: Wall, position: [42, 1.5, 30], components: [{BoxCollider: {size: [1, 3, 12]}}]}");
+    RunSeconds(1.5f);
+    const Ref<SceneObject> body = player->ChassisInstanceTransform();
+    body->SetPosition({40, 0.6f, 30});
+    RunSeconds(1.f);
+    body->SetPose({40, 2.5f, 30}, FromEuler(180.f, 90.f, 0.f));  // Thrown over by the last blows.
+    const Ref<Camera> eye = cameras->FindChild("Eye")->Get<Camera>();
+    int hidden = 0, underTheFloor = 0, offScreen = 0;
+    for (int frame = 0; frame < 200; ++frame) {
+      RunFrames(1);
+      if (frame == 20) player->SetHealth(0.f);
+      if (frame < 80) continue;  // The view on its way to the wreck.
+      const Vec3 from = eye->object()->Position();
+      const Vec3 wreck = body->Position();
+      underTheFloor += from.y < 0.5f;
+      const float distance = Length(wreck - from) - 1.f;
+      hidden += distance > 0.f && Physics::SphereCast(from, 0.1f, Normalized(wreck - from), distance, walls);
+      const Vec3 seen = eye->WorldToViewport(wreck);
+      offScreen += seen.z <= 0.f || seen.x < 0.f || seen.x > 1.f || seen.y < 0.f || seen.y > 1.f;
+    }
+    EXPECT_EQ(underTheFloor, 0);
+    EXPECT_EQ(hidden, 0);
+    EXPECT_EQ(offScreen, 0);
+    player->SetHealth(player->MaxHealth());
+    player->BuildRobot(false);
+    RunFrames(2);
+    EXPECT_TRUE(Cam(mode == 0   ? "ThirdPerson"
+                    : mode == 1 ? "TopDown"
+                                : "FirstPerson")
+                    ->IsEnabled())
+        << "the chosen view is back with the robot";
+    DestroyNow(player->object());
+    DestroyNow(wall);
+    RunFrames(2);
+  }
+}
+
 TEST_F(CamerasTest, HardHitsOnThePlayerShakeOnceInAWhile) {
   const Ref<QZRobot> player = Robot("player", true);
   const Ref<QZRobot> bot = Robot("bot", false, {6, 0, 0});

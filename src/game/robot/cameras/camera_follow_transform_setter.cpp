@@ -71,8 +71,15 @@ Ref<SceneObject> CameraFollowTransformSetter::CreatePointView(Ref<SceneObject> b
 }
 
 void CameraFollowTransformSetter::OnCameraModeChanged(const ValueDataChanged<int>& change) {
-  if (_qZRobotPlayer) SetViewCamera(change.newValue);
+  if (_qZRobotPlayer) ShowChosenView(change.newValue);
 }
+
+Ref<VirtualCamera> CameraFollowTransformSetter::ShowChosenView(int index) {
+  const bool fromTheSeat = index != 0 && index != 1;
+  return SetViewCamera(fromTheSeat && _qZRobotPlayer && _qZRobotPlayer->IsDead() ? 0 : index);
+}
+
+int CameraFollowTransformSetter::ChosenView() const { return _pprefModeCamera ? _pprefModeCamera->value() : 0; }
 
 Ref<SceneObject> CameraFollowTransformSetter::Body(const Ref<QZRobot>& robot) const {
   return robot ? robot->ChassisInstanceTransform() : nullptr;
@@ -93,6 +100,8 @@ void CameraFollowTransformSetter::OnModelSpawned(const EventParams& params) {
     if (params.TryGet<bool>(2).value_or(false)) {
       FaceAlong(robot->object()->Euler().y);
       Start(StartOfMatch());
+    } else if (std::exchange(seesWreck, false)) {
+      ShowChosenView(ChosenView());
     }
     for (const Ref<VirtualCamera>& camera : subVCams) {
       if (!camera) continue;
@@ -145,7 +154,7 @@ Routine CameraFollowTransformSetter::StartOfMatch() {
   mainVCam->damping = Vec3(1.f);
   mainVCam->yawDamping = 5.f;
   Start(DelaySetUpTopDownCamera());
-  SetViewCamera(_pprefModeCamera ? _pprefModeCamera->value() : 0);
+  ShowChosenView(ChosenView());
 }
 
 void CameraFollowTransformSetter::HandleOffsetWolrdSpaceInBodyVCam() {
@@ -190,6 +199,14 @@ void CameraFollowTransformSetter::FaceAlong(float heading) {
   mainVCam->Snap();
 }
 
+void CameraFollowTransformSetter::OnFrame() {
+  // High over the body along the world's up, however the robot is tilted or thrown: a point that turned with the body
+  // would swing the view off the arena, or under its floor. The death shot's point stays where it was put.
+  const Ref<SceneObject> body = Body(_qZRobotPlayer);
+  if (!_pointTopDownView || !body || _pointTopDownView->Parent() != body) return;
+  _pointTopDownView->SetPosition(body->Position() + kUp * kTopDownHeight);
+}
+
 void CameraFollowTransformSetter::OnLateFrame() {
   if (followTargets.empty() || !mainVCam) return;
   const float t = Clamp01(GetBounds().size.x / zoomLitmiter);
@@ -203,10 +220,25 @@ void CameraFollowTransformSetter::OnLateFrame() {
 
 void CameraFollowTransformSetter::OnCompetitorBeforeDied(const EventParams& params) {
   const Ref<QZRobot> robot = params.Find<QZRobot>(0);
-  if (!robot || !IsLocalPlayer(*robot) || !_topDownVCam) return;
+  if (!robot || !IsLocalPlayer(*robot)) return;
+  // From its seat the view would tumble with the wreck, into the floor or behind a wall: until the robot is back, the
+  // wreck is seen from behind and above, where the view rises over walls. The seat's view stays where it was.
+  if (_firstPersonVCam) {
+    _firstPersonVCam->lookAt = nullptr;
+    _firstPersonVCam->follow = nullptr;
+  }
+  if (robot == _qZRobotPlayer) {
+    seesWreck = true;
+    ShowChosenView(ChosenView());
+  }
+  if (!_topDownVCam) return;
+  // The robot's own object stays where it was built; its body is where it died. The point stands high over the body,
+  // along the world's up, however the wreck lies.
   const Ref<SceneObject> self = robot->object();
-  const Vec3 where = self->Position();
-  _pointTopDownView = CreatePointView(self, {0.f, kTopDownHeight / self->LocalScale().x, 0.f}, "PointTopDown");
+  const Ref<SceneObject> body = Body(robot);
+  const Vec3 where = body ? body->Position() : self->Position();
+  _pointTopDownView = CreatePointView(self, kZero, "PointTopDown");
+  _pointTopDownView->SetPosition({where.x, self->Position().y + kTopDownHeight, where.z});
   _topDownVCam->lookAt = nullptr;
   _topDownVCam->follow = nullptr;
   Start(DeathShot(_pointTopDownView, where));

@@ -19,6 +19,9 @@ class CameraFollowTransformSetter : public Component {
  public:
   /// 0 third person, 1 top down, anything else first person. Answers the camera switched on.
   Ref<VirtualCamera> SetViewCamera(int index);
+  /// As `SetViewCamera`, but while the player's robot lies wrecked the view from its seat gives way to the third
+  /// person's.
+  Ref<VirtualCamera> ShowChosenView(int index);
   static Ref<SceneObject> CreatePointView(Ref<SceneObject> body, Vec3 localPosition, std::string name);
   void ThirdPersonView(Ref<QZRobot> robot);
   void FirstPersonView(Ref<QZRobot> robot);
@@ -30,6 +33,7 @@ class CameraFollowTransformSetter : public Component {
  private:
   ENGINE_TYPE(CameraFollowTransformSetter, Component);
   void OnCreate() override;
+  void OnFrame() override;
   void OnLateFrame() override;
   void OnDestroy() override;
 
@@ -44,6 +48,8 @@ class CameraFollowTransformSetter : public Component {
   /// Turns the view to look along the arena's axis nearest `heading` (degrees), as the robot faces at its spawn.
   void FaceAlong(float heading);
   Routine DeathShot(Ref<SceneObject> point, Vec3 where);
+  /// The stored camera mode.
+  int ChosenView() const;
   Ref<SceneObject> Body(const Ref<QZRobot>& robot) const;
 
   float minZoom = -12.f;
@@ -63,7 +69,8 @@ class CameraFollowTransformSetter : public Component {
   Ref<SceneObject> _pointTopDownView;
   Ref<SceneObject> _pointLootAtFirstPerson;
   Ref<SceneObject> _pointFollowFirstPerson;
-  float viewYaw = 0.f;  ///< Degrees the view is turned from the authored one.
+  float viewYaw = 0.f;     ///< Degrees the view is turned from the authored one.
+  bool seesWreck = false;  ///< The player's robot died and is not yet rebuilt.
 };
 
 }  // namespace qz
