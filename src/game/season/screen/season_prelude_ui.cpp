@@ -3,8 +3,11 @@
 #include "engine/scene/instantiate.h"
 #include "engine/storage/preferences.h"
 #include "engine/text/text.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/layout/layout.h"
+#include "engine/ui/layout/layout_group.h"
 #include "game/analytics/analytics_events.h"
 #include "game/analytics/analytics_support.h"
 #include "game/economy/currency_manager.h"
@@ -32,6 +35,7 @@ ENGINE_DESCRIBE(SeasonPreludeUI) {
   REQUIRED(missionCellContainer);
   FIELD(CurrencyCanvas);
   REQUIRED(claimBtn);
+  REQUIRED(missionCellVerticalGroup);
   FIELD(resourceLocation);
   FIELD(resourceItemId);
   ACTION(OnClickedClaimBtn);
@@ -52,6 +56,10 @@ std::string AnalyticsName(int preludeId) {
                                            "MatchWin_2",     "CardCollection_1"};
   return preludeId >= 1 && preludeId <= 9 ? kNames[preludeId] : "null";
 }
+
+// How far the cards travel as they leave and come back, and how long each move takes.
+constexpr float kCardTravel = 1000.f;
+constexpr float kCardMove = 0.25f;
 
 int SeasonIndex() {
   const auto manager = SeasonPassManager::Instance();
@@ -105,6 +113,8 @@ void SeasonPreludeProgressSection::IncreaseNode() {
 
 void SeasonPreludeUI::InitOrRefresh() {
   if (!isInitialized) return Init();
+  // Leaving the tab stopped a claim run midway: its cards take their places now.
+  Settle();
   Refresh();
 }
 
@@ -199,12 +209,19 @@ void SeasonPreludeUI::UpdateClaimButton() {
 }
 
 void SeasonPreludeUI::OnClickedClaimBtn() {
-  claimRun_.Stop();
+  Settle();
   claimRun_ = Start(CR_Claim());
 }
 
 Routine SeasonPreludeUI::CR_Claim() {
   claiming_ = true;
+  // The cards move by themselves from here on, from the places the column gave them.
+  if (missionCellVerticalGroup->IsEnabled()) RebuildLayoutNow(UiRect::Of(missionCellContainer));
+  missionCellVerticalGroup->SetEnabled(false);
+  cellPositions.clear();
+  for (const auto& cell : missionCells) {
+    if (cell->object()->IsActive()) cellPositions.push_back(cell->object()->LocalPosition());
+  }
   ShowClaimButton(false);
   UnreadManager::RemoveUnreadTag(UnreadType::Dot, UnreadLocation::SeasonCompletedMissions, this);
   std::vector<Ref<SeasonMissionCell>> completed;
@@ -235,6 +252,7 @@ Routine SeasonPreludeUI::CR_Claim() {
                      Preferences::GetInt("PreludeSeason-Key-ClaimMission-" + EnumName(mission->targetType()), 0),
                      mission->description(), std::string("null"), SeasonIndex());
     }
+    leaving_ = completed;
     const auto manager = SeasonPassManager::Instance();
     const bool last = unclaimedMissions.empty() && !anyWaiting;
     if (last && manager) {
@@ -253,28 +271,98 @@ Routine SeasonPreludeUI::CR_Claim() {
       cell->UpdateView();
       co_await Seconds(0.25f);
     }
-    // The paid cards make way: the next waiting missions take their places, at the bottom.
-    for (const auto& cell : completed) {
-      if (unclaimedMissions.empty()) {
-        cell->object()->SetActive(false);
-        continue;
-      }
-      const auto next = unclaimedMissions.front();
-      unclaimedMissions.pop_front();
-      next->SetPaused(false);
-      next->ResetData();
-      cell->Init(next, CurrencyType::Standard, false, {}, true);
-      cell->object()->SetSiblingIndex(static_cast<int>(missionCells.size()) - 1);
+    co_await SlideOutAndUp(completed);
+    if (preludeProgressSection->isCompleted()) {
+      unlockShown_ = true;
+      GameEventHandler::Invoke(SeasonPassEventCode::ShowSeasonUnlockScreen);
     }
-    std::stable_sort(missionCells.begin(), missionCells.end(), [](const auto& a, const auto& b) {
-      return a->object()->SiblingIndex() < b->object()->SiblingIndex();
-    });
-    if (preludeProgressSection->isCompleted()) GameEventHandler::Invoke(SeasonPassEventCode::ShowSeasonUnlockScreen);
   }
   co_await Seconds(1.5f);
+  EndClaim();
+}
+
+Routine SeasonPreludeUI::SlideOutAndUp(std::vector<Ref<SeasonMissionCell>> completed) {
+  std::vector<Tween> moves;
+  for (const auto& cell : completed) {
+    const Vec3 away = cell->object()->LocalPosition() + Vec3(-kCardTravel, 0.f, 0.f);
+    moves.push_back(tween::MoveLocal(cell->object(), away, kCardMove).Ease(Ease::OutQuad));
+  }
+  for (const Tween& move : moves) co_await move;
+  const bool refilled = Reorder(completed);
+  moves.clear();
+  for (size_t i = 0; i < missionCells.size() && i < cellPositions.size(); ++i) {
+    const auto& cell = missionCells[i];
+    if (!cell->object()->IsActive()) continue;
+    // A refilled card rises from below the list into the last free place.
+    if (std::ranges::find(completed, cell) != completed.end())
+      cell->object()->SetLocalPosition(cellPositions[0] + Vec3(0.f, -kCardTravel, 0.f));
+    moves.push_back(tween::MoveLocal(cell->object(), cellPositions[i], kCardMove).Ease(Ease::OutQuad));
+  }
+  for (const Tween& move : moves) co_await move;
+  if (refilled) Refresh();
+}
+
+// The cards that stay keep their order at the top; the paid ones follow with their next missions, and hide when no
+// mission is left for them.
+bool SeasonPreludeUI::Reorder(const std::vector<Ref<SeasonMissionCell>>& completed) {
+  leaving_.clear();
+  const auto paid = [&](const Ref<SeasonMissionCell>& cell) {
+    return std::ranges::find(completed, cell) != completed.end();
+  };
+  std::vector<Ref<SeasonMissionCell>> order, hidden;
+  for (const auto& cell : missionCells) {
+    if (!paid(cell)) (cell->object()->IsActive() ? order : hidden).push_back(cell);
+  }
+  bool refilled = false;
+  for (const auto& cell : completed) {
+    if (unclaimedMissions.empty()) {
+      cell->object()->SetActive(false);
+      hidden.insert(hidden.begin(), cell);
+      continue;
+    }
+    const auto next = unclaimedMissions.front();
+    unclaimedMissions.pop_front();
+    next->SetPaused(false);
+    next->ResetData();
+    cell->Init(next, CurrencyType::Standard, false, {}, true);
+    order.push_back(cell);
+    refilled = true;
+  }
+  order.insert(order.end(), hidden.begin(), hidden.end());
+  missionCells = std::move(order);
+  for (size_t i = 0; i < missionCells.size(); ++i) missionCells[i]->object()->SetSiblingIndex(static_cast<int>(i));
+  return refilled;
+}
+
+void SeasonPreludeUI::Settle() {
+  if (!claiming_) return;
+  claimRun_.Stop();
+  for (const auto& cell : missionCells) tween::Kill(cell->object());
+  // The row shows every paid mission, also those whose node had not filled yet.
+  preludeProgressSection->Init();
+  bool refilled = false;
+  if (!leaving_.empty()) {
+    for (const auto& cell : leaving_) cell->UpdateView();
+    refilled = Reorder(std::vector(leaving_));
+  }
+  for (size_t i = 0; i < missionCells.size() && i < cellPositions.size(); ++i)
+    missionCells[i]->object()->SetLocalPosition(cellPositions[i]);
+  if (refilled) Refresh();
+  if (preludeProgressSection->isCompleted() && !unlockShown_) {
+    unlockShown_ = true;
+    GameEventHandler::Invoke(SeasonPassEventCode::ShowSeasonUnlockScreen);
+  }
+  EndClaim();
+}
+
+void SeasonPreludeUI::EndClaim() {
   if (CurrencyCanvas) CurrencyCanvas->SetActive(false);
   claiming_ = false;
-  Refresh();
+  // With every card shown they stand where the column puts them, so it lays them out again, also on another screen
+  // size. Once a card has hidden, the others keep their places rather than growing into its room.
+  if (std::ranges::all_of(missionCells, [](const auto& cell) { return cell->object()->IsActive(); }))
+    missionCellVerticalGroup->SetEnabled(true);
+  UpdateClaimButton();
   OnCompletedClaiming.Raise();
 }
 

@@ -10,6 +10,7 @@
 namespace engine {
 class Button;
 class Image;
+class LayoutGroup;
 class Text;
 }  // namespace engine
 
@@ -71,6 +72,14 @@ class SeasonPreludeUI : public Component {
  private:
   ENGINE_TYPE(SeasonPreludeUI, Component);
   Routine CR_Claim();
+  /// The paid cards leave to the left together; then the others move up and the paid ones come back from below with
+  /// the next missions, or hide when none is left.
+  Routine SlideOutAndUp(std::vector<Ref<SeasonMissionCell>> completed);
+  /// Gives the paid cards their next missions and puts every card in its new order; true when one was refilled.
+  bool Reorder(const std::vector<Ref<SeasonMissionCell>>& completed);
+  /// Ends a claim run at once, its moves finished where they were going: a new tap or leaving the tab.
+  void Settle();
+  void EndClaim();
   void ShowClaimButton(bool shown);
   void UpdateClaimButton();
   void LogMission(const Ref<SeasonMissionCell>& cell, const std::string& status);
@@ -80,14 +89,18 @@ class SeasonPreludeUI : public Component {
   Ref<SceneObject> missionCellContainer;
   Ref<SceneObject> CurrencyCanvas;
   Ref<Button> claimBtn;
+  Ref<LayoutGroup> missionCellVerticalGroup;
   ResourceLocation resourceLocation = ResourceLocation::Season;
   std::string resourceItemId = "PreludeMissions";
 
+  std::vector<Vec3> cellPositions;
   std::vector<Ref<SeasonMissionCell>> missionCells;
+  std::vector<Ref<SeasonMissionCell>> leaving_;  ///< Paid, and not yet given their next missions.
   std::deque<std::shared_ptr<MissionData>> unclaimedMissions;
   bool isInitialized = false;
   bool isShowClaimButton = false;
   bool claiming_ = false;
+  bool unlockShown_ = false;
   RoutineHandle claimRun_;
 };
 
