@@ -1,6 +1,7 @@
 #include "game/progression/trophy_road/screen/trophy_road_ui.h"
 
 #include "engine/scene/instantiate.h"
+#include "engine/storage/preferences.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/graphics/image.h"
@@ -255,10 +256,20 @@ void QZTrophyRoadUI::HandleOpened() {
   GameEventHandler::RemoveActionEvent(UnpackEventCode::OnUnpackStart, this, &QZTrophyRoadUI::HandleQZUnpackStart);
   GameEventHandler::AddActionEvent(UnpackEventCode::OnUnpackStart, this, &QZTrophyRoadUI::HandleQZUnpackStart);
   updating.Stop();
+  ShowAnnouncedArenasOpen();
   updating = Start(CRPlayUpdatingUIAnimation());
   StoreLastOpenValues();
   if (!isBlockSnap) SnapToCurrentMedals();
   SetInertia(true);
+}
+
+void QZTrophyRoadUI::ShowAnnouncedArenasOpen() {
+  // The road is built before the start of the run opens the arenas that the medals reach, so an arena announced in an
+  // earlier run would stay drawn locked, with no reveal to light it. Only an arena not yet announced waits for its own.
+  for (size_t i = 1; i < sectionUIs.size(); ++i) {
+    const auto before = sectionUIs[i - 1].As<QZTrophyRoadArenaSectionUI>();
+    if (before && Preferences::HasKey(before->AnnouncedKey())) sectionUIs[i]->UpdateLockedViewsImmediately();
+  }
 }
 
 Routine QZTrophyRoadUI::CRPlayUpdatingUIAnimation() {

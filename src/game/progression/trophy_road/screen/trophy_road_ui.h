@@ -81,6 +81,8 @@ class QZTrophyRoadUI : public TrophyRoadUI {
   void SnapScrollViewAtDG(float y, float duration);
 
   void NewArenaUnlock();
+  /// Draws open at once every arena that the road announced before.
+  void ShowAnnouncedArenasOpen();
   void DisableBlockTrophyRoad();
   bool IsBlocked() const;
 
