@@ -10,7 +10,7 @@ namespace engine {
 /// words kept on the screen move off it, and floating numbers make way for it.
 class KeptClear final : public Component {
  public:
-  /// Adds where each piece that shows stands on the screen, in pixels.
+  /// Adds where each piece that shows stands on the screen, in pixels, as it stood when first asked for in this frame.
   static void ShownAreas(std::vector<Rect>& into);
   /// What a piece that pops in or out by its scale, standing on `area` of the screen, takes at its full size: its whole
   /// room from the first frame it shows to the last, so that what makes way for it does so once, rather than move as
