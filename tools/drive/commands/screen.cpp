@@ -276,17 +276,28 @@ DRIVE_COMMAND("watch off", "ends every watch apart and watch whole") {
   driver.Get<ApartWatch>().wholes.clear();
 }
 
+namespace {
+
+/// The first of `first` that lies on none of `second`, by `on(a, b)`; null when each lies on one.
+template <class On>
+const Sight* FirstOnNone(const std::vector<Sight>& first, const std::vector<Sight>& second, On on) {
+  for (const Sight& a : first) {
+    if (std::ranges::none_of(second, [&](const Sight& b) { return on(a, b); })) return &a;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 DRIVE_COMMAND("expect over \"A\" \"B\"",
               "fails unless the middle of each visible text or object named A lies on a visible one named B") {
   driver.Game();
   const ScreenView view;
   const std::vector<Sight> first = FindShown(view, arguments.Text(0)), second = FindShown(view, arguments.Text(1));
-  for (const Sight& a : first) {
-    const Vec2 middle = a.bounds.Center();
-    if (std::ranges::none_of(second, [&](const Sight& b) { return b.bounds.Contains(middle); })) {
-      Fail("the middle of {} {} lies on no {} (first at {})", a.object->Path(), Describe(a.bounds), arguments.Text(1),
-           Describe(second.front().bounds));
-    }
+  const auto onIt = [](const Sight& a, const Sight& b) { return b.bounds.Contains(a.bounds.Center()); };
+  if (const Sight* a = FirstOnNone(first, second, onIt)) {
+    Fail("the middle of {} {} lies on no {} (first at {})", a->object->Path(), Describe(a->bounds), arguments.Text(1),
+         Describe(second.front().bounds));
   }
 }
 
@@ -309,17 +320,14 @@ DRIVE_COMMAND("expect inside \"A\" \"B\"",
   driver.Game();
   const ScreenView view;
   const std::vector<Sight> first = FindShown(view, arguments.Text(0)), second = FindShown(view, arguments.Text(1));
-  for (const Sight& a : first) {
-    const Rect ink = InkBounds(a);
-    const auto holds = [&](const Sight& b) {
-      const Rect& on = b.bounds;
-      return a.object != b.object && on.x <= ink.x && on.y <= ink.y && ink.Max().x <= on.Max().x &&
-             ink.Max().y <= on.Max().y;
-    };
-    if (std::ranges::none_of(second, holds)) {
-      Fail("{} {} reaches out of every {} (first at {})", a.object->Path(), Describe(ink), arguments.Text(1),
-           Describe(second.front().bounds));
-    }
+  const auto holds = [](const Sight& a, const Sight& b) {
+    const Rect ink = InkBounds(a), &on = b.bounds;
+    return a.object != b.object && on.x <= ink.x && on.y <= ink.y && ink.Max().x <= on.Max().x &&
+           ink.Max().y <= on.Max().y;
+  };
+  if (const Sight* a = FirstOnNone(first, second, holds)) {
+    Fail("{} {} reaches out of every {} (first at {})", a->object->Path(), Describe(InkBounds(*a)), arguments.Text(1),
+         Describe(second.front().bounds));
   }
 }
 

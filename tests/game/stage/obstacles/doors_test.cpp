@@ -37,13 +37,7 @@ TEST_F(DoorTest, ADoubleDoorRunsItsCycleOnTime) {
                             {5.9f, DoorState::OpenCooldown}, {6.1f, DoorState::Closing},
                             {7.4f, DoorState::Closing},      {7.6f, DoorState::CloseCooldown},
                             {8.6f, DoorState::Closed},       {9.6f, DoorState::Opening}};
-  float now = 0.f;
-  for (const PhaseAt& phase : phases) {
-    SCOPED_TRACE(phase.seconds);
-    RunSeconds(phase.seconds - now);
-    now = phase.seconds;
-    EXPECT_EQ(door->CurrentState(), phase.state);
-  }
+  RunThrough(phases, [&](const PhaseAt& phase) { EXPECT_EQ(door->CurrentState(), phase.state); });
 }
 
 // A single door's cycle waits its start delay a second time: with a delay of 2 it first opens at 5 s, not 3 s.

@@ -44,6 +44,19 @@ class HazardTest : public RobotTest {
     robot->ChassisInstance()->CarPhysics()->SetAccelInput(0.f);
   }
 
+  /// Runs on to each moment of `moments` in turn, each with a member `seconds` counted from now, and checks it there:
+  /// a table of a hazard's cycle.
+  template <class Moment, size_t N, class Check>
+  void RunThrough(const Moment (&moments)[N], Check check) {
+    float now = 0.f;
+    for (const Moment& moment : moments) {
+      SCOPED_TRACE(moment.seconds);
+      RunSeconds(moment.seconds - now);
+      now = moment.seconds;
+      check(moment);
+    }
+  }
+
   /// Dies and is built again, as the revive does: a new body, which hazards must know afresh.
   void Respawn() {
     victim->SetHealth(0.f);

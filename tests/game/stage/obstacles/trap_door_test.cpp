@@ -21,13 +21,7 @@ TEST_F(TrapDoorTest, AloneItOpensAndShutsOnItsTimers) {
   const Ref<ObstacleTrapDoor> door =
       Spawn("{use: stages/hazards/trap_door, with: {spawner: ~}}")->Get<ObstacleTrapDoor>();
   const OpenAt steps[] = {{2.9f, false}, {4.1f, true}, {4.9f, true}, {5.9f, false}, {6.9f, false}, {7.7f, true}};
-  float now = 0.f;
-  for (const OpenAt& step : steps) {
-    SCOPED_TRACE(step.seconds);
-    RunSeconds(step.seconds - now);
-    now = step.seconds;
-    EXPECT_EQ(door->IsOpen(), step.open);
-  }
+  RunThrough(steps, [&](const OpenAt& step) { EXPECT_EQ(door->IsOpen(), step.open); });
 }
 
 // A booster brought up by the lift cannot be taken while the hatch is shut, even by a robot sitting on it; once open,
