@@ -473,6 +473,39 @@ TEST_F(HudTest, BarsOfRobotsAtTheScreensSidesStandWholeOnItAndFadeAsTheyLeave) {
   EXPECT_EQ(bar->Slide(), Vec2(0.f)) << "well inside, it stands over its robot";
 }
 
+// A crowd at a top corner, past the side: the bars, slid in to stand whole below the strip kept clear, go beside each
+// other as well as down, each as near its robot as the others allow, rather than pile up in one column.
+TEST_F(HudTest, BarsOfACrowdPastATopCornerStandBesideEachOtherAsWellAsBelow) {
+  WriteContent("templates/test/inset_bar.yaml", std::string(kBar).replace(kBar.find("filler:"), 0, "topInset: 200, "));
+  const Ref<HealthBarSpawner> inset =
+      Spawn("canvas: 2\ncomponents: [{HealthBarSpawner: {healthBarPrefab: test/inset_bar}}]")->Get<HealthBarSpawner>();
+  DestroyNow(spawner->object());
+  const Ref<Camera> camera =
+      Spawn("tag: MainCamera\nposition: [0, 30, -20]\nrotation: [55, 0, 0]\ncomponents: [Camera]")->Get<Camera>();
+  RunFrames(1);
+  const Vec3 over(0.f, 2.5f, 0.f);  // the bar's offset
+  const Ray ray = camera->ViewportRay({-0.08f, 0.95f});
+  const Vec3 corner = ray.PointAt(ray.HitPlane(over, kUp).value_or(0.f)) - over;
+  std::vector<Ref<QZRobot>> robots;
+  for (const char* seat : {"bot", "bot2", "bot3"}) {
+    robots.push_back(Robot(seat, false, corner + Vec3(0.3f, 0.f, -0.2f) * float(robots.size()), "EnemyPart"));
+    Spawned(robots.back());
+  }
+  RunSeconds(1.f);
+  std::vector<Ref<HealthBar>> bars;
+  for (const Ref<QZRobot>& robot : robots) bars.push_back(inset->BarOf(robot));
+  const float row = BodyOf(bars[0]).height, top = bars[0]->HighestFoot();
+  const Vec2 screen = Screen::Size();
+  for (size_t i = 0; i < bars.size(); ++i) {
+    const Rect body = BodyOf(bars[i]);
+    ASSERT_GT(bars[i]->Slide().x, 0.f) << i << ": slid in from the left";
+    EXPECT_TRUE(body.x >= 0.f && body.Max().x <= screen.x) << i << ": whole on the screen";
+    EXPECT_LE(bars[i]->object()->Position().y, top + 0.5f) << i << ": below the strip";
+    EXPECT_LT(top - bars[i]->object()->Position().y, 1.5f * row) << i << ": at most one row down";
+    for (size_t j = 0; j < i; ++j) EXPECT_FALSE(body.Overlaps(BodyOf(bars[j]))) << i << " and " << j;
+  }
+}
+
 TEST_F(HudTest, ABarNearTheTopOfTheScreenStaysBelowTheStripKeptClear) {
   WriteContent("templates/test/inset_bar.yaml", std::string(kBar).replace(kBar.find("filler:"), 0, "topInset: 200, "));
   const Ref<HealthBarSpawner> inset =

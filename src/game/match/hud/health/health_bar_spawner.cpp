@@ -120,6 +120,7 @@ void HealthBarSpawner::StackBars() {
     box.middle = left <= right ? std::clamp(box.middle, left, right) : screenWidth / 2.f;
     box.bottom = std::min(std::max(box.bottom, 0.f), highest);
     const float home = box.bottom, middle = box.middle;
+    const float slid = middle - unslid.x;  // rightwards from the left side, or leftwards when negative
     const Vec2 now(each.bar->Aside(), each.bar->Lift());
     // Whether the bar stands clear of all placed before it, so far to the side and so far up from its own place.
     const auto free = [&](Vec2 moved) {
@@ -143,18 +144,26 @@ void HealthBarSpawner::StackBars() {
       for (const Box& other : placed) {
         rises.push_back(other.bottom + other.size.y - home);
         if (other.below) rises.push_back(other.bottom - box.size.y - home);
-        // Aside by at most half its width, so that it still stands over its robot.
+        // Aside by at most half its width, so that it still stands over its robot. A bar slid in from a side stands
+        // over it no longer: inwards it may go further by as much as it slid, up to a whole width, to stand beside
+        // another slid in to the same place rather than under it.
         const float across = (other.size.x + box.size.x) / 2.f;
         for (const float side : {other.middle - across - middle, other.middle + across - middle}) {
-          if (std::abs(side) <= box.size.x / 2.f) asides.push_back(side);
+          const bool inwards = side * slid > 0.f;
+          if (std::abs(side) <= box.size.x / 2.f + (inwards ? std::min(std::abs(slid), box.size.x / 2.f) : 0.f)) {
+            asides.push_back(side);
+          }
         }
       }
+      // Counted in bars: a row up or down is as far as a width aside, so that a third bar goes beside two stacked
+      // rather than two rows down.
+      const float rowsPerPixelAside = box.size.y / box.size.x;
       float distance = kInfinity;
       const float keepSide = box.size.y / 4.f;
       for (const float rise : rises) {
         for (const float side : asides) {
           const bool swaps = side * now.x < 0.f || rise * now.y < 0.f;
-          const float away = std::abs(side) + std::abs(rise) + (swaps ? keepSide : 0.f);
+          const float away = std::abs(side) * rowsPerPixelAside + std::abs(rise) + (swaps ? keepSide : 0.f);
           if (away < distance && allowed({side, rise})) {
             wanted = {side, rise};
             distance = away;
