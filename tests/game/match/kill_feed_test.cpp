@@ -1,5 +1,6 @@
 #include "game/match/kills/kill_feed.h"
 #include "engine/text/text.h"
+#include "engine/ui/ui_group.h"
 #include "game/economy/currency_manager.h"
 #include "game/economy/economy_reports.h"
 #include "game/home/mode_variable.h"
@@ -110,7 +111,9 @@ TEST_F(KillTest, TheFeedShowsTwoLinesAtATimeInSideColoursAndSkipsDeathsWithoutAK
   EXPECT_EQ(feed->QueuedCount(), 0);
 }
 
-TEST_F(KillTest, ALineIsNearlyFullSizeATenthOfASecondAfterItComes) {
+// It pops out nearly full size a tenth of a second after it comes, and leaves fading at about its size, shrinking
+// away only once faint, rather than stand as a tiny line still plain to see under the score.
+TEST_F(KillTest, ALineIsReadableAsItComesAndAsItGoes) {
   Kill(player, enemy);
   const auto line = feed->object()->GetInChildren<KillFeedEntry>()->object();
   RunSeconds(0.1f);
@@ -118,6 +121,11 @@ TEST_F(KillTest, ALineIsNearlyFullSizeATenthOfASecondAfterItComes) {
   EXPECT_EQ(line->LocalScale().x, line->LocalScale().y);
   RunSeconds(0.4f);
   EXPECT_EQ(line->LocalScale(), kOne);
+  RunSeconds(2.2f);  // half way out
+  const float alpha = line->Get<UiGroup>()->alpha();
+  ASSERT_GT(alpha, 0.3f);
+  ASSERT_LT(alpha, 0.7f);
+  EXPECT_GE(line->LocalScale().y, 0.7f);
 }
 
 TEST_F(KillTest, AHiddenFeedKeepsItsKillsAndShowsThemOnceShownAgain) {

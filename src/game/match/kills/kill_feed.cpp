@@ -70,7 +70,9 @@ void KillFeed::ShowFeed(const Ref<QZRobot>& killer, const Ref<QZRobot>& victim) 
 Routine KillFeed::HideFeedAfterDelay(Ref<SceneObject> entry, float delay) {
   co_await Seconds(delay);
   if (!entry) co_return;
-  tween::Scale(entry, 0.f, feedFadeDuration);
+  // It keeps about its size while it fades and shrinks away once faint: a line still plain to see but too small to
+  // read would stand under the score as a sliver.
+  tween::Scale(entry, 0.f, feedFadeDuration).Ease(Ease::InQuad);
   co_await tween::Fade(entry->Get<UiGroup>(), 0.f, feedFadeDuration).Ease(Ease::Linear);
   RemoveFeed(entry);
 }
