@@ -125,6 +125,8 @@ void TrophyRoadPointerUI::Show(bool withAmount) {
   });
 }
 
+bool TrophyRoadPointerUI::IsShown() const { return object()->LocalScale().y > 0.f; }
+
 void TrophyRoadPointerUI::Hide() { ScaleDown(object(), 0.5f); }
 
 void TrophyRoadPointerUI::ShowMedalsAmount() {

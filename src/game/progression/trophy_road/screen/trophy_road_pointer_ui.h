@@ -16,6 +16,8 @@ class TrophyRoadPointerUI : public Component {
  public:
   Ref<SceneObject> Anchor() const { return anchor; }
   void SetAnchor(Ref<SceneObject> target) { anchor = std::move(target); }
+  /// Shown or on its way up; hidden, it has no size.
+  bool IsShown() const;
   virtual void Show(bool withAmount);
   virtual void Hide();
   virtual void ShowMedalsAmount();

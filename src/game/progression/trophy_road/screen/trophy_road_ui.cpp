@@ -56,6 +56,7 @@ void TrophyRoadUI::OnCreate() {
   if (trophyRoadClosedEventCode) {
     GameEventHandler::AddActionEvent(trophyRoadClosedEventCode.eventCode(), this, &TrophyRoadUI::HandleClosed);
   }
+  scrollRect->onScrolled.Add(this, [this](Vec2) { HandleScrolled(); });
   SetVisible(false);
 }
 
@@ -64,6 +65,7 @@ void TrophyRoadUI::OnDestroy() {
        {&trophyRoadOpenedEventCode, &trophyRoadClosedEventCode, &unpackStartEventCode, &unpackDoneEventCode}) {
     if (*code) GameEventHandler::RemoveActionEvent(code->eventCode(), this);
   }
+  scrollRect->onScrolled.RemoveAll(this);
 }
 
 Routine TrophyRoadUI::StartRoutine() {
@@ -101,6 +103,11 @@ void TrophyRoadUI::Setup() {
 void TrophyRoadUI::HandleSectionExpand(const TrophyRoadArenaSectionUI::ExpandEventData& data) {
   SetInertia(false);
   SnapScrollViewAt(data.sectionUI->PosY() + data.sectionUI->Height());
+}
+
+void TrophyRoadUI::HandleScrolled() {
+  // Only once the opening's animation is over and the pointer stands: the road's own snaps come before.
+  if (isVisible && canvasGroup->interactable() && pointerUI->IsShown()) pointerUI->ShowMedalsAmount();
 }
 
 void TrophyRoadUI::HandleSectionShrink(const TrophyRoadArenaSectionUI::ShrinkEventData&) { SetInertia(true); }
@@ -259,7 +266,12 @@ void QZTrophyRoadUI::HandleOpened() {
   ShowAnnouncedArenasOpen();
   updating = Start(CRPlayUpdatingUIAnimation());
   StoreLastOpenValues();
-  if (!isBlockSnap) SnapToCurrentMedals();
+  // Back from a claim's cards the road stands where the player left it, so that the next reward is a tap away.
+  if (const std::optional<float> kept = std::exchange(scrollBeforeCards, std::nullopt)) {
+    scrollViewContent->SetAnchoredPosition({scrollViewContent->anchoredPosition().x, *kept});
+  } else if (!isBlockSnap) {
+    SnapToCurrentMedals();
+  }
   SetInertia(true);
 }
 
@@ -310,6 +322,7 @@ void QZTrophyRoadUI::HandleClosed() {
 
 void QZTrophyRoadUI::HandleQZUnpackStart() {
   if (!isNotReOpen) isNotReOpen = isVisible;
+  if (isVisible) scrollBeforeCards = scrollViewContent->anchoredPosition().y;
   HandleClosed();
   GameEventHandler::RemoveActionEvent(UnpackEventCode::OnUnpackDone, this, &QZTrophyRoadUI::HandleQZUnpackDone);
   GameEventHandler::AddActionEvent(UnpackEventCode::OnUnpackDone, this, &QZTrophyRoadUI::HandleQZUnpackDone);
@@ -318,7 +331,10 @@ void QZTrophyRoadUI::HandleQZUnpackStart() {
 void QZTrophyRoadUI::HandleQZUnpackDone() {
   GameEventHandler::RemoveActionEvent(UnpackEventCode::OnUnpackDone, this, &QZTrophyRoadUI::HandleQZUnpackDone);
   const bool reopen = std::exchange(isNotReOpen, false);
-  if (reopen) GameEventHandler::Invoke(TrophyRoadEventCode::OnTrophyRoadOpened);
+  if (reopen)
+    GameEventHandler::Invoke(TrophyRoadEventCode::OnTrophyRoadOpened);
+  else
+    scrollBeforeCards.reset();
 }
 
 void QZTrophyRoadUI::NewArenaUnlock() {

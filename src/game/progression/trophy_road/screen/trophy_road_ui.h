@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/tween/tween_handle.h"
 #include "game/foundation/events/event_code.h"
 #include "game/foundation/prelude.h"
@@ -43,6 +45,8 @@ class TrophyRoadUI : public Component {
   virtual void SetVisible(bool visible);
   void HandleUnpackStart();
   void HandleUnpackDone();
+  /// A player who moves the road sees the medal count on the pointer again.
+  void HandleScrolled();
   /// Where the fill of the section stands at these medals, on the whole road.
   float FillTop(const TrophyRoadArenaSectionUI& section, float medals) const;
   void StoreLastOpenValues();
@@ -107,6 +111,8 @@ class QZTrophyRoadUI : public TrophyRoadUI {
   Ref<UIOptimizer> uIOptimizer;
   bool isNotReOpen = false;
   bool isBlockSnap = false;
+  /// Where the road stood when a claim's cards closed it: it comes back there, not to the current medals.
+  std::optional<float> scrollBeforeCards;
   Tween snapTween;
 };
 
