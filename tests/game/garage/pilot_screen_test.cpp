@@ -1,6 +1,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/text/text.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/image.h"
 #include "game/analytics/analytics_events.h"
 #include "game/economy/balances.h"
 #include "game/economy/currency_manager.h"
@@ -136,6 +137,22 @@ TEST_F(PilotScreen, ACountPastTheRequirementUnlocksAtTheNextVideo) {
   const Ref<CharacterCell> nova = Cell("nova");
   nova->object()->FindDescendant("Video")->Get<RVButtonBehavior>()->GrantReward();
   EXPECT_TRUE(nova->characterSO()->IsUnlocked());
+}
+
+// The main screen's button wears the face of the pilot who drives, from the start and as soon as another is chosen.
+TEST_F(PilotScreen, TheMainScreensButtonShowsTheChosenPilot) {
+  Preferences::SetString("PlayerCharacter", "pilot-bolt");
+  const Ref<SceneObject> button = Spawn("use: garage/pilot_button");
+  RunFrames();
+  const Ref<Image> icon = button->FindDescendant("Icon")->Get<Image>();
+  const auto face = [&](std::string_view key) { return Cell(key)->characterSO()->GetThumbnailImage(); };
+  Open();
+  EXPECT_EQ(icon->sprite(), face("bolt"));
+  Cell("dash")->OnSelectButton();
+  EXPECT_EQ(Chosen(), "pilot-dash");
+  EXPECT_EQ(icon->sprite(), face("dash"));
+  screen->OnBackButton();
+  EXPECT_EQ(icon->sprite(), face("dash"));
 }
 
 // The pilot list's holder does nothing of its own: the list under it stays as it was.

@@ -556,10 +556,29 @@ void CharacterUI::OnFrame() {
 ENGINE_DESCRIBE(CharacterUIButton) {
   REQUIRED(m_Button);
   REQUIRED(m_SingleFTUE);
+  FIELD(m_Icon);
+  FIELD(m_ChosenPilot);
   ACTION(OnClick);
 }
 
 void CharacterUIButton::OnCreate() { m_Button->onClick.Add(this, &CharacterUIButton::OnClick); }
+
+void CharacterUIButton::OnEnable() {
+  if (!m_ChosenPilot) return;
+  m_ChosenPilot->onValueChanged.Add(this, [this](const auto&) { ShowChosenPilot(); });
+  ShowChosenPilot();
+}
+
+void CharacterUIButton::OnDisable() {
+  if (m_ChosenPilot) m_ChosenPilot->onValueChanged.RemoveAll(this);
+}
+
+void CharacterUIButton::ShowChosenPilot() {
+  if (!m_Icon) return;
+  if (const Ref<ItemSO> pilot = m_ChosenPilot->value()) {
+    if (const Ref<Sprite> face = pilot->GetThumbnailImage()) m_Icon->SetSprite(face);
+  }
+}
 
 void CharacterUIButton::OnClick() {
   if (m_SingleFTUE->value()) GameEventHandler::Invoke(CharacterUIEvent::Show);

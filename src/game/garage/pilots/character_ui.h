@@ -26,6 +26,7 @@ class CharacterSO;
 class CharacterSystem;
 class GrayscaleUI;
 class PPrefBoolVariable;
+class PPrefCharacterSOVariable;
 class VORoviSequence;
 class VORoviVector3;
 
@@ -178,19 +179,26 @@ class CharacterUI : public Component {
   bool m_IsShown = false;
 };
 
-/// The main screen's way to the pilot screen; it works once the first lessons are over.
+/// The main screen's way to the pilot screen; it works once the first lessons are over. Its icon is the face of the
+/// pilot who drives.
 class CharacterUIButton : public Component {
  public:
   void OnClick();
 
  protected:
   void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   ENGINE_TYPE(CharacterUIButton, Component);
 
+  void ShowChosenPilot();
+
   Ref<Button> m_Button;
   Ref<PPrefBoolVariable> m_SingleFTUE;
+  Ref<Image> m_Icon;
+  Ref<PPrefCharacterSOVariable> m_ChosenPilot;
 };
 
 /// The stage's picture: a finger held on it turns the pilot.
