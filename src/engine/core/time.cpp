@@ -26,6 +26,14 @@ float Time::StepFraction() {
   return std::clamp(static_cast<float>(Clocks().now - Clocks().physicsNow) / kPhysicsStep, 0.f, 1.f);
 }
 
+bool StepPace::Due() {
+  const detail::Clocks& clocks = Clocks();
+  if (clocks.frameCount == frame_ || clocks.realNow < next_) return false;
+  frame_ = clocks.frameCount;
+  next_ = std::max(next_ + Time::kPhysicsStep, clocks.realNow);
+  return true;
+}
+
 void Time::SetScale(float scale) {
   constexpr float kMaxScale = 100.f;
   if (!(scale >= 0.f && scale <= kMaxScale)) return LogError("A time scale of {} is refused", scale);

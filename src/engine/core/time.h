@@ -23,6 +23,19 @@ struct Time {
   static void SetScale(float scale);
 };
 
+/// Paces work that need not run more often than physics steps, such as a query whose answer is only looked at: due
+/// at most once a frame and, when frames come faster, about as often as physics steps. It goes by real time, so that
+/// slow motion slows nothing it paces, and a long frame leaves no backlog.
+class StepPace {
+ public:
+  /// Whether the work is due in this frame; an answer of true counts it as done.
+  bool Due();
+
+ private:
+  double next_ = -1.0;
+  int frame_ = -1;
+};
+
 namespace detail {
 
 /// Advanced by the application. Doubles keep a step exact after hours of play.

@@ -148,6 +148,26 @@ TEST_F(Lifecycle, DelayedDestructionFollowsGameTime) {
   EXPECT_FALSE(object);
 }
 
+TEST_F(Lifecycle, PacedWorkRunsOnceAFrameAtMostAsOftenAsPhysicsStepsByRealTime) {
+  struct Case {
+    float framesPerSecond, timeScale, runsPerSecond;
+  };
+  for (const Case& each : {Case{60.f, 1.f, 50.f}, Case{144.f, 1.f, 50.f}, Case{30.f, 1.f, 30.f}, Case{45.f, 1.f, 45.f},
+                           Case{60.f, 0.1f, 50.f}, Case{60.f, 0.f, 50.f}}) {
+    SCOPED_TRACE(testing::Message() << each.framesPerSecond << " frames a second, time scale " << each.timeScale);
+    Time::SetScale(each.timeScale);
+    StepPace pace;
+    int runs = 0, seconds = 4;
+    for (int frame = 0; frame < seconds * each.framesPerSecond; ++frame) {
+      app().Frame(1.f / each.framesPerSecond);
+      if (pace.Due()) ++runs;
+      EXPECT_FALSE(pace.Due());  // Once a frame.
+    }
+    EXPECT_NEAR(runs, each.runsPerSecond * seconds, 2.f);
+  }
+  Time::SetScale(1.f);
+}
+
 TEST_F(Lifecycle, CloneRemapsInnerReferencesOnly) {
   const auto root = Spawn(R"(
     children:

@@ -18,6 +18,7 @@ void CrowdLookAtController::OnCreate() {
 }
 
 void CrowdLookAtController::OnFrame() {
+  if (!pace_.Due()) return;
   if (!m_Camera) m_Camera = MainCameraFindCache::Get();
   if (m_Crowds.empty() || !m_Camera) return;
   const Vec3 camera = m_Camera->object()->Position();

@@ -21,6 +21,7 @@ class CrowdLookAtController : public Component {
 
   std::vector<Ref<Renderer>> m_Crowds;  ///< Every renderer below it, but not on its own object.
   Ref<Camera> m_Camera;
+  StepPace pace_;  ///< Turning need not outpace the physics that moves what the camera follows.
 };
 
 }  // namespace qz

@@ -95,6 +95,7 @@ Routine SeatController::FindLocalRobot() {
 }
 
 void SeatController::OnFrame() {
+  if (!pace_.Due()) return;
   if (!m_MainCam) m_MainCam = MainCameraFindCache::Get();
   if (m_LocalPlayerRobot && m_MainCam) ClearView();
   if (!m_AudienceRenderers.empty() && m_MainCam) TurnAudience();

@@ -43,6 +43,7 @@ class SeatController : public Component {
   Ref<Camera> m_MainCam;
   std::vector<Ref<SceneObject>> m_Seats;
   std::vector<Ref<Renderer>> m_AudienceRenderers;
+  StepPace pace_;  ///< Clearing the view and turning the audience need not outpace the physics that moves the robots.
 };
 
 /// Turns an object about the vertical only, so that it faces the point; its pitch and roll stay.
