@@ -236,29 +236,33 @@ void OpenLeagueButton::PlayCrownAcquisitionAnim(float numOfCrowns) {
   if (manager && m_DailyTrophyAnimPoint) {
     if (!flash && m_MaskColorOnlyMaterial) flash = CloneAsset(m_MaskColorOnlyMaterial);
     const Vec3 from{Screen::Size().x * 0.5f, Screen::Size().y * 0.5f, 0};
+    // The crowns may still be flying when the main screen, and this button with it, is gone.
+    const Ref<OpenLeagueButton> self(this);
     manager->PlayAcquireAnimation(
         CurrencyType::Crown, numOfCrowns, from, m_DailyTrophyAnimPoint->Position(),
-        [this] {
+        [self] {
+          if (!self) return;
           // All landed: each graphic wears its own material again.
-          for (const auto& [graphic, material] : graphics) {
+          for (const auto& [graphic, material] : self->graphics) {
             if (graphic) graphic->SetMaterial(material);
           }
         },
-        [this](float) {
-          if (!flash) return;
-          flash->colorWeight = 0;
-          for (const auto& [graphic, material] : graphics) {
-            if (graphic) graphic->SetMaterial(flash);
+        [self](float) {
+          if (!self || !self->flash) return;
+          self->flash->colorWeight = 0;
+          for (const auto& [graphic, material] : self->graphics) {
+            if (graphic) graphic->SetMaterial(self->flash);
           }
         },
-        [this](float) {
+        [self](float) {
+          if (!self) return;
           if (const auto sounds = SoundManager::Instance()) sounds->PlaySFX(GeneralSFX::UIFillUpPremiumCurrency, 1.f);
           if (const auto haptics = HapticManager::Instance()) haptics->PlayFlashHaptic(HapticTypes::HeavyImpact);
-          tween::Kill(object(), true);
-          tween::PunchScale(object(), Vec3(0.1f), 0.25f, 5, 1.f);
-          if (!flash) return;
-          tween::Kill(flash, true);
-          const Ref<UiMaterial> material = flash;
+          tween::Kill(self->object(), true);
+          tween::PunchScale(self->object(), Vec3(0.1f), 0.25f, 5, 1.f);
+          if (!self->flash) return;
+          tween::Kill(self->flash, true);
+          const Ref<UiMaterial> material = self->flash;
           tween::Value(material, 0.5f, 0.f, 0.25f, [material](float weight) { material->colorWeight = weight; });
         });
   }
