@@ -267,6 +267,10 @@ void PlayModeGroup::ShowModeUI() {
   SetActive(handFTUEPlay, false);
   SetActive(handFTUEModes, false);
   SetActive(handchoosenModeFTUE, false);
+  if (std::exchange(newModeWords_, false)) {
+    GameEventHandler::Invoke(FTUEBubbleText::ANewGameModeIsAvailable);
+    GameEventHandler::Invoke(FTUEBubbleText::SelectGameMode);
+  }
   const auto hint = [&](EnumValue code, Mode mode) {
     SetActive(handFTUEPlay, false);
     GameEventHandler::Invoke(FTUEEventCode::OnPlayBattleButton);
@@ -334,15 +338,20 @@ void PlayModeGroup::OnMedalsChanged() {
   // The way to a new mode is the chooser: the play button would only start another battle.
   const Ref<Button> opener = modesBtn ? modesBtn : battleBtn;
   const Ref<SceneObject> hand = modesBtn && handFTUEModes ? handFTUEModes : handFTUEPlay;
+  // The director's bubble over the lifted button says which mode has opened.
   if (isConditionBossFTUE()) {
     SetActive(hand, true);
     GameEventHandler::Invoke(LogFTUEEventCode::StartEnterBossUI);
     GameEventHandler::Invoke(FTUEEventCode::OnPlayBattleButton, opener ? opener->object() : nullptr);
+    GameEventHandler::Invoke(FTUEBubbleText::ANewGameModeIsAvailable, true);
+    newModeWords_ = true;
   }
   if (isConditionBattleRoyalFTUE()) {
     SetActive(hand, true);
     GameEventHandler::Invoke(LogFTUEEventCode::StartPlayBattle);
     GameEventHandler::Invoke(FTUEEventCode::OnPlayBattleButton, opener ? opener->object() : nullptr);
+    GameEventHandler::Invoke(FTUEBubbleText::SelectGameMode, true);
+    newModeWords_ = true;
   }
 }
 

@@ -110,6 +110,7 @@ class PlayModeGroup : public Component {
   bool isCallOneTimeSingleFTUE = false;
   bool canAutoShow = true;
   bool ftueRunning_ = false;
+  bool newModeWords_ = false;  ///< A new mode's bubble shows over the lifted chooser button.
 };
 
 }  // namespace qz

@@ -20,6 +20,7 @@ ENGINE_DESCRIBE(FTUEStartUnlockBoxSlot) {
   REQUIRED(startUnlockBtn);
   FIELD(openNowBuyAds);
   FIELD(ftueHand);
+  FIELD(openNowHand);
   FIELD(startUnlockBoxSlotFTUE);
   FIELD(startUnlockBoxSlotTheFirstTimeFTUE);
   FIELD(m_IsLessonRunning);
@@ -30,7 +31,25 @@ void FTUEStartUnlockBoxSlot::OnCreate() {
   GameEventHandler::AddActionEvent(FTUEEventCode::OnOpenBoxSlotFTUE, this, &FTUEStartUnlockBoxSlot::OnFirstLesson);
   GameEventHandler::AddActionEvent(FTUEEventCode::OnClickBoxTheFisrtTime, this,
                                    &FTUEStartUnlockBoxSlot::OnSecondLesson);
+  GameEventHandler::AddActionEvent(FTUEEventCode::OnClickOpenBoxTheFirstTime, this,
+                                   &FTUEStartUnlockBoxSlot::OnSecondLessonOpen);
   if (ftueHand) ftueHand->SetActive(false);
+  if (openNowHand) openNowHand->SetActive(false);
+  for (const Ref<Button>& button : {closeButton, packDockOpenByGem}) {
+    if (button) button->onClick.Add(this, &FTUEStartUnlockBoxSlot::HideOpenNowHand);
+  }
+  if (const Ref<Button> byAds = openNowBuyAds ? openNowBuyAds->Get<Button>() : Ref<Button>())
+    byAds->onClick.Add(this, &FTUEStartUnlockBoxSlot::HideOpenNowHand);
+}
+
+// The tap that ends the second lesson has just opened this popup on the unlocking box: the way on is to open it now.
+void FTUEStartUnlockBoxSlot::OnSecondLessonOpen(const EventParams& params) {
+  if (params.size() > 0 && params.Has(0)) return;
+  if (openNowHand && openNowBuyAds && openNowBuyAds->IsActive()) openNowHand->SetActive(true);
+}
+
+void FTUEStartUnlockBoxSlot::HideOpenNowHand() {
+  if (openNowHand) openNowHand->SetActive(false);
 }
 
 void FTUEStartUnlockBoxSlot::SetInteractable(const Ref<Button>& button, bool interactable) {

@@ -16,7 +16,8 @@ class OpenPackAnimationSM;
 class PPrefBoolVariable;
 
 /// On the popup of a docked box: during the two box lessons only its start-unlock button works, with a hand on it,
-/// until the player presses it once in each lesson.
+/// until the player presses it once in each lesson. When the second lesson's last tap on the unlocking box opens the
+/// popup, a second hand points at the free opening.
 class FTUEStartUnlockBoxSlot : public Component {
  private:
   ENGINE_TYPE(FTUEStartUnlockBoxSlot, Component);
@@ -25,6 +26,8 @@ class FTUEStartUnlockBoxSlot : public Component {
   void OnFirstLesson();
   void OnSecondLesson();
   void OnStartUnlock();
+  void OnSecondLessonOpen(const EventParams& params);
+  void HideOpenNowHand();
   static void SetInteractable(const Ref<Button>& button, bool interactable);
   void SetLessonRunning(bool running);
 
@@ -33,6 +36,7 @@ class FTUEStartUnlockBoxSlot : public Component {
   Ref<Button> startUnlockBtn;
   Ref<SceneObject> openNowBuyAds;
   Ref<SceneObject> ftueHand;
+  Ref<SceneObject> openNowHand;  ///< On the open-by-ad button; hidden by any press in the popup.
   Ref<PPrefBoolVariable> startUnlockBoxSlotFTUE;
   Ref<PPrefBoolVariable> startUnlockBoxSlotTheFirstTimeFTUE;
   Ref<BoolVariable> m_IsLessonRunning;  ///< Set while a lesson waits for the start of the unlock.

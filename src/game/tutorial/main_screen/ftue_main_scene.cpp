@@ -116,11 +116,13 @@ void FTUEMainScene::OnCreateInstance() {
   GameEventHandler::AddActionEvent(FTUEEventCode::OnOpenBoxSlotFTUE, this, [this](const EventParams& p) {
     if (!LiftNamed(p)) EndStep({FTUE_OpenBoxSlot});
   });
+  // The box won in a match says why it is lifted: first to unlock it, then, unlocking, to open it at once.
   GameEventHandler::AddActionEvent(FTUEEventCode::OnClickBoxTheFisrtTime, this, [this](const EventParams& p) {
-    if (!LiftNamed(p)) EndStep({FTUE_OnClickBoxSlotTheFirstTime});
+    if (!LiftNamed(p, true, tapToOpenBoxSlot_BubbleText)) EndStep({FTUE_OnClickBoxSlotTheFirstTime});
   });
   GameEventHandler::AddActionEvent(FTUEEventCode::OnClickOpenBoxTheFirstTime, this, [this](const EventParams& p) {
-    if (!LiftNamed(p)) EndStep({FTUE_LootBoxSlotTheFirstTimeFTUE, FTUE_ActiveBuildTab});
+    if (!LiftNamed(p, true, greatJobNowGetYourReward_BubbleText))
+      EndStep({FTUE_LootBoxSlotTheFirstTimeFTUE, FTUE_ActiveBuildTab});
   });
   GameEventHandler::AddActionEvent(FTUEEventCode::OnPreludeSeasonUnlocked_FTUE, this, [this](const EventParams& p) {
     if (!LiftNamed(p, true, seasonPass_PreludeSeason_FTUE)) EndStep({});
