@@ -204,8 +204,11 @@ void SeasonPreludeUI::UpdateClaimButton() {
   } else {
     UnreadManager::RemoveUnreadTag(UnreadType::Dot, UnreadLocation::SeasonCompletedMissions, this);
   }
-  ShowClaimButton(anyCompleted && !claiming_);
-  claimBtn->SetInteractable(anyCompleted && allFilled && !claiming_);
+  // A run that has paid and moved its cards only waits before it ends: a mission completed meanwhile can be claimed
+  // at once, which settles that run and starts the next.
+  const bool busy = claiming_ && !finishing_;
+  ShowClaimButton(anyCompleted && !busy);
+  claimBtn->SetInteractable(anyCompleted && allFilled && !busy);
 }
 
 void SeasonPreludeUI::OnClickedClaimBtn() {
@@ -215,6 +218,7 @@ void SeasonPreludeUI::OnClickedClaimBtn() {
 
 Routine SeasonPreludeUI::CR_Claim() {
   claiming_ = true;
+  finishing_ = false;
   // The cards move by themselves from here on, from the places the column gave them.
   if (missionCellVerticalGroup->IsEnabled()) RebuildLayoutNow(UiRect::Of(missionCellContainer));
   missionCellVerticalGroup->SetEnabled(false);
@@ -277,6 +281,8 @@ Routine SeasonPreludeUI::CR_Claim() {
       GameEventHandler::Invoke(SeasonPassEventCode::ShowSeasonUnlockScreen);
     }
   }
+  finishing_ = true;
+  UpdateClaimButton();
   co_await Seconds(1.5f);
   EndClaim();
 }
@@ -358,6 +364,7 @@ void SeasonPreludeUI::Settle() {
 void SeasonPreludeUI::EndClaim() {
   if (CurrencyCanvas) CurrencyCanvas->SetActive(false);
   claiming_ = false;
+  finishing_ = false;
   // With every card shown they stand where the column puts them, so it lays them out again, also on another screen
   // size. Once a card has hidden, the others keep their places rather than growing into its room.
   if (std::ranges::all_of(missionCells, [](const auto& cell) { return cell->object()->IsActive(); }))

@@ -100,6 +100,7 @@ class SeasonPreludeUI : public Component {
   bool isInitialized = false;
   bool isShowClaimButton = false;
   bool claiming_ = false;
+  bool finishing_ = false;  ///< The claim run has paid and moved its cards, and waits before it ends.
   bool unlockShown_ = false;
   RoutineHandle claimRun_;
 };
