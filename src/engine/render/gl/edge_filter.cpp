@@ -21,7 +21,8 @@ void main() {
 // samples. Where their brightness spans little, which is a flat or patterned area, the pixel stays as it is. Across
 // an edge the neighbours differ, and the difference, turned a quarter, points along it; the pixel then takes the
 // mean of two filtered samples on that line, a third of a pixel to eight pixels apart. The driver runs every line
-// of a shader for every pixel, so each sample taken costs the whole screen.
+// of a shader for every pixel, so each sample taken costs the whole screen. Leaving flat pixels to a copy beneath,
+// with `discard`, cost a quarter more when tried, likely as the driver must then keep what lies under each block.
 constexpr std::string_view kFragment = R"(
 uniform sampler2D uPicture;
 uniform vec2 uTexel;
