@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/time.h"
+#include "engine/physics/collision/bullet_memory.h"
 #include "engine/physics/simulation/body.h"
 #include "engine/physics/simulation/link.h"
 #include "engine/physics/simulation/solid.h"
@@ -60,6 +61,7 @@ void Inherit(Manifold& manifold, std::span<const Manifold> last) {
 }  // namespace
 
 Simulation::Simulation() {
+  KeepCollisionMemory();
   layerPartners.fill(LayerMask::All());
   // Room for a busy battle's pairs and contacts from the start: a list that grows takes memory in the middle of a
   // step. The lists of this step and the last swap places, so both need it.
