@@ -10,6 +10,10 @@ struct IndependentGroups {
   std::vector<Ref<UiGroup>> list;
 };
 
+struct RunningGroups {
+  uint32_t changes = 0;
+};
+
 }  // namespace
 
 ENGINE_DESCRIBE(UiGroup) {
@@ -54,12 +58,18 @@ void UiGroup::SetIgnoresParents(bool ignores) {
   ListIfIndependent(IsRunning());
 }
 
+uint32_t UiGroup::RunningChanges() { return PerRun<RunningGroups>().changes; }
+
 void UiGroup::OnEnable() {
   Base::OnEnable();
   ListIfIndependent(true);
+  ++PerRun<RunningGroups>().changes;
 }
 
-void UiGroup::OnDisable() { ListIfIndependent(false); }
+void UiGroup::OnDisable() {
+  ListIfIndependent(false);
+  ++PerRun<RunningGroups>().changes;
+}
 
 void UiGroup::ListIfIndependent(bool running) {
   auto& list = PerRun<IndependentGroups>().list;

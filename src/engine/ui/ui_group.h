@@ -13,6 +13,9 @@ class UiGroup final : public UiElement {
   static bool AnyIndependentUnder(Ref<SceneObject> object);
   /// How opaque the groups on and above the object leave it, as they are drawn.
   static float ShownAlpha(const SceneObject& object);
+  /// Changes whenever a group anywhere starts or stops running: what keeps the groups found above an object knows
+  /// when to look for them again.
+  static uint32_t RunningChanges();
 
   /// Nothing is drawn at 0, but fingers are still stopped while it `blocks`.
   float alpha() const { return alpha_; }

@@ -1,5 +1,7 @@
 #include "engine/ui/layout/layout.h"
 
+#include <functional>
+
 #include "engine/core/reflection/describe.h"
 #include "engine/render/camera.h"
 #include "engine/text/text.h"
@@ -7,6 +9,7 @@
 #include "engine/ui/layout/kept_clear.h"
 #include "engine/ui/layout/layout_item.h"
 #include "engine/ui/layout/line_layout.h"
+#include "engine/ui/ui_group.h"
 #include "ui_test.h"
 
 namespace engine {
@@ -180,6 +183,61 @@ TEST_F(LayoutTest, WordsOverTheWorldKeepOffTheInterfaceKeptClearAndShrinkToFitTh
   label->SetPosition(camera->ScreenToWorld({270.f, 400.f, 10.f}));
   RunFrames();
   EXPECT_FLOAT_EQ(label->LocalScale().x, 0.01f) << "further off, its own size again";
+}
+
+// What is kept clear follows each piece from frame to frame, though most stand still and keep what was measured: a
+// move, a new size, a group above that fades it or a parent of its own, a scale that pops it in. A piece that only
+// words keep off is theirs alone.
+TEST_F(LayoutTest, TheAreasKeptClearFollowEachPieceAsItChanges) {
+  Screen::SetSize(1080, 1920);  // a canvas unit to a pixel
+  const Ref<SceneObject> canvas = Spawn(R"({canvas: 5, rect: fill, children: [
+    {name: Panel, rect: fill, children: [{name: Piece, rect: {anchor: bottomLeft, size: [100, 50]}, image: {},
+                                          components: [KeptClear]}]},
+    {name: Other, rect: fill, group: {alpha: 1}},
+    {name: Bar, rect: {anchor: topLeft, size: [60, 20]}, components: [{KeptClear: {wordsOnly: true}}]}]})");
+  const Ref<SceneObject> piece = canvas->FindChild("Panel/Piece"), panel = canvas->FindChild("Panel");
+  const auto areas = [] {
+    std::vector<Rect> shown;
+    KeptClear::ShownAreas(shown);
+    return shown;
+  };
+  RunFrames();
+  ASSERT_EQ(areas(), (std::vector<Rect>{{0, 0, 100, 50}}));
+  std::vector<Rect> forWords;
+  KeptClear::ShownAreasForWords(forWords);
+  EXPECT_EQ(forWords, (std::vector<Rect>{{0, 0, 100, 50}, {0, 1900, 60, 20}})) << "the bar for words alone";
+
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    std::vector<Rect> then;
+  };
+  const Case cases[] = {
+      {"still", [] {}, {{0, 0, 100, 50}}},
+      {"moved", [&] { piece->Get<UiRect>()->SetAnchoredPosition({20, 10}); }, {{20, 10, 100, 50}}},
+      {"resized", [&] { piece->Get<UiRect>()->SetSize({80, 50}); }, {{20, 10, 80, 50}}},
+      {"faded from above by a new group", [&] { panel->Add<UiGroup>()->SetAlpha(0.f); }, {}},
+      {"shown again", [&] { panel->Get<UiGroup>()->SetAlpha(0.5f); }, {{20, 10, 80, 50}}},
+      {"the group gone", [&] { DestroyComponentNow(panel->Get<UiGroup>()); }, {{20, 10, 80, 50}}},
+      {"under a hidden parent",
+       [&] {
+         piece->SetParent(canvas->FindChild("Other"));
+         canvas->FindChild("Other")->Get<UiGroup>()->SetAlpha(0.f);
+       },
+       {}},
+      {"scaled away",
+       [&] {
+         canvas->FindChild("Other")->Get<UiGroup>()->SetAlpha(1.f);
+         piece->SetLocalScale(Vec3(0.f));
+       },
+       {}},
+      {"popping in at a tenth", [&] { piece->SetLocalScale(Vec3(0.1f)); }, {{20, 10, 80, 50}}},
+  };
+  for (const Case& each : cases) {
+    each.change();
+    RunFrames();
+    EXPECT_EQ(areas(), each.then) << each.what;
+  }
 }
 
 }  // namespace

@@ -1,21 +1,18 @@
 #include "engine/ui/layout/kept_clear.h"
 
 #include "engine/core/reflection/describe.h"
+#include "engine/core/run_state.h"
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/ui_group.h"
 #include "engine/ui/ui_rect.h"
 
 namespace engine {
 
-ENGINE_DESCRIBE(KeptClear) {}
+ENGINE_DESCRIBE(KeptClear) { FIELD_AS(wordsOnly_, "wordsOnly"); }
 
 namespace {
-
-std::vector<Ref<KeptClear>>& Running() {
-  static std::vector<Ref<KeptClear>> running;
-  return running;
-}
 
 /// The areas as worked out first in a frame: everything that keeps off them reads them in the late frame, after the
 /// pieces have moved.
@@ -24,33 +21,84 @@ struct Shown {
   std::vector<Rect> areas;
 };
 
-Shown& LastShown() {
-  static Shown shown;
-  return shown;
-}
+struct Pieces {
+  std::vector<Ref<KeptClear>> running;
+  Shown forAll;    ///< of the pieces that all keep off
+  Shown forWords;  ///< of those that only words keep off
+};
 
 }  // namespace
 
 void KeptClear::OnEnable() {
-  Running().push_back(this);
-  LastShown().frame = -1;
+  PerRun<Pieces>().running.push_back(this);
+  PerRun<Pieces>().forAll.frame = PerRun<Pieces>().forWords.frame = -1;
+  lookedUp_ = measured_ = false;
 }
 
 void KeptClear::OnDisable() {
-  std::erase(Running(), Ref(this));
-  LastShown().frame = -1;
+  std::erase(PerRun<Pieces>().running, Ref(this));
+  PerRun<Pieces>().forAll.frame = PerRun<Pieces>().forWords.frame = -1;
+}
+
+void KeptClear::LookUp() {
+  rect_ = object()->Get<UiRect>();
+  canvas_ = object()->GetInParents<Canvas>();
+  fades_.clear();
+  for (const SceneObject* each = object().get(); each; each = each->Parent().get()) {
+    if (const Ref<UiGroup> group = each->Get<UiGroup>()) fades_.push_back(group);
+  }
+  groups_ = UiGroup::RunningChanges();
+  lookedUpAt_ = object()->WorldVersion();
+  lookedUp_ = true;
+}
+
+Rect KeptClear::Area() {
+  // A move may have come with a new parent, and so other groups and another canvas above it.
+  if (!lookedUp_ || groups_ != UiGroup::RunningChanges() || lookedUpAt_ != object()->WorldVersion()) LookUp();
+  if (!rect_) return {};
+  float alpha = 1.f;  // as `UiGroup::ShownAlpha` works it out
+  for (const Ref<UiGroup>& group : fades_) {
+    if (!group || !group->IsEnabled()) continue;
+    alpha *= group->alpha();
+    if (group->ignoresParents()) break;
+  }
+  if (alpha <= 0.f) return {};
+  const Rect local = rect_->LocalRect();  // lays it out first when due, which may move it
+  const uint32_t world = object()->WorldVersion();
+  // Over a canvas in the world, it moves on the screen with the camera.
+  const bool inWorld = canvas_ && canvas_->space() == CanvasSpace::World;
+  if (!measured_ || inWorld || world != measuredAt_ || local != local_) {
+    area_ = AtFullSize(*object(), rect_->ScreenBounds());
+    local_ = local;
+    measuredAt_ = world;
+    measured_ = true;
+  }
+  return area_;
+}
+
+void KeptClear::Measure(std::vector<Rect>& areas, bool wordsOnly) {
+  areas.clear();
+  for (const Ref<KeptClear>& kept : PerRun<Pieces>().running) {
+    if (kept->wordsOnly_ != wordsOnly) continue;
+    const Rect area = kept->Area();
+    if (area.width > 0.f && area.height > 0.f) areas.push_back(area);
+  }
 }
 
 void KeptClear::ShownAreas(std::vector<Rect>& into) {
-  Shown& shown = LastShown();
+  Shown& shown = PerRun<Pieces>().forAll;
   if (shown.frame != Time::FrameCount()) {
-    shown.areas.clear();
-    for (const Ref<KeptClear>& kept : Running()) {
-      const Ref<UiRect> rect = kept->object()->Get<UiRect>();
-      if (!rect || UiGroup::ShownAlpha(*kept->object()) <= 0.f) continue;
-      const Rect area = AtFullSize(*kept->object(), rect->ScreenBounds());
-      if (area.width > 0.f && area.height > 0.f) shown.areas.push_back(area);
-    }
+    Measure(shown.areas, false);
+    shown.frame = Time::FrameCount();
+  }
+  into.insert(into.end(), shown.areas.begin(), shown.areas.end());
+}
+
+void KeptClear::ShownAreasForWords(std::vector<Rect>& into) {
+  ShownAreas(into);
+  Shown& shown = PerRun<Pieces>().forWords;
+  if (shown.frame != Time::FrameCount()) {
+    Measure(shown.areas, true);
     shown.frame = Time::FrameCount();
   }
   into.insert(into.end(), shown.areas.begin(), shown.areas.end());
