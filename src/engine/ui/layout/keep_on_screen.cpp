@@ -78,7 +78,7 @@ void KeepOnScreen::OnLateFrame() {
   Vec3 shift = kZero;
   float fit = 1.f;
   kept_.clear();
-  KeptClear::ShownAreas(kept_);
+  KeptClear::ShownAreasForWords(kept_);
   for (int pass = 0; pass < 8; ++pass) {
     Vec2 low(kInfinity), high(-kInfinity);
     float depth = kInfinity;

@@ -506,6 +506,44 @@ TEST_F(HudTest, BarsOfACrowdPastATopCornerStandBesideEachOtherAsWellAsBelow) {
   }
 }
 
+// The words over a robot that takes a boost, pulled on the screen after the robot has left it, keep off its bar, which
+// fades where it stands.
+TEST_F(HudTest, WordsOverARobotThatLeftTheScreenKeepOffItsFadingBar) {
+  const Ref<HealthBarSpawner> shipped =
+      Spawn("canvas: 2\nrect: fill\ncomponents: [{HealthBarSpawner: {healthBarPrefab: match/health_bar}}]")
+          ->Get<HealthBarSpawner>();
+  DestroyNow(spawner->object());
+  const Ref<Camera> camera =
+      Spawn("tag: MainCamera\nposition: [0, 30, -20]\nrotation: [55, 0, 0]\ncomponents: [Camera]")->Get<Camera>();
+  RunFrames(1);
+  const auto ground = [&](Vec2 viewport) {
+    const Ray ray = camera->ViewportRay(viewport);
+    return ray.PointAt(ray.HitPlane(kZero, kUp).value_or(0.f));
+  };
+  const Ref<QZRobot> robot = Robot("bot", false, ground({0.5f, 0.04f}), "EnemyPart");
+  Spawned(robot);
+  RunFrames(2);
+  const Ref<HealthBar> bar = shipped->BarOf(robot);
+  const Ref<SceneObject> words = Spawn(
+      "{use: ui/world_text, with: {text: +30% attack, size: 90}, rect: {size: [1000, 200], pivot: [0.5, -0.3]}, "
+      "components: [KeepOnScreen]}");
+  const Ref<SceneObject> body = robot->ChassisInstanceTransform();
+  body->SetPosition(ground({0.5f, -0.4f}));
+  const auto ink = [&] {
+    const Rect area = words->Get<Text>()->ShownRect();
+    const Vec2 low(camera->WorldToScreen(words->PointToWorld({area.Min(), 0.f})));
+    const Vec2 high(camera->WorldToScreen(words->PointToWorld({area.Max(), 0.f})));
+    return Rect::FromMinMax(glm::min(low, high), glm::max(low, high));
+  };
+  for (int frame = 0; frame < 4; ++frame) {
+    words->SetPosition(body->Position() + Vec3(0.f, 3.f, 0.f));  // as they follow the robot
+    RunFrames(1);
+    ASSERT_GT(bar->object()->Get<UiGroup>()->alpha(), 0.f) << "still fading";
+    EXPECT_GE(ink().y, 0.f) << "on the screen";
+    EXPECT_FALSE(ink().Overlaps(bar->object()->Get<UiRect>()->ScreenBounds())) << "frame " << frame;
+  }
+}
+
 TEST_F(HudTest, ABarNearTheTopOfTheScreenStaysBelowTheStripKeptClear) {
   WriteContent("templates/test/inset_bar.yaml", std::string(kBar).replace(kBar.find("filler:"), 0, "topInset: 200, "));
   const Ref<HealthBarSpawner> inset =
