@@ -2,6 +2,7 @@
 
 #include "engine/camera/rising_sightline.h"
 #include "engine/camera/virtual_camera.h"
+#include "engine/core/math/ease.h"
 #include "engine/physics/physics.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/match/gameover/pvp_game_over_config_so.h"
@@ -130,11 +131,22 @@ void PvPWinnerCamera::HandleRobotTakeDamage(const EventParams& parameters) {
   InitFatalityCam();
 }
 
+std::optional<float> PvPWinnerCamera::FirstObstacle(Vec3 from, Vec3 direction, float distance) const {
+  std::optional<float> nearest;
+  for (const CastHit& hit :
+       Physics::SphereCastAll(from, kSightlineRadius, direction, distance, viewObstacleMask, Triggers::Ignore)) {
+    // What flies about (planks of a smashed crate, a thrown barrel) is gone before the camera could go round it.
+    if (hit.body && !hit.body->IsKinematic()) continue;
+    if (!nearest || hit.distance < *nearest) nearest = hit.distance;
+  }
+  return nearest;
+}
+
 bool PvPWinnerCamera::IsClearView(Vec3 from, Vec3 to) const {
   const Vec3 way = to - from;
   const float distance = Length(way) - 2.f;
   if (distance <= 0.f) return true;
-  return !Physics::SphereCast(from, kSightlineRadius, Normalized(way), distance, viewObstacleMask, Triggers::Ignore);
+  return !FirstObstacle(from, Normalized(way), distance);
 }
 
 bool PvPWinnerCamera::OnStage(Vec3 place, Vec3 subject) const {
@@ -212,28 +224,55 @@ void PvPWinnerCamera::OnLateFrame() {
       camera->SetPosition(fatalityCamPos);
       camera->LookAt(fatalityForcusPos);
       camera->SetActive(true);
+      // From the killing shot the view turns to the winner as from the fight's.
+      turnFrom = camera->Rotation();
+      turnElapsed = 0.f;
     } else {
       camera->SetActive(false);
     }
     return;
   }
-  if (!camera->IsActiveSelf() && brain) {
-    // It sets out from the view on screen, not from wherever it last stood, which may be inside a wall.
-    camera->SetPosition(brain->object()->Position());
-    smoothPos = Vec3(0.f);
-  }
-  if (camera->Position().y < Y_THRESHOLD) return;
+  if (brain && std::exchange(cutTaken, false)) brain->defaultBlend = onwardBlend;
   const Vec3 p = target->Position();
   const Vec3 focus = p + lookOffset;
   const Vec3 wanted = p + target->Right() * offset.x + kUp * offset.y + target->Forward() * offset.z;
   const Vec3 desired = FollowPlace(focus, wanted);
+  if (!camera->IsActiveSelf() && brain) TakeOver(focus, desired);
+  if (camera->Position().y < Y_THRESHOLD) return;
   Vec3 now = camera->Position();
   const float dt = Time::Delta();
   for (int axis = 0; axis < 3; ++axis)
     now[axis] = SmoothDamp(now[axis], desired[axis], smoothPos[axis], smoothTime, dt);
   camera->SetPosition(BeforeWalls(focus, now));
-  camera->LookAt(focus);
+  // The view turns to the winner as the blend onto it would, over the blend's time.
+  turnElapsed += Time::RealDelta();
+  const float turnTime = m_PVPGameOverConfigSO ? m_PVPGameOverConfigSO->TimeMoveWinCamDuration : 1.f;
+  const Vec3 look = focus - camera->Position();
+  if (!Approximately(look, kZero)) {
+    const float share = turnTime > 0.f ? ApplyEase(Ease::InOutSine, Clamp01(turnElapsed / turnTime)) : 1.f;
+    camera->SetRotation(Slerp(turnFrom, LookRotation(look), share));
+  }
   camera->SetActive(true);
+}
+
+void PvPWinnerCamera::TakeOver(Vec3 focus, Vec3 desired) {
+  // The screen goes over to this camera at once, with no blend: a blend from the fight's camera would carry the view
+  // through the stands or behind the walls on its way. Where the view on screen stands over the arena and sees the
+  // winner, the camera sets out from it, not from wherever it last stood, and flies to its place itself, over the floor
+  // and before every wall; from the stands behind a team's end, or from behind a wall, it cuts to its place.
+  const Ref<SceneObject> camera = winnerVCam->object();
+  const Ref<SceneObject> view = brain->object();
+  const Vec3 from = view->Position();
+  const bool fliesFromTheView = OnStage(from, focus) && !HidingWall(focus, from) && !HidingRobot(focus, from);
+  const Vec3 start = fliesFromTheView ? from : desired;
+  const Vec3 look = focus - start;
+  camera->SetPose(start, fliesFromTheView || Approximately(look, kZero) ? view->Rotation() : LookRotation(look));
+  smoothPos = Vec3(0.f);
+  turnFrom = camera->Rotation();
+  turnElapsed = 0.f;
+  onwardBlend = brain->defaultBlend;
+  brain->defaultBlend = CameraBlend{.style = BlendStyle::Cut};
+  cutTaken = true;
 }
 
 Vec3 PvPWinnerCamera::FollowPlace(Vec3 focus, Vec3 wanted) const {
@@ -254,9 +293,8 @@ std::optional<float> PvPWinnerCamera::HidingWall(Vec3 focus, Vec3 place) const {
   const float distance = Length(way);
   if (distance <= kNearWinner) return std::nullopt;
   const Vec3 direction = way / distance;
-  const auto hit = Physics::SphereCast(focus + direction * kNearWinner, kSightlineRadius, direction,
-                                       distance - kNearWinner, viewObstacleMask, Triggers::Ignore);
-  return hit ? std::optional(kNearWinner + hit->distance) : std::nullopt;
+  const std::optional<float> hit = FirstObstacle(focus + direction * kNearWinner, direction, distance - kNearWinner);
+  return hit ? std::optional(kNearWinner + *hit) : std::nullopt;
 }
 
 bool PvPWinnerCamera::HidingRobot(Vec3 focus, Vec3 place) const {

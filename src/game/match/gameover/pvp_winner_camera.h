@@ -24,7 +24,9 @@ class QZRobot;
 /// spectators round the arena, and neither a wall nor another robot ever stands between it and the winner: where the
 /// follow offset's place is off the floor or hidden, it rises over the winner, at the same distance, as the fight's
 /// camera does, until it sees it from over the floor; on its way there it comes in before any wall that would hide the
-/// winner.
+/// winner. Walls, ramps and crates that stand about count alike; what flies about does not. It takes the screen over
+/// from the fight's camera without a blend, which would carry the view through the stands or behind walls: it sets out
+/// from the view on screen where that sees the winner from over the arena, and cuts to its place otherwise.
 class PvPWinnerCamera : public Component {
  public:
   static constexpr float Y_THRESHOLD = -10.f;  ///< Below this height the camera stops following.
@@ -58,6 +60,11 @@ class PvPWinnerCamera : public Component {
   /// Where to film `focus` from: `wanted`, or where that is off the stage or hidden, the lowest place over the winner
   /// at the same distance that is neither.
   Vec3 FollowPlace(Vec3 focus, Vec3 wanted) const;
+  /// Takes the screen over from the fight's camera, setting out from its view or cutting to `desired`.
+  void TakeOver(Vec3 focus, Vec3 desired);
+  /// How far along the sphere cast the first obstacle that stands still lies: walls, cover and crates, not the planks
+  /// or barrels flying about.
+  std::optional<float> FirstObstacle(Vec3 from, Vec3 direction, float distance) const;
   /// How far from `focus` the first wall stands on the way out to `place`; none when the way is clear.
   std::optional<float> HidingWall(Vec3 focus, Vec3 place) const;
   /// Whether a robot other than the winner stands on the way out from `focus` to `place`.
@@ -92,6 +99,10 @@ class PvPWinnerCamera : public Component {
   int lastSurvivorFrame = 0;
   bool fatalityPrepared = false;
   RoutineHandle targetStep;
+  Quat turnFrom = kNoRotation;  ///< The view's rotation when the camera took the screen over.
+  float turnElapsed = 0.f;      ///< Real seconds since then.
+  CameraBlend onwardBlend;      ///< The director's blend, given back once the cut to this camera has begun.
+  bool cutTaken = false;
 };
 
 }  // namespace qz

@@ -206,6 +206,74 @@ TEST_F(WinnerCameraTest, TheCameraFilmsTheWinnerFromOverTheFloorAndNoWallHidesIt
   }
 }
 
+// A duel seen from the seat ends with the player's robot far behind a wall from the winner. The screen goes over to the
+// winner without ever showing the wall between: the camera takes it over where the view stood, and flies on before
+// the wall, where a blend from the seat would carry the view through it. Later cameras still blend in.
+TEST_F(WinnerCameraTest, OnItsWayFromTheFightsViewNoWallHidesTheWinner) {
+  Spawn("{layer: Wall, position: [0, 3, -20], components: [BoxCollider: [40, 6, 1]]}");
+  const Ref<CameraDirector> director = FindInScenes<CameraDirector>();
+  Spawn("{position: [0, 1.5, -30], components: [{VirtualCamera: {priority: 10, followMode: None, aims: false}}]}");
+  RunFrames(2);
+  const Ref<SceneObject> eye = director->object();
+  ASSERT_LT(eye->Position().z, -25.f) << "the fight's view is on screen";
+  LevelEnds(2);
+  const LayerMask walls = LayerMask::Named({"Wall"});
+  int hidden = 0, shown = 0;
+  for (int frame = 0; frame < 240; ++frame) {
+    RunFrames(1);
+    if (!Camera()->IsActiveSelf() || director->ActiveCamera() != Camera()->Get<VirtualCamera>()) continue;
+    ++shown;
+    const Vec3 from = eye->Position();
+    const Vec3 focus = winner->ChassisInstanceTransform()->Position() + Vec3(0, 0.8f, 0);
+    const float distance = Length(focus - from) - 2.f;
+    hidden += distance > 0.f &&
+              Physics::SphereCast(from, 0.1f, Normalized(focus - from), distance, walls, Triggers::Ignore).has_value();
+  }
+  EXPECT_GT(shown, 150);
+  EXPECT_EQ(hidden, 0);
+  EXPECT_EQ(director->defaultBlend.style, BlendStyle::EaseInOut);
+  EXPECT_EQ(director->defaultBlend.time, 1.2f);
+}
+
+// Crates stacked before the place the camera would film from hide the winner as a wall would, and the camera rises over
+// them; the planks of a smashed crate flying across the view are gone before it could, and it keeps its place.
+TEST_F(WinnerCameraTest, CratesStandingBeforeTheCameraAreRisenOverAndFlyingPlanksAreNot) {
+  struct Case {
+    std::string_view what;
+    std::string_view body;
+    bool risesOver;
+  };
+  const std::vector<Case> cases{
+      {"a stack of crates", "", true},
+      {"a plank flying across", ", {RigidBody: {useGravity: false}}", false},
+  };
+  const LayerMask scenery = LayerMask::Named({"Default"});
+  DestroyNow(loser->object());  // Only the crates stand before the winner.
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    DestroyNow(shot->object());
+    const Ref<SceneObject> crate =
+        Spawn(fmt::format("{{position: [0, 2, 9], components: [{{BoxCollider: [4, 4, 1.6]}}{}]}}", each.body));
+    shot = Spawn("use: match/winner_camera")->Get<PvPWinnerCamera>();
+    RunFrames(2);
+    const Vec3 focus = winner->ChassisInstanceTransform()->Position() + Vec3(0, 0.8f, 0);
+    const Vec3 wanted = winner->ChassisInstanceTransform()->Position() + Vec3(0, 5, 12.5f);
+    LevelEnds(2);
+    RunSeconds(3.f);  // Over to the winner and settled.
+    const Vec3 from = Camera()->Position();
+    const float distance = Length(focus - from) - 2.f;
+    const bool hidden =
+        Physics::SphereCast(from, 0.1f, Normalized(focus - from), distance, scenery, Triggers::Ignore).has_value();
+    if (each.risesOver) {
+      EXPECT_FALSE(hidden) << from.x << " " << from.y << " " << from.z;
+      EXPECT_GT(from.y, wanted.y + 0.5f) << "it rose";
+    } else {
+      EXPECT_LT(Length(from - wanted), 0.5f) << "nothing standing to rise over";
+    }
+    DestroyNow(crate);
+  }
+}
+
 // The clock ends a duel with the rival standing where the camera would film the winner through it. The camera rises
 // over the rival, as over a wall, and keeps its place where the rival stands clear of the view.
 TEST_F(WinnerCameraTest, NoOtherRobotStandsBeforeTheWinner) {
