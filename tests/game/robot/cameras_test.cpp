@@ -158,6 +158,50 @@ TEST_F(CamerasTest, TheWreckOfThePlayersRobotIsSeenInEveryView) {
   }
 }
 
+// From the seat, the player's robot thrown on its back or on its side, or backed against a wall, is seen from over the
+// floor and from this side of the wall: never from under the floor or from inside the wall.
+TEST_F(CamerasTest, TheSeatViewNeverLooksFromUnderTheFloorOrFromInsideAWall) {
+  SetMode(2);
+  Spawn("{layer: Ground, position: [0, -0.5, 0], components: [BoxCollider: [200, 1, 200]]}");
+  const LayerMask solid = LayerMask::Named({"Ground", "Wall"});
+  struct Case {
+    const char* what;
+    Vec3 at;
+    Vec3 euler;
+    bool wall;  ///< A tall wall a little behind the robot.
+  };
+  for (const Case& c :
+       {Case{"on its back", {0, 1.6f, 0}, {0, 0, 180}, false}, Case{"on its side", {0, 1.2f, 0}, {0, 0, 90}, false},
+        Case{"nose down", {0, 2.5f, 0}, {80, 0, 0}, false},
+        Case{"backed against a wall", {0, 0.3f, 0}, {0, 0, 0}, true}}) {
+    SCOPED_TRACE(c.what);
+    const Ref<QZRobot> player = Robot("player", true);
+    const Ref<SceneObject> wall =
+        c.wall ? Spawn("{layer: Wall, position: [0, 4, -2.2], components: [{BoxCollider: {size: [12, 8, 1]}}]}")
+               : nullptr;
+    RunSeconds(1.5f);
+    ASSERT_TRUE(Cam("FirstPerson")->IsEnabled());
+    const Ref<SceneObject> body = player->ChassisInstanceTransform();
+    body->SetPose(c.at, FromEuler(c.euler));
+    const Ref<Camera> eye = cameras->FindChild("Eye")->Get<Camera>();
+    int hidden = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+      RunFrames(1);
+      if (frame < 10) continue;  // The seat's view catching up with the throw.
+      const Vec3 from = eye->object()->Position();
+      const Vec3 middle = body->Position() + kUp * 0.5f;
+      const float distance = Length(middle - from);
+      hidden += from.y < 0.f || (distance > 0.5f && Physics::Raycast(from, (middle - from) / distance, distance - 0.5f,
+                                                                     solid, Triggers::Ignore));
+    }
+    EXPECT_EQ(hidden, 0);
+    EXPECT_FALSE(player->IsDead()) << "the seat's view is the one on screen";
+    DestroyNow(player->object());
+    if (wall) DestroyNow(wall);
+    RunFrames(2);
+  }
+}
+
 TEST_F(CamerasTest, HardHitsOnThePlayerShakeOnceInAWhile) {
   const Ref<QZRobot> player = Robot("player", true);
   const Ref<QZRobot> bot = Robot("bot", false, {6, 0, 0});

@@ -2,6 +2,7 @@
 
 #include "engine/audio/sound_listener.h"
 #include "engine/camera/virtual_camera.h"
+#include "engine/physics/physics.h"
 #include "engine/tween/tween.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/foundation/variables/ppref_variables.h"
@@ -18,6 +19,10 @@ constexpr float kTopDownPitch = 55.f;
 const Vec3 kTopDownOffset{0.f, 5.f, -22.f};
 const Vec3 kFirstPersonLook{0.f, 1.f, 14.f};
 const Vec3 kFirstPersonEye{0.f, 4.8f, -3.f};
+/// Over the body's origin, which lies at its wheels, along the world's up: a point inside the robot however it lies.
+constexpr float kSeatFrom = 1.f;
+constexpr float kSeatRadius = 0.3f;
+constexpr float kSeatMargin = 0.4f;  ///< Kept from the face of a wall or the floor, so that the near plane stays out.
 
 void Enable(const Ref<VirtualCamera>& camera, bool on) {
   if (camera) camera->SetEnabled(on);
@@ -36,6 +41,7 @@ ENGINE_DESCRIBE(CameraFollowTransformSetter) {
   FIELD(_rotateVCam);
   FIELD(_pprefModeCamera);
   FIELD(subVCams);
+  FIELD(seatObstacles);
 }
 
 void CameraFollowTransformSetter::OnCreate() {
@@ -200,11 +206,27 @@ void CameraFollowTransformSetter::FaceAlong(float heading) {
 }
 
 void CameraFollowTransformSetter::OnFrame() {
+  const Ref<SceneObject> body = Body(_qZRobotPlayer);
+  if (!body) return;
   // High over the body along the world's up, however the robot is tilted or thrown: a point that turned with the body
   // would swing the view off the arena, or under its floor. The death shot's point stays where it was put.
-  const Ref<SceneObject> body = Body(_qZRobotPlayer);
-  if (!_pointTopDownView || !body || _pointTopDownView->Parent() != body) return;
-  _pointTopDownView->SetPosition(body->Position() + kUp * kTopDownHeight);
+  if (_pointTopDownView && _pointTopDownView->Parent() == body)
+    _pointTopDownView->SetPosition(body->Position() + kUp * kTopDownHeight);
+  KeepSeatInView(body);
+}
+
+void CameraFollowTransformSetter::KeepSeatInView(const Ref<SceneObject>& body) {
+  if (!_pointFollowFirstPerson || _pointFollowFirstPerson->Parent() != body) return;
+  // The seat's eye turns with the body; on a robot thrown on its side or back, or backed against a wall, it would
+  // look from under the floor or from inside the wall. It comes in, towards the robot, before whatever stands there.
+  const Vec3 wanted = body->PointToWorld(kFirstPersonEye);
+  const Vec3 from = body->Position() + kUp * kSeatFrom;
+  const Vec3 way = wanted - from;
+  const float distance = Length(way);
+  if (seatObstacles == LayerMask{} || distance < 1e-3f) return _pointFollowFirstPerson->SetPosition(wanted);
+  const Vec3 direction = way / distance;
+  const auto hit = Physics::SphereCast(from, kSeatRadius, direction, distance, seatObstacles, Triggers::Ignore);
+  _pointFollowFirstPerson->SetPosition(hit ? from + direction * std::max(0.f, hit->distance - kSeatMargin) : wanted);
 }
 
 void CameraFollowTransformSetter::OnLateFrame() {

@@ -51,6 +51,8 @@ class CameraFollowTransformSetter : public Component {
   /// The stored camera mode.
   int ChosenView() const;
   Ref<SceneObject> Body(const Ref<QZRobot>& robot) const;
+  /// Puts the seat's eye where the body carries it, or nearer the robot where the floor or a wall stands there.
+  void KeepSeatInView(const Ref<SceneObject>& body);
 
   float minZoom = -12.f;
   float maxZoom = -20.f;
@@ -62,6 +64,7 @@ class CameraFollowTransformSetter : public Component {
   Ref<VirtualCamera> _firstPersonVCam;
   Ref<VirtualCamera> _rotateVCam;
   Ref<PPrefIntVariable> _pprefModeCamera;
+  LayerMask seatObstacles;  ///< What the seat's eye never looks from behind: the floor and the walls.
   std::vector<Ref<VirtualCamera>> subVCams;
   Ref<SoundListener> _audioListenerPlayer;
   Ref<QZRobot> _qZRobotPlayer;
