@@ -14,7 +14,7 @@ namespace engine::nav {
 namespace {
 
 constexpr int kMostPolygons = 512;
-constexpr int kMostCorners = 128;
+constexpr int kMostCorners = Leg::kMostCorners;
 /// An obstacle is cut anew once part of it has moved this far.
 constexpr float kRecutDistance = 0.4f;
 

@@ -29,6 +29,8 @@ struct Spot {
 
 /// A stretch of a path that stays on one mesh.
 struct Leg {
+  static constexpr int kMostCorners = 128;  ///< A mesh's walk gives a leg no more.
+
   std::vector<Vec3> corners;  ///< With both ends.
   float cost = 0.f;
   bool arrives = false;

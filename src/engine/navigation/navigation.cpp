@@ -11,6 +11,16 @@ float NavPath::Length() const {
   return length;
 }
 
+NavPath NavPath::Roomy() {
+  // Some legs of the most corners that a mesh gives one.
+  constexpr size_t kCorners = 4 * nav::Leg::kMostCorners;
+  constexpr size_t kLinks = 16;
+  NavPath path;
+  path.corners.reserve(kCorners);
+  path.linkEnds.reserve(kLinks);
+  return path;
+}
+
 namespace navigation {
 
 bool FindPath(Vec3 from, Vec3 to, NavPath& path, NavAreaMask areas) {
@@ -19,7 +29,9 @@ bool FindPath(Vec3 from, Vec3 to, NavPath& path, NavAreaMask areas) {
   if (start && goal) {
     nav::PlanRoute(world, *start, *goal, areas, path);
   } else {
-    path = NavPath();
+    path.status = NavPath::Status::None;  // Keeping the room it has.
+    path.corners.clear();
+    path.linkEnds.clear();
   }
   return path.status != NavPath::Status::None;
 }

@@ -23,6 +23,10 @@ struct NavPath {
   bool IsComplete() const { return status == Status::Complete; }
   float Length() const;
 
+  /// One with room for a long route, for a path that is kept and planned into again and again, as those planned in
+  /// the middle of physics steps are: there a list that grows takes memory.
+  static NavPath Roomy();
+
   Status status = Status::None;  ///< A partial path ends as near to the goal as one can get.
   std::vector<Vec3> corners;     ///< With start and end; only one when those are the same.
   std::vector<int> linkEnds;     ///< The corners that are reached by crossing a link.

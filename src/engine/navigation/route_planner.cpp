@@ -14,6 +14,17 @@ namespace {
 /// keep the room their lists took the time before.
 class Planner {
  public:
+  /// With room from the start for a search among many links, as the first long one may come in a physics step.
+  Planner() : missed_(NavPath::Roomy()) {
+    constexpr size_t kStops = 16, kLegs = 32, kOptions = 64;
+    crossings_.reserve(kStops);
+    options_.reserve(kOptions);
+    stops_.resize(kStops);
+    for (Stop& stop : stops_) stop.path = NavPath::Roomy();
+    legs_.resize(kLegs);
+    for (Leg& leg : legs_) leg.corners.reserve(Leg::kMostCorners);
+  }
+
   void Plan(const World& world, const Spot& start, const Spot& goal, NavAreaMask areas, NavPath& path) {
     goal_ = goal;
     areas_ = areas;

@@ -27,6 +27,24 @@ TEST_F(NavigationTest, PathsOverOpenGroundAreStraight) {
   EXPECT_EQ(Path({std::nanf(""), 0, 0}, kNorth).status, Status::None);
 }
 
+// Bots plan into kept paths in the middle of physics steps, where memory must not be taken.
+TEST_F(NavigationTest, AKeptPathKeepsItsRoomWhateverItIsAsked) {
+  NavPath path = NavPath::Roomy();
+  path.corners.push_back(kSouth);
+  path.linkEnds.push_back(0);
+  const Vec3* room = path.corners.data();
+  const size_t corners = path.corners.capacity(), links = path.linkEnds.capacity();
+  EXPECT_FALSE(navigation::FindPath(kSouth, {0, 0, 30}, path));
+  EXPECT_EQ(path.status, Status::None);
+  EXPECT_TRUE(path.corners.empty());
+  EXPECT_TRUE(path.linkEnds.empty());
+  EXPECT_TRUE(navigation::FindPath(kSouth, kNorth, path));
+  EXPECT_EQ(path.corners.size(), 2u);
+  EXPECT_EQ(path.corners.data(), room);
+  EXPECT_EQ(path.corners.capacity(), corners);
+  EXPECT_EQ(path.linkEnds.capacity(), links);
+}
+
 TEST_F(NavigationTest, AWallBendsPathsAndStopsCasts) {
   Block({-5, 1.5f, 0}, {30, 3, 1});
   const NavPath path = Path(kSouth, kNorth);

@@ -573,8 +573,16 @@ Routine BotController::CollectState() {
 
 // Travel costs
 
+namespace {
+
+/// Shared by every query of a travel cost, as bots ask them when they are hit, in the middle of a physics step. Made
+/// at the start of the run rather than at the first question.
+NavPath travelPath = NavPath::Roomy();
+
+}  // namespace
+
 float BotControllerExtensions::CalculateTravelCost(BotController& bot, Vec3 destination) {
-  static NavPath path;  // Shared by every query.
+  NavPath& path = travelPath;
   const Ref<NavAgent> agent = bot.Agent();
   if (!agent) return std::numeric_limits<float>::max();
   const bool wasEnabled = agent->IsEnabled();

@@ -41,7 +41,20 @@ Map& Map::Current() {
   return *map;
 }
 
-void Map::OnStart() { SetActiveSpawnPoint(false); }
+void Map::OnStart() {
+  SetActiveSpawnPoint(false);
+  // Room for every point there is, switched on or not, and for some more that come later.
+  constexpr size_t kRoomToSpare = 16;
+  size_t points = kRoomToSpare;
+  object()->EachInChildren<Component>(
+      [&](Component& component) {
+        points += dynamic_cast<INavigationPoint*>(&component) != nullptr;
+        return true;
+      },
+      Inactive::Include);
+  powerupPoints.reserve(points);
+  powerupOwners.reserve(points);
+}
 
 std::vector<Ref<SceneObject>>& Map::PlayerSpawnPoints() { return Current().playerSpawnPoints; }
 
@@ -67,13 +80,16 @@ std::vector<INavigationPoint*>& Map::PowerupPoints() {
     map.powerupPoints.clear();
     map.powerupOwners.clear();
   }
+  // Gathered in the room kept from the start, building no list, as this runs when a bot is hit, in the middle of a
+  // physics step.
   if (map.powerupPoints.empty()) {
-    for (const Ref<Component>& component : map.object()->GetAllInChildren<Component>()) {
-      if (auto* point = dynamic_cast<INavigationPoint*>(component.get())) {
+    map.object()->EachInChildren<Component>([&](Component& component) {
+      if (auto* point = dynamic_cast<INavigationPoint*>(&component)) {
         map.powerupPoints.push_back(point);
-        map.powerupOwners.push_back(component);
+        map.powerupOwners.push_back(&component);
       }
-    }
+      return true;
+    });
   }
   return map.powerupPoints;
 }
