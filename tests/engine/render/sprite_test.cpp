@@ -1,7 +1,6 @@
 #include "engine/render/texture/sprite.h"
 
 #include <fstream>
-#include <numbers>
 
 #include "engine/content/content.h"
 #include "engine/render/gl/context.h"
@@ -83,16 +82,6 @@ bool Encloses(std::span<const Vec2> outline, const Bitmap& picture, int level) {
   return true;
 }
 
-/// The area of a polygon, positive when its corners run counter-clockwise.
-float Area(std::span<const Vec2> outline) {
-  float area = 0.f;
-  for (size_t i = 0; i < outline.size(); ++i) {
-    const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
-    area += (a.x * b.y - a.y * b.x) / 2.f;
-  }
-  return area;
-}
-
 TEST_F(SpriteTest, ATextureIsOutlinedWhereItIsNotClearAtEachMipmap) {
   gl::EnsureContext();
   Bitmap blob(64, 64);
@@ -108,33 +97,16 @@ TEST_F(SpriteTest, ATextureIsOutlinedWhereItIsNotClearAtEachMipmap) {
     const std::span<const Vec2> outline = texture->Outline(std::exp2(static_cast<float>(level) - 1.5f));
     ASSERT_GE(outline.size(), 3u) << level;
     EXPECT_TRUE(Encloses(outline, blob, level)) << level;
-    const float area = Area(outline);
+    float area = 0.f;
+    for (size_t i = 0; i < outline.size(); ++i) {
+      const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
+      area += (a.x * b.y - a.y * b.x) / 2.f;
+    }
     EXPECT_GT(area, lastArea) << "counter-clockwise, and growing with the level";
     EXPECT_LT(area, 0.5f);
     lastArea = area;
   }
   EXPECT_TRUE(texture->Outline(64.f).empty()) << "too small a mipmap";
-
-  // A round picture, as most particles are, is outlined closely: a sixteenth of a turn a side, not an eighth.
-  Bitmap disc(64, 64);
-  constexpr float kRadius = 20.f;
-  for (int y = 0; y < 64; ++y) {
-    for (int x = 0; x < 64; ++x) {
-      if (Distance(Vec2(x, y) + 0.5f, Vec2(32.f)) < kRadius) disc.SetPixel(x, y, Color{1.f, 1.f, 1.f, 0.3f});
-    }
-  }
-  const Ref<Texture> round = Texture::Create(disc, {.mipmaps = true});
-  round->Bind(gl::kScratchUnit);
-  for (int level = 0; level < 3; ++level) {
-    const std::span<const Vec2> outline = round->Outline(std::exp2(static_cast<float>(level) - 1.5f));
-    ASSERT_GE(outline.size(), 3u) << level;
-    EXPECT_TRUE(Encloses(outline, disc, level)) << level;
-    if (level == 0) {
-      // The reach of a filtered read grows the disc by a texel or so; an octagon round that would cover 1.18 times it.
-      const float shown = std::numbers::pi_v<float> * kRadius * kRadius / (64.f * 64.f);
-      EXPECT_LT(Area(outline) / shown, 1.16f);
-    }
-  }
 
   // A picture that reaches an edge, where a repeating read sees the other side, and one painted in parts.
   Bitmap edge = blob;

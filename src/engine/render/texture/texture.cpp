@@ -2,7 +2,6 @@
 
 #include <GLES3/gl3.h>
 
-#include <array>
 #include <bit>
 #include <map>
 
@@ -32,24 +31,14 @@ std::vector<Vec2> Clipped(const std::vector<Vec2>& polygon, Vec2 normal, float l
   return kept;
 }
 
-/// Across the picture, the axes along which an outline bounds what it holds: four a quarter-turn apart, and those
-/// between them, for sixteen sides. They need not be of unit length.
-constexpr float kEighthTurn = 0.41421356f;  // tan(22.5 degrees)
-constexpr Vec2 kOutlineAxes[] = {{1.f, 0.f},         {0.f, 1.f},         {1.f, 1.f},          {1.f, -1.f},
-                                 {1.f, kEighthTurn}, {kEighthTurn, 1.f}, {-kEighthTurn, 1.f}, {1.f, -kEighthTurn}};
-
-/// The sixteen-sided polygon round every texel that is not clear at mipmap `level`, grown by the reach of a filtered
-/// read, in texture coordinates; empty when it would pass the edges, where a repeating texture reads the other side. A
-/// texel of a mipmap is clear only where all that it averages are.
+/// The octagon round every texel that is not clear at mipmap `level`, grown by the reach of a filtered read, in
+/// texture coordinates; empty when it would pass the edges, where a repeating texture reads the other side. A texel of
+/// a mipmap is clear only where all that it averages are.
 std::vector<Vec2> OutlineAt(const Bitmap& pixels, int level) {
   const int block = 1 << level;
-  const float half = (0.5f + 0.5f + kOutlineMargin) * static_cast<float>(block);
-  // The least and most of each axis over the centres of the texels shown; a grown cell reaches `half` further along x
-  // and y from its centre.
-  constexpr size_t kAxes = std::size(kOutlineAxes);
-  std::array<float, kAxes> least, most;
-  least.fill(kInfinity);
-  most.fill(-kInfinity);
+  const float reach = (0.5f + kOutlineMargin) * static_cast<float>(block);
+  // The least and most of x, y, x + y and x - y over the grown cells.
+  Vec4 least(kInfinity), most(-kInfinity);
   for (int y = 0; y < pixels.height; y += block) {
     for (int x = 0; x < pixels.width; x += block) {
       bool clear = true;
@@ -57,26 +46,18 @@ std::vector<Vec2> OutlineAt(const Bitmap& pixels, int level) {
         for (int bx = x; clear && bx < std::min(x + block, pixels.width); ++bx) clear = pixels.At(bx, by)[3] == 0;
       }
       if (clear) continue;
-      const Vec2 center = Vec2(x, y) + 0.5f * static_cast<float>(block);
-      for (size_t axis = 0; axis < kAxes; ++axis) {
-        const float along = Dot(kOutlineAxes[axis], center);
-        least[axis] = std::min(least[axis], along);
-        most[axis] = std::max(most[axis], along);
-      }
+      const Vec2 low = Vec2(x, y) - reach, high = Vec2(x + block, y + block) + reach;
+      least = glm::min(least, Vec4(low, low.x + low.y, low.x - high.y));
+      most = glm::max(most, Vec4(high, high.x + high.y, high.x - low.y));
     }
   }
-  for (size_t axis = 0; axis < kAxes; ++axis) {
-    const float reach = half * (std::abs(kOutlineAxes[axis].x) + std::abs(kOutlineAxes[axis].y));
-    least[axis] -= reach;
-    most[axis] += reach;
-  }
   const Vec2 size(pixels.Size());
-  if (!(least[0] >= 0.f && least[1] >= 0.f && most[0] <= size.x && most[1] <= size.y)) return {};
-  std::vector<Vec2> polygon = {{least[0], least[1]}, {most[0], least[1]}, {most[0], most[1]}, {least[0], most[1]}};
-  for (size_t axis = 2; axis < kAxes; ++axis) {
-    polygon = Clipped(polygon, -kOutlineAxes[axis], -least[axis]);
-    polygon = Clipped(polygon, kOutlineAxes[axis], most[axis]);
-  }
+  if (!(least.x >= 0.f && least.y >= 0.f && most.x <= size.x && most.y <= size.y)) return {};
+  std::vector<Vec2> polygon = {{least.x, least.y}, {most.x, least.y}, {most.x, most.y}, {least.x, most.y}};
+  polygon = Clipped(polygon, {-1.f, -1.f}, -least.z);
+  polygon = Clipped(polygon, {1.f, 1.f}, most.z);
+  polygon = Clipped(polygon, {-1.f, 1.f}, -least.w);
+  polygon = Clipped(polygon, {1.f, -1.f}, most.w);
   for (Vec2& point : polygon) point /= size;
   return polygon;
 }
