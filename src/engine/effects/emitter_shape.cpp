@@ -1,5 +1,7 @@
 #include "engine/effects/emitter_shape.h"
 
+#include <cstring>
+
 #include "engine/core/math/random.h"
 #include "engine/core/reflection/describe.h"
 #include "engine/render/mesh.h"
@@ -38,7 +40,13 @@ Vec3 EmitterShape::UnitAxis() const { return Approximately(axis, kZero) ? kUp : 
 Vec3 EmitterShape::DrawRadial(RandomSource& random) const {
   if (spokes > 0) nextSpoke_ = (nextSpoke_ + 1) % spokes;
   const float turn = 2.f * kPi * (spokes > 0 ? static_cast<float>(nextSpoke_) / spokes : random.Value());
-  return FromToRotation(kUp, UnitAxis()) * Vec3(std::sin(turn), 0.f, std::cos(turn));
+  // Compared bit by bit, so that the turn kept is the one the axis would give again.
+  if (!upToAxisKnown_ || std::memcmp(&turnedAxis_, &axis, sizeof axis) != 0) {
+    upToAxis_ = FromToRotation(kUp, UnitAxis());
+    turnedAxis_ = axis;
+    upToAxisKnown_ = true;
+  }
+  return upToAxis_ * Vec3(std::sin(turn), 0.f, std::cos(turn));
 }
 
 EmitterShape::Sample EmitterShape::Draw(RandomSource& random) const {

@@ -52,6 +52,10 @@ struct EmitterShape {
   Vec3 DrawRadial(RandomSource& random) const;
 
   mutable int nextSpoke_ = 0;
+  // The turn from up onto the axis, for the axis it was made for: a cone or a circle turns every particle by it.
+  mutable Vec3 turnedAxis_;
+  mutable Quat upToAxis_;
+  mutable bool upToAxisKnown_ = false;
 };
 
 }  // namespace engine

@@ -120,6 +120,23 @@ TEST_F(ParticleEffectTest, ShapesGiveTheirPlacesAndDirections) {
   }
 }
 
+TEST_F(ParticleEffectTest, AConeTurnedAtRunTimeFansRoundItsNewAxis) {
+  // Born on the rim, square to the axis, and flying within the cone's angle of it.
+  const auto effect = Playing("speed: 1, shape: {kind: Cone, axis: [0, 0, 1], angle: 10, radius: 1, hollow: 1}");
+  const Vec3 axes[] = {kForward, kRight, kRight, -kUp, kForward};
+  for (int turn = 0; turn < std::ssize(axes); ++turn) {
+    effect->shape.axis = axes[turn];
+    effect->Clear();
+    effect->Emit(20);
+    const std::vector<ParticleState> particles = effect->Particles();
+    ASSERT_EQ(particles.size(), 20u);
+    for (const ParticleState& each : particles) {
+      EXPECT_NEAR(Dot(each.position, axes[turn]), 0.f, 1e-4f) << "turn " << turn;
+      EXPECT_LT(Angle(each.velocity, axes[turn]), 10.1f) << "turn " << turn;
+    }
+  }
+}
+
 TEST_F(ParticleEffectTest, EmitsFromAnotherObjectsMeshAndAtAGivenPoint) {
   const Ref<Mesh> mesh = Spawn("{position: [10, 0, 0], scale: 2, components: [Mesh]}")->Get<Mesh>();
   mesh->SetModel(Model::Create({.vertices = {{kZero}, {kForward}, {kRight}}, .indices = {0, 1, 2}}));
