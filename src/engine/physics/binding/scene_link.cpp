@@ -64,6 +64,8 @@ SceneLink::SceneLink() : simulation_(std::make_unique<Simulation>()) {
   // takes memory in the middle of one.
   constexpr size_t kLinksAtFirst = 256;
   links_.reserve(kLinksAtFirst);
+  constexpr size_t kLinedAtFirst = 64;
+  linedEntries_.reserve(kLinedAtFirst);
 }
 SceneLink::~SceneLink() = default;
 
@@ -407,17 +409,33 @@ void SceneLink::Smooth(std::span<const SceneObject* const> subjects, bool all, B
     return false;
   };
   // Every pose is read before any is written, so that a body below another is shown where it stands itself.
-  for (const BodyEntry& entry : bodies_) {
-    if (entry.stepBack == Pose{}) continue;
-    if (!all && !onLine(entry)) continue;
+  const auto displace = [&](const BodyEntry& entry) {
+    if (entry.stepBack == Pose{}) return;
     if (!first &&
         std::ranges::any_of(displaced_, [&](const Displaced& each) { return each.object.get() == entry.object; })) {
-      continue;
+      return;
     }
     const Pose now = WorldPoseOf(*entry.object);
     const Pose offset = Blend({}, entry.stepBack, back);
     displaced_.push_back(
         {entry.object, LocalPoseOf(*entry.object), {now.position + offset.position, offset.rotation * now.rotation}});
+  };
+  if (!all && !hierarchyChanged_ && below == BodiesBelow::Left) {
+    // Then the bodies on a line are those of the objects on it: looked up by object, a few for each subject, instead
+    // of asking every body of the world. Taken in the order of the bodies, as the whole walk would.
+    linedEntries_.clear();
+    for (const SceneObject* at : subjectLine_) {
+      auto found = std::ranges::lower_bound(entryOf_, at, {}, &std::pair<const SceneObject*, int>::first);
+      for (; found != entryOf_.end() && found->first == at; ++found) linedEntries_.push_back(found->second);
+    }
+    std::ranges::sort(linedEntries_);
+    const auto repeats = std::ranges::unique(linedEntries_);
+    linedEntries_.erase(repeats.begin(), repeats.end());
+    for (const int entry : linedEntries_) displace(bodies_[entry]);
+  } else {
+    for (const BodyEntry& entry : bodies_) {
+      if (all || onLine(entry)) displace(entry);
+    }
   }
   for (size_t i = before; i < displaced_.size(); ++i) {
     displaced_[i].object->SetPose(displaced_[i].shown.position, displaced_[i].shown.rotation);

@@ -152,6 +152,7 @@ class SceneLink {
   bool partlySmoothed_ = false;                  ///< Only some bodies stand smoothed.
   std::vector<const SceneObject*> subjectLine_;  ///< While smoothing begins: the subjects' lines, end to end.
   std::vector<size_t> subjectLineEnds_;
+  std::vector<int> linedEntries_;  ///< While smoothing begins: the bodies on the subjects' lines, when that is all.
   std::vector<Displaced> displaced_;
 };
 
