@@ -1,8 +1,13 @@
 #pragma once
 
+#include <cmath>
+
 #include "engine/physics/collision/pose.h"
 
 namespace engine::physics {
+
+/// Each coordinate without its sign, an instruction each: glm::abs compares and picks, and keeps -0 as it is.
+inline Vec3 Abs(Vec3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 
 /// An axis-aligned box by its corners, the form that overlap tests want.
 struct Aabb {
@@ -21,7 +26,7 @@ struct Aabb {
     const glm::mat3 axes = glm::mat3_cast(pose.rotation);
     const Vec3 half = HalfSize();
     return Around(pose.position + axes * Centre(),
-                  glm::abs(axes[0]) * half.x + glm::abs(axes[1]) * half.y + glm::abs(axes[2]) * half.z);
+                  Abs(axes[0]) * half.x + Abs(axes[1]) * half.y + Abs(axes[2]) * half.z);
   }
 
   bool Overlaps(const Aabb& other) const {

@@ -21,13 +21,13 @@ SurfaceDistance BoxShape::DistanceTo(Vec3 point) const {
   const Vec3 half = bounds().max;
   const Vec3 outside = point - glm::clamp(point, -half, half);
   if (const float distance = glm::length(outside); distance > 1e-4f) return {distance, outside / distance};
-  const Vec3 beyond = glm::abs(point) - half;
+  const Vec3 beyond = Abs(point) - half;
   const int axis = LargestAxis(beyond);
   return {beyond[axis], AxisToward(axis, point)};
 }
 
 Vec3 BoxShape::FaceToward(Vec3 direction, Polygon& face) const {
-  const int axis = LargestAxis(glm::abs(direction));
+  const int axis = LargestAxis(Abs(direction));
   const Vec3 normal = AxisToward(axis, direction);
   const Vec3 middle = normal * bounds().max;
   const Vec3 across = AxisToward((axis + 1) % 3, Vec3(1.f)) * bounds().max;

@@ -43,13 +43,13 @@ Separation SeparateBoxes(const Placed& a, const Placed& b, float farEnough) {
     normal = along < 0.f ? -axis : axis;
     return distance > farEnough;
   };
-  const auto reachOfA = [&](Vec3 alongAxesOfA) { return glm::dot(glm::abs(alongAxesOfA), halfA); };
+  const auto reachOfA = [&](Vec3 alongAxesOfA) { return glm::dot(Abs(alongAxesOfA), halfA); };
   const auto gapAlongAll = [&] {
     // Near-ties go to faces, and to the same face every step. Along B's own axes the products with a unit axis are
     // the coordinates themselves, to the bit.
     for (int i = 0; i < 3; ++i) {
       const Vec3 row(axesA[0][i], axesA[1][i], axesA[2][i]);
-      const float reachA = glm::dot(glm::abs(row), halfA);
+      const float reachA = glm::dot(Abs(row), halfA);
       if (consider(Vec3(i == 0, i == 1, i == 2), relative.position[i], reachA, halfB[i], 0.f)) return;
     }
     // A's axes against each other, for its own faces: the same products, in the same order, as multiplying each by
@@ -61,8 +61,7 @@ Separation SeparateBoxes(const Placed& a, const Placed& b, float farEnough) {
                                        Vec3(a02, a12, glm::dot(axesA[2], axesA[2]))};
     for (int i = 0; i < 3; ++i) {
       const Vec3 axis = axesA[i];
-      if (consider(axis, glm::dot(relative.position, axis), reachOfA(axesAInA[i]), glm::dot(glm::abs(axis), halfB),
-                   1e-3f)) {
+      if (consider(axis, glm::dot(relative.position, axis), reachOfA(axesAInA[i]), glm::dot(Abs(axis), halfB), 1e-3f)) {
         return;
       }
     }
