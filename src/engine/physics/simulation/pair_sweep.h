@@ -16,42 +16,57 @@ class PairSweep {
   PairSweep() {
     // Room for a busy battle's solids, so that the lists of where they stood need no memory in a step.
     constexpr size_t kSolidsAtFirst = 256;
-    kept_.reserve(kSolidsAtFirst);
-    newcomers_.reserve(kSolidsAtFirst);
+    for (auto* entries : {&moving_, &newcomers_, &lastScenery_, &sortedScenery_}) entries->reserve(kSolidsAtFirst);
   }
 
   /// Calls `visit(one, other)` at least for each two solids in reach, not both scenery nor both on one body, whose
   /// bounds come within `margin` of each other, and for few others, in no useful order.
   template <class Visitor>
   void Search(std::span<Solid* const> solids, float margin, const Visitor& visit) {
-    moving_.clear();
+    // The moving solids stay in the order that the last search sorted them into, each found again where it stood:
+    // a step moves them little, so that order needs few changes. Where a solid stood then is only a guess; the sort
+    // below puts any guess right.
     newcomers_.clear();
-    scenery_.clear();
-    // The moving solids go in the order that the last search sorted them into: a step moves them little, so that
-    // order needs few changes. Where a solid stood then is only a guess; the sort below puts any guess right.
-    kept_.assign(lastMovingCount_, Entry{});
     const uint32_t last = search_++;
     // Twice the margin, so that no rounding of the exact test can fall outside.
     const float reach = 2.f * margin;
     // The spread of the moving solids, summed in the order of `solids`.
     Vec3 sum(0.f), squares(0.f);
+    // The scenery is compared with the last list as it is listed, and written over only from where it differs.
+    size_t sceneryCount = 0;
+    bool sceneryMoved = false;
     for (Solid* solid : solids) {
       if (!solid->leaf) continue;
       const Entry entry{solid->bounds.Grown(reach), solid, solid->body};
       if (solid->scenery) {
-        scenery_.push_back(entry);
+        if (!sceneryMoved && sceneryCount < lastScenery_.size() && lastScenery_[sceneryCount] == entry) {
+          ++sceneryCount;
+          continue;
+        }
+        if (!sceneryMoved) lastScenery_.resize(sceneryCount);
+        sceneryMoved = true;
+        lastScenery_.push_back(entry);
         continue;
       }
       const Vec3 centre = entry.bounds.Centre();
       sum += centre;
       squares += centre * centre;
-      const bool placed =
-          solid->sweepSearch == last && solid->sweepRank < kept_.size() && !kept_[solid->sweepRank].solid;
-      (placed ? kept_[solid->sweepRank] : newcomers_.emplace_back()) = entry;
+      const uint32_t rank = solid->sweepRank;
+      if (solid->sweepSearch == last && rank < moving_.size() && moving_[rank].solid == solid &&
+          moving_[rank].search != search_) {
+        moving_[rank] = entry;
+        moving_[rank].search = search_;
+      } else {
+        newcomers_.push_back(entry);
+      }
     }
-    for (const Entry& entry : kept_) {
-      if (entry.solid) moving_.push_back(entry);
+    if (!sceneryMoved && sceneryCount < lastScenery_.size()) {
+      lastScenery_.resize(sceneryCount);
+      sceneryMoved = true;
     }
+    // Those not found again have gone out of reach.
+    std::erase_if(moving_, [this](const Entry& entry) { return entry.search != search_; });
+    for (Entry& entry : newcomers_) entry.search = search_;
     moving_.insert(moving_.end(), newcomers_.begin(), newcomers_.end());
     // Along the level axis on which the moving solids are most spread out, so that fewest overlap.
     const Vec3 spread = squares * static_cast<float>(moving_.size()) - sum * sum;
@@ -63,17 +78,15 @@ class PairSweep {
       std::ranges::sort(moving_, byStart);
       movingAxis_ = axis;
     }
-    lastMovingCount_ = moving_.size();
     for (uint32_t rank = 0; rank < moving_.size(); ++rank) {
       moving_[rank].solid->sweepSearch = search_;
       moving_[rank].solid->sweepRank = rank;
     }
     // Scenery seldom moves: while it stands as it did, the last order holds.
-    if (axis != sortedAxis_ || scenery_ != lastScenery_) {
-      lastScenery_ = scenery_;
+    if (axis != sortedAxis_ || sceneryMoved) {
       sortedAxis_ = axis;
-      std::ranges::sort(scenery_, byStart);
-      sortedScenery_ = scenery_;
+      sortedScenery_ = lastScenery_;
+      std::ranges::sort(sortedScenery_, byStart);
     }
     const std::vector<Entry>& scenery = sortedScenery_;
 
@@ -109,6 +122,7 @@ class PairSweep {
     Aabb bounds;
     Solid* solid;
     const Body* body;
+    uint32_t search = 0;  ///< The search that last found a moving solid.
     bool operator==(const Entry&) const = default;
   };
 
@@ -126,10 +140,9 @@ class PairSweep {
     }
   }
 
-  std::vector<Entry> moving_, scenery_;
-  std::vector<Entry> kept_, newcomers_;  ///< Moving solids where the last search left them, and the rest.
-  size_t lastMovingCount_ = 0;
-  uint32_t search_ = 0;  ///< Searches made; a solid's `sweepSearch` tells which last put it in order.
+  std::vector<Entry> moving_;     ///< Sorted by the last search, and then by this one.
+  std::vector<Entry> newcomers_;  ///< Moving solids that the last search did not sort.
+  uint32_t search_ = 0;           ///< Searches made; a solid's `sweepSearch` tells which last put it in order.
   int movingAxis_ = -1;
   std::vector<Entry> lastScenery_, sortedScenery_;  ///< The scenery as listed in the last search, and sorted.
   int sortedAxis_ = -1;
