@@ -40,16 +40,16 @@ Vec3 WorldFace(const Placed& placed, Vec3 direction, Polygon& face) {
   return axes * normal;
 }
 
-/// Cuts off what lies behind the plane.
-void Clip(Polygon& polygon, Vec3 planePoint, Vec3 inward) {
+/// Cuts off what lies behind the plane, into `kept`. False, leaving `kept` as it was, if nothing lies behind it.
+bool Clip(const Polygon& polygon, Vec3 planePoint, Vec3 inward, Polygon& kept) {
   std::array<float, Polygon::kCapacity> heights;
   bool cut = false;
   for (int i = 0; i < polygon.count; ++i) {
     heights[i] = glm::dot(polygon[i] - planePoint, inward);
     cut = cut || heights[i] < 0.f;
   }
-  if (!cut) return;
-  Polygon kept;
+  if (!cut) return false;
+  kept.count = 0;
   for (int i = 0, previous = polygon.count - 1; i < polygon.count; previous = i++) {
     const bool edgeAlreadySeen = polygon.count == 2 && i == 1;
     if ((heights[i] < 0.f) != (heights[previous] < 0.f) && !edgeAlreadySeen) {
@@ -57,9 +57,7 @@ void Clip(Polygon& polygon, Vec3 planePoint, Vec3 inward) {
     }
     if (heights[i] >= 0.f) kept.Add(polygon[i]);
   }
-  // Only the corners in use: the whole of the room is most of the cost of a copy.
-  std::copy_n(kept.corners.begin(), kept.count, polygon.corners.begin());
-  polygon.count = kept.count;
+  return true;
 }
 
 /// The deepest of the points, and those that span the most area with it.
@@ -90,7 +88,9 @@ Manifold Touch(const Placed& a, const Placed& b, const Separation& separation, f
   const Polygon& bound = boundedByB ? faceB : faceA;
   const Vec3 boundNormal = boundedByB ? normalB : normalA;
   const Vec3 outward = boundedByB ? normal : -normal;
-  Polygon& outline = boundedByB ? faceA : faceB;
+  // Clipped back and forth between the face and a spare, which is cheaper than copying each cut back.
+  Polygon spare;
+  const Polygon* outline = boundedByB ? &faceA : &faceB;
   const float squareness = glm::dot(boundNormal, outward);
 
   Polygon near;
@@ -98,13 +98,15 @@ Manifold Touch(const Placed& a, const Placed& b, const Separation& separation, f
   float deepest = kInfinity;
   if (squareness > 0.5f && faceA.count > 1 && faceB.count > 1) {
     for (int i = 0, previous = bound.count - 1; i < bound.count; previous = i++) {
-      Clip(outline, bound[i], glm::cross(outward, bound[i] - bound[previous]));
+      Polygon& into = outline == &spare ? (boundedByB ? faceA : faceB) : spare;
+      if (Clip(*outline, bound[i], glm::cross(outward, bound[i] - bound[previous]), into)) outline = &into;
     }
-    for (int i = 0; i < outline.count; ++i) {
-      const float distance = glm::dot(outline[i] - bound[0], boundNormal) / squareness;
+    for (int i = 0; i < outline->count; ++i) {
+      const Vec3 corner = (*outline)[i];
+      const float distance = glm::dot(corner - bound[0], boundNormal) / squareness;
       if (distance > margin) continue;
       distances[near.count] = std::max(distance, separation.distance - kSkin);
-      near.Add(boundedByB ? outline[i] : outline[i] + normal * distance);
+      near.Add(boundedByB ? corner : corner + normal * distance);
       deepest = std::min(deepest, distance);
     }
   }
