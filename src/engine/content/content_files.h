@@ -11,7 +11,9 @@
 
 namespace engine {
 
-/// The index of the content folders. Only what it lists can be opened, so no path leads outside them.
+/// The index of the content folders. Only what it lists can be opened, so no path leads outside them. A file in a later
+/// folder hides one in an earlier; a later folder's `NAME.over.yaml` instead lays its keys over `NAME.yaml`, maps
+/// merging key by key, so that a test can change one value of a large file without a copy of the rest.
 class ContentFiles {
  public:
   ContentFiles();
@@ -26,6 +28,7 @@ class ContentFiles {
 
  private:
   std::map<std::string, std::filesystem::path, std::less<>> files_;
+  std::map<std::string, std::vector<std::filesystem::path>, std::less<>> layers_;  ///< By the file they lie over.
   std::map<std::string, DataNode, std::less<>> parsed_;
   std::optional<ContentPack> pack_;
 };

@@ -193,6 +193,27 @@ TEST_F(ContentFormat, TablesShareExtendAndEnableReferencedAssetsFirst) {
   EXPECT_FALSE(clone);
 }
 
+TEST_F(ContentFormat, AnOverFileLaysItsKeysOverTheFileOfItsName) {
+  WriteContent("data/plans.yaml", R"(
+    is: Blueprint
+    assets:
+      a: {title: first, plating: {alloy: Steel, thickness: 4}, upgrades: [{Turbo: {boost: 2}}]}
+      b: {title: second})");
+  WriteContent("data/plans.over.yaml", "assets: {a: {plating: {thickness: 9}, upgrades: []}, c: {title: third}}");
+  const auto plans = Content::LoadAll<Blueprint>("plans");
+  ASSERT_EQ(plans.size(), 3u);
+  EXPECT_EQ(plans[0]->title, "first");
+  EXPECT_EQ(plans[0]->plating.alloy, Alloy::Steel);
+  EXPECT_EQ(plans[0]->plating.thickness, 9.f);
+  EXPECT_TRUE(plans[0]->upgrades.empty());
+  EXPECT_EQ(plans[1]->title, "second");
+  EXPECT_EQ(plans[2]->title, "third");
+  // It is no file of its own.
+  const auto listed = Content::ListFiles("data");
+  EXPECT_NE(std::ranges::find(listed, "data/plans.yaml"), listed.end());
+  EXPECT_EQ(std::ranges::find(listed, "data/plans.over.yaml"), listed.end());
+}
+
 TEST_F(ContentFormat, AReferenceOnDemandLoadsWhenFirstAskedForAndIsCheckedWithTheRest) {
   WriteContent("templates/stand.yaml", "name: Stand\ncomponents: [{Beacon: {bulb: /}}]");
   WriteContent("data/plan.yaml", "is: Blueprint\nstand: stand");
