@@ -605,6 +605,52 @@ TEST_F(HudTest, DamageNumbersStandWholeOnTheScreenAndOffTheInterfaceKeptClear) {
   }
 }
 
+// Quick hits on a robot past the side of the screen pile their numbers at its edge. Where the interface kept clear
+// leaves room there for one, the others stand beside it, never over it, and all stand whole on the screen.
+TEST_F(HudTest, DamageNumbersPiledAtTheScreensEdgeStandBesideEachOther) {
+  WriteContent("templates/test/sized_number.yaml", "rect: {size: [140, 70]}\ntext: {text: \"\", size: 50}\n");
+  const auto [numbers, player, enemy] =
+      NumbersScene("textPrefab: test/sized_number, poolAmount: 4, textFollowSpeed: 1, flyingUpOffset: [0, 0, 0]");
+  const Ray ray = Camera::Main()->ViewportRay({1.2f, 0.5f});
+  enemy->ChassisInstanceTransform()->SetPosition(ray.PointAt(ray.HitPlane(kZero, kUp).value_or(0.f)));
+  RunFrames(2);
+  const float scale = numbers->object()->WorldScale().y;
+  const float hit = numbers->GetTextScreenPos(enemy->ChassisInstanceTransform()->Position(), 0.f).y / scale;
+  const float height = Screen::Size().y / scale;
+  // Strips at the right side above and below the hit leave an opening of 110 units: room for one number.
+  const Ref<SceneObject> strips = Spawn(fmt::format(R"(
+canvas: 3
+rect: fill
+children:
+  - {{name: Above, rect: {{anchor: topRight, size: [220, {}]}}, image: {{}}, components: [KeptClear]}}
+  - {{name: Below, rect: {{anchor: bottomRight, size: [220, {}]}}, image: {{}}, components: [KeptClear]}}
+)",
+                                                    height - hit - 55.f, hit - 55.f));
+  RunFrames(1);
+  const Rect above = strips->FindChild("Above")->Get<UiRect>()->ScreenBounds();
+  const Rect below = strips->FindChild("Below")->Get<UiRect>()->ScreenBounds();
+  ASSERT_NEAR(above.y - below.Max().y, 110.f * scale, 1.f);
+  for (int i = 0; i < 4; ++i) Hit(player, enemy);
+  const auto& pool = numbers->Pool();
+  for (int frame = 0; frame < 30; ++frame) {
+    RunFrames(1);
+    int shown = 0;
+    for (size_t i = 0; i < pool.size(); ++i) {
+      if (!pool[i].text->object()->IsActive()) continue;
+      ++shown;
+      const Rect ink = InkOf(pool[i].text);
+      EXPECT_GE(ink.x, 0.f) << "frame " << frame << ", " << i;
+      EXPECT_LE(ink.Max().x, Screen::Size().x) << "frame " << frame << ", " << i;
+      EXPECT_FALSE(ink.Overlaps(above) || ink.Overlaps(below)) << "frame " << frame << ", " << i;
+      for (size_t j = i + 1; j < pool.size(); ++j) {
+        if (!pool[j].text->object()->IsActive()) continue;
+        EXPECT_FALSE(ink.Overlaps(InkOf(pool[j].text))) << "frame " << frame << ", " << i << " and " << j;
+      }
+    }
+    EXPECT_EQ(shown, 4) << "each hit keeps its number, frame " << frame;
+  }
+}
+
 // A number pops in large, fades out at the end of its life, and quick hits stand apart rather than on one point.
 TEST_F(HudTest, DamageNumbersPopFadeAndStandApart) {
   WriteContent("templates/test/fading_number.yaml", "text: \"\"\ngroup: {}\nchildren: [{image: {}}]\n");

@@ -142,7 +142,7 @@ Rect DamageTextManager::ScreenBox(DamageTextData& data) const {
           data.reach.height * grown};
 }
 
-Vec3 DamageTextManager::PlaceClear(const Rect& box, Vec3 at, Vec3 to) const {
+std::optional<Vec3> DamageTextManager::PlaceClear(const Rect& box, Vec3 at, Vec3 to) const {
   const float gap = barGap * object()->WorldScale().y;
   const float room = gap - 0.5f;  // half a pixel of slack, for a number placed just the gap away
   const auto clear = [&](const Rect& area) {
@@ -180,7 +180,20 @@ Vec3 DamageTextManager::PlaceClear(const Rect& box, Vec3 at, Vec3 to) const {
       }
     }
   }
-  return distance < kInfinity ? Vec3(to.x, at.y + best, to.z) : to;
+  if (distance < kInfinity) return Vec3(to.x, at.y + best, to.z);
+  // Numbers of hits on a robot off the side of the screen pile up in a column at its edge: one that finds no height
+  // there stands just beside one in its way.
+  for (const Rect& other : taken) {
+    for (const float aside : {other.x - gap - box.Max().x, other.Max().x + gap - box.x}) {
+      const Rect candidate = moved({aside, step.y});
+      if (std::abs(aside - step.x) < distance && onScreen(candidate) && clear(candidate)) {
+        best = aside;
+        distance = std::abs(aside - step.x);
+      }
+    }
+  }
+  if (distance < kInfinity) return Vec3(at.x + best, to.y, to.z);
+  return std::nullopt;
 }
 
 void DamageTextManager::OnLateFrame() {
@@ -208,7 +221,13 @@ void DamageTextManager::OnLateFrame() {
     const Vec3 wanted = GetTextScreenPos(data.worldPos, life) + data.spread * object()->WorldScale().x;
     Present(data, life, popScale, fadeFrom);
     const Rect box = ScreenBox(data);
-    const Vec3 placed = PlaceClear(box, at, Lerp(at, wanted, Clamp01(textFollowSpeed)));
+    const std::optional<Vec3> clear = PlaceClear(box, at, Lerp(at, wanted, Clamp01(textFollowSpeed)));
+    // With no room left anywhere it goes early, as the oldest of a full pool does, rather than print over another.
+    if (!clear) {
+      HideText(data);
+      continue;
+    }
+    const Vec3 placed = *clear;
     data.text->object()->SetPosition(placed);
     taken.push_back({box.x + placed.x - at.x, box.y + placed.y - at.y, box.width, box.height});
   }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/math/curve.h"
 #include "game/foundation/events/event_params.h"
 #include "game/foundation/prelude.h"
@@ -47,8 +49,9 @@ class DamageTextManager : public Component {
   Rect ScreenBox(DamageTextData& data) const;
   /// Where a number whose box stands at `at` goes on its way to `to`, moved in to stand whole on the screen: there,
   /// unless a robot's bar or name, a number placed before it or a piece of the interface kept clear (`KeptClear`)
-  /// stands in the way; then at the free height on the screen just below or above one that is nearest to `at`.
-  Vec3 PlaceClear(const Rect& box, Vec3 at, Vec3 to) const;
+  /// stands in the way; then at the free height on the screen just below or above one that is nearest to `at`, or
+  /// else, where a column of them leaves no such height, just beside one; nowhere when there is no room at all.
+  std::optional<Vec3> PlaceClear(const Rect& box, Vec3 at, Vec3 to) const;
 
   Color m_ColorTextPlayer = kWhite;
   Color m_ColorTextOpponent = kWhite;
