@@ -1,6 +1,8 @@
 #include "game/match/kills/kill_feed.h"
 #include "engine/text/text.h"
+#include "engine/ui/layout/kept_clear.h"
 #include "engine/ui/ui_group.h"
+#include "engine/ui/ui_rect.h"
 #include "game/economy/currency_manager.h"
 #include "game/economy/economy_reports.h"
 #include "game/home/mode_variable.h"
@@ -126,6 +128,62 @@ TEST_F(KillTest, ALineIsReadableAsItComesAndAsItGoes) {
   ASSERT_GT(alpha, 0.3f);
   ASSERT_LT(alpha, 0.7f);
   EXPECT_GE(line->LocalScale().y, 0.7f);
+}
+
+/// What the words over the fight keep off, as they read it in the frame's late work.
+class LateAreas : public Component {
+ public:
+  std::vector<Rect> areas;
+
+ private:
+  ENGINE_TYPE(LateAreas, Component);
+  void OnLateFrame() override {
+    areas.clear();
+    KeptClear::ShownAreas(areas);
+  }
+};
+
+ENGINE_DESCRIBE(LateAreas) {}
+
+// The numbers and words over the fight keep off the feed's lines where the lines are drawn, in every frame: also in
+// the one in which a line goes and the one under it moves up.
+TEST_F(KillTest, WhatKeepsOffTheLinesFindsThemWhereTheyAreDrawn) {
+  WriteContent("templates/test/kept_line.yaml", R"(
+rect: {size: [600, 60]}
+components:
+  - KillFeedEntry: {localPlayerColor: FFC21A, allyColor: 2E9BFF, opponentColor: FF4757, killerNameText: ./Killer,
+                    victimNameText: ./Victim}
+  - KeptClear
+children: [{name: Killer, text: ""}, {name: Victim, text: ""}]
+)");
+  const Ref<SceneObject> lines = Spawn(R"(
+canvas: 2
+rect: fill
+children:
+  - name: Lines
+    rect: {anchor: top, size: [600, 150], margin: {top: 200}}
+    column: {spacing: 12, align: top}
+    components: [{KillFeed: {killFeedEntryPrefab: test/kept_line, feedParent: .}}]
+)")
+                                     ->FindChild("Lines");
+  const Ref<LateAreas> late = lines->Add<LateAreas>();
+  Kill(player, enemy);
+  RunSeconds(0.3f);
+  Kill(ally, enemy2);
+  int moved = 0;
+  for (int frame = 0; frame < 300 && lines->ChildCount() > 0; ++frame) {
+    RunFrames(1);
+    std::vector<Rect> drawn;
+    for (const Ref<SceneObject>& line : lines->Children()) {
+      const Rect area = KeptClear::AtFullSize(*line, line->Get<UiRect>()->ScreenBounds());
+      if (line->IsActive() && area.width > 0.f && line->Get<UiGroup>()->alpha() > 0.f) drawn.push_back(area);
+    }
+    EXPECT_EQ(late->areas, drawn) << "frame " << frame;
+    if (drawn.size() == 1 && lines->ChildCount() == 1 &&
+        drawn[0].Max().y > lines->Get<UiRect>()->ScreenBounds().Max().y - 1.f)
+      ++moved;
+  }
+  EXPECT_GT(moved, 0) << "the second line moved up to the top once the first had gone";
 }
 
 TEST_F(KillTest, AHiddenFeedKeepsItsKillsAndShowsThemOnceShownAgain) {

@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/layout/layout.h"
 #include "engine/ui/ui_group.h"
 #include "engine/ui/ui_rect.h"
 
@@ -77,6 +78,9 @@ Rect KeptClear::Area() {
 }
 
 void KeptClear::Measure(std::vector<Rect>& areas, bool wordsOnly) {
+  // Where each piece will be drawn: a line just added to a column stands in its place only once the column is laid
+  // out again, which is otherwise done at the end of the frame.
+  FlushLayout();
   areas.clear();
   for (const Ref<KeptClear>& kept : PerRun<Pieces>().running) {
     if (kept->wordsOnly_ != wordsOnly) continue;

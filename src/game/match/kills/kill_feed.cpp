@@ -79,7 +79,11 @@ Routine KillFeed::HideFeedAfterDelay(Ref<SceneObject> entry, float delay) {
 
 void KillFeed::RemoveFeed(Ref<SceneObject> entry) {
   std::erase(activeFeeds, entry);
-  if (entry) Destroy(entry);
+  // Out of the column at once, so that the lines under it move up before what keeps off them looks this frame.
+  if (entry) {
+    entry->SetActive(false);
+    Destroy(entry);
+  }
   ProcessQueue();
 }
 
