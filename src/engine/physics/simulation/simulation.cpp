@@ -192,8 +192,11 @@ void Simulation::Step(std::span<Body* const> bodies, std::span<Solid* const> sol
   }
   FindTriggerOverlaps();
   Settle();
-  for (auto& trees : trees_) {
-    for (BoundsTree<Solid>& tree : trees) tree.Tidy();
+  // Only the trees that hold leaves: most layers have none, and an empty tree has nothing to tidy.
+  for (int scenery = 0; scenery < 2; ++scenery) {
+    for (uint32_t bits = occupied_[scenery].bits; bits; bits &= bits - 1) {
+      trees_[scenery][std::countr_zero(bits)].Tidy();
+    }
   }
 }
 
