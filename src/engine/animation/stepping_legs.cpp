@@ -70,15 +70,21 @@ void SteppingLegs::TakeStance() {
   step_ = 1.f;
 }
 
+void SteppingLegs::NoteAttachments() {
+  attached_.resize(legs.size());
+  for (size_t i = 0; i < legs.size(); ++i) attached_[i] = IsAttached(legs[i]);
+}
+
 void SteppingLegs::RestoreStance() {
   for (size_t i = 0; i < std::min(legs.size(), feet_.size()); ++i) {
-    if (!IsAttached(legs[i])) continue;
+    if (!attached_[i]) continue;
     legs[i].hip->SetLocalRotation(feet_[i].hipStance);
     legs[i].knee->SetLocalRotation(feet_[i].kneeStance);
   }
 }
 
 void SteppingLegs::OnDisable() {
+  NoteAttachments();
   RestoreStance();
   feet_.clear();
 }
@@ -90,7 +96,7 @@ Vec3 SteppingLegs::Strain(const Foot& foot) const {
 void SteppingLegs::BeginStepIfNeeded(float reach) {
   for (const int group : {1 - group_, group_}) {
     for (size_t i = 0; i < feet_.size(); ++i) {
-      if (GroupOf(i) != group || !IsAttached(legs[i]) || Length(Strain(feet_[i])) <= reach * kSettledStrain) continue;
+      if (GroupOf(i) != group || !attached_[i] || Length(Strain(feet_[i])) <= reach * kSettledStrain) continue;
       for (Foot& foot : feet_) foot.liftOff = ClampLength(Strain(foot), reach);
       group_ = group;
       step_ = 0.f;
@@ -115,14 +121,20 @@ bool SteppingLegs::JointsHangOnItAlone() {
   jointsCheckedAt_ = StructureWrites();
   jointsChecked_.clear();
   jointsHangOnItAlone_ = true;
+  // A leg's joints share most of their line: a walk ends at the first object that an earlier walk found under the
+  // body, with no body of its own. Once the answer is no, the rest need no walk.
+  const SceneObject* const self = object().get();
+  jointsLines_.clear();
   for (const Leg& leg : legs) {
     for (const Ref<SceneObject>& joint : {leg.hip, leg.knee, leg.foot}) {
       jointsChecked_.push_back(joint);
-      if (!joint) continue;
+      if (!joint || !jointsHangOnItAlone_) continue;
       bool under = false;
-      for (Ref<SceneObject> at = joint; at && !under; at = at->Parent()) {
-        under = at == object();
-        if (!under && at->Get<RigidBody>()) jointsHangOnItAlone_ = false;
+      for (const SceneObject* at = joint.get(); at; at = at->Parent().get()) {
+        under = at == self || std::ranges::find(jointsLines_, at) != jointsLines_.end();
+        if (under) break;
+        if (at->Get<RigidBody>()) jointsHangOnItAlone_ = false;
+        jointsLines_.push_back(at);
       }
       if (!under) jointsHangOnItAlone_ = false;
     }
@@ -140,6 +152,7 @@ void SteppingLegs::OnLateFrame() {
   std::optional<physics::SmoothedPoses> smoothed;
   JointsHangOnItAlone() ? smoothed.emplace(std::span(&self, 1), physics::BodiesBelow::Left) : smoothed.emplace(body);
   if (feet_.size() != legs.size()) TakeStance();
+  NoteAttachments();
 
   const Vec3 velocity = ProjectOnPlane(body.Position() - lastPosition_, body.Up()) / seconds;
   lastPosition_ = body.Position();
@@ -154,7 +167,7 @@ void SteppingLegs::OnLateFrame() {
 
   RestoreStance();
   for (size_t i = 0; i < legs.size(); ++i) {
-    if (!IsAttached(legs[i])) continue;
+    if (!attached_[i]) continue;
     Foot& foot = feet_[i];
     const bool swings = stepping && GroupOf(i) == group_;
     const Vec3 offset =

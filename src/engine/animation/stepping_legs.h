@@ -41,6 +41,8 @@ class SteppingLegs : public Component {
   /// False once a leg has been destroyed or torn off.
   bool IsAttached(const Leg& leg) const;
   void TakeStance();
+  /// Which legs are attached, as `RestoreStance` and the frame's steps read it.
+  void NoteAttachments();
   void RestoreStance();
   /// From the foot's home to where it is planted, along the body's ground plane.
   Vec3 Strain(const Foot& foot) const;
@@ -49,6 +51,7 @@ class SteppingLegs : public Component {
   bool JointsHangOnItAlone();
 
   std::vector<Foot> feet_;
+  std::vector<uint8_t> attached_;  ///< By leg, as last noted.
   Vec3 lastPosition_;
   int group_ = 0;     ///< The one that stepped last.
   float step_ = 1.f;  ///< How far its step has come.
@@ -56,6 +59,7 @@ class SteppingLegs : public Component {
   std::vector<Ref<SceneObject>> jointsChecked_;
   uint64_t jointsCheckedAt_ = UINT64_MAX;
   bool jointsHangOnItAlone_ = false;
+  std::vector<const SceneObject*> jointsLines_;  ///< Only during that check: what it has walked through.
 };
 
 }  // namespace engine
