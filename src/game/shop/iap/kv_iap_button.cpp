@@ -93,7 +93,7 @@ void KV_IAPButton::SetupView() {
   const auto store = StoreService::Instance();
   if (!product || !store) return;
   const std::string localized = store->LocalizedPriceString(*product);
-  SetText(priceTxt.valueText, localized.empty() ? product->defaultPrice() : localized);
+  SetText(priceTxt.valueText, store->PriceText(*product));
   if (priceTxt.originalValueText) {
     SetText(
         priceTxt.originalValueText,

@@ -1,6 +1,8 @@
 #include "game/shop/iap/store_service.h"
 
 #include "engine/storage/preferences.h"
+#include "engine/text/locale/localization.h"
+#include "engine/text/text.h"
 #include "engine/ui/controls/button.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/shop/iap/iap_product_so.h"
@@ -16,6 +18,11 @@ bool StoreService::IsConsumable(const IAPProductSO& product) const {
 }
 
 std::string StoreService::LocalizedPriceString(const IAPProductSO& product) const { return product.defaultPrice(); }
+
+std::string StoreService::PriceText(const IAPProductSO& product) const {
+  const std::string localized = LocalizedPriceString(product);
+  return localized.empty() ? product.defaultPrice() : localized;
+}
 
 std::optional<double> StoreService::PriceInLocalCurrency(const IAPProductSO& product) const {
   // Only digits and the two separators count; the culture says which separator is the decimal one.
@@ -40,6 +47,7 @@ ENGINE_DESCRIBE(SimulatedStoreService) {
   FIELD(localizedPrices);
   FIELD(cultureName);
   FIELD(purchasePanel);
+  FIELD(productText);
   FIELD(confirmButton);
   FIELD(cancelButton);
   ACTION(Confirm);
@@ -70,6 +78,12 @@ void SimulatedStoreService::Purchase(Ref<KV_IAPButton> button) {
   }
   asking_ = true;
   pending_ = button;
+  if (productText) {
+    const IAPProductSO& product = *button->IAPProductSO();
+    productText->SetText(Localization::Translate(
+        "Store_Simulated_Product",
+        {{"Product", Localization::Translate(product.productName)}, {"Price", PriceText(product)}}));
+  }
   if (purchasePanel) purchasePanel->SetActive(true);
 }
 

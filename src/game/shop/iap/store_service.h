@@ -5,6 +5,7 @@
 
 namespace engine {
 class Button;
+class Text;
 }  // namespace engine
 
 namespace qz {
@@ -20,6 +21,8 @@ class StoreService : public Singleton<StoreService> {
   virtual bool IsConsumable(const IAPProductSO& product) const;
   /// May be empty; then the product's own price is shown.
   virtual std::string LocalizedPriceString(const IAPProductSO& product) const;
+  /// What a price tag of the product reads: the store's price, or the product's own when the store tells none.
+  std::string PriceText(const IAPProductSO& product) const;
   virtual std::string IsoCurrencySymbol(const IAPProductSO& product) const { return "$"; }
   /// The localised price as a number: its digits, points and commas read in the store's culture. None when that
   /// cannot be read.
@@ -59,6 +62,7 @@ class SimulatedStoreService : public StoreService {
   Routine Announce(Ref<KV_IAPButton> button, std::string productId, bool bought);
 
   Ref<SceneObject> purchasePanel;
+  Ref<Text> productText;  ///< What is bought and for how much.
   Ref<Button> confirmButton;
   Ref<Button> cancelButton;
   Ref<KV_IAPButton> pending_;
