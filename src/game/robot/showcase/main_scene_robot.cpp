@@ -9,6 +9,7 @@
 #include "game/garage/garage_events.h"
 #include "game/home/button_type.h"
 #include "game/home/home_events.h"
+#include "game/home/play/selecting_mode_ui_flow.h"
 
 namespace qz {
 
@@ -80,6 +81,16 @@ struct RemindState {
 }  // namespace
 
 bool& MainSceneRemindUpgrade::HasClickedUpgradeBtn() { return PerRun<RemindState>().clicked; }
+
+void MainSceneRemindUpgrade::OnCreate() {
+  // The player left the match for the build screen: the chooser, boss map or arena list that was open when the match
+  // began does not come back over it.
+  if (!HasClickedUpgradeBtn()) return;
+  SelectingModeUIFlow::Flags& flags = SelectingModeUIFlow::RunFlags();
+  flags.HasExitedSceneWithPlayModeUIShowing = false;
+  flags.HasExitedSceneWithBossUIShowing = false;
+  flags.HasExitedSceneWithBattleBetUIShowing = false;
+}
 
 Routine MainSceneRemindUpgrade::Remind() {
   co_await Seconds(0.001f);

@@ -44,6 +44,7 @@ class MainSceneRemindUpgrade : public Component {
 
  private:
   ENGINE_TYPE(MainSceneRemindUpgrade, Component);
+  void OnCreate() override;
   void OnStart() override { Start(Remind()); }
   Routine Remind();
 };
