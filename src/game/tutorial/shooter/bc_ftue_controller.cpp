@@ -12,6 +12,7 @@
 #include "game/foundation/variables/ppref_variables.h"
 #include "game/framework/loading/loading_screen_ui.h"
 #include "game/framework/scenes/scene_manager.h"
+#include "game/framework/sound/sound_manager.h"
 #include "game/framework/visibility/animations/canvas_group_visibility.h"
 #include "game/robot/aiming/aim_controller.h"
 #include "game/robot/body/qz_chassis.h"
@@ -61,6 +62,8 @@ ENGINE_DESCRIBE(BCFTUEController) {
   FIELD(m_EntranceLightCircleVFX);
   FIELD(m_WaitAppearVFX);
   FIELD(m_AppearBurstVF);
+  FIELD(m_MarkerReachedSound);
+  FIELD(m_TargetAppearSound);
   FIELD(m_LineMaterialPrefab);
   REQUIRED(m_BCFTUESO);
 }
@@ -159,6 +162,7 @@ void BCFTUEController::UpdateDriveStep() {
   m_Step_1 = false;
   Play(m_EntranceLightCircleVFX, false);
   Play(m_WaitAppearVFX, true);
+  if (const Ref<SoundManager> sounds = SoundManager::Instance()) sounds->PlaySFX(m_MarkerReachedSound);
   SetPlayerCanMove(false);
   SetAimCirclesShown(true);
   Start(StartFightStep());
@@ -180,6 +184,7 @@ Routine BCFTUEController::StartFightStep() {
   if (m_BubbleCombat1CanvasGroup) m_BubbleCombat1CanvasGroup->Show();
   m_Step_2 = true;
   Play(m_AppearBurstVF, true);
+  if (const Ref<SoundManager> sounds = SoundManager::Instance()) sounds->PlaySFX(m_TargetAppearSound);
   m_EnemyRobot->BuildRobot(true);
   if (const Ref<BotController> bot = m_EnemyRobot->BotController()) bot->SetEnabled(false);
   if (const Ref<AimController> aim = AimControllerOf(*m_EnemyRobot)) aim->SetIsActive(false);

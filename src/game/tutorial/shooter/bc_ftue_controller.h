@@ -2,6 +2,7 @@
 
 #include "engine/tween/tween_handle.h"
 #include "game/foundation/prelude.h"
+#include "game/framework/sound_ids.h"
 #include "game/robot/health/competitor.h"
 
 namespace engine {
@@ -68,6 +69,8 @@ class BCFTUEController : public Component {
   Ref<ParticleEffect> m_EntranceLightCircleVFX;
   Ref<ParticleEffect> m_WaitAppearVFX;
   Ref<ParticleEffect> m_AppearBurstVF;
+  EnumValue m_MarkerReachedSound = EnumValue(QZSFX::UIMilestoneGain);  ///< Heard as the robot reaches the marker.
+  EnumValue m_TargetAppearSound = EnumValue(SFX::Respawn);             ///< Heard as the target robot appears.
   Ref<Material> m_LineMaterialPrefab;
   Ref<BCFTUESO> m_BCFTUESO;
 

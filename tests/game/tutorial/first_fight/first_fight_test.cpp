@@ -1,8 +1,10 @@
+#include "engine/audio/sound_source.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/effects/lines/line_renderer.h"
 #include "engine/render/materials/material.h"
 #include "game/analytics/analytics_events.h"
 #include "game/foundation/variables/ppref_variables.h"
+#include "game/framework/sound/sound_manager.h"
 #include "game/robot/robot_fixture.h"
 #include "game/tutorial/shooter/bc_ftue_controller.h"
 #include "game/tutorial/shooter/bc_ftue_so.h"
@@ -110,6 +112,20 @@ TEST_F(FirstFightTest, TheOpeningLeadsToADriveThatEndsWithinOneUnitOfTheMarker) 
   EXPECT_EQ(target->TeamId(), 0);
   EXPECT_FLOAT_EQ(target->MaxHealth(), asset->EnemyHealth);
   EXPECT_FLOAT_EQ(target->Health(), asset->EnemyHealth);
+}
+
+TEST_F(FirstFightTest, ReachingTheMarkerAndTheTargetsArrivalAreHeard) {
+  const auto sounds = Spawn("use: framework/sound_manager")->Get<SoundManager>();
+  AwaitDrive();
+  ASSERT_FALSE(sounds->SFXAudioSource()->IsPlaying());
+  MarkerAt(0.5f);
+  RunFrames(1);
+  ASSERT_FALSE(fight->IsDriving());
+  EXPECT_TRUE(sounds->SFXAudioSource()->IsPlaying()) << "the marker is reached";
+  sounds->StopCurrentSFX();
+  for (int frame = 0; frame < 200 && !fight->IsFighting(); ++frame) RunFrames(1);
+  ASSERT_TRUE(fight->IsFighting());
+  EXPECT_TRUE(sounds->SFXAudioSource()->IsPlaying()) << "the target appears";
 }
 
 TEST_F(FirstFightTest, TheLinesOwnMaterialGoesWithTheLesson) {
