@@ -80,5 +80,36 @@ TEST(PairSweepTest, OffersEveryNearPairOnceAndNoneOfSceneryAloneNorOfOneBody) {
   }
 }
 
+// Scenery listed in the same order from search to search, as an arena's is: a piece that moves, leaves reach or is
+// no longer listed must not be offered where it stood, and one that comes back must be offered again.
+TEST(PairSweepTest, SceneryListedAsBeforeIsSeenWhereItIsNow) {
+  Body body;
+  std::vector<Solid> solids(4);
+  for (size_t i = 0; i < solids.size(); ++i) {
+    solids[i].id = static_cast<int>(i) + 1;
+    solids[i].scenery = i > 0;
+    solids[i].body = i == 0 ? &body : nullptr;
+    solids[i].bounds = Aabb::Around(Vec3(static_cast<float>(i), 0.f, 0.f), Vec3(0.6f));
+    solids[i].leaf = reinterpret_cast<btDbvtNode*>(&solids[i]);
+  }
+  solids[0].bounds = Aabb::Around(Vec3(1.5f, 0.f, 0.f), Vec3(2.f));
+  PairSweep sweep;
+  const auto offered = [&](std::span<Solid* const> listed) {
+    Found found;
+    sweep.Search(listed, 0.02f, [&](Solid& a, Solid& b) { found.insert(Ids(a, b)); });
+    return found;
+  };
+  std::vector<Solid*> listed{&solids[0], &solids[1], &solids[2], &solids[3]};
+  EXPECT_EQ(offered(listed), (Found{{1, 2}, {1, 3}, {1, 4}}));
+  solids[2].bounds = Aabb::Around(Vec3(20.f, 0.f, 0.f), Vec3(0.6f));  // Moved away, listed as before.
+  EXPECT_EQ(offered(listed), (Found{{1, 2}, {1, 4}}));
+  solids[1].leaf = nullptr;  // Out of reach.
+  EXPECT_EQ(offered(listed), (Found{{1, 4}}));
+  EXPECT_EQ(offered(std::span(listed).first(3)), Found{});  // The last no longer listed.
+  solids[1].leaf = reinterpret_cast<btDbvtNode*>(&solids[1]);
+  solids[2].bounds = Aabb::Around(Vec3(2.f, 0.f, 0.f), Vec3(0.6f));
+  EXPECT_EQ(offered(listed), (Found{{1, 2}, {1, 3}, {1, 4}}));
+}
+
 }  // namespace
 }  // namespace engine::physics
