@@ -86,7 +86,7 @@ void Camera::Render() {
   if (!gl::HasContext() || !target) return;
   const gl::StateScope scope;
   DrawCamera(*this, target->target());
-  target->target().Resolve();
+  target->target().ResolveLater();
 }
 
 }  // namespace engine

@@ -331,6 +331,20 @@ TEST_F(RenderTest, TexturesOfOneSizeKeepTheirOwnPictures) {
   }
 }
 
+// A texture's picture is resolved once the world is drawn, or sooner where the world itself shows it: either way the
+// screen shows the picture of the same frame.
+TEST_F(RenderTest, TheScreenShowsWhatATextureCameraDrewInTheSameFrame) {
+  const Ref<Mesh> filmed = SpawnShape("{box: 4}", kFlatRed, {100.f, 0.f, 0.f});
+  const Ref<Camera> preview =
+      Spawn("{position: [100, 0, -10], components: [{Camera: {clear: Color, order: 5}}]}")->Get<Camera>();
+  preview->target = RenderTexture::Create(32, 32);
+  SpawnShape("{box: 2, uv: fit}", kFlatWhite)->OwnMaterial()->texture = preview->target;
+  EXPECT_TRUE(Looks(Seen(kZero), kRed));
+  filmed->OwnMaterial()->color = kGreen;
+  EXPECT_TRUE(Looks(Seen(kZero), kGreen)) << "the world showed the texture's last picture";
+  EXPECT_TRUE(Looks(preview->target->ReadPixels().Pixel(16, 16), kGreen));
+}
+
 TEST_F(RenderTest, TheDepthPassHoldsDistance) {
   const Ref<Renderer> renderers[] = {SpawnShape("{box: 4}", kFlatRed)};
   const Ref<RenderTexture> depth = RenderTexture::Create(30, 40, false);

@@ -63,7 +63,7 @@ void CopyColor(const Handle& from, Vec2i size, Vec2i corner) {
 
 /// Kept while a target of the size holds it.
 struct Target::SharedScene {
-  Handle color, depth;  ///< Colour only when multisampled.
+  Handle depth;
   const Target* drawnBy = nullptr;
 };
 
@@ -89,24 +89,24 @@ void Target::MakeScene(bool shared) {
                                                  : smoothing_ == Smoothing::Filter ? sceneColor_.id()
                                                                                    : 0);
   shared_ = nullptr;
+  if (samples > 0 && !sceneColor_) sceneColor_ = MakeRenderbuffer(GL_RGBA8, size_, samples);
   if (shared) {
     std::weak_ptr<SharedScene>& kept = PerRun<SharedScenes>().bySizeAndSamples[{size_.x, size_.y, samples}];
     shared_ = kept.lock();
     if (!shared_ || !shared_->depth) {
       shared_ = std::make_shared<SharedScene>();
-      if (samples > 0) shared_->color = MakeRenderbuffer(GL_RGBA8, size_, samples);
       shared_->depth = MakeRenderbuffer(GL_DEPTH_COMPONENT24, size_, samples);
       kept = shared_;
     }
   } else {
-    if (samples > 0) sceneColor_ = MakeRenderbuffer(GL_RGBA8, size_, samples);
     sceneDepth_ = MakeRenderbuffer(GL_DEPTH_COMPONENT24, size_, samples);
   }
-  if (samples > 0) Attach(GL_COLOR_ATTACHMENT0, shared_ ? shared_->color : sceneColor_);
+  if (samples > 0) Attach(GL_COLOR_ATTACHMENT0, sceneColor_);
   Attach(GL_DEPTH_ATTACHMENT, shared_ ? shared_->depth : sceneDepth_);
 }
 
 void Target::BindScene(bool covers) {
+  ResolvePending();
   if (!scene_ || (shared_ && !shared_->depth)) {
     MakeScene(sharesScene_ && covers);
     Clear(kClear);
@@ -124,18 +124,34 @@ void Target::BindScene(bool covers) {
   BindWhole(scene_, size_);
 }
 
-void Target::Resolve() {
+void Target::Resolve() const {
+  resolvePending_ = false;
   BindFlat();
   if (scene_ && smoothing_ == Smoothing::Samples) CopyColor(scene_, size_, {0, 0});
   if (scene_ && smoothing_ == Smoothing::Filter) FilterEdges(sceneColor_);
   BindFlat();
 }
 
-void Target::BindFlat() const { BindWhole(flat_, size_); }
+void Target::ResolveLater() { resolvePending_ = scene_.id() != 0; }
 
-void Target::BindTexture(int unit) const { BindTo(unit, texture_); }
+void Target::ResolvePending() const {
+  if (!resolvePending_) return;
+  const StateScope scope;
+  Resolve();
+}
+
+void Target::BindFlat() const {
+  ResolvePending();
+  BindWhole(flat_, size_);
+}
+
+void Target::BindTexture(int unit) const {
+  ResolvePending();
+  BindTo(unit, texture_);
+}
 
 void Target::DrawStretched(const Target& picture) {
+  picture.ResolvePending();
   BindFlat();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.flat_.id());
   glBlitFramebuffer(0, 0, picture.size_.x, picture.size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
@@ -143,6 +159,7 @@ void Target::DrawStretched(const Target& picture) {
 }
 
 void Target::Present(Vec2i corner) const {
+  ResolvePending();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (corner != Vec2i(0)) Clear(kBlack);
   CopyColor(flat_, size_, corner);

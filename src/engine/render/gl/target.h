@@ -17,9 +17,9 @@ enum class Smoothing {
 /// A texture to draw into, behind a scene buffer with depth that is made on first use.
 class Target {
  public:
-  /// Needs GL. The texture starts clear. Targets that `shareScene` draw into the same depth buffer, and multisampled
-  /// colour, as the others of their size that do, for only the picture being drawn needs those: a screen of small
-  /// pictures then holds one set.
+  /// Needs GL. The texture starts clear. Targets that `shareScene` draw into the same depth buffer as the others of
+  /// their size that do, for only the picture being drawn needs it: a screen of small pictures then holds one. Each
+  /// keeps its own multisampled colour, so that its picture can wait there to be resolved while others are drawn.
   Target(Vec2i size, Smoothing smoothing, bool shareScene = false);
 
   Vec2i size() const { return size_; }
@@ -28,7 +28,13 @@ class Target {
   /// target drew into it last, and its depth lasts only until then: unless the caller `covers` every pixel anew, the
   /// target then takes buffers of its own, which start from its picture as last resolved.
   void BindScene(bool covers = false);
-  void Resolve();
+  void Resolve() const;
+  /// Resolves when the texture is next read: bound, read back or drawn over. A software driver draws a scene while
+  /// the program goes on, but stops the program until it is done when the scene is resolved, so the program can
+  /// draw other pictures in the meantime. Keeps the bound target.
+  void ResolveLater();
+  /// Resolves now if `ResolveLater` is waiting. Keeps the bound target and state.
+  void ResolvePending() const;
   /// Draws go straight to the texture, without depth.
   void BindFlat() const;
 
@@ -51,7 +57,8 @@ class Target {
   Smoothing smoothing_;
   bool sharesScene_;
   Handle texture_, flat_, scene_, sceneColor_, sceneDepth_;  ///< `sceneColor_` is a texture when filtered.
-  std::shared_ptr<SharedScene> shared_;                      ///< In place of the last two, while set.
+  std::shared_ptr<SharedScene> shared_;                      ///< In place of the depth, while set.
+  mutable bool resolvePending_ = false;
 };
 
 /// A square depth texture, for `sampler2DShadow`.

@@ -6,9 +6,11 @@
 #include "engine/render/camera.h"
 #include "engine/render/frame.h"
 #include "engine/render/gl/state.h"
+#include "engine/render/gl/target.h"
 #include "engine/render/pipeline/scene_pass.h"
 #include "engine/render/pipeline/stage.h"
 #include "engine/render/screen.h"
+#include "engine/render/texture/render_texture.h"
 
 namespace engine {
 namespace {
@@ -48,7 +50,8 @@ const gl::Target& ComposeFrame() {
   PerRun<gl::Counters>() = {};
   const physics::SmoothedPoses betweenSteps;
 
-  // Textures come first, so that the screen shows them as they are in this frame.
+  // Textures come first, so that the screen shows them as they are in this frame. Each is resolved when first read,
+  // or else once the world is drawn, so that the driver draws them while the world is being sent.
   const std::vector<Ref<Camera>> cameras = PerRun<Stage>().DrawingCameras();
   for (const Ref<Camera>& camera : cameras) Guard([&] { camera->Render(); });
   bool hasScene = false;
@@ -67,6 +70,9 @@ const gl::Target& ComposeFrame() {
   } else {
     screen.BindFlat();
     gl::Clear(kBlack);
+  }
+  for (const Ref<Camera>& camera : cameras) {
+    if (camera && camera->target) camera->target->target().ResolvePending();
   }
   Guard([] { DrawEvents::OnOverlay().Raise(); });
   return screen;
