@@ -23,6 +23,8 @@ Vec3 Avoid(const Mover& self, float speed, std::span<const Mover> others, NavAvo
   for (const Mover& other : others)
     query.addCircle(&other.position.x, other.radius, &other.velocity.x, &other.wanted.x);
 
+  // Low tries one ring of directions round the wanted velocity, and refines the best of them three times: enough for
+  // robots to pass and give way to each other, at about half the samples of two rings.
   const bool isHigh = quality == NavAvoidance::High;
   const dtObstacleAvoidanceParams search{.velBias = 0.5f,
                                          .weightDesVel = 2.f,
@@ -31,7 +33,7 @@ Vec3 Avoid(const Mover& self, float speed, std::span<const Mover> others, NavAvo
                                          .weightToi = 2.5f,
                                          .horizTime = kLookAhead,
                                          .adaptiveDivs = 7,
-                                         .adaptiveRings = static_cast<unsigned char>(isHigh ? 3 : 2),
+                                         .adaptiveRings = static_cast<unsigned char>(isHigh ? 3 : 1),
                                          .adaptiveDepth = static_cast<unsigned char>(isHigh ? 5 : 3)};
   Vec3 velocity;
   query.sampleVelocityAdaptive(&self.position.x, self.radius, speed, &self.velocity.x, &self.wanted.x, &velocity.x,
