@@ -3,6 +3,8 @@
 #include "game/framework/framework_events.h"
 #include "game/framework/scene_name.h"
 #include "game/home/home_events.h"
+#include "game/progression/progression_events.h"
+#include "game/season/screen/season_mission_cell.h"
 #include "support/engine_test.h"
 
 namespace qz {
@@ -39,6 +41,29 @@ TEST_F(MissionNotificationTest, CardsWaitWhileTheSeasonTabOrAMatchIsOpenAndNever
   notification->OnEnableMissionNotification();  // Never below nothing.
   notification->OnDisableMissionNotification();
   EXPECT_TRUE(notification->isDisable());
+}
+
+// Back from a match the road opens by itself, often while a completed mission's card shows: the card goes at once
+// rather than stand over the road's header, and comes again, for its whole time, when the road closes.
+TEST_F(MissionNotificationTest, ACardShowingWhenTheRoadOpensGoesAndComesAgainWhenItCloses) {
+  const auto mission = std::make_shared<MissionData>(1.f, MissionTargetType::MatchWins_Count_Any, MissionScope::Daily,
+                                                     10.f, MissionDifficulty::Easy, nullptr, false, -1);
+  const Ref<SceneObject> card = notification->object()->FindChild("Card");
+  notification->OnMissionProgressUpdated(mission, {0.f, 1.f});
+  RunSeconds(1.f);
+  ASSERT_TRUE(card->IsActive());
+  GameEventHandler::Invoke(TrophyRoadEventCode::OnTrophyRoadOpened);
+  RunFrames(2);
+  EXPECT_FALSE(card->IsActive()) << "gone as the road opens";
+  RunSeconds(5.f);
+  EXPECT_FALSE(card->IsActive()) << "waiting while the road shows";
+  GameEventHandler::Invoke(TrophyRoadEventCode::OnTrophyRoadClosed);
+  RunSeconds(2.5f);
+  EXPECT_TRUE(card->IsActive()) << "back, for its whole time";
+  RunSeconds(1.f);
+  EXPECT_FALSE(card->IsActive()) << "once";
+  RunSeconds(5.f);
+  EXPECT_FALSE(card->IsActive());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/home/home_events.h"
 #include "game/missions/generator/mission_manager.h"
 #include "game/missions/storage/mission_saved_data_so.h"
+#include "game/progression/progression_events.h"
 #include "game/season/model/season_pass_manager.h"
 #include "game/season/model/season_pass_so.h"
 #include "game/season/screen/season_mission_cell.h"
@@ -37,6 +38,8 @@ void MissionNotification::OnCreateInstance() {
        {EnumValue(MainSceneEventCode::OnClickButtonMain), EnumValue(MainSceneEventCode::OnClickButtonShop),
         EnumValue(MainSceneEventCode::OnClickButtonLeaderBoard), EnumValue(MainSceneEventCode::OnClickButtonCharacter)})
     GameEventHandler::AddActionEvent(other, this, [this] { OnSeasonTab(false); });
+  GameEventHandler::AddActionEvent(TrophyRoadEventCode::OnTrophyRoadOpened, this, [this] { OnTrophyRoad(true); });
+  GameEventHandler::AddActionEvent(TrophyRoadEventCode::OnTrophyRoadClosed, this, [this] { OnTrophyRoad(false); });
 }
 
 // A card over the season tab would cover the very missions it tells of, and their claim.
@@ -49,19 +52,33 @@ void MissionNotification::OnSeasonTab(bool shown) {
   }
 }
 
+void MissionNotification::OnTrophyRoad(bool shown) {
+  if (std::exchange(onTrophyRoad, shown) == shown) return;
+  if (shown) {
+    OnDisableMissionNotification();
+    // Gone before the road is first drawn; the card's routine puts it back in the queue.
+    seasonMissionCell->object()->SetActive(false);
+  } else {
+    OnEnableMissionNotification();
+  }
+}
+
 void MissionNotification::OnDestroy() {
   MissionData::OnMissionCompleted_Static().RemoveAll(this);
   GameEventHandler::RemoveActionEvent(SceneManagementEventCode::OnLoadSceneCompleted, this);
   for (const EnumValue code :
        {EnumValue(MainSceneEventCode::OnClickButtonBattlePass), EnumValue(MainSceneEventCode::OnClickButtonMain),
         EnumValue(MainSceneEventCode::OnClickButtonShop), EnumValue(MainSceneEventCode::OnClickButtonLeaderBoard),
-        EnumValue(MainSceneEventCode::OnClickButtonCharacter)})
+        EnumValue(MainSceneEventCode::OnClickButtonCharacter), EnumValue(TrophyRoadEventCode::OnTrophyRoadOpened),
+        EnumValue(TrophyRoadEventCode::OnTrophyRoadClosed)})
     GameEventHandler::RemoveActionEvent(code, this);
 }
 
 // Off while a match runs, on again when the main scene is back.
 void MissionNotification::OnLoadSceneCompleted(const EventParams& args) {
-  OnSeasonTab(false);  // A scene starts on no tab of the dock's.
+  // A scene starts on no tab of the dock's, with the road closed.
+  OnSeasonTab(false);
+  OnTrophyRoad(false);
   const std::string scene = args.TryGet<std::string>(0).value_or("");
   if (scene == EnumName(SceneName::PvP) || scene == EnumName(SceneName::PvP_BossFight)) {
     OnDisableMissionNotification();
@@ -119,9 +136,21 @@ Routine MissionNotification::Display() {
     if (showMissionCellAnim) showMissionCellAnim->Play();
     bar_.Stop();
     bar_ = Start(RunBar(range.first, range.second));
-    co_await Seconds(displayDuration);
+    for (float shown = 0.f; shown < displayDuration && !isDisable(); shown += Time::Delta()) co_await NextFrame();
     if (showMissionCellAnim) showMissionCellAnim->InversePlay();
     seasonMissionCell->object()->SetActive(false);
+    // A screen that cards wait for opened over it: it goes at once and comes again, whole, once they may show.
+    if (isDisable()) {
+      bar_.Stop();
+      const auto again =
+          std::ranges::find_if(updatedMissionProgressRanges, [&](const auto& entry) { return entry.first == mission; });
+      if (again != updatedMissionProgressRanges.end()) {
+        again->second.first = range.first;  // moved on since: it runs from where this card began
+      } else {
+        updatedMissionProgressRanges.emplace_front(mission, range);
+      }
+      continue;
+    }
     co_await Seconds(queueSpacingDuration);
   }
   if (gradientAnim) gradientAnim->SetActive(false);

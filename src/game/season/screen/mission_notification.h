@@ -14,7 +14,8 @@ class SeasonMissionCell;
 class VORoviBase;
 
 /// A small card over any screen for each completed mission, its bar running up from where it was; completions queue
-/// one behind the other and wait while a match runs. It also counts the season's completed missions.
+/// one behind the other and wait while a match runs; one that shows when they must wait goes, to come again whole. It
+/// also counts the season's completed missions.
 class MissionNotification : public Singleton<MissionNotification> {
  public:
   void OnMissionProgressUpdated(std::shared_ptr<MissionData> missionData, std::pair<float, float> progressRange);
@@ -25,6 +26,8 @@ class MissionNotification : public Singleton<MissionNotification> {
   bool isDisable() const { return disableCount > 0; }
   /// Cards wait while the season tab, which shows the missions itself, is open.
   void OnSeasonTab(bool shown);
+  /// And while the trophy road, which opens by itself back from a match, when missions are often done, is open.
+  void OnTrophyRoad(bool shown);
 
  protected:
   void OnCreateInstance() override;
@@ -48,7 +51,8 @@ class MissionNotification : public Singleton<MissionNotification> {
   RoutineHandle display_;
   RoutineHandle bar_;
   int disableCount = 0;
-  bool onSeasonTab = false;  ///< The season tab shows the missions itself: cards wait until the player leaves it.
+  bool onSeasonTab = false;   ///< The season tab shows the missions itself: cards wait until the player leaves it.
+  bool onTrophyRoad = false;  ///< A card would stand over the road's header and medals.
 };
 
 }  // namespace qz
