@@ -120,7 +120,16 @@ void PvPPlayBattleModeButton::OnCreate() {
   if (lockedTrophyAmountTxt) originalLockedTrophyAmountString = lockedTrophyAmountTxt->text();
   GameEventHandler::AddActionEvent(TrophyRoadEventCode::OnTrophyRoadClosed, this, [this] { FTUEBattleRoyalMode(0.f); });
   GameEventHandler::AddActionEvent(FTUEEventCode::OnRoyalModeFTUE, this, [this](const EventParams& p) {
-    if (p.Has(0)) FTUEBattleRoyalMode(0.f);
+    if (!p.Has(0)) {
+      ShowHand(false);
+      return;
+    }
+    FTUEBattleRoyalMode(0.f);
+    // Lifted by the lesson it points the way, also where battles need no medals and the hand above stays out.
+    if (_pPrefBoolFTUEBattleRoyal && !_pPrefBoolFTUEBattleRoyal->value()) {
+      ShowHand(true);
+      m_PlayButton->onClick.Add(this, [this] { ShowHand(false); });
+    }
   });
   GameEventHandler::AddActionEvent(FTUEEventCode::OnChoosenModeButton, this, [this] {
     if (!_pPrefBoolFTUEBattleRoyal || !_pPrefBoolFTUEBattleRoyal->value())
