@@ -1,5 +1,7 @@
 #include "game/season/screen/season_ui_controller.h"
 
+#include <algorithm>
+
 #include "engine/scene/instantiate.h"
 #include "engine/text/text.h"
 #include "engine/ui/controls/button.h"
@@ -17,6 +19,7 @@
 #include "game/season/screen/season_mission_section.h"
 #include "game/season/screen/season_prelude_ui.h"
 #include "game/season/season_events.h"
+#include "game/shop/unread/unread_manager.h"
 
 namespace qz {
 
@@ -66,7 +69,41 @@ void SeasonUIController::OnCreate() {
   GameEventHandler::AddActionEvent(SeasonTabEvent::TransitionTab, this, &SeasonUIController::LogSeasonMenu);
 }
 
+// The screens mark their own missions while they are open; the dock's season entry also shows, from the start and
+// between visits, that a mission finished in a match waits to be claimed.
+bool SeasonUIController::AnyMissionToClaim() {
+  const auto season = SeasonPassManager::Instance();
+  const auto missions = MissionManager::Instance();
+  if (!season || !missions) return false;
+  const auto waiting = [](const MissionList& list) {
+    return std::ranges::any_of(list, [](const auto& mission) {
+      return mission && mission->isCompleted() && !MissionSavedDataSO::IsClaimed(*mission);
+    });
+  };
+  switch (season->state()) {
+    case SeasonPassState::PreludeSeason:
+      return waiting(missions->preludeMissions());
+    case SeasonPassState::InSeason:
+      return waiting(missions->dailyMissions()) || waiting(missions->weeklyMissions()) ||
+             waiting(missions->seasonMissions());
+    default:
+      return false;
+  }
+}
+
+void SeasonUIController::OnFrame() {
+  const bool waiting = AnyMissionToClaim();
+  if (waiting == missionsToClaim_) return;
+  missionsToClaim_ = waiting;
+  if (waiting) {
+    UnreadManager::AddUnreadTag(UnreadType::Dot, UnreadLocation::SeasonCompletedMissions, this);
+  } else {
+    UnreadManager::RemoveUnreadTag(UnreadType::Dot, UnreadLocation::SeasonCompletedMissions, this);
+  }
+}
+
 void SeasonUIController::OnDestroy() {
+  UnreadManager::RemoveUnreadTag(UnreadType::Dot, UnreadLocation::SeasonCompletedMissions, this);
   for (const EnumValue code :
        {EnumValue(MainSceneEventCode::OnClickButtonBattlePass), EnumValue(SeasonPassEventCode::UpdateSeasonUI),
         EnumValue(SeasonPassEventCode::ResetSeasonUI), EnumValue(SeasonTabEvent::TransitionTab)})

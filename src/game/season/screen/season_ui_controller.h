@@ -49,13 +49,17 @@ class SeasonUIController : public Component {
  protected:
   void OnCreate() override;
   void OnDestroy() override;
+  void OnFrame() override;
 
  private:
   ENGINE_TYPE(SeasonUIController, Component);
   void EnableOnlyOneUI(Ref<Component> screen);
+  /// A mission of the season's present state done and not yet claimed, wherever the player is.
+  static bool AnyMissionToClaim();
   void LogEventEnterSeasonTab();
   void LogSeasonMenu(const EventParams& parameters);
 
+  bool missionsToClaim_ = false;  ///< Whether this tab's dot for them is up.
   Ref<SeasonPreludeUI> seasonPreludeUI;
   Ref<SceneObject> inSeasonUIPrefab;
   Ref<SeasonPreSeasonUI> preSeasonUI;
