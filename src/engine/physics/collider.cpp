@@ -81,21 +81,40 @@ Ref<RigidBody> Collider::Body() const {
 }
 
 std::span<const Ref<Component>> Collider::Listeners(Callback callback) const {
-  if (const uint64_t now = StructureWrites(); listenersFoundAt_ != now) {
+  // The answer changes only with the body or with the components of the two objects. Until the tree changes, the two
+  // objects stay where they were found, and their versions alone tell.
+  const auto answer = [&]() -> std::span<const Ref<Component>> {
+    return callback == Callback::Trigger ? triggerListeners_ : contactListeners_;
+  };
+  const uint64_t now = StructureWrites();
+  const auto sameComponents = [&] {
+    return listenersOwn_->ComponentVersion() == listenersOwnVersion_ &&
+           (!listenersBodyObject_ || listenersBodyObject_->ComponentVersion() == listenersBodyVersion_);
+  };
+  if (listenersOwn_ && listenersFoundAt_ == now && sameComponents()) return answer();
+
+  const Ref<RigidBody> body = Body();
+  const SceneObject* own = object().get();
+  const SceneObject* bodyObject = body && body->object() != own ? body->object().get() : nullptr;
+  if (!listenersOwn_ || listenersBody_ != body || listenersBodyObject_ != bodyObject || !sameComponents()) {
     contactListeners_.clear();
     triggerListeners_.clear();
-    const auto gather = [&](const SceneObject& object) {
-      for (const auto& component : object.components()) {
+    const auto gather = [&](const SceneObject& each) {
+      for (const auto& component : each.components()) {
         if (component->Overrides(Callback::Contact)) contactListeners_.push_back(component.get());
         if (component->Overrides(Callback::Trigger)) triggerListeners_.push_back(component.get());
       }
     };
-    gather(*object());
-    const Ref<RigidBody> body = Body();
-    if (body && body->object() != object()) gather(*body->object());
-    listenersFoundAt_ = now;
+    gather(*own);
+    if (bodyObject) gather(*bodyObject);
+    listenersOwn_ = own;
+    listenersBody_ = body;
+    listenersBodyObject_ = bodyObject;
+    listenersOwnVersion_ = own->ComponentVersion();
+    listenersBodyVersion_ = bodyObject ? bodyObject->ComponentVersion() : 0;
   }
-  return callback == Callback::Trigger ? triggerListeners_ : contactListeners_;
+  listenersFoundAt_ = now;
+  return answer();
 }
 
 void Collider::SetTrigger(bool trigger) {

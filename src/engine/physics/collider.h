@@ -28,7 +28,8 @@ class Collider : public Component {
   /// Empty for scenery. Kept from one call to the next until the tree above changes.
   Ref<RigidBody> Body() const;
   /// The components that take `callback` (contacts or triggers) on its object, then on its body's, in the order
-  /// they are told. Kept like the body; good until the next call.
+  /// they are told. Kept until the body changes or a component is added to or taken from either object; good until
+  /// the next call.
   std::span<const Ref<Component>> Listeners(Callback callback) const;
 
   bool IsTrigger() const { return trigger_; }
@@ -91,7 +92,14 @@ class Collider : public Component {
   mutable Ref<RigidBody> body_;
   mutable bool hasBody_ = false;
   mutable uint64_t bodyFoundAt_ = UINT64_MAX;
+  // What Listeners() found, for which body, and the versions of the two objects' components then. The objects are
+  // kept as they stand while the tree does not change, as the collider is on one and below the other.
   mutable std::vector<Ref<Component>> contactListeners_, triggerListeners_;
+  mutable Ref<RigidBody> listenersBody_;
+  mutable const SceneObject* listenersOwn_ = nullptr;
+  mutable const SceneObject* listenersBodyObject_ = nullptr;
+  mutable uint32_t listenersOwnVersion_ = 0;
+  mutable uint32_t listenersBodyVersion_ = 0;
   mutable uint64_t listenersFoundAt_ = UINT64_MAX;
 };
 

@@ -164,6 +164,9 @@ class SceneObject final : public Object {
   }
   /// The live list, for the engine's hot paths: nothing may be added or destroyed while it is walked.
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  /// Changes whenever a component is added to this object or taken from it: what was found among its own components
+  /// can be kept until then.
+  uint32_t ComponentVersion() const { return componentVersion_; }
 
  private:
   ENGINE_TYPE(SceneObject, Object);
@@ -222,6 +225,7 @@ class SceneObject final : public Object {
   bool dying_ = false;
   mutable bool worldStale_ = true;
   uint32_t localVersion_ = 0;
+  uint32_t componentVersion_ = 0;
   uint32_t watchedIn_ = 0;  ///< Watched while this is the current watch.
   uint32_t watchNumber_ = 0;
   uint32_t listedIn_ = 0;  ///< Listed among the watched writes while this is the current list.

@@ -62,19 +62,22 @@ Component& World::AddComponent(SceneObject& object, const TypeInfo& type) {
   if (!type.IsA(TypeOf<Component>())) throw std::runtime_error(type.name + " is no component");
   Component& component = *object.components_.emplace_back(static_cast<Component*>(type.Create().release()));
   component.object_ = &object;
+  ++object.componentVersion_;
   NoteStructureWrite();
   return component;
 }
 
 Component* World::ReplaceComponent(Component& old, const TypeInfo* replacement) {
-  auto& components = old.object_->components_;
-  Component* added = replacement ? &AddComponent(*old.object_, *replacement) : nullptr;
+  SceneObject& object = *old.object_;
+  auto& components = object.components_;
+  Component* added = replacement ? &AddComponent(object, *replacement) : nullptr;
   auto place = std::ranges::find(components, &old, &std::unique_ptr<Component>::get);
   if (added) {
     place->swap(components.back());
     place = components.end() - 1;
   }
   components.erase(place);
+  ++object.componentVersion_;
   return added;
 }
 

@@ -188,6 +188,7 @@ void World::DestroyNow(Component& component) {
   const auto place = std::ranges::find(components, &component, &std::unique_ptr<Component>::get);
   Bury(std::move(*place));
   components.erase(place);
+  ++component.object_->componentVersion_;
 }
 
 void World::DestroyLater(Ref<Object> target, float delay) {

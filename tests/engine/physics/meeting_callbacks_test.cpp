@@ -133,6 +133,39 @@ TEST_F(MeetingTest, ListenersThatComeOrGoDuringAContactAreToldFromTheNextStep) {
   EXPECT_EQ(wheelLog->letters, "S");
 }
 
+TEST_F(MeetingTest, TheListenersKeptFollowWhatIsAddedToOrTakenFromTheColliderAndItsBody) {
+  const auto body = Body(kZero, "MeetingLog", "kinematic: true");
+  const auto part = Put(kZero, "{SphereCollider: {trigger: true}}", body->object());
+  const auto collider = part->Get<Collider>();
+  const Ref<Component> onBody = body->Get<MeetingLog>();
+  const auto listeners = [&] {
+    std::vector<Component*> found;
+    for (const auto& each : collider->Listeners(Callback::Trigger)) found.push_back(each.get());
+    EXPECT_EQ(collider->Listeners(Callback::Contact).size(), found.size());
+    return found;
+  };
+  ASSERT_EQ(listeners(), std::vector<Component*>{onBody.get()});
+
+  const Ref<Component> onPart = part->Add<MeetingLog>();
+  EXPECT_EQ(listeners(), (std::vector<Component*>{onPart.get(), onBody.get()}));
+  const Ref<Component> later = body->object()->Add<MeetingLog>();
+  EXPECT_EQ(listeners(), (std::vector<Component*>{onPart.get(), onBody.get(), later.get()}));
+  DestroyComponentNow(onBody);
+  EXPECT_EQ(listeners(), (std::vector<Component*>{onPart.get(), later.get()}));
+  DestroyComponentNow(onPart);
+  EXPECT_EQ(listeners(), std::vector<Component*>{later.get()});
+  // A body of its own leaves the old body's listeners out, and they come back with it.
+  const auto own = part->Add<RigidBody>();
+  EXPECT_EQ(listeners(), std::vector<Component*>{});
+  DestroyComponentNow(own);
+  EXPECT_EQ(listeners(), std::vector<Component*>{later.get()});
+
+  // And the step tells the one kept.
+  Put(kZero, "{BoxCollider: {trigger: true}}");
+  Step(2);
+  EXPECT_EQ(later.As<MeetingLog>()->letters, "es");
+}
+
 TEST_F(MeetingTest, ATriggerIsHeardFromEitherSideAndFirstEntersForAListenerThatComesLater) {
   // Nobody listens to the zone itself: the visitor's body does, above the collider that overlaps.
   Put(kZero, "{BoxCollider: {trigger: true}}");
