@@ -1,5 +1,7 @@
 #include "engine/render/view.h"
 
+#include "engine/core/math/abs.h"
+
 namespace engine {
 namespace {
 
@@ -18,7 +20,7 @@ Frustum::Frustum(const Mat4& viewProjection) {
 
 bool Frustum::Touches(const Bounds& box) const {
   return std::ranges::all_of(planes_, [&box](Vec4 plane) {
-    return Dot(Vec3(plane), box.center) + Dot(glm::abs(Vec3(plane)), box.Extents()) + plane.w >= 0.f;
+    return Dot(Vec3(plane), box.center) + Dot(Abs(Vec3(plane)), box.Extents()) + plane.w >= 0.f;
   });
 }
 

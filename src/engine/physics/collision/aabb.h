@@ -1,13 +1,9 @@
 #pragma once
 
-#include <cmath>
-
+#include "engine/core/math/abs.h"
 #include "engine/physics/collision/pose.h"
 
 namespace engine::physics {
-
-/// Each coordinate without its sign, an instruction each: glm::abs compares and picks, and keeps -0 as it is.
-inline Vec3 Abs(Vec3 v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 
 /// An axis-aligned box by its corners, the form that overlap tests want.
 struct Aabb {
