@@ -6,6 +6,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/ui_group.h"
 #include "game/analytics/analytics_events.h"
 #include "game/economy/wallet.h"
 #include "game/foundation/events/game_event_handler.h"
@@ -158,6 +159,7 @@ void WinStreakPopupUI::OnStart() {
 void WinStreakPopupUI::SetMainShown(bool shown) {
   if (shown) {
     m_MainCanvasGroup->Show();
+    RefreshTimePanel();
   } else {
     m_MainCanvasGroup->Hide();
   }
@@ -431,7 +433,18 @@ void WinStreakPopupUI::RefreshClaimPanel() {
   SetActive(m_CompleteClaimAllButton ? m_CompleteClaimAllButton->object() : nullptr, timeUp && !claimable);
 }
 
+bool WinStreakPopupUI::Seen() const {
+  const Ref<UiGroup>& group = m_MainCanvasGroup->canvasGroup();
+  return !group || group->interactable() || group->alpha() > 0.f;
+}
+
+// Nobody sees the time or the buttons of a popup that is faded out, as it is through every fight: they are brought
+// up to date when it starts to show, and every frame while it shows.
 void WinStreakPopupUI::OnFrame() {
+  if (Seen()) RefreshTimePanel();
+}
+
+void WinStreakPopupUI::RefreshTimePanel() {
   const bool timeUp = m_WinStreakManagerSO->IsResetReward();
   SetActive(m_CloseButton ? m_CloseButton->object() : nullptr, !IsOfferActive() && !timeUp);
   SetActive(m_TimeUpText, timeUp);

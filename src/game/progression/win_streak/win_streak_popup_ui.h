@@ -85,6 +85,10 @@ class WinStreakPopupUI : public Singleton<WinStreakPopupUI> {
   void OnLoadCell();
   void LoadAnimation(float duration);
   void RefreshClaimPanel();
+  /// The time left, or time up, and the buttons that follow from it.
+  void RefreshTimePanel();
+  /// Whether the popup shows or is fading in or out.
+  bool Seen() const;
   void StartKeepOffer();
   void EndKeepOffer(bool animate);
   Routine ShowLoseItLater();

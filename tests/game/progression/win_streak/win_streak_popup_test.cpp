@@ -1,5 +1,6 @@
 #include "engine/core/date_time.h"
 #include "engine/storage/preferences.h"
+#include "engine/text/text.h"
 #include "game/economy/currency_manager.h"
 #include "game/economy/wallet.h"
 #include "game/foundation/events/game_event_handler.h"
@@ -35,7 +36,7 @@ class WinStreakTimeUp : public EngineTest {
     Restart();
     Spawn("components: [{CurrencyManager: {currencySODictionary: economy/currencies/wallet}}]");
     Spawn("use: packs/pack_opening");
-    Spawn("use: progression/win_streak_popup");
+    popup = Spawn("use: progression/win_streak_popup");
     RunSeconds(1.f);
   }
 
@@ -46,8 +47,36 @@ class WinStreakTimeUp : public EngineTest {
     RunSeconds(1.f);
   }
 
+  std::string TimeShown() const { return popup->FindDescendant("Time")->FindChild("Text")->Get<Text>()->text(); }
+
   SimulatedClock clock{DateTime(2026, 3, 4, 10)};
+  Ref<SceneObject> popup;
 };
+
+// Faded out, the popup leaves its clock alone; shown again after time has passed, it shows the time left on its
+// first frame, and a period that ran out while it was away as time up.
+TEST_F(WinStreakTimeUp, ShownAgainItShowsTheTimeLeftNowOnItsFirstFrame) {
+  Open();
+  const std::string first = TimeShown();
+  GameEventHandler::Invoke(WinStreakPopup::Hide, std::string());
+  RunSeconds(1.f);
+  clock.Advance(TimeSpan::FromSeconds(3723));
+  RunSeconds(1.f);
+  GameEventHandler::Invoke(WinStreakPopup::Show, std::string("Automatically"));
+  RunFrames(1);
+  const std::string again = TimeShown();
+  EXPECT_NE(again, first);
+  EXPECT_NE(again.find(">18<"), std::string::npos) << again;
+  EXPECT_NE(again.find(">57<"), std::string::npos) << again;
+
+  GameEventHandler::Invoke(WinStreakPopup::Hide, std::string());
+  RunSeconds(1.f);
+  clock.Advance(TimeSpan::FromSeconds(72000));
+  RunSeconds(1.f);
+  GameEventHandler::Invoke(WinStreakPopup::Show, std::string("Automatically"));
+  RunFrames(1);
+  EXPECT_NE(TimeShown().find("Time Up!"), std::string::npos) << TimeShown();
+}
 
 // Left on the time-up screen by a closed game, the period's second opening pays the milestones that were left before
 // it starts the next period; a milestone claimed before is not paid again, and the new period pays nothing twice.
