@@ -11,6 +11,8 @@
 #include "engine/ui/graphics/image.h"
 #include "game/boosters/booster_manager.h"
 #include "game/boosters/booster_vfx.h"
+#include "game/foundation/events/game_event_handler.h"
+#include "game/match/match_events.h"
 #include "game/robot/body/qz_chassis.h"
 #include "game/robot/qz_robot.h"
 #include "game/stage/obstacles/break_obstacle.h"
@@ -73,7 +75,19 @@ bool IsWeaponSlot(QZPartSlot slot) {
 
 void Booster::OnStart() {
   obstacleTrapDoor = object()->GetInParents<ObstacleTrapDoor>();
+  GameEventHandler::AddActionEvent(QZPvPEventCode::OnFinalRoundCompleted, this, &Booster::OnFinalRoundCompleted);
   Start(Life());
+}
+
+void Booster::OnDestroy() {
+  GameEventHandler::RemoveActionEvent(QZPvPEventCode::OnFinalRoundCompleted, this, &Booster::OnFinalRoundCompleted);
+}
+
+void Booster::OnFinalRoundCompleted() {
+  fightOver = true;
+  for (const Ref<SceneObject>& text : {boosterDescText, boosterDescDecreaseText}) {
+    if (text) text->SetActive(false);
+  }
 }
 
 bool Booster::IsAbleToCollect() {
@@ -245,11 +259,11 @@ void Booster::BoostFireRate(QZRobot& robot, float percent, bool start) {
 }
 
 void Booster::ShowBoosterDesc(Ref<QZRobot> robot) {
-  if (boosterDescText) Start(HandleTextBooster(boosterDescText, robot));
+  if (boosterDescText && !fightOver) Start(HandleTextBooster(boosterDescText, robot));
 }
 
 void Booster::ShowBoosterDescDecrease(Ref<QZRobot> robot) {
-  if (boosterDescDecreaseText) Start(HandleTextBooster(boosterDescDecreaseText, robot));
+  if (boosterDescDecreaseText && !fightOver) Start(HandleTextBooster(boosterDescDecreaseText, robot));
 }
 
 Routine Booster::HandleTextBooster(Ref<SceneObject> text, Ref<QZRobot> robot) {

@@ -58,9 +58,12 @@ class Booster : public CollectableItem, public IPhysicsHandler {
  protected:
   void OnStart() override;
   void OnFrame() override;
+  void OnDestroy() override;
 
  private:
   ENGINE_TYPE(Booster, CollectableItem);
+  /// The fight's words go with the rest of its display when the final round is over.
+  void OnFinalRoundCompleted();
   Routine Life();
   void ApplyBoost(Ref<QZRobot> robot, const BoosterConfigSO::Booster& entry);
   Routine EndBoost(Ref<QZRobot> robot, PvPBoosterType type, float percent, float duration);
@@ -102,6 +105,7 @@ class Booster : public CollectableItem, public IPhysicsHandler {
   float lastTimeCollectBooster = 0.f;
   Vec3 originBoosterModelLocalPos{0.f};
   RoutineHandle regeneration;
+  bool fightOver = false;
 };
 
 }  // namespace qz

@@ -6,6 +6,7 @@
 #include "game/boosters/booster_manager.h"
 #include "game/boosters/booster_vfx.h"
 #include "game/foundation/events/game_event_handler.h"
+#include "game/match/match_events.h"
 #include "game/robot/robot_fixture.h"
 
 namespace qz {
@@ -103,6 +104,24 @@ TEST_F(BoosterTest, ItsWordsStandUprightOnTheScreenUnderACameraThatLooksStraight
     Destroy(eye);
     RunSeconds(0.1f);
   }
+}
+
+// Once the final round is over the board comes up over the fight: a boost taken then, or one that ends then, puts no
+// words over it, and words already up go.
+TEST_F(BoosterTest, NoWordsShowOverTheFightOnceItsFinalRoundIsOver) {
+  const Ref<Booster> shown = Place("attack", kZero);
+  const Ref<Booster> late = Place("attack_speed", {0, 0, 30});
+  RunSeconds(0.2f);
+  const Ref<SceneObject> up = shown->object()->FindChild("Desc");
+  ASSERT_TRUE(up && up->IsActive());
+  GameEventHandler::Invoke(QZPvPEventCode::OnFinalRoundCompleted, nullptr);
+  EXPECT_FALSE(up->IsActive()) << "words up as the round ends";
+  late->object()->SetPosition(kZero);
+  RunSeconds(0.2f);
+  EXPECT_GT(robot->GetNumOfConsumedBoosters(PvPBoosterType::AttackSpeed), 0) << "the boost itself is still taken";
+  EXPECT_FALSE(late->object()->FindChild("Desc")->IsActive());
+  RunSeconds(Entry(PvPBoosterType::AttackSpeed).duration);
+  EXPECT_FALSE(late->object()->FindChild("DescDown")->IsActive()) << "the boost's end";
 }
 
 TEST_F(BoosterTest, ACollectedBoosterComesBackAfterItsTime) {
