@@ -130,6 +130,8 @@ physics::Link* Joint::PrepareLink() {
   link_->massScale = massScale_;
   link_->connectedMassScale = connectedMassScale_;
   link_->collide = enableCollision;
+  link_->carried = !toWorld && ownBody_->IsKinematic() && object()->Parent() &&
+                   object()->Parent()->GetInParents<RigidBody>() == connectedBody_;
   return link_.get();
 }
 

@@ -60,6 +60,26 @@ TEST_F(WeaponJointTest, ABladeSpinsUpToItsTopSpeedAndStaysLevel) {
   EXPECT_VEC_NEAR(blade->object()->LocalPosition(), Vec3(0, 0.1f, -2.3f), 0.02f);
 }
 
+// A piece frozen in place, as a weapon is held still for a while, is carried by its robot and holds its joint by that
+// alone: the robot drives on at full speed.
+TEST_F(WeaponJointTest, ARobotDrivesAtFullSpeedWithAFrozenPieceThatStaysOnItsMount) {
+  const auto hammer = Part("Hammer");
+  hammer->SetKinematic(true);
+  float travelled = 0.f;
+  Vec3 last = robot->Position();
+  Circle(50, [&] {
+    travelled += Distance(robot->Position(), last);
+    last = robot->Position();
+  });
+  EXPECT_NEAR(travelled, 49 * 16.f * Time::kPhysicsStep, 0.2f);
+  EXPECT_VEC_NEAR(hammer->object()->LocalPosition(), Vec3(0, 0.7f, 0), 1e-3f);
+  EXPECT_LT(Angle(hammer->object()->LocalRotation(), Quat()), 0.1f);
+  // Let go, it swings again.
+  hammer->SetKinematic(false);
+  Circle(10, [&] { hammer->AddTorque(hammer->object()->Right() * 30.f, ForceMode::VelocityChange); });
+  EXPECT_GT(SignedAngle(robot->object()->Up(), hammer->object()->Up(), robot->object()->Right()), 30.f);
+}
+
 TEST_F(WeaponJointTest, WeaponsStayOnARobotThatIsTeleportedOrGrows) {
   Circle(5);
   robot->object()->SetPose({50, 0.5f, 50}, FromEuler(0, 120, 0));

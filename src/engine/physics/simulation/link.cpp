@@ -83,6 +83,8 @@ Row DriveRow(const Freedom& freedom) {
 
 }  // namespace
 
+bool HasRows(const Link& link) { return !link.carried || link.body->HasMove(); }
+
 void AppendRows(Link& link, LinkPass pass, std::span<const Mass> masses, std::vector<Row>& rows) {
   const bool closing = pass == LinkPass::Position;
   const std::array<Freedom, 6> freedoms = Measure(link, masses);

@@ -231,7 +231,9 @@ void Solver::SolveVelocities(std::span<Pair> pairs, std::span<Manifold> manifold
   rows_.clear();
   presses_.clear();
   frictions_.clear();
-  for (Link* link : links_) AppendRows(*link, LinkPass::Velocity, masses_, rows_);
+  for (Link* link : links_) {
+    if (HasRows(*link)) AppendRows(*link, LinkPass::Velocity, masses_, rows_);
+  }
   jointRowCount_ = rows_.size();
   for (Pair& pair : pairs) {
     if (pair.still) continue;
@@ -381,7 +383,9 @@ void Solver::SolvePositions() {
     row.Prepare(masses_);
   }
   // Joints come last: when not everything can be had, an overlap looks better than a weapon off its mount.
-  for (Link* link : links_) AppendRows(*link, LinkPass::Position, masses_, laterRows_);
+  for (Link* link : links_) {
+    if (HasRows(*link)) AppendRows(*link, LinkPass::Position, masses_, laterRows_);
+  }
 
   nudges_.assign(slots_.size(), {});
   Solve(laterRows_, nudges_, kPositionSweeps, unsettled_);
