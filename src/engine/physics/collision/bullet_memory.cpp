@@ -63,7 +63,17 @@ void Give(void* memory) {
 
 void KeepCollisionMemory() {
   static std::once_flag installed;
-  std::call_once(installed, [] { btAlignedAllocSetCustom(Take, Give); });
+  std::call_once(installed, [] {
+    btAlignedAllocSetCustom(Take, Give);
+    // Room for a busy fight's small blocks from the start: a tree that grows past its largest size so far, as a
+    // collider is switched back on among more than ever before, would otherwise take a node from the heap in a step.
+    constexpr size_t kBlocksAtFirst = 2048, kLargestAtFirst = 128;
+    static std::array<void*, kBlocksAtFirst> taken;
+    for (size_t size = kGrain; size <= kLargestAtFirst; size += kGrain) {
+      for (void*& block : taken) block = Take(size);
+      for (void* block : taken) Give(block);
+    }
+  });
 }
 
 // Before the program's first shape, so that nearly every block comes from here.
