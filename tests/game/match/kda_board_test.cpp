@@ -127,9 +127,27 @@ TEST_F(KDABoardTest, AWonBattleShowsAndPaysThePoolShareOfThePlayersPlaceInTheAre
     EXPECT_EQ(shown->object()->FindChild("Reward/Coins/Amount")->Get<engine::Text>()->text(), coins);
     EXPECT_EQ(shown->object()->FindChild("Reward/Place")->Get<engine::Text>()->text(), fmt::format("TOP {}", place));
     EXPECT_EQ(fmt::format("+{}", Coins() - before), coins);  // 50.5 is booked, as it shows, halved to the even 50
+    EXPECT_FALSE(shown->object()->FindChild("Reward/PoolPlaces")->IsActiveSelf());
     DestroyNow(shown->object());
     RunFrames(1);
   }
+}
+
+TEST_F(KDABoardTest, AVictoryPlacedBelowThePaidPlacesSaysThatOnlyTheTopShareThePool) {
+  Robot(1, 0, true);
+  Robot(1, 8);
+  Robot(2, 4);
+  Robot(2, 2);
+  Robot(2, 1);
+  const float before = Coins();
+  GameEventHandler::Invoke(QZPvPEventCode::OnFinalRoundCompleted, FinishedMatch("test/board/bet", {4, 3, 2, 1}));
+  RunSeconds(1.5f);
+  ASSERT_TRUE(board->IsVictory());
+  EXPECT_EQ(Text("Reward/Place"), "TOP 5");
+  EXPECT_EQ(Text("Reward/Coins/Amount"), "+0");
+  EXPECT_TRUE(board->object()->FindChild("Reward/PoolPlaces")->IsActiveSelf());
+  EXPECT_EQ(Text("Reward/PoolPlaces"), "Only the top 4 share the prize pool.");
+  EXPECT_EQ(Coins(), before);
 }
 
 TEST_F(KDABoardTest, ContinueTakesTapsOnlyOnceTheBoardIsWhollyShown) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/strings.h"
 #include "engine/render/texture/sprite.h"
+#include "engine/text/locale/localization.h"
 #include "engine/text/text.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
@@ -54,6 +55,7 @@ ENGINE_DESCRIBE(KDAUIBoard) {
   FIELD(m_CoinAmountText);
   FIELD(m_TrophyAmountText);
   FIELD(m_PlaceText);
+  FIELD(m_PoolPlacesText);
   FIELD(m_WinBannerColor);
   FIELD(m_LoseBannerColor);
   FIELD(m_NoBoxSprite);
@@ -285,6 +287,14 @@ void KDAUIBoard::ShowBattlePrize() {
         ReplaceAll(LocalizationHelper::TranslateTerm(LocalizationTerm::PvP_GameOverUI_Top), "{[Rank]}", place));
     m_PlaceText->object()->SetActive(true);
   }
+  if (!m_PoolPlacesText) return;
+  // A victory placed below the paid places wins no coins: the board says why, in the pool's own terms.
+  const Ref<QZPvPArenaSO> pool = m_Match ? m_Match->arenaSO().As<QZPvPArenaSO>() : nullptr;
+  const int paid = pool ? static_cast<int>(pool->PricePoolDistribute().size()) : 0;
+  const bool unpaid = paid > 0 && m_Result.rank > paid;
+  if (unpaid)
+    m_PoolPlacesText->SetText(Localization::Translate("Match_PoolPlaces", {{"Places", fmt::format("{}", paid)}}));
+  m_PoolPlacesText->object()->SetActive(unpaid);
 }
 
 Routine KDAUIBoard::PlayResultSounds(bool victory) {

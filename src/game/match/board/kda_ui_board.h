@@ -78,6 +78,7 @@ class KDAUIBoard : public Component {
   Ref<Text> m_CoinAmountText;
   Ref<Text> m_TrophyAmountText;
   Ref<Text> m_PlaceText;            ///< A battle's place, over its prize; hidden in other fights.
+  Ref<Text> m_PoolPlacesText;       ///< On a victory placed below the paid places: how many places the pool pays.
   Color m_WinBannerColor = kWhite;  ///< The banner on a victory.
   Color m_LoseBannerColor = kWhite;
   Ref<Sprite> m_NoBoxSprite;
