@@ -47,6 +47,16 @@ class WinStreakTimeUp : public EngineTest {
     RunSeconds(1.f);
   }
 
+  /// Faded out, then `seconds` of the clock away, then shown again for one frame.
+  void ShowAgainAfter(int seconds) {
+    GameEventHandler::Invoke(WinStreakPopup::Hide, std::string());
+    RunSeconds(1.f);
+    clock.Advance(TimeSpan::FromSeconds(seconds));
+    RunSeconds(1.f);
+    GameEventHandler::Invoke(WinStreakPopup::Show, std::string("Automatically"));
+    RunFrames(1);
+  }
+
   std::string TimeShown() const { return popup->FindDescendant("Time")->FindChild("Text")->Get<Text>()->text(); }
 
   SimulatedClock clock{DateTime(2026, 3, 4, 10)};
@@ -58,23 +68,13 @@ class WinStreakTimeUp : public EngineTest {
 TEST_F(WinStreakTimeUp, ShownAgainItShowsTheTimeLeftNowOnItsFirstFrame) {
   Open();
   const std::string first = TimeShown();
-  GameEventHandler::Invoke(WinStreakPopup::Hide, std::string());
-  RunSeconds(1.f);
-  clock.Advance(TimeSpan::FromSeconds(3723));
-  RunSeconds(1.f);
-  GameEventHandler::Invoke(WinStreakPopup::Show, std::string("Automatically"));
-  RunFrames(1);
+  ShowAgainAfter(3723);
   const std::string again = TimeShown();
   EXPECT_NE(again, first);
   EXPECT_NE(again.find(">18<"), std::string::npos) << again;
   EXPECT_NE(again.find(">57<"), std::string::npos) << again;
 
-  GameEventHandler::Invoke(WinStreakPopup::Hide, std::string());
-  RunSeconds(1.f);
-  clock.Advance(TimeSpan::FromSeconds(72000));
-  RunSeconds(1.f);
-  GameEventHandler::Invoke(WinStreakPopup::Show, std::string("Automatically"));
-  RunFrames(1);
+  ShowAgainAfter(72000);
   EXPECT_NE(TimeShown().find("Time Up!"), std::string::npos) << TimeShown();
 }
 
