@@ -155,6 +155,8 @@ class QZRobot : public Competitor, public INavigationPoint, public ICombatEntity
 
   float LastTimeCauseDamage = 0.f;
   float LastTimeReceiveDamage = 0.f;
+  /// When `LastRobotCauseDamageToMe` last hit; a hazard's damage since then does not make that robot's hit recent.
+  float LastTimeRobotCauseDamageToMe = 0.f;
   float SizeMultiplier = 1.f;
 
  protected:

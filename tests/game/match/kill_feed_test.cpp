@@ -90,6 +90,51 @@ TEST_F(KillTest, TheLastRecentDamagerIsCreditedAndEveryDeathIsAnnounced) {
   EXPECT_FALSE(tracker->RobotKillDeathInfos().contains(ally));
 }
 
+/// A burning floor: it hurts whatever stands on it, and is no robot.
+class Burner : public Component, public IAttackable {
+ public:
+  float damage = 10.f;
+  float GetDamage() override { return damage; }
+
+ private:
+  ENGINE_TYPE(Burner, Component);
+};
+
+ENGINE_DESCRIBE(Burner) {}
+
+// A hazard's damage is no robot's hit: it neither keeps an old hit recent nor earns the hazard a kill. Only a robot's
+// hit under the threshold before the death credits that robot, whatever finished the victim off.
+TEST_F(KillTest, AHazardFinishingTheVictimCreditsOnlyARobotThatHitItRecently) {
+  std::vector<std::pair<Ref<QZRobot>, Ref<QZRobot>>> announced;
+  GameEventHandler::AddActionEvent(KillingSystemEvent::OnKillDeathInfosUpdated, feed.get(), [&](const EventParams& p) {
+    announced.emplace_back(p.Find<QZRobot>(1), p.Find<QZRobot>(2));
+  });
+  const Ref<Burner> floor = Spawn("components: [Burner]")->Get<Burner>();
+  const auto burn = [&](const Ref<QZRobot>& victim) { victim->ChassisInstance()->ReceiveDamage(*floor, 0.f); };
+
+  // Hit once, then burnt every second for a long while: the floor's kill is nobody's.
+  enemy->SetMaxHealth(1000.f);
+  Hit(player, enemy);
+  for (int second = 0; second < 12; ++second) {
+    RunSeconds(1.f);
+    burn(enemy);
+  }
+  floor->damage = 10000.f;
+  burn(enemy);
+  ASSERT_TRUE(enemy->IsDead());
+  // Hit, then burnt to death a second later: the hit is recent, so the robot that pushed it in has the kill.
+  enemy2->SetMaxHealth(1000.f);
+  Hit(ally, enemy2);
+  RunSeconds(1.f);
+  burn(enemy2);
+  ASSERT_TRUE(enemy2->IsDead());
+
+  using Announced = std::vector<std::pair<Ref<QZRobot>, Ref<QZRobot>>>;
+  EXPECT_EQ(announced, (Announced{{nullptr, enemy}, {ally, enemy2}}));
+  EXPECT_FALSE(tracker->RobotKillDeathInfos().contains(player));
+  EXPECT_EQ(Lines(), (std::vector<std::pair<std::string, std::string>>{{"bot", "bot3"}}));
+}
+
 TEST_F(KillTest, TheFeedShowsTwoLinesAtATimeInSideColoursAndSkipsDeathsWithoutAKiller) {
   Kill(player, enemy);
   Kill(ally, enemy2);

@@ -19,7 +19,10 @@ void KillAndDeathTracker::HandleAnyPlayerDied(const EventParams& parameters) {
   const Ref<QZRobot> victim = parameters.Find<QZRobot>(0);
   if (!victim) return;
   Ref<QZRobot> killer;
-  if (Time::Now() - victim->LastTimeReceiveDamage < maxThresholdToCountKill && victim->LastRobotCauseDamageToMe()) {
+  // The robot's own last hit counts, not the last damage of any kind: a floor that burns the victim long after a
+  // robot touched it would otherwise hand that robot the kill.
+  if (Time::Now() - victim->LastTimeRobotCauseDamageToMe < maxThresholdToCountKill &&
+      victim->LastRobotCauseDamageToMe()) {
     killer = victim->LastRobotCauseDamageToMe();
     ++robotKillDeathInfos[killer].kills;
   }

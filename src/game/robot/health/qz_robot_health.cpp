@@ -26,10 +26,12 @@ void QZRobot::HandlePartReceiveDamage(const QZPart::PartDamagedEventData& data) 
     if (Ref<QZChassis> chassis = part->RobotChassis(); chassis && chassis->Robot()) {
       creditedRobot = chassis->Robot();
       lastRobotCauseDamageToMe = creditedRobot;
+      LastTimeRobotCauseDamageToMe = Time::Now();
     }
   } else if (Ref<qz::ActiveSkillCaster> caster = data.attacker.As<qz::ActiveSkillCaster>();
              caster && caster->mRobot()) {
     lastRobotCauseDamageToMe = caster->mRobot();
+    LastTimeRobotCauseDamageToMe = Time::Now();
   }
   LastTimeReceiveDamage = Time::Now();
   SetHealth(Health() - data.damageTaken);
