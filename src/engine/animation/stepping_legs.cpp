@@ -16,11 +16,9 @@ constexpr float kSettledStrain = 0.15f;  ///< A foot within this share of its re
 
 int GroupOf(size_t leg) { return static_cast<int>((leg + leg / 2) % 2); }
 
-void SwingTowards(SceneObject& joint, Vec3 tip, Vec3 goal) {
-  joint.SetRotation(FromToRotation(tip - joint.Position(), goal - joint.Position()) * joint.Rotation());
-}
-
-/// Two-bone inverse kinematics, folding the knee to the side it is already bent to.
+/// Two-bone inverse kinematics, folding the knee to the side it is already bent to. The hip's turn carries the knee,
+/// the foot and whatever lies between round the hip, so where they go is worked out here rather than read back from
+/// the joints once they have been turned.
 void Reach(const Leg& leg, Vec3 goal) {
   const Vec3 hip = leg.hip->Position();
   const Vec3 knee = leg.knee->Position();
@@ -34,8 +32,14 @@ void Reach(const Leg& leg, Vec3 goal) {
   const Vec3 bend = FromToRotation(foot - hip, axis) * Normalized(ProjectOnPlane(knee - hip, Normalized(foot - hip)));
   const float along = (thigh * thigh - shin * shin + span * span) / (2.f * span);
   const float aside = std::sqrt(std::max(thigh * thigh - along * along, 0.f));
-  SwingTowards(*leg.hip, knee, hip + axis * along + bend * aside);
-  SwingTowards(*leg.knee, leg.foot->Position(), goal);
+  const Quat hipTurn = FromToRotation(knee - hip, axis * along + bend * aside);
+  const Vec3 kneeTurned = hip + hipTurn * (knee - hip);
+  const Vec3 footTurned = hip + hipTurn * (foot - hip);
+  // The knee's parent is the hip or hangs below it, and turns with it.
+  const Quat parentTurned = hipTurn * leg.knee->Parent()->Rotation();
+  const Quat kneeRotation = FromToRotation(footTurned - kneeTurned, goal - kneeTurned) * hipTurn * leg.knee->Rotation();
+  leg.hip->SetRotation(hipTurn * leg.hip->Rotation());
+  leg.knee->SetLocalRotation(Inverse(parentTurned) * kneeRotation);
 }
 
 }  // namespace

@@ -54,6 +54,46 @@ TEST_F(SteppingLegsTest, FeetStayPlantedAndStepInTurnThenSettle) {
   EXPECT_LT(Distance(Foot(1), Vec3(1.5f, 0, 4)), 0.1f);
 }
 
+// The joints need not be each other's children: a leg whose knee hangs on a turned thigh bone below the hip plants its
+// foot where it is sent just the same, and it stays there while the body walks on.
+TEST_F(SteppingLegsTest, AFootReachesItsPlaceAlsoWithABoneBetweenHipAndKnee) {
+  Destroy(body);
+  body = Spawn(R"(
+position: [0, 1, 0]
+components:
+  - SteppingLegs:
+      legs:
+        - {hip: ./Left, knee: ./Left/Thigh/Knee, foot: ./Left/Thigh/Knee/Foot}
+        - {hip: ./Right, knee: ./Right/Thigh/Knee, foot: ./Right/Thigh/Knee/Foot}
+children:
+  - each: [{side: Left, yaw: 180}, {side: Right, yaw: 0}]
+    name: $(side)
+    rotation: [0, $(yaw), 0]
+    children:
+      - name: Thigh
+        position: [0.4, 0.2, 0]
+        rotation: [20, 35, -40]
+        children: [{name: Knee, position: [0.4, 0.3, 0.3], children: [{name: Foot, position: [0.5, -1.5, 0]}]}]
+)");
+  walker = body->Get<SteppingLegs>();
+  RunFrames();
+  const Vec3 stance[] = {Foot(0), Foot(1)};
+  int planted = 0;
+  for (int frame = 0; frame < 90; ++frame) {
+    const Vec3 before[] = {Foot(0), Foot(1)};
+    body->Move(kForward * 2.f * kFrameTime);
+    RunFrames();
+    for (const int leg : {0, 1}) {
+      if (before[leg].y >= stance[leg].y + 0.001f || Foot(leg).y >= stance[leg].y + 0.001f) continue;
+      ++planted;
+      ASSERT_LT(Distance(before[leg], Foot(leg)), 0.001f) << "leg " << leg << ", frame " << frame;
+    }
+  }
+  EXPECT_GT(planted, 60);
+  RunSeconds(1.f);
+  for (const int leg : {0, 1}) EXPECT_LT(Distance(Foot(leg), stance[leg] + Vec3(0, 0, 3)), 0.1f) << leg;
+}
+
 TEST_F(SteppingLegsTest, ATornOffLegIsLeftAloneAndTheOthersRestWhenDisabled) {
   const Ref<SceneObject> torn = walker->legs[0].hip;
   torn->SetParent(nullptr);
