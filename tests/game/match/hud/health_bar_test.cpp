@@ -308,6 +308,45 @@ children:
   EXPECT_EQ(own->Lift(), 0.f);
 }
 
+// A bar kept off a piece standing over it by a short move aside is kept off one that stands no nearer to it than that
+// move takes it too: there it goes over both instead.
+TEST_F(HudTest, ABarThatGivesWayAsideKeepsOffWhatStandsWhereItWouldGo) {
+  const Ref<SceneObject> canvas = Spawn(R"(
+canvas: 2
+rect: fill
+children:
+  - {name: Post, rect: {size: [2, 180]}, image: {}, components: [KeptClear]}
+  - {name: Far, rect: {size: [2, 180]}, image: {}, components: [KeptClear]}
+  - {name: Bars, rect: fill, components: [{HealthBarSpawner: {healthBarPrefab: test/bar}}]}
+)");
+  DestroyNow(spawner->object());
+  const Ref<HealthBarSpawner> bars = canvas->FindChild("Bars")->Get<HealthBarSpawner>();
+  const Ref<SceneObject> post = canvas->FindChild("Post"), far = canvas->FindChild("Far");
+  Spawn("tag: MainCamera\nposition: [0, 30, -20]\nrotation: [55, 0, 0]\ncomponents: [Camera]");
+  const Ref<QZRobot> robot = Robot("bot", false, kZero, "EnemyPart");
+  Spawned(robot);
+  post->SetActive(false);
+  far->SetActive(false);
+  RunFrames(2);
+  const Ref<HealthBar> bar = bars->BarOf(robot);
+  const Rect home = BodyOf(bar);
+  const float unit = home.width / 240.f;  // the bar is 240 by 60, with a gap of 8 round it
+  // The post, a quarter of the bar right of its middle and taller than three bars, leaves it the nearest place a
+  // little to the left; the other stands inside that place, further from the bar's middle than the two half widths.
+  post->SetPosition(Vec3(home.Center() + Vec2(60.f * unit, 0.f), 0.f));
+  far->SetPosition(Vec3(home.Center() - Vec2(169.f * unit, 0.f), 0.f));
+  post->SetActive(true);
+  RunSeconds(1.f);
+  ASSERT_LT(bar->Aside(), -60.f * unit) << "with the post alone it gives way aside";
+  ASSERT_EQ(bar->Lift(), 0.f);
+  far->SetActive(true);
+  RunSeconds(1.f);
+  const Rect body = BodyOf(bar);
+  EXPECT_FALSE(body.Overlaps(post->Get<UiRect>()->ScreenBounds()));
+  EXPECT_FALSE(body.Overlaps(far->Get<UiRect>()->ScreenBounds()));
+  EXPECT_NE(bar->Lift(), 0.f) << "over or under both";
+}
+
 // A bar that stood high over a crowd comes back to the nearest free place when its robot joins it, one row below rather
 // than stay two rows above.
 TEST_F(HudTest, ABarStandsAsNearItsRobotAsTheOthersAllow) {

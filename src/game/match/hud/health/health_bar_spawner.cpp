@@ -122,51 +122,77 @@ void HealthBarSpawner::StackBars() {
     const float home = box.bottom, middle = box.middle;
     const float slid = middle - unslid.x;  // rightwards from the left side, or leftwards when negative
     const Vec2 now(each.bar->Aside(), each.bar->Lift());
+    // Aside by at most half its width, so that it still stands over its robot. A bar slid in from a side stands over
+    // it no longer: inwards it may go further by as much as it slid, up to a whole width, to stand beside another slid
+    // in to the same place rather than under it.
+    const float reach = box.size.x / 2.f + std::min(std::abs(slid), box.size.x / 2.f);
+    // Only those placed before it that stand within that reach across can meet it in any place it may take; a pixel
+    // more leaves room for rounding.
+    nearby.clear();
+    for (const Box& other : placed) {
+      if (std::abs(other.middle - middle) < (box.size.x + other.size.x) * 0.5f + reach + 1.f) nearby.push_back(other);
+    }
     // Whether the bar stands clear of all placed before it, so far to the side and so far up from its own place.
-    const auto free = [&](Vec2 moved) {
+    const auto clearOf = [&](const std::vector<Box>& others, Vec2 moved) {
       Box there = box;
       there.middle = middle + moved.x;
       there.bottom = home + moved.y;
-      return std::none_of(placed.begin(), placed.end(), [&](const Box& other) { return overlap(there, other); });
+      return std::none_of(others.begin(), others.end(), [&](const Box& other) { return overlap(there, other); });
     };
+    const auto free = [&](Vec2 moved) { return clearOf(placed, moved); };
+    // The same for a move within the reach across.
     const auto allowed = [&](Vec2 moved) {
       const float bottom = home + moved.y, across = middle + moved.x;
       const bool onScreen = left <= right ? across >= left - 0.5f && across <= right + 0.5f : moved.x == 0.f;
-      return bottom <= highest + 0.5f && (bottom >= 0.f || moved.y == 0.f) && onScreen && free(moved);
+      return bottom <= highest + 0.5f && (bottom >= 0.f || moved.y == 0.f) && onScreen && clearOf(nearby, moved);
     };
     // Its own place when free. Else the free place nearest to it: just above or below another bar or piece, or a
     // little to the side of one, as two side by side in the top row are. Between two about as near, it keeps the side
     // it stands on, so that it does not swap sides from frame to frame.
     Vec2 wanted(0.f);
     if (!allowed(wanted)) {
-      rises.assign(1, 0.f);
-      asides.assign(1, 0.f);
+      // Counted in bars: a row up or down is as far as a width aside, so that a third bar goes beside two stacked
+      // rather than two rows down.
+      const float rowsPerPixelAside = box.size.y / box.size.x;
+      rises.assign(1, {0.f, 0.f, false, 0});
+      asides.assign(1, {0.f, 0.f, false, 0});
+      const auto rise = [&](float by) {
+        rises.push_back({by, std::abs(by), by * now.y < 0.f, static_cast<int>(rises.size())});
+      };
       for (const Box& other : placed) {
-        rises.push_back(other.bottom + other.size.y - home);
-        if (other.below) rises.push_back(other.bottom - box.size.y - home);
-        // Aside by at most half its width, so that it still stands over its robot. A bar slid in from a side stands
-        // over it no longer: inwards it may go further by as much as it slid, up to a whole width, to stand beside
-        // another slid in to the same place rather than under it.
+        rise(other.bottom + other.size.y - home);
+        if (other.below) rise(other.bottom - box.size.y - home);
         const float across = (other.size.x + box.size.x) / 2.f;
         for (const float side : {other.middle - across - middle, other.middle + across - middle}) {
           const bool inwards = side * slid > 0.f;
           if (std::abs(side) <= box.size.x / 2.f + (inwards ? std::min(std::abs(slid), box.size.x / 2.f) : 0.f)) {
-            asides.push_back(side);
+            asides.push_back(
+                {side, std::abs(side) * rowsPerPixelAside, side * now.x < 0.f, static_cast<int>(asides.size())});
           }
         }
       }
-      // Counted in bars: a row up or down is as far as a width aside, so that a third bar goes beside two stacked
-      // rather than two rows down.
-      const float rowsPerPixelAside = box.size.y / box.size.x;
+      // The nearest move that is allowed; between two as near, the one found first above. Tried nearest first, so
+      // that the search ends as soon as the moves left are all farther than one found.
+      const auto nearer = [](const Move& a, const Move& b) { return a.away < b.away; };
+      std::sort(rises.begin(), rises.end(), nearer);
+      std::sort(asides.begin(), asides.end(), nearer);
       float distance = kInfinity;
+      int riseFound = -1, sideFound = -1;
       const float keepSide = box.size.y / 4.f;
-      for (const float rise : rises) {
-        for (const float side : asides) {
-          const bool swaps = side * now.x < 0.f || rise * now.y < 0.f;
-          const float away = std::abs(side) * rowsPerPixelAside + std::abs(rise) + (swaps ? keepSide : 0.f);
-          if (away < distance && allowed({side, rise})) {
-            wanted = {side, rise};
+      for (const Move& up : rises) {
+        if (up.away > distance) break;
+        for (const Move& side : asides) {
+          const float straight = side.away + up.away;
+          if (straight > distance) break;
+          // Between two about as near, it keeps the side it stands on, so that it does not swap sides from frame to
+          // frame.
+          const float away = straight + (side.swaps || up.swaps ? keepSide : 0.f);
+          const bool first = up.index < riseFound || (up.index == riseFound && side.index < sideFound);
+          if ((away < distance || (away == distance && first)) && allowed({side.by, up.by})) {
+            wanted = {side.by, up.by};
             distance = away;
+            riseFound = up.index;
+            sideFound = side.index;
           }
         }
       }

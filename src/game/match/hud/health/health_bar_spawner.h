@@ -56,7 +56,15 @@ class HealthBarSpawner : public Component {
   std::vector<Placing> placing;  ///< These lists are kept between frames for their room.
   std::vector<Box> placed;
   std::vector<Rect> kept;
-  std::vector<float> rises, asides;  ///< The moves a bar that must give way may make.
+  /// A move up or down, or aside, that a bar which must give way may make.
+  struct Move {
+    float by = 0.f;
+    float away = 0.f;    ///< How far it takes the bar, in rows.
+    bool swaps = false;  ///< Whether it takes the bar to the other side of its place.
+    int index = 0;       ///< In the order the moves were found.
+  };
+  std::vector<Move> rises, asides;
+  std::vector<Box> nearby;  ///< Those placed that the bar being placed may meet.
 };
 
 }  // namespace qz
