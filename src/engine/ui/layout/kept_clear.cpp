@@ -45,17 +45,29 @@ void KeptClear::LookUp() {
   rect_ = object()->Get<UiRect>();
   canvas_ = object()->GetInParents<Canvas>();
   fades_.clear();
-  for (const SceneObject* each = object().get(); each; each = each->Parent().get()) {
+  lineage_.clear();
+  for (SceneObject* each = object().get(); each; each = each->Parent().get()) {
     if (const Ref<UiGroup> group = each->Get<UiGroup>()) fades_.push_back(group);
+    lineage_.push_back({each, each->ComponentVersion()});
   }
   groups_ = UiGroup::RunningChanges();
-  lookedUpAt_ = object()->WorldVersion();
   lookedUp_ = true;
 }
 
+bool KeptClear::MovedHouse() const {
+  size_t at = 0;
+  for (const SceneObject* each = object().get(); each; each = each->Parent().get(), ++at) {
+    if (at == lineage_.size() || lineage_[at].object != each || lineage_[at].components != each->ComponentVersion()) {
+      return true;
+    }
+  }
+  return at != lineage_.size();
+}
+
 Rect KeptClear::Area() {
-  // A move may have come with a new parent, and so other groups and another canvas above it.
-  if (!lookedUp_ || groups_ != UiGroup::RunningChanges() || lookedUpAt_ != object()->WorldVersion()) LookUp();
+  // A new parent brings other groups and another canvas above it; a group that starts or stops, or a component added
+  // or taken, may change what fades it.
+  if (!lookedUp_ || groups_ != UiGroup::RunningChanges() || MovedHouse()) LookUp();
   if (!rect_) return {};
   float alpha = 1.f;  // as `UiGroup::ShownAlpha` works it out
   for (const Ref<UiGroup>& group : fades_) {

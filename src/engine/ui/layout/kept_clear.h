@@ -34,6 +34,8 @@ class KeptClear final : public Component {
   Rect Area();
   /// Finds again its rectangle, its canvas and the groups that fade it.
   void LookUp();
+  /// Whether its object, or one above it, has another parent or other components than when last looked up.
+  bool MovedHouse() const;
   /// The areas of the running pieces that show, of those that only words keep off or of the others.
   static void Measure(std::vector<Rect>& areas, bool wordsOnly);
 
@@ -42,8 +44,12 @@ class KeptClear final : public Component {
   // Most pieces stand still from frame to frame: what was looked up and measured is kept while nothing it rests on
   // has changed.
   bool lookedUp_ = false;
-  uint32_t lookedUpAt_ = 0;  ///< Its pose's version when its groups were looked up,
-  uint32_t groups_ = 0;      ///< and `UiGroup::RunningChanges` then.
+  struct Link {
+    Ref<SceneObject> object;
+    uint32_t components = 0;  ///< Its `ComponentVersion`.
+  };
+  std::vector<Link> lineage_;  ///< Its object and each above it, nearest first, when its groups were looked up,
+  uint32_t groups_ = 0;        ///< and `UiGroup::RunningChanges` then.
   Ref<UiRect> rect_;
   Ref<Canvas> canvas_;
   std::vector<Ref<UiGroup>> fades_;  ///< The first group on it and on each object above it, the nearest first.
