@@ -1,5 +1,7 @@
 #include "engine/text/text.h"
 
+#include <cstring>
+
 #include "engine/core/reflection/describe.h"
 #include "engine/core/run_state.h"
 #include "engine/text/markup.h"
@@ -63,10 +65,14 @@ Vec2 Text::PreferredSize(float width) const { return Layout().Measure(width); }
 
 Rect Text::ShownRect() const {
   const Rect box = rect()->LocalRect();
+  if (!shownDue_ && std::memcmp(&box, &shownIn_, sizeof box) == 0) return shown_;
   const float scale = FitScale();
   const Vec2 size = glm::min(Layout().Measure(Wraps() ? box.width / scale : kInfinity) * scale, box.Size());
   const Vec2 at = box.Min() + (box.Size() - size) * alignment();
-  return {at.x, at.y, size.x, size.y};
+  shownIn_ = box;
+  shown_ = {at.x, at.y, size.x, size.y};
+  shownDue_ = false;
+  return shown_;
 }
 
 Vec2 Text::CaretPosition(int character) const {
@@ -100,10 +106,12 @@ bool Text::IsMeshStale() { return builtPixelsPerUnit_ != 0.f && builtPixelsPerUn
 void Text::AfterRead() {
   Base::AfterRead();
   layout_.reset();
+  shownDue_ = true;
 }
 
 void Text::Invalidate() {
   layout_.reset();
+  shownDue_ = true;
   MarkMeshDirty();
   MarkLayoutDirty();
 }

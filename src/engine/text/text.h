@@ -85,7 +85,12 @@ class Text : public Graphic {
   float spacing_ = 0.f;
 
   mutable std::unique_ptr<TextLayout> layout_;  ///< Made when first asked for.
-  float builtPixelsPerUnit_ = 0.f;              ///< What the inline sprites were chosen for; 0 without any.
+  // What `ShownRect` last gave, kept until a field changes or the rectangle differs by a bit: most texts are asked for
+  // it many times, and change seldom.
+  mutable bool shownDue_ = true;
+  mutable Rect shownIn_;
+  mutable Rect shown_;
+  float builtPixelsPerUnit_ = 0.f;  ///< What the inline sprites were chosen for; 0 without any.
 };
 
 }  // namespace engine

@@ -93,6 +93,32 @@ TEST_F(TextTest, FitsEachBoxItIsGivenAsAFreshTextWould) {
   }
 }
 
+// What its lines take is kept between changes: after each, it is what a copy made then gives.
+TEST_F(TextTest, ItsShownRectFollowsEachChange) {
+  const Ref<Text> text = Make("text: one, size: 60, style: flat");
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      {"words", [&] { text->SetText("a few more words than one"); }},
+      {"size", [&] { text->SetFontSize(30.f); }},
+      {"aligned", [&] { text->SetAlignment({1.f, 0.f}); }},
+      {"spaced", [&] { text->SetLetterSpacing(0.2f); }},
+      {"unwrapped", [&] { text->SetWraps(false); }},
+      {"unshrunk", [&] { text->SetShrinks(false); }},
+      {"resized", [&] { text->rect()->SetSize({120.f, 300.f}); }},
+      {"moved its pivot", [&] { text->rect()->SetPivot({0.f, 1.f}); }},
+  };
+  for (const Case& each : cases) {
+    const Rect before = text->ShownRect();
+    each.change();
+    const Rect shown = text->ShownRect();
+    EXPECT_NE(shown, before) << each.what;
+    EXPECT_EQ(shown, Instantiate(text)->ShownRect()) << each.what;
+  }
+}
+
 TEST_F(TextTest, ItsShownSizeIsThatOfItsSmallestLetter) {
   const Ref<Text> text = Make("text: Ends in, size: 40, style: flat");
   RunFrames();
