@@ -145,9 +145,20 @@ Rect DamageTextManager::ScreenBox(DamageTextData& data) const {
 std::optional<Vec3> DamageTextManager::PlaceClear(const Rect& box, Vec3 at, Vec3 to) const {
   const float gap = barGap * object()->WorldScale().y;
   const float room = gap - 0.5f;  // half a pixel of slack, for a number placed just the gap away
-  const auto clear = [&](const Rect& area) {
+  const auto clearOf = [&](const std::vector<Rect>& others, const Rect& area) {
     const Rect grown{area.x - room, area.y - room, area.width + 2.f * room, area.height + 2.f * room};
-    return std::none_of(taken.begin(), taken.end(), [&](const Rect& other) { return grown.Overlaps(other); });
+    return std::none_of(others.begin(), others.end(), [&](const Rect& other) { return grown.Overlaps(other); });
+  };
+  const auto clear = [&](const Rect& area) { return clearOf(taken, area); };
+  // The places tried below stand in one column, or in one row: only what reaches into it, from `from` to `until`
+  // across or up, can be in their way. A pixel more leaves room for rounding.
+  const auto keepLane = [&](bool across, float from, float until) {
+    lane.clear();
+    for (const Rect& other : taken) {
+      const Vec2 low = other.Min(), high = other.Max();
+      const int axis = across ? 0 : 1;
+      if (high[axis] > from - room - 1.f && low[axis] < until + room + 1.f) lane.push_back(other);
+    }
   };
   const Vec2 screen = Screen::Size();
   // Whole on the screen, the gap from its sides.
@@ -171,10 +182,11 @@ std::optional<Vec3> DamageTextManager::PlaceClear(const Rect& box, Vec3 at, Vec3
   // Else the free height on the screen nearest to where it stands, just under or over what is in its way: a number
   // held under a bar as it rises stays under it, rather than jump over it.
   float best = 0.f, distance = kInfinity;
+  keepLane(true, box.x + step.x, box.Max().x + step.x);
   for (const Rect& other : taken) {
     for (const float rise : {other.y - gap - box.Max().y, other.Max().y + gap - box.y}) {
       const Rect candidate = moved({step.x, rise});
-      if (std::abs(rise) < distance && onScreen(candidate) && clear(candidate)) {
+      if (std::abs(rise) < distance && onScreen(candidate) && clearOf(lane, candidate)) {
         best = rise;
         distance = std::abs(rise);
       }
@@ -183,10 +195,11 @@ std::optional<Vec3> DamageTextManager::PlaceClear(const Rect& box, Vec3 at, Vec3
   if (distance < kInfinity) return Vec3(to.x, at.y + best, to.z);
   // Numbers of hits on a robot off the side of the screen pile up in a column at its edge: one that finds no height
   // there stands just beside one in its way.
+  keepLane(false, box.y + step.y, box.Max().y + step.y);
   for (const Rect& other : taken) {
     for (const float aside : {other.x - gap - box.Max().x, other.Max().x + gap - box.x}) {
       const Rect candidate = moved({aside, step.y});
-      if (std::abs(aside - step.x) < distance && onScreen(candidate) && clear(candidate)) {
+      if (std::abs(aside - step.x) < distance && onScreen(candidate) && clearOf(lane, candidate)) {
         best = aside;
         distance = std::abs(aside - step.x);
       }

@@ -72,7 +72,8 @@ class DamageTextManager : public Component {
   Ref<Camera> mainCam;
   /// The bars, the interface kept clear and the numbers placed so far this frame; kept between frames for its room.
   std::vector<Rect> taken;
-  std::vector<int> order;  ///< The numbers shown, oldest first; kept for its room too.
+  std::vector<int> order;          ///< The numbers shown, oldest first; kept for its room too.
+  mutable std::vector<Rect> lane;  ///< Those of `taken` that reach into the column or row a number may move along.
 };
 
 }  // namespace qz
