@@ -151,27 +151,28 @@ void BossInfoNode::Setup(Ref<BossSO> boss) {
   UpdateView();
 }
 
-void BossInfoNode::FillRewardSlots() {
-  const RewardGroupInfo& group = bossSO->bossMapRewardGroupInfo;
-  std::vector<Ref<BossInfoRewardSlotUI>> slots;
-  for (const auto& slot : {slot1, slot2}) {
+void BossInfoRewardSlotUI::ShowAll(const std::vector<Ref<BossInfoRewardSlotUI>>& slots, const RewardGroupInfo& group) {
+  std::vector<Ref<BossInfoRewardSlotUI>> shown;
+  for (const auto& slot : slots) {
     if (slot) {
       slot->object()->SetActive(false);
-      slots.push_back(slot);
+      shown.push_back(slot);
     }
   }
   size_t next = 0;
   for (const auto& [item, amount] : group.generalItems) {
-    if (next >= slots.size()) break;
-    slots[next++]->Setup(item ? item->GetThumbnailImage() : nullptr, amount.value, false);
+    if (next >= shown.size()) break;
+    shown[next++]->Setup(item ? item->GetThumbnailImage() : nullptr, amount.value, false);
   }
   const auto currencies = CurrencyManager::Instance();
   for (const auto& [type, amount] : group.currencyItems) {
-    if (next >= slots.size()) break;
+    if (next >= shown.size()) break;
     const auto currency = currencies ? currencies->GetCurrencySO(type) : nullptr;
-    slots[next++]->Setup(currency ? currency->icon : nullptr, amount.value, true);
+    shown[next++]->Setup(currency ? currency->icon : nullptr, amount.value, true);
   }
 }
+
+void BossInfoNode::FillRewardSlots() { BossInfoRewardSlotUI::ShowAll({slot1, slot2}, bossSO->bossMapRewardGroupInfo); }
 
 void BossInfoNode::DisableAllButtons() {
   SetActive(claimBtn->object(), false);

@@ -25,12 +25,15 @@ class QZRobotStatsSO;
 class RPSCalculatorSO;
 class RVButtonBehavior;
 struct RewardGrantedEventData;
+struct RewardGroupInfo;
 
 /// One reward of a boss node: its icon and "+50" for a currency, "x2" for an item; a tick once claimed.
 class BossInfoRewardSlotUI : public Component {
  public:
   void Setup(Ref<Sprite> icon, float amount, bool isCurrency);
   void SetClaimed(bool isClaimed);
+  /// The group's items, then its currencies, one to a slot in order; the slots left over are hidden.
+  static void ShowAll(const std::vector<Ref<BossInfoRewardSlotUI>>& slots, const RewardGroupInfo& group);
 
  private:
   ENGINE_TYPE(BossInfoRewardSlotUI, Component);

@@ -10,8 +10,10 @@
 #include "game/boss/ladder/boss_chapter_so.h"
 #include "game/boss/ladder/boss_map_so.h"
 #include "game/boss/ladder/boss_so.h"
+#include "game/boss/map/boss_info_node.h"
 #include "game/economy/wallet.h"
 #include "game/foundation/events/game_event_handler.h"
+#include "game/foundation/helpers/scene/component_helper.h"
 #include "game/framework/motion/vorovi_sequence.h"
 #include "game/framework/scenes/object_find_cache.h"
 #include "game/framework/scenes/scene_manager.h"
@@ -42,6 +44,8 @@ ENGINE_DESCRIBE(BossGameOverUI) {
   FIELD(m_MainCanvasGroupVisibility);
   FIELD(m_PVPGameOverConfigSO);
   FIELD(_winVFX);
+  FIELD(m_PrizeGroup);
+  FIELD(m_PrizeSlots);
   ACTION(OnContinueBtnClicked);
 }
 
@@ -130,10 +134,20 @@ void BossGameOverUI::OnShowGameOver() {
         if (beaten && beaten->chassisSO) beaten->chassisSO->TryUnlockIgnoreRequirement(true, true);
       });
       win.Commit();
+      ShowPrize(beaten);
     }
   }
   m_ContinueButton->object()->SetActive(m_IsVictory);
   m_NextButton->object()->SetActive(!m_IsVictory);
+}
+
+// The boss's own prize is claimed on its node of the boss map; the win says so and shows it, until it is claimed.
+void BossGameOverUI::ShowPrize(const Ref<BossSO>& beaten) {
+  const bool owed =
+      beaten && !beaten->IsClaimed() &&
+      !(beaten->bossMapRewardGroupInfo.generalItems.empty() && beaten->bossMapRewardGroupInfo.currencyItems.empty());
+  if (owed) BossInfoRewardSlotUI::ShowAll(m_PrizeSlots, beaten->bossMapRewardGroupInfo);
+  SetActive(m_PrizeGroup, owed);
 }
 
 Routine BossGameOverUI::BodyAfterPilots() {

@@ -12,6 +12,8 @@ class ParticleEffect;
 
 namespace qz {
 
+class BossInfoRewardSlotUI;
+class BossSO;
 class CanvasGroupVisibility;
 class PVPGameOverConfigSO;
 class QZPvPMatch;
@@ -38,6 +40,7 @@ class BossGameOverUI : public Component {
   Routine ShowAfterPilots();
   Routine HeaderSounds();
   Routine BodyAfterPilots();
+  void ShowPrize(const Ref<BossSO>& beaten);
   Routine CountPiggyBank();
 
   Ref<Button> m_ContinueButton;  ///< After a win.
@@ -51,6 +54,8 @@ class BossGameOverUI : public Component {
   Ref<CanvasGroupVisibility> m_MainCanvasGroupVisibility;
   Ref<PVPGameOverConfigSO> m_PVPGameOverConfigSO;
   Ref<ParticleEffect> _winVFX;
+  Ref<SceneObject> m_PrizeGroup;  ///< After a win: the boss's prize, to claim on the boss map.
+  std::vector<Ref<BossInfoRewardSlotUI>> m_PrizeSlots;
 
   std::shared_ptr<QZPvPMatch> m_Match;
   bool m_Shown = false;
