@@ -40,13 +40,13 @@ void QZPvPUpgradeReminderUI::OnDestroy() {
                                       &QZPvPUpgradeReminderUI::OnFinalRoundCompleted);
 }
 
-bool QZPvPUpgradeReminderUI::IsAtLeastOnePartUpgradeable() const {
+Ref<QZPartManagerSO> QZPvPUpgradeReminderUI::FirstUpgradeableParts() const {
   for (const Ref<QZPartManagerSO>& manager : partsManagers) {
     if (!manager) continue;
     for (const Ref<ItemSO>& part : manager->items())
-      if (part && part->IsEnoughCardToUpgrade()) return true;
+      if (part && part->IsEnoughCardToUpgrade()) return manager;
   }
-  return false;
+  return nullptr;
 }
 
 void QZPvPUpgradeReminderUI::OnFinalRoundCompleted(const EventParams& parameters) {
@@ -70,6 +70,7 @@ void QZPvPUpgradeReminderUI::OnUpgradeNowBtnClicked() {
   GameEventHandler::Invoke(LogFirebaseEventCode::UpgradeNowClicked, EventParams());
   if (const Ref<QZPvPStateGameController> loop = ObjectFindCache<QZPvPStateGameController>::Get()) loop->LeaveGame();
   MainSceneRemindUpgrade::HasClickedUpgradeBtn() = true;
+  MainSceneRemindUpgrade::UpgradeableParts() = FirstUpgradeableParts();
 }
 
 }  // namespace qz

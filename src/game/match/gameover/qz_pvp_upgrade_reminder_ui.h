@@ -19,7 +19,9 @@ class VORoviBase;
 class QZPvPUpgradeReminderUI : public Component {
  public:
   void OnFinalRoundCompleted(const EventParams& parameters);
-  bool IsAtLeastOnePartUpgradeable() const;
+  bool IsAtLeastOnePartUpgradeable() const { return FirstUpgradeableParts() != nullptr; }
+  /// The first of `partsManagers` that lists a part with the cards for its next level.
+  Ref<QZPartManagerSO> FirstUpgradeableParts() const;
   void OnUpgradeNowBtnClicked();
 
  protected:

@@ -6,10 +6,14 @@
 #include "game/boss/boss_events.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/framework/motion/common_coroutine.h"
+#include "game/framework/scenes/object_find_cache.h"
 #include "game/garage/garage_events.h"
+#include "game/garage/tabs/gear_tab_button.h"
+#include "game/garage/tabs/gear_tab_selection.h"
 #include "game/home/button_type.h"
 #include "game/home/home_events.h"
 #include "game/home/play/selecting_mode_ui_flow.h"
+#include "game/items/item_manager_so.h"
 
 namespace qz {
 
@@ -77,10 +81,12 @@ void MainSceneCameraController::FocusShop() {
 namespace {
 struct RemindState {
   bool clicked = false;
+  Ref<ItemManagerSO> parts;
 };
 }  // namespace
 
 bool& MainSceneRemindUpgrade::HasClickedUpgradeBtn() { return PerRun<RemindState>().clicked; }
+Ref<ItemManagerSO>& MainSceneRemindUpgrade::UpgradeableParts() { return PerRun<RemindState>().parts; }
 
 void MainSceneRemindUpgrade::OnCreate() {
   // The player left the match for the build screen: the chooser, boss map or arena list that was open when the match
@@ -94,9 +100,16 @@ void MainSceneRemindUpgrade::OnCreate() {
 
 Routine MainSceneRemindUpgrade::Remind() {
   co_await Seconds(0.001f);
+  const Ref<ItemManagerSO> parts = std::exchange(UpgradeableParts(), nullptr);
   if (!std::exchange(HasClickedUpgradeBtn(), false)) co_return;
   GameEventHandler::Invoke(BossFightEventCode::OnBossMapClosed);
   GameEventHandler::Invoke(BattleBetEventCode::OnBattleBetClosed);
+  // The build screen opens where the upgrade is, not on the tab it was last left on.
+  if (const Ref<GearTabSelection> tabs = parts ? ObjectFindCache<GearTabSelection>::Get() : nullptr) {
+    for (const Ref<GearTabButton>& tab : tabs->GetAllSubTabButtons()) {
+      if (tab && tab->ItemManagerSO() == parts) tabs->SetDefaultReloadButton(tab);
+    }
+  }
   GameEventHandler::Invoke(MainSceneEventCode::OnManuallyClickButton, ButtonType::Character);
 }
 

@@ -9,6 +9,8 @@ class VirtualCamera;
 
 namespace qz {
 
+class ItemManagerSO;
+
 /// The stand of the player's robot on the main screen: it swings the robot from side to side about its start yaw.
 class MainSceneRobot : public Component {
  private:
@@ -41,6 +43,8 @@ class MainSceneRemindUpgrade : public Component {
  public:
   /// Set by the match's upgrade reminder; kept across scene loads.
   static bool& HasClickedUpgradeBtn();
+  /// The list of the parts that the reminder found upgradeable: the build screen opens on its tab.
+  static Ref<ItemManagerSO>& UpgradeableParts();
 
  private:
   ENGINE_TYPE(MainSceneRemindUpgrade, Component);
