@@ -41,6 +41,8 @@ ENGINE_DESCRIBE(SeasonRewardFreeBtn) {
   REQUIRED(amountTxt);
   FIELD(tickImg);
   FIELD(shineFX);
+  FIELD(claimMark);
+  FIELD(unreachedShade);
 }
 
 ENGINE_DESCRIBE(SeasonRewardPremiumBtn) {
@@ -141,6 +143,9 @@ void SeasonRewardFreeBtn::UpdateView() {
   const bool unlocked = milestone->Unlocked(), claimed = milestone->ClaimedFree();
   if (shineFX) shineFX->SetActive(unlocked && !claimed);
   if (tickImg) tickImg->SetActive(claimed);
+  // A reached reward reads as one to claim; one not reached yet stands back.
+  if (claimMark) claimMark->SetActive(unlocked && !claimed);
+  if (unreachedShade) unreachedShade->SetActive(!unlocked);
   btn->SetEnabled(unlocked);
   btn->SetInteractable(!claimed);
 }
@@ -189,6 +194,8 @@ void SeasonRewardPremiumBtn::UpdateView() {
   if (lockImg) lockImg->SetActive(!bought);
   if (shineFX) shineFX->SetActive(unlocked && !claimed);
   if (tickImg) tickImg->SetActive(bought && claimed);
+  if (claimMark) claimMark->SetActive(bought && unlocked && !claimed);
+  if (unreachedShade) unreachedShade->SetActive(!unlocked);
   if (!bought) {
     btn->SetEnabled(true);
     btn->SetInteractable(true);

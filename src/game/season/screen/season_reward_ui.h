@@ -64,6 +64,8 @@ class SeasonRewardFreeBtn : public Component {
   Ref<Text> amountTxt;
   Ref<SceneObject> tickImg;
   Ref<SceneObject> shineFX;
+  Ref<SceneObject> claimMark;       ///< Over a reward that a tap claims now.
+  Ref<SceneObject> unreachedShade;  ///< Dims a reward whose milestone is not reached yet.
   std::shared_ptr<SeasonPassSO::Milestone> milestone;
 
  private:
