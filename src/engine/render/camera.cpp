@@ -3,10 +3,6 @@
 #include "engine/core/reflection/describe.h"
 #include "engine/core/run_state.h"
 #include "engine/render/environment.h"
-#include "engine/render/gl/context.h"
-#include "engine/render/gl/state.h"
-#include "engine/render/gl/target.h"
-#include "engine/render/pipeline/scene_pass.h"
 #include "engine/render/pipeline/stage.h"
 #include "engine/render/screen.h"
 #include "engine/render/texture/render_texture.h"
@@ -80,13 +76,6 @@ Vec3 Camera::ScreenToWorld(Vec3 point) const { return ViewportToWorld(point / Ve
 Ray Camera::ViewportRay(Vec2 point) const {
   const Vec2 slope = orthographic ? Vec2(0.f) : ((point - Shift()) * 2.f - 1.f) * HalfSizeAt(*this, 1.f);
   return {ViewportToWorld(Vec3(point, nearClip)), object()->Rotation() * Normalized(Vec3(slope, 1.f))};
-}
-
-void Camera::Render() {
-  if (!gl::HasContext() || !target) return;
-  const gl::StateScope scope;
-  DrawCamera(*this, target->target());
-  target->target().ResolveLater();
 }
 
 }  // namespace engine

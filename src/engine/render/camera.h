@@ -33,10 +33,6 @@ class Camera : public Component, public Lens {
   Ray ViewportRay(Vec2 point) const;
   Ray ScreenRay(Vec2 point) const { return ViewportRay(point / PixelSize()); }
 
-  /// Draws into its target now, running or not; the target resolves the picture when it is next read. Does nothing
-  /// without GL or a target.
-  void Render();
-
   CameraClear clear = CameraClear::Sky;
   Color background = kClear;  ///< For `CameraClear::Color`.
   LayerMask layers = LayerMask::All();

@@ -298,6 +298,33 @@ TEST_F(RenderTest, ACameraDrawsIntoATextureUntilThatIsGivenBack) {
   EXPECT_TRUE(Looks(Seen(kZero), kBlack)) << "the preview camera took over the screen";
 }
 
+// Every camera's shadow map is drawn before any picture: each picture still shows its own shadows, with maps of one
+// size drawn one after another.
+TEST_F(RenderTest, EachPictureShowsItsOwnShadowsThoughEveryMapIsDrawnFirst) {
+  Spawn("components: [{Environment: {sunAngle: [-90, 45]}}]");
+  const auto ground = [&](float x, Vec3 caster) {
+    SpawnShape("{plane: 40}", "{color: CCCCCC, gloss: 0}", {x, 0.f, 0.f})->castShadows = false;
+    SpawnShape("{box: 2}", "FFFFFF", caster);
+    const Ref<Camera> filming =
+        Spawn(fmt::format("{{position: [{}, 20, 0], rotation: [90, 0, 0], components: [{{Camera: {{order: 1}}}}]}}", x))
+            ->Get<Camera>();
+    filming->target = RenderTexture::Create(32, 32);
+    return filming->target;
+  };
+  // The first box's shadow falls in the middle of its picture; the second's falls far from the middle of its own.
+  const Ref<RenderTexture> shaded = ground(100.f, {96.f, 4.f, 0.f}), open = ground(200.f, {200.f, 4.f, 12.f});
+  camera->object()->SetPose({300.f, 20.f, 0.f}, FromEuler(90.f, 0.f, 0.f));
+  SpawnShape("{plane: 40}", "{color: CCCCCC, gloss: 0}", {300.f, 0.f, 0.f})->castShadows = false;
+  SpawnShape("{box: 2}", "FFFFFF", {300.f, 4.f, -12.f});
+  for (int frame = 0; frame < 2; ++frame) {
+    DrawFrame();
+    const Color lit = open->ReadPixels().Pixel(16, 16);
+    EXPECT_GT(lit.r, 0.5f) << frame;
+    EXPECT_LT(shaded->ReadPixels().Pixel(16, 16).r, lit.r - 0.2f) << "the first picture lost its shadow";
+    EXPECT_TRUE(Looks(shaded->ReadPixels().Pixel(16, 2), lit)) << "the first picture took another's shadow";
+  }
+}
+
 // Textures of one size draw in one set of scene buffers; each keeps its own picture, also under a camera that draws
 // over what it holds.
 TEST_F(RenderTest, TexturesOfOneSizeKeepTheirOwnPictures) {

@@ -50,18 +50,40 @@ const gl::Target& ComposeFrame() {
   PerRun<gl::Counters>() = {};
   const physics::SmoothedPoses betweenSteps;
 
-  // Textures come first, so that the screen shows them as they are in this frame. Each is resolved when first read,
-  // or else once the world is drawn, so that the driver draws them while the world is being sent.
+  // Every camera's shadow map comes first, each in a slot of its own: the driver draws them while the pictures are
+  // sent, where a picture drawn straight after its map waited for it. Textures come next, so that the screen shows
+  // them as they are in this frame. Each is resolved when first read, or else once the world is drawn, so that the
+  // driver draws them while the world is being sent.
   const std::vector<Ref<Camera>> cameras = PerRun<Stage>().DrawingCameras();
-  for (const Ref<Camera>& camera : cameras) Guard([&] { camera->Render(); });
+  std::vector<std::optional<CameraPass>> passes(cameras.size());
+  for (size_t i = 0; i < cameras.size(); ++i) {
+    Camera* camera = cameras[i].get();
+    if (!camera) continue;
+    const Vec2i pixels = camera->target ? camera->target->target().size() : world.size();
+    Guard([&] {
+      const gl::StateScope scope;
+      passes[i].emplace(*camera, pixels, static_cast<int>(i) + 1);
+    });
+  }
+  for (size_t i = 0; i < cameras.size(); ++i) {
+    const Ref<Camera>& camera = cameras[i];
+    if (!camera || !camera->target || !passes[i]) continue;
+    Guard([&] {
+      const gl::StateScope scope;
+      gl::Target& target = camera->target->target();
+      passes[i]->Draw(*camera, target);
+      target.ResolveLater();
+    });
+  }
   bool hasScene = false;
-  for (const Ref<Camera>& camera : cameras) {
-    if (!camera || camera->target) continue;
+  for (size_t i = 0; i < cameras.size(); ++i) {
+    const Ref<Camera>& camera = cameras[i];
+    if (!camera || camera->target || !passes[i]) continue;
     if (!std::exchange(hasScene, true) && camera->clear == CameraClear::Depth) {
       world.BindScene();
       gl::Clear(kBlack);
     }
-    Guard([&] { DrawCamera(*camera, world); });
+    Guard([&] { passes[i]->Draw(*camera, world); });
   }
 
   if (hasScene) {

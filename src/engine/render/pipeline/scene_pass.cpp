@@ -15,16 +15,11 @@
 namespace engine {
 namespace {
 
-/// A renderer on one of the camera's layers.
-struct Candidate {
-  Ref<Renderer> renderer;
-  Bounds bounds;
-  bool castsShadows;
-};
+using Candidate = CameraPass::Candidate;
 
 void Submit(const std::vector<Candidate>& candidates, DrawList& list, bool castersOnly) {
   for (const auto& [renderer, bounds, castsShadows] : candidates) {
-    if ((castersOnly && !castsShadows) || !list.view().frustum.Touches(bounds)) continue;
+    if (!renderer || (castersOnly && !castsShadows) || !list.view().frustum.Touches(bounds)) continue;
     list.SortAs(bounds.center, renderer->sortingOrder);
     Guard([&] { renderer->Submit(list); });
   }
@@ -42,7 +37,7 @@ bool CanShadowView(const Bounds& caster, const View& view, Vec3 toSun, float flo
   return view.frustum.Touches(reach);
 }
 
-Shadows DrawShadows(const std::vector<Candidate>& candidates, const View& view, const Lighting& lighting) {
+Shadows DrawShadows(const std::vector<Candidate>& candidates, const View& view, const Lighting& lighting, int slot) {
   std::optional<Bounds> casters;
   float floorHeight = kInfinity;
   for (const auto& [renderer, bounds, castsShadows] : candidates) {
@@ -51,40 +46,44 @@ Shadows DrawShadows(const std::vector<Candidate>& candidates, const View& view, 
   }
   if (!casters || !std::isfinite(floorHeight) || lighting.shadowStrength <= 0.f) return {};
   const Vec3 toSun = lighting.ToSun();
-  return Shadows::Draw(view, toSun, lighting.shadowDistance, *casters, floorHeight, [&](DrawList& list) {
-    // The map's blur and the lift off each surface reach less than two of its texels.
-    const float margin = 4.f * list.view().PixelWidthAt(*casters);
-    std::vector<Candidate> seen;
-    for (const Candidate& candidate : candidates) {
-      if (candidate.castsShadows && CanShadowView(candidate.bounds, view, toSun, floorHeight, margin))
-        seen.push_back(candidate);
-    }
-    Submit(seen, list, true);
-  });
+  return Shadows::Draw(
+      view, toSun, lighting.shadowDistance, *casters, floorHeight,
+      [&](DrawList& list) {
+        // The map's blur and the lift off each surface reach less than two of its texels.
+        const float margin = 4.f * list.view().PixelWidthAt(*casters);
+        std::vector<Candidate> seen;
+        for (const Candidate& candidate : candidates) {
+          if (candidate.castsShadows && CanShadowView(candidate.bounds, view, toSun, floorHeight, margin))
+            seen.push_back(candidate);
+        }
+        Submit(seen, list, true);
+      },
+      slot);
 }
 
 }  // namespace
 
-void DrawCamera(Camera& camera, gl::Target& target) {
+CameraPass::CameraPass(Camera& camera, Vec2i pixels, int shadowSlot) {
   Guard([&] { camera.onBeforeDraw.Raise(); });
-  View view = camera.CurrentView();
-  view.pixelSize = Vec2(target.size());  // The screen's world may be drawn smaller than the screen.
-  const Lighting lighting = camera.environment ? Lighting(*camera.environment) : Environment::Current();
+  view_ = camera.CurrentView();
+  view_.pixelSize = Vec2(pixels);  // The screen's world may be drawn smaller than the screen.
+  lighting_ = camera.environment ? Lighting(*camera.environment) : Environment::Current();
 
-  std::vector<Candidate> candidates;
   for (const Ref<Renderer>& renderer : PerRun<Stage>().renderers) {
-    if (!view.layers.Contains(renderer->object()->layer())) continue;
-    candidates.push_back({renderer, renderer->WorldBounds(), Stage::CastsShadows(*renderer)});
+    if (!view_.layers.Contains(renderer->object()->layer())) continue;
+    candidates_.push_back({renderer, renderer->WorldBounds(), Stage::CastsShadows(*renderer)});
   }
-  const Shadows shadows = camera.shadows ? DrawShadows(candidates, view, lighting) : Shadows();
+  if (camera.shadows) shadows_ = DrawShadows(candidates_, view_, lighting_, shadowSlot);
+}
 
-  DrawList list(view);
-  Submit(candidates, list, false);
+void CameraPass::Draw(Camera& camera, gl::Target& target) const {
+  DrawList list(view_);
+  Submit(candidates_, list, false);
   Guard([&] { DrawEvents::OnCollect().Raise(list); });
   // The sky covers what nothing else does.
   target.BindScene(camera.clear != CameraClear::Depth);
   camera.clear == CameraClear::Color ? gl::Clear(camera.background) : gl::ClearDepth();
-  ListPainter(list).DrawColor(lighting, shadows, camera.clear == CameraClear::Sky);
+  ListPainter(list).DrawColor(lighting_, shadows_, camera.clear == CameraClear::Sky);
 }
 
 void WarmUpShaders() {

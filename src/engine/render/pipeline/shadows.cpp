@@ -15,9 +15,15 @@ constexpr float kMargin = 1.08f;    // The shader fades shadows out along the ma
 constexpr float kSizeStep = 1.15f;  // The covered size changes in steps, or edges would crawl as the camera moves.
 
 struct ShadowMaps {
-  std::map<int, gl::DepthTarget> bySide;
+  std::map<int, gl::DepthTarget> bySide, bySlot;
 
-  const gl::DepthTarget& Get(int side) { return bySide.try_emplace(side, side).first->second; }
+  const gl::DepthTarget& Get(int side, int slot = 0) {
+    if (slot == 0) return bySide.try_emplace(side, side).first->second;
+    const auto kept = bySlot.find(slot);
+    if (kept != bySlot.end() && kept->second.side() == side) return kept->second;
+    if (kept != bySlot.end()) bySlot.erase(kept);
+    return bySlot.try_emplace(slot, side).first->second;
+  }
 };
 
 /// The box, in the sun's space, round the part of the view that lies within `distance` and between two heights.
@@ -55,7 +61,7 @@ Bounds SeenBox(const View& view, const Mat4& worldToSun, float distance, float l
 }  // namespace
 
 Shadows Shadows::Draw(const View& view, Vec3 toSun, float distance, const Bounds& casters, float floorHeight,
-                      const std::function<void(DrawList&)>& addCasters) {
+                      const std::function<void(DrawList&)>& addCasters, int slot) {
   // The map lies along the view, which is long and narrow; in coarse steps, so that it seldom turns.
   const float heading =
       Round(std::atan2(view.forward.x + view.up.x, view.forward.z + view.up.z) * kRadToDeg / 30.f) * 30.f;
@@ -83,7 +89,7 @@ Shadows Shadows::Draw(const View& view, Vec3 toSun, float distance, const Bounds
 
   DrawList list(sunView);
   addCasters(list);
-  const gl::DepthTarget& map = PerRun<ShadowMaps>().Get(side);
+  const gl::DepthTarget& map = PerRun<ShadowMaps>().Get(side, slot);
   map.Bind();
   gl::ClearDepth();
   ListPainter(list).DrawShadowCasters();

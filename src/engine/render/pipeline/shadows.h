@@ -14,9 +14,10 @@ class DepthTarget;
 /// The sun's shadow map for one view. It is good until the next one is drawn.
 struct Shadows {
   /// Fits the map round `casters` where `view` sees them, up to `distance`, and draws what `addCasters` adds.
-  /// `floorHeight` is the lowest that a shadow can fall. Changes the bound target.
+  /// `floorHeight` is the lowest that a shadow can fall. Changes the bound target. A map of `slot` 0 is one of the
+  /// maps shared by size; each other slot keeps a map of its own, so that maps drawn one after another all hold.
   static Shadows Draw(const View& view, Vec3 toSun, float distance, const Bounds& casters, float floorHeight,
-                      const std::function<void(DrawList&)>& addCasters);
+                      const std::function<void(DrawList&)>& addCasters, int slot = 0);
 
   /// Binds a stand-in when there is no map.
   void BindMap(int unit) const;
