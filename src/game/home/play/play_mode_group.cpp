@@ -1,10 +1,13 @@
 #include "game/home/play/play_mode_group.h"
 
 #include "engine/core/strings.h"
+#include "engine/core/time.h"
 #include "engine/text/locale/localization.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/ui_input.h"
+#include "engine/ui/ui_rect.h"
 #include "game/analytics/analytics_events.h"
 #include "game/analytics/analytics_support.h"
 #include "game/boss/boss_events.h"
@@ -26,6 +29,7 @@
 #include "game/progression/progression_events.h"
 #include "game/progression/trophy_road/arena_variables.h"
 #include "game/shop/toast_ui.h"
+#include "game/tutorial/main_screen/ftue_main_scene.h"
 #include "game/tutorial/main_screen/home_screen_idle.h"
 #include "game/tutorial/shooter/bc_ftue_so.h"
 #include "game/tutorial/tutorial_events.h"
@@ -271,7 +275,31 @@ void PlayModeGroup::ShowModeUI() {
     GameEventHandler::Invoke(FTUEBubbleText::ANewGameModeIsAvailable);
     GameEventHandler::Invoke(FTUEBubbleText::SelectGameMode);
   }
-  const auto hint = [&](EnumValue code, Mode mode) {
+  selectModeUI->Show();
+  GameEventHandler::Invoke(PlayModePopup::Enable);
+  Start(ModeHintsWhenUncovered(++chooserOpenings_));
+}
+
+Routine PlayModeGroup::ModeHintsWhenUncovered(int opening) {
+  // The chooser also opens by itself back from a match, when another popup (the piggy bank's first showing) may
+  // open over it: a new mode's button is lifted once nothing has covered it for a moment, never from under that popup.
+  const std::optional<Mode> taught = isConditionSingleFTUE()        ? std::optional(Mode::Normal)
+                                     : isConditionBossFTUE()        ? std::optional(Mode::Boss)
+                                     : isConditionBattleRoyalFTUE() ? std::optional(Mode::Battle)
+                                                                    : std::nullopt;
+  if (!taught) co_return;
+  // A lesson already on screen (the chooser's button lifted on the main screen) goes on at once.
+  const auto director = FTUEMainScene::Instance();
+  const bool lessonShowing = director && director->IsShowingFTUE();
+  for (float uncovered = 0.f; !lessonShowing && uncovered < 0.3f; co_await NextFrame()) {
+    if (!isShowingModeUI || opening != chooserOpenings_) co_return;
+    const Ref<SceneObject> button = ModeButtonObject(*taught);
+    const Ref<UiRect> rect = button ? button->Get<UiRect>() : nullptr;
+    if (!rect) co_return;
+    const Ref<SceneObject> hit = UiInput::HitAt(rect->ScreenBounds().Center());
+    uncovered = !hit || hit->IsUnder(button) ? uncovered + Time::RealDelta() : 0.f;
+  }
+  const auto hint = [this](EnumValue code, Mode mode) {
     SetActive(handFTUEPlay, false);
     GameEventHandler::Invoke(FTUEEventCode::OnPlayBattleButton);
     GameEventHandler::Invoke(code, ModeButtonObject(mode));
@@ -279,8 +307,6 @@ void PlayModeGroup::ShowModeUI() {
   if (isConditionSingleFTUE()) hint(FTUEEventCode::OnDuelModeFTUE, Mode::Normal);
   if (isConditionBossFTUE()) hint(FTUEEventCode::OnBossModeFTUE, Mode::Boss);
   if (isConditionBattleRoyalFTUE()) hint(FTUEEventCode::OnRoyalModeFTUE, Mode::Battle);
-  selectModeUI->Show();
-  GameEventHandler::Invoke(PlayModePopup::Enable);
 }
 
 void PlayModeGroup::HideModeUI() {

@@ -66,6 +66,7 @@ class PlayModeGroup : public Component {
   void OnClickButtonMain();
   void OnMedalsChanged();
   Routine ModeLessonsWhenIdle();
+  Routine ModeHintsWhenUncovered(int opening);
   Routine OnUpdateStartFTUE();
   void RestartFTUE();
   void ReportPlayScreen();
@@ -111,6 +112,7 @@ class PlayModeGroup : public Component {
   bool canAutoShow = true;
   bool ftueRunning_ = false;
   bool newModeWords_ = false;  ///< A new mode's bubble shows over the lifted chooser button.
+  int chooserOpenings_ = 0;    ///< Counts the chooser's openings, so that only the last one's hints come.
 };
 
 }  // namespace qz

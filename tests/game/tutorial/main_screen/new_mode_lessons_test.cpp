@@ -33,6 +33,8 @@ TEST_F(NewModeLessons, BossModeLiftsTheButtonThatOpensTheChooserThenTheBossEntry
   EXPECT_EQ(trace, "OnPlayBattleButton:Modes ");
   trace.clear();
   group->ShowModeUI();
+  // The boss entry is lifted once nothing has covered it for a moment.
+  RunFrames(30);
   EXPECT_EQ(trace, "OnPlayBattleButton:- OnBossModeFTUE:Boss ");
 }
 
