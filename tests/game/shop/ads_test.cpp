@@ -173,6 +173,15 @@ TEST_F(Ads, AVideoIconShowsATicketWhileOneIsHeldHoweverTheBalanceChanges) {
   // Others may write the stored balance themselves.
   Preferences::SetFloat("TestTickets", 0.f);
   shows("test_video", rest);
+  // While the balance stays, an icon that others move or paint is put back.
+  UiRect::Of(icon)->SetAnchoredPosition(rest + Vec2(0.f, 30.f));
+  shows("test_video", rest);
+  image->SetSprite(Content::Load<Sprite>("test_ticket"));
+  shows("test_video", rest);
+  CurrencyManager::Instance()->GetCurrencySO(CurrencyType::RVTicket)->SetValue(1.f);
+  shows("test_ticket", rest + Vec2(10.f, 0.f));
+  icon->SetLocalPosition(icon->LocalPosition() + Vec3(0.f, -20.f, 0.f));
+  shows("test_ticket", rest + Vec2(10.f, 0.f));
 }
 
 TEST_F(Ads, VideoButtonSpendsATicketFirstAndOtherwiseAsksForAVideo) {

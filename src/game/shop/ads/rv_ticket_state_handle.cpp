@@ -33,10 +33,17 @@ void RVTicketStateHandle::UpdateView() {
   const bool ticket = hasTicket_;
   const Ref<Sprite> wanted = ticket ? ticketSprite : videoSprite;
   if (wanted && icon->sprite() != wanted) icon->SetSprite(wanted);
-  // Placed again only when it moves: a video button's icon is looked at every frame.
-  const Ref<UiRect> rect = UiRect::Of(icon->object());
+  // Placed again only when it moves. Its anchored position changes only with its object's own position, which
+  // bumps the object's version; the rectangle is not read again until then: a video button's icon is looked at every
+  // frame, and most of them wait in faded-out popups.
   const Vec2 wantedPosition = ticket ? originalAnchoredPos + ticketOffset : originalAnchoredPos;
+  const SceneObject& own = *icon->object();
+  if (placed_ && placedVersion_ == own.LocalVersion() && placedAt_ == wantedPosition) return;
+  const Ref<UiRect> rect = UiRect::Of(icon->object());
   if (rect->anchoredPosition() != wantedPosition) rect->SetAnchoredPosition(wantedPosition);
+  placedAt_ = wantedPosition;
+  placedVersion_ = own.LocalVersion();
+  placed_ = true;
 }
 
 }  // namespace qz

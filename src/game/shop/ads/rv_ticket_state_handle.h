@@ -38,6 +38,11 @@ class RVTicketStateHandle : public Component {
   bool hasTicket_ = false;
   uint64_t checkedAt_ = UINT64_MAX;
   Ref<CurrencyManager> checkedBy_;
+  // Where the icon was last seen or put, and its object's version then: until the object moves again, or the place
+  // wanted changes, its anchored position is known without reading it.
+  Vec2 placedAt_{0, 0};
+  uint32_t placedVersion_ = 0;
+  bool placed_ = false;
 };
 
 }  // namespace qz
