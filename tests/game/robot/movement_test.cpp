@@ -83,6 +83,24 @@ TEST_F(MovementTest, ARocketsNozzlesLeanWithSpeedAndBurnBlueWhenItIsBoosted) {
   EXPECT_TRUE(booster->IsActiveSelf());
 }
 
+// The gesture and the stick are found once, not each time a rocket is built: one built after the gesture was
+// replaced must still hear the new one.
+TEST_F(MovementTest, ARocketBuiltAgainAfterTheGestureWasReplacedLeansForTheNewOne) {
+  Spawn("{canvas: 0, children: [{use: ui/joystick}]}");
+  const Ref<SceneObject> first = Spawn("components: [DoubleTapToReverse]");
+  const Ref<QZRobot> rocket = PlayerOn("comet");
+  StartLevel();
+  RunSeconds(0.5f);
+  DestroyNow(first);
+  const Ref<DoubleTapToReverse> reverse = Spawn("components: [DoubleTapToReverse]")->Get<DoubleTapToReverse>();
+  rocket->BuildRobot(false);
+  RunSeconds(0.5f);
+  const Ref<SceneObject> nozzle = Body(rocket)->FindDescendant("NozzleLeft");
+  reverse->OnStartReversing.Raise();
+  RunSeconds(0.5f);
+  EXPECT_NEAR(DeltaAngle(nozzle->LocalEuler().x, -65.f), 0.f, 3.f);
+}
+
 TEST_F(MovementTest, ASpidersLegsFlyOffWhenItDies) {
   const Ref<QZRobot> spider = PlayerOn("skitter");
   const Ref<SceneObject> body = Body(spider);

@@ -2,6 +2,7 @@
 
 #include "engine/tween/tween.h"
 #include "engine/ui/controls/joystick.h"
+#include "game/framework/scenes/object_find_cache.h"
 #include "game/robot/controls/double_tap_to_reverse.h"
 #include "game/robot/driving/car_physics.h"
 
@@ -25,8 +26,9 @@ ENGINE_DESCRIBE(RocketMovementWithPhysicsRotation) {
 }
 
 void RocketMovementWithPhysicsRotation::OnStart() {
-  m_DoubleTapToReverse = FindInScenes<DoubleTapToReverse>(Inactive::Include);
-  m_Joystick = FindInScenes<Joystick>(Inactive::Include);
+  // Found once for every rocket a battle builds, respawns included, rather than by a walk through every scene each.
+  m_DoubleTapToReverse = ObjectFindCache<DoubleTapToReverse>::Get(true);
+  m_Joystick = ObjectFindCache<Joystick>::Get(true);
   m_CarPhysics = Get<CarPhysics>();
   if (m_DoubleTapToReverse) {
     m_DoubleTapToReverse->OnStartReversing.Add(this, &RocketMovementWithPhysicsRotation::OnStartReversing);
