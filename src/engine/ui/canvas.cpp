@@ -54,11 +54,13 @@ float Canvas::RootScaleFactor() const {
 
 void Canvas::SetReferenceSize(Vec2 size) {
   referenceSize_ = size;
+  fit_ = {};
   FitToScreen();
 }
 
 void Canvas::SetMatch(std::optional<float> match) {
   match_ = match;
+  fit_ = {};
   FitToScreen();
 }
 
@@ -99,9 +101,15 @@ Ref<Canvas> Canvas::Above() const {
 }
 
 void Canvas::FitToScreen() {
-  if (space_ != CanvasSpace::Screen || !WasCreated() || !IsRoot()) return;
+  if (space_ != CanvasSpace::Screen || !WasCreated()) return;
   SceneObject& own = *object();
-  const Fit wanted{Screen::Size(), RootScaleFactor(), own.WorldVersion()};
+  // Asked of every canvas twice a frame: while neither the screen nor its pose has changed since it was fitted, it
+  // still is, and whether it is a root need not be asked. One that has stopped being a root was last placed as one
+  // and has not moved since; its settings' setters forget the fit.
+  const Vec2 screen = Screen::Size();
+  if (fit_.scale != 0.f && fit_.screenSize == screen && fit_.poseVersion == own.WorldVersion()) return;
+  if (!IsRoot()) return;
+  const Fit wanted{screen, RootScaleFactor(), own.WorldVersion()};
   if (fit_ == wanted) return;
 
   const Vec2 middle(0.5f);

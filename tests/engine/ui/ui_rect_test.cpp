@@ -36,6 +36,14 @@ TEST_F(UiRectTest, FollowsTheScreenAlsoWhileInactiveAndThroughPlainObjects) {
   }
   root->Get<Canvas>()->SetMatch(0.f);
   EXPECT_TRUE(Near(root->Get<UiRect>()->size(), {1080, 1440}));
+  root->Get<Canvas>()->SetReferenceSize({720, 960});
+  EXPECT_TRUE(Near(root->Get<UiRect>()->size(), {720, 960}));
+  // Moved or scaled by hand, a root canvas covers the screen again by the next frame.
+  root->Move({30, 0, 0});
+  root->SetLocalScale(Vec3(2.f));
+  RunFrames();
+  EXPECT_TRUE(Near(root->Get<UiRect>()->WorldCorners()[0], {0, 0}));
+  EXPECT_TRUE(Near(root->Get<UiRect>()->WorldCorners()[2], {720, 960}));
 }
 
 TEST_F(UiRectTest, MovingTheObjectMovesTheRectangleForGood) {
