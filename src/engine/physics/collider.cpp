@@ -72,12 +72,30 @@ void Collider::ApplySettings() {
 Ref<RigidBody> Collider::Body() const {
   // A body that was found and has since been destroyed may have left another one above.
   const uint64_t now = StructureWrites();
-  if (bodyFoundAt_ != now || (hasBody_ && !body_)) {
+  if (bodyFoundAt_ == now && !(hasBody_ && !body_)) return body_;
+  // Most writes to the tree are elsewhere: the line up to the body tells at a glance whether this one's is the same.
+  if (bodyFoundAt_ == UINT64_MAX || !BodyLineStands()) {
     body_ = GetInParents<RigidBody>();
     hasBody_ = !!body_;
-    bodyFoundAt_ = now;
+    bodyLineLength_ = 0;
+    const Ref<SceneObject> top = hasBody_ ? body_->object() : nullptr;
+    for (Ref<SceneObject> each = object(); each && !(each == top); each = each->Parent()) {
+      if (bodyLineLength_ < kLineSteps) bodyLine_[bodyLineLength_] = {each, each->ComponentVersion()};
+      ++bodyLineLength_;
+    }
   }
+  bodyFoundAt_ = now;
   return body_;
+}
+
+bool Collider::BodyLineStands() const {
+  if ((hasBody_ && !body_) || bodyLineLength_ > kLineSteps) return false;
+  Ref<SceneObject> each = object();
+  for (const LineStep& step : std::span(bodyLine_).first(bodyLineLength_)) {
+    if (!each || !(each == step.object) || each->ComponentVersion() != step.components) return false;
+    each = each->Parent();
+  }
+  return hasBody_ ? each == body_->object() : !each;
 }
 
 std::span<const Ref<Component>> Collider::Listeners(Callback callback) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -92,6 +93,17 @@ class Collider : public Component {
   mutable Ref<RigidBody> body_;
   mutable bool hasBody_ = false;
   mutable uint64_t bodyFoundAt_ = UINT64_MAX;
+  // The line of objects from the collider's own up to the body's, less that one, or to the top when there is none,
+  // with the versions of their components when it was found. While the same objects stand in that line with the same
+  // components, under the same body's object, no search would find another body.
+  struct LineStep {
+    Ref<SceneObject> object;
+    uint32_t components = 0;
+  };
+  static constexpr size_t kLineSteps = 8;  ///< A longer line is searched again after every write to the tree.
+  mutable std::array<LineStep, kLineSteps> bodyLine_;
+  mutable size_t bodyLineLength_ = 0;  ///< Past `kLineSteps` when the line was longer.
+  bool BodyLineStands() const;
   // What Listeners() found, for which body, and the versions of the two objects' components then. The objects are
   // kept as they stand while the tree does not change, as the collider is on one and below the other.
   mutable std::vector<Ref<Component>> contactListeners_, triggerListeners_;

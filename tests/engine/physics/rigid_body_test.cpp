@@ -132,6 +132,18 @@ TEST_F(RigidBodyTest, CollidersJoinTheNearestBodyAsTheHierarchyChanges) {
   EXPECT_EQ(Physics::Raycast({5, 5, 0}, kDown)->collider, legCollider);
   leg->SetParent(body->object());
   EXPECT_EQ(legCollider->Body(), body);
+
+  // A body on an object between the two, and the object between moved under another body.
+  const Ref<SceneObject> middle = Put({0, 2, 0}, "", body->object());
+  leg->SetParent(middle);
+  EXPECT_EQ(legCollider->Body(), body);
+  middle->Add<RigidBody>();
+  EXPECT_EQ(legCollider->Body(), middle->Get<RigidBody>());
+  DestroyComponentNow(middle->Get<RigidBody>());
+  EXPECT_EQ(legCollider->Body(), body);
+  const auto other = Body({8, 3, 0});
+  middle->SetParent(other->object());
+  EXPECT_EQ(legCollider->Body(), other);
 }
 
 TEST_F(RigidBodyTest, ACollidersPlaceOnItsBodyFollowsWhatLiesBetweenThem) {
