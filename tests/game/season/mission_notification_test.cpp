@@ -1,4 +1,5 @@
 #include "game/season/screen/mission_notification.h"
+#include "engine/ui/graphics/image.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/framework/framework_events.h"
 #include "game/framework/scene_name.h"
@@ -64,6 +65,15 @@ TEST_F(MissionNotificationTest, ACardShowingWhenTheRoadOpensGoesAndComesAgainWhe
   EXPECT_FALSE(card->IsActive()) << "once";
   RunSeconds(5.f);
   EXPECT_FALSE(card->IsActive());
+}
+
+// The dim behind a card darkens the top of the screen and fades out below the card, rather than end in a hard line
+// across the buttons under it.
+TEST_F(MissionNotificationTest, TheDimBehindACardFadesOutAtItsLowerEdge) {
+  const Ref<Image> dim = notification->object()->FindChild("Backdrop")->Get<Image>();
+  ASSERT_TRUE(dim->shape() && dim->shape()->bottomColor);
+  EXPECT_GT(dim->color().a, 0.3f);
+  EXPECT_EQ(dim->shape()->bottomColor->a, 0.f);
 }
 
 }  // namespace
