@@ -68,7 +68,6 @@ class DepthTarget {
 
   void Bind() const;
   void BindTexture(int unit) const;
-  int side() const { return side_; }
 
  private:
   int side_;

@@ -15,14 +15,17 @@ constexpr float kMargin = 1.08f;    // The shader fades shadows out along the ma
 constexpr float kSizeStep = 1.15f;  // The covered size changes in steps, or edges would crawl as the camera moves.
 
 struct ShadowMaps {
-  std::map<int, gl::DepthTarget> bySide, bySlot;
+  std::map<int, gl::DepthTarget> shared;
+  /// By size, and how many of that size were taken before it in the round: the same maps serve every round, whatever
+  /// the cameras' order.
+  std::map<std::pair<int, int>, gl::DepthTarget> own;
+  std::map<int, int> taken;
+  int lastSlot = 0;
 
   const gl::DepthTarget& Get(int side, int slot = 0) {
-    if (slot == 0) return bySide.try_emplace(side, side).first->second;
-    const auto kept = bySlot.find(slot);
-    if (kept != bySlot.end() && kept->second.side() == side) return kept->second;
-    if (kept != bySlot.end()) bySlot.erase(kept);
-    return bySlot.try_emplace(slot, side).first->second;
+    if (slot == 0) return shared.try_emplace(side, side).first->second;
+    if (slot <= std::exchange(lastSlot, slot)) taken.clear();  // A new round of passes.
+    return own.try_emplace({side, taken[side]++}, side).first->second;
   }
 };
 

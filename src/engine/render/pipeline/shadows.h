@@ -15,7 +15,8 @@ class DepthTarget;
 struct Shadows {
   /// Fits the map round `casters` where `view` sees them, up to `distance`, and draws what `addCasters` adds.
   /// `floorHeight` is the lowest that a shadow can fall. Changes the bound target. A map of `slot` 0 is one of the
-  /// maps shared by size; each other slot keeps a map of its own, so that maps drawn one after another all hold.
+  /// maps shared by size; other slots, taken in rising order by passes drawn together, each get a map of their own, so
+  /// that maps drawn one after another all hold.
   static Shadows Draw(const View& view, Vec3 toSun, float distance, const Bounds& casters, float floorHeight,
                       const std::function<void(DrawList&)>& addCasters, int slot = 0);
 
