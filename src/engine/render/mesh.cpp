@@ -20,6 +20,15 @@ ENGINE_DESCRIBE(Mesh) {
 Mesh::Mesh() = default;
 Mesh::~Mesh() = default;
 
+void Mesh::OnCreate() {
+  Renderer::OnCreate();
+  MakeRoomForWeights();
+}
+
+void Mesh::MakeRoomForWeights() {
+  if (model_ && std::ssize(weights_) < model_->BlendShapeCount()) weights_.resize(model_->BlendShapeCount());
+}
+
 void Mesh::OnDestroy() {
   Renderer::OnDestroy();
   for (const Ref<Model>& model : baked_) DestroyAsset(model);
@@ -29,13 +38,15 @@ void Mesh::SetModel(Ref<Model> model) {
   model_ = model;
   weights_.clear();
   blendedWeights_.clear();
+  MakeRoomForWeights();
 }
 
 float Mesh::BlendWeight(int index) const { return index >= 0 && index < std::ssize(weights_) ? weights_[index] : 0.f; }
 
 void Mesh::SetBlendWeight(int index, float weight) {
   if (!model_ || index < 0 || index >= model_->BlendShapeCount() || !std::isfinite(weight)) return;
-  weights_.resize(model_->BlendShapeCount());
+  // Room is made when the model is set or the mesh created: a weight set in the middle of a fight takes no memory.
+  if (std::ssize(weights_) != model_->BlendShapeCount()) weights_.resize(model_->BlendShapeCount());
   weights_[index] = weight;
 }
 

@@ -51,6 +51,9 @@ class Mesh : public Renderer {
  private:
   ENGINE_TYPE(Mesh, Renderer);
   bool IsBlended() const;
+  /// A weight for each of the model's blend shapes, so that setting one later takes no memory.
+  void MakeRoomForWeights();
+  void OnCreate() override;
   void OnDestroy() override;
   Ref<Material> DefaultMaterial(int slot) const override;
   bool CastsShadows() const override { return castShadows; }

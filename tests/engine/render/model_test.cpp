@@ -1,6 +1,7 @@
 #include "engine/content/content.h"
 #include "engine/render/model/geometry.h"
 #include "render_test.h"
+#include "support/allocations.h"
 
 namespace engine {
 namespace {
@@ -83,6 +84,25 @@ blendShapes: {wide: {scale: [2, 1, 1]}, open: {part: lid, move: [0, 4, 0]}})");
   EXPECT_EQ(baked->bounds(), Bounds::FromMinMax({-2.f, -1.f, -1.f}, {2.f, 5.f, 1.f}));
   EXPECT_EQ(mesh->LocalBounds().size, Vec3(4.f, 4.f, 2.f));
   EXPECT_EQ(other->LocalBounds().size, Vec3(2.f, 4.f, 2.f));
+}
+
+TEST_F(ModelTest, SettingBlendWeightsTakesNoMemoryOnceTheMeshIsMadeOrGivenItsModel) {
+  // A robot's dents and breaks are set from damage dealt in the middle of a physics step.
+  if (!AllocationCount::Counts()) GTEST_SKIP() << "the sanitizers keep the allocator";
+  WriteContent("models/jaw.yaml", R"(
+shapes: [{box: 2}, {box: 2, name: lid, at: [0, 2, 0]}]
+blendShapes: {wide: {scale: [2, 1, 1]}, open: {part: lid, move: [0, 4, 0]}})");
+  const Ref<Mesh> made = Spawn("mesh: jaw")->Get<Mesh>();
+  const Ref<Mesh> given = Spawn("mesh: {}")->Get<Mesh>();
+  given->SetModel(made->model());
+  for (const Ref<Mesh>& mesh : {made, given}) {
+    const AllocationCount count;
+    mesh->SetBlendWeight("open", 100.f);
+    mesh->SetBlendWeight(0, 50.f);
+    EXPECT_EQ(count.made(), 0u);
+    EXPECT_EQ(mesh->BlendWeight(1), 100.f);
+    EXPECT_EQ(mesh->BlendWeight(0), 50.f);
+  }
 }
 
 TEST_F(ModelTest, FromAfarItHasFewerTrianglesAndTheSameSize) {

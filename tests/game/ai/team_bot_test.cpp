@@ -5,6 +5,7 @@
 #include "game/ai/team_bot_fixture.h"
 #include "game/boosters/booster.h"
 #include "game/robot/combat_effect_statuses.h"
+#include "support/allocations.h"
 
 namespace qz {
 namespace {
@@ -44,6 +45,22 @@ TEST_F(TeamBotTest, FirstFlightAndFirstCollectionUseTheirOwnChances) {
   EXPECT_EQ(bot->StateCount(State::Flee), 2);
   EXPECT_FLOAT_EQ(bot->FleeChance(), 0.2f);
   EXPECT_FLOAT_EQ(bot->PowerupPickupChanceAtLowHealth(), 0.2f);
+}
+
+TEST_F(TeamBotTest, CountingTheStatesABotEntersTakesNoMemory) {
+  // A hit bot picks its escape and counts it in the middle of a physics step.
+  if (!engine::AllocationCount::Counts()) GTEST_SKIP() << "the sanitizers keep the allocator";
+  const auto bot = Bot("s1", 1, {});
+  RunFrames(1);
+  const State states[] = {State::Idle, State::Patrol, State::Seek, State::Attack, State::Flee, State::Collect};
+  const int before = bot->StateCount(State::Seek);
+  {
+    const engine::AllocationCount count;
+    for (const State state : states) bot->SetCurrentState(state);
+    EXPECT_EQ(count.made(), 0u);
+  }
+  EXPECT_EQ(bot->StateCount(State::Seek), before + 1);
+  EXPECT_EQ(bot->StateCount(State::Collect), 1);
 }
 
 TEST_F(TeamBotTest, TheAgentMovesTheBotAtItsChassisSpeedTimesItsMultiplierAndWaitsWhileTheCarIsHeld) {

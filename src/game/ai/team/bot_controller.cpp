@@ -89,8 +89,8 @@ float BotController::PowerupPickupChanceAtLowHealth() const {
 }
 
 int BotController::StateCount(BotState state) const {
-  const auto found = stateCountDictionary.find(state);
-  return found == stateCountDictionary.end() ? 0 : found->second;
+  const auto index = static_cast<size_t>(state);
+  return index < stateCounts.size() ? stateCounts[index] : 0;
 }
 
 bool BotController::IsLowHealth() const {
@@ -184,7 +184,8 @@ void BotController::SetPickupPowerup(INavigationPoint* powerup) {
 void BotController::SetCurrentState(BotState state) {
   [[maybe_unused]] const BotState previous = currentState;
   currentState = state;
-  ++stateCountDictionary[state];
+  const auto index = static_cast<size_t>(state);
+  if (index < stateCounts.size()) ++stateCounts[index];
 }
 
 void BotController::StartStateMachine() {

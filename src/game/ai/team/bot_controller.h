@@ -1,6 +1,6 @@
 #pragma once
 
-#include <map>
+#include <array>
 
 #include "game/foundation/prelude.h"
 #include "game/robot/health/competitor.h"
@@ -138,7 +138,9 @@ class BotController : public Component {
     INavigationPoint* point;
   };
   std::vector<KnownPart> knownPowerupParts;
-  std::map<BotState, int> stateCountDictionary;
+  /// How often each state has been entered, by its number: counted when a bot is hit, in the middle of a physics
+  /// step, so it holds a place for every state from the start.
+  std::array<int, static_cast<size_t>(BotState::Collect) + 1> stateCounts{};
   bool isAgentSuspended = false;  ///< By a blocked car, not by a state.
   bool isSubscribed = false;
 };
