@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace engine::physics {
@@ -13,17 +14,37 @@ float Response(const Row& row, const Row& source) {
          Dot(row.angularB, source.turnB);
 }
 
+using Lanes = SolveScratch::Lanes;
+using Twist4 = SolveScratch::Twist4;
+
+Lanes Load(const RowVector& v) {
+  Lanes lanes;
+  std::memcpy(&lanes, &v, sizeof lanes);
+  return lanes;
+}
+Lanes Load(Vec3 v) { return Lanes{v.x, v.y, v.z, 0.f}; }
+Vec3 Store(Lanes lanes) { return {lanes[0], lanes[1], lanes[2]}; }
+/// The sum in the order that `Dot` adds its three products, so that both give the same bits.
+float SumOfThree(Lanes products) { return products[0] + products[1] + products[2]; }
+
+/// `Row::Speed`, four lanes at a time.
+float SpeedOf(const Row& row, const Twist4* twists) {
+  const Twist4 &a = twists[row.a], &b = twists[row.b];
+  return SumOfThree(Load(row.linear) * (a.linear - b.linear)) + SumOfThree(Load(row.angularA) * a.angular) -
+         SumOfThree(Load(row.angularB) * b.angular);
+}
+
 /// A side that does not answer to impulses (`push` 0, and then `turn` 0 too) would only gain zeros.
-inline void Apply(const Row& row, float impulse, std::span<Twist> twists) {
+inline void Apply(const Row& row, float impulse, Twist4* twists) {
   if (row.pushA > 0.f) {
-    Twist& a = twists[row.a];
-    a.linear += row.linear * (row.pushA * impulse);
-    a.angular += row.turnA * impulse;
+    Twist4& a = twists[row.a];
+    a.linear += Load(row.linear) * (row.pushA * impulse);
+    a.angular += Load(row.turnA) * impulse;
   }
   if (row.pushB > 0.f) {
-    Twist& b = twists[row.b];
-    b.linear -= row.linear * (row.pushB * impulse);
-    b.angular -= row.turnB * impulse;
+    Twist4& b = twists[row.b];
+    b.linear -= Load(row.linear) * (row.pushB * impulse);
+    b.angular -= Load(row.turnB) * impulse;
   }
 }
 
@@ -48,14 +69,19 @@ float Row::MakeIndependentOf(const Row& lock) {
   return share;
 }
 
-bool Solve(std::span<Row> rows, std::span<Twist> twists, int mostSweeps, std::vector<int>& scratch) {
+bool Solve(std::span<Row> rows, std::span<Twist> twists, int mostSweeps, SolveScratch& scratch) {
   constexpr float kSettledSpeed = 4e-3f;
+  scratch.twists.resize(twists.size());
+  Twist4* const padded = scratch.twists.data();
+  for (size_t slot = 0; slot < twists.size(); ++slot) {
+    padded[slot] = {Load(twists[slot].linear), Load(twists[slot].angular)};
+  }
   for (const Row& row : rows) {
-    if (row.impulse != 0.f) Apply(row, row.impulse, twists);
+    if (row.impulse != 0.f) Apply(row, row.impulse, padded);
   }
   // The last sweep that still has to look at each slot: one that is settled costs nothing while others go on.
-  scratch.assign(twists.size(), 0);
-  int* const unsettledUntil = scratch.data();
+  scratch.unsettledUntil.assign(twists.size(), 0);
+  int* const unsettledUntil = scratch.unsettledUntil.data();
   bool settled = false;
   for (int sweep = 0; sweep < mostSweeps && !settled; ++sweep) {
     settled = true;
@@ -68,12 +94,12 @@ bool Solve(std::span<Row> rows, std::span<Twist> twists, int mostSweeps, std::ve
         }
         row.lower = -row.upper;
       }
-      const float wanted = row.impulse + (row.target - row.Speed(twists) - row.softness * row.impulse) * row.mass;
+      const float wanted = row.impulse + (row.target - SpeedOf(row, padded) - row.softness * row.impulse) * row.mass;
       const float impulse = Clamp(wanted, row.lower, row.upper);
       const float change = impulse - row.impulse;
       if (change == 0.f) continue;
       row.impulse = impulse;
-      Apply(row, change, twists);
+      Apply(row, change, padded);
       if (std::abs(change) <= kSettledSpeed * row.mass) continue;
       settled = false;
       if (row.pushA > 0.f) unsettledUntil[row.a] = sweep + 1;
@@ -82,6 +108,9 @@ bool Solve(std::span<Row> rows, std::span<Twist> twists, int mostSweeps, std::ve
   }
   for (const Row& row : rows) {
     if (row.memory) *row.memory = row.impulse;
+  }
+  for (size_t slot = 0; slot < twists.size(); ++slot) {
+    twists[slot] = {Store(padded[slot].linear), Store(padded[slot].angular)};
   }
   return settled;
 }

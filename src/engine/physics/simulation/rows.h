@@ -17,13 +17,32 @@ struct Mass {
   glm::mat3 inverseInertia{0.f};
 };
 
+/// A direction of a row, padded to four floats that the sweeps read and work on at once. The fourth is never used.
+struct alignas(16) RowVector : Vec3 {
+  RowVector() : Vec3(0.f) {}
+  RowVector(Vec3 v) : Vec3(v) {}
+  float unused = 0.f;
+};
+
 /// One demand on two slots: that their relative speed in one direction be `target`, by an impulse within bounds.
 struct Row {
   /// The speed of A's point against B's along `direction`; the arms run from each centre to its point.
   static Row Along(int a, int b, Vec3 direction, Vec3 armA, Vec3 armB) {
-    return {a, b, direction, Cross(armA, direction), Cross(armB, direction)};
+    Row row;
+    row.a = a;
+    row.b = b;
+    row.linear = direction;
+    row.angularA = Cross(armA, direction);
+    row.angularB = Cross(armB, direction);
+    return row;
   }
-  static Row About(int a, int b, Vec3 axis) { return {a, b, Vec3(0.f), axis, axis}; }
+  static Row About(int a, int b, Vec3 axis) {
+    Row row;
+    row.a = a;
+    row.b = b;
+    row.angularA = row.angularB = axis;
+    return row;
+  }
 
   float Speed(std::span<const Twist> twists) const {
     return Dot(linear, twists[a].linear - twists[b].linear) + Dot(angularA, twists[a].angular) -
@@ -35,27 +54,37 @@ struct Row {
   /// Returns the share of the lock taken out, which a row of the same direction with another target takes out too.
   float MakeIndependentOf(const Row& lock);
 
+  // What a sweep reads, in one place: the directions, the response to a unit impulse, and the bounds.
+  RowVector linear, angularA, angularB;
+  RowVector turnA, turnB;
   int a = kFixedSlot, b = kFixedSlot;
-  Vec3 linear, angularA, angularB;
-  float target = 0.f;
-  float lower = -kInfinity, upper = kInfinity;
-  float softness = 0.f;  ///< Speed given up for each unit of impulse; makes a spring.
-  float scaleA = 1.f, scaleB = 1.f;
   float impulse = 0.f;
-  float* memory = nullptr;  ///< Where the impulse is kept for the next step to start from.
-
+  float target = 0.f;
+  float softness = 0.f;  ///< Speed given up for each unit of impulse; makes a spring.
+  float mass = 0.f;
+  float pushA = 0.f, pushB = 0.f;
+  float lower = -kInfinity, upper = kInfinity;
   // Friction: the bounds are `grip` times the impulses of these rows.
   float grip = 0.f;
   int firstPressing = 0, pressingCount = 0;
 
-  // The response to a unit impulse
-  float pushA = 0.f, pushB = 0.f;
-  Vec3 turnA, turnB;
-  float mass = 0.f;
+  // Read only when the row is built and once it is solved
+  float scaleA = 1.f, scaleB = 1.f;
+  float* memory = nullptr;  ///< Where the impulse is kept for the next step to start from.
+};
+
+/// What `Solve` keeps between calls, so that a step needs no new memory.
+struct SolveScratch {
+  using Lanes = float __attribute__((vector_size(16)));
+  struct Twist4 {
+    Lanes linear, angular;
+  };
+  std::vector<int> unsettledUntil;
+  std::vector<Twist4> twists;  ///< The slots' twists while solving, padded as the rows' directions are.
 };
 
 /// Changes `twists` until they meet the rows, starting from the impulses that the rows hold. False if the sweeps
-/// ran out first. `scratch` is the caller's, kept so that a step needs no new memory.
-bool Solve(std::span<Row> rows, std::span<Twist> twists, int mostSweeps, std::vector<int>& scratch);
+/// ran out first.
+bool Solve(std::span<Row> rows, std::span<Twist> twists, int mostSweeps, SolveScratch& scratch);
 
 }  // namespace engine::physics

@@ -68,7 +68,8 @@ Solver::Solver() {
   moveMasses_.reserve(kSlotsAtFirst);
   moves_.reserve(kSlotsAtFirst);
   nudges_.reserve(kSlotsAtFirst);
-  unsettled_.reserve(kSlotsAtFirst);
+  solveScratch_.unsettledUntil.reserve(kSlotsAtFirst);
+  solveScratch_.twists.reserve(kSlotsAtFirst);
 }
 
 int Solver::AddSlot(const Mass& mass, const Twist& twist) {
@@ -240,7 +241,7 @@ void Solver::SolveVelocities(std::span<Pair> pairs, std::span<Manifold> manifold
     for (Manifold& manifold : manifolds.subspan(pair.firstManifold, pair.manifoldCount)) AddContact(pair, manifold);
   }
 
-  Solve(rows_, velocities_, kVelocitySweeps, unsettled_);
+  Solve(rows_, velocities_, kVelocitySweeps, solveScratch_);
 
   for (const auto& [manifold, first] : frictions_) {
     const Row &along = rows_[first], &across = rows_[first + 1], &twist = rows_[first + 2];
@@ -279,7 +280,7 @@ void Solver::SolveMoves() {
     restate(rows_[press.row], std::abs(rows_[press.row].linear.y) < kSteepestSlope);
   }
 
-  if (!Solve(laterRows_, moves_, kMoveSweeps, unsettled_)) Brace();
+  if (!Solve(laterRows_, moves_, kMoveSweeps, solveScratch_)) Brace();
 
   for (Press& press : presses_) {
     press.speed = rows_[press.row].Speed(velocities_) + laterRows_[press.moveRow].Speed(moves_);
@@ -295,7 +296,7 @@ void Solver::Brace() {
       row.impulse = 0.f;
       if (row.a != row.b) row.Prepare(moveMasses_);
     }
-    return Solve(bracingRows_, moves_, 2 * kMoveSweeps, unsettled_);
+    return Solve(bracingRows_, moves_, 2 * kMoveSweeps, solveScratch_);
   };
   // A wall's answer passes through a light body to a heavy one too slowly, so go on as if all weighed the same.
   for (Mass& mass : moveMasses_) {
@@ -388,7 +389,7 @@ void Solver::SolvePositions() {
   }
 
   nudges_.assign(slots_.size(), {});
-  Solve(laterRows_, nudges_, kPositionSweeps, unsettled_);
+  Solve(laterRows_, nudges_, kPositionSweeps, solveScratch_);
   for (Body* body : bodies_) {
     if (!body->kinematic) body->pose = Advance(body->pose, masses_[body->slot].centre, nudges_[body->slot], kStep);
   }

@@ -76,7 +76,7 @@ class Solver {
   std::vector<Row> bracingRows_;
   std::vector<Press> presses_;
   std::vector<std::pair<Manifold*, size_t>> frictions_;  ///< With the first of its three rows.
-  std::vector<int> unsettled_;                           ///< For `Solve`.
+  SolveScratch solveScratch_;
 };
 
 }  // namespace engine::physics
