@@ -54,12 +54,12 @@ std::array<Freedom, 6> Measure(const Link& link, std::span<const Mass> masses) {
 
   std::array<Freedom, 6> freedoms;
   for (int i = 0; i < 3; ++i) {
-    freedoms[i] = {
-        &link.axes.linear[i], Dot(frame.position - base.position, directions[i]),
-        Row::Along(a, b, directions[i], frame.position - masses[a].centre, frame.position - masses[b].centre), false};
+    freedoms[i] = {&link.axes.linear[i], Dot(frame.position - base.position, directions[i]),
+                   Row(a, b, directions[i], frame.position - masses[a].centre, frame.position - masses[b].centre),
+                   false};
     const JointAxis& axis = link.axes.angular[i];
     const float angle = std::isfinite(axis.upper) ? WrapNear(angles[i], (axis.lower + axis.upper) / 2.f) : angles[i];
-    freedoms[3 + i] = {&axis, angle, Row::About(a, b, pivots[i]), true};
+    freedoms[3 + i] = {&axis, angle, Row(a, b, pivots[i]), true};
   }
   for (Freedom& freedom : freedoms) {
     freedom.row.scaleA = link.massScale;
@@ -68,17 +68,16 @@ std::array<Freedom, 6> Measure(const Link& link, std::span<const Mass> masses) {
   return freedoms;
 }
 
-Row DriveRow(const Freedom& freedom) {
+/// Makes `row`, a copy of the freedom's, its drive.
+void MakeDrive(Row& row, const Freedom& freedom) {
   const JointAxis& axis = *freedom.axis;
   const float offset = freedom.position - axis.target;
   const float error = freedom.angular && !std::isfinite(axis.upper) ? WrapNear(offset, 0.f) : offset;
   const float damping = axis.drive.damper + axis.drive.spring * kStep;
-  Row row = freedom.row;
   row.target = axis.drive.damper / damping * axis.targetVelocity - axis.drive.spring / damping * error;
   row.softness = 1.f / (damping * kStep);
   row.upper = axis.drive.maxForce * kStep;
   row.lower = -row.upper;
-  return row;
 }
 
 }  // namespace
@@ -91,21 +90,20 @@ void AppendRows(Link& link, LinkPass pass, std::span<const Mass> masses, std::ve
   const size_t firstLock = rows.size();
   size_t locksEnd = firstLock;
 
-  const auto push = [&](Row& row, int memory) {
-    if (!closing) {
-      row.memory = &link.impulses[memory];
-      row.impulse = Clamp(*row.memory, row.lower, row.upper);
-    }
-    rows.push_back(row);
+  // Each row is made in its place in `rows`: a reference to one lasts only until the next is added.
+  const auto keep = [&](Row& row, int memory) {
+    if (closing) return;
+    row.memory = &link.impulses[memory];
+    row.impulse = Clamp(*row.memory, row.lower, row.upper);
   };
   // With the locks taken out of each further row, one sweep solves the joint exactly, however long the lever.
   for (int i = 0; i < 6; ++i) {
     if (!freedoms[i].axis->IsLocked()) continue;
-    Row lock = freedoms[i].row;
+    Row& lock = rows.emplace_back(freedoms[i].row);
     if (closing) lock.target = (freedoms[i].axis->lower - freedoms[i].position) / kStep;
     for (size_t earlier = firstLock; earlier < locksEnd; ++earlier) lock.MakeIndependentOf(rows[earlier]);
     lock.Prepare(masses);
-    push(lock, 3 * i);
+    keep(lock, 3 * i);
     locksEnd = rows.size();
   }
   for (int i = 0; i < 6; ++i) {
@@ -122,35 +120,38 @@ void AppendRows(Link& link, LinkPass pass, std::span<const Mass> masses, std::ve
     for (size_t lock = firstLock; lock < locksEnd; ++lock) {
       shares[lock - firstLock] = direction.MakeIndependentOf(rows[lock]);
     }
-    const auto alongDirection = [&](Row row) {
+    const auto alongDirection = [&](Row& row) {
       row.linear = direction.linear;
       row.angularA = direction.angularA;
       row.angularB = direction.angularB;
       for (size_t lock = firstLock; lock < locksEnd; ++lock) row.target -= rows[lock].target * shares[lock - firstLock];
-      return row;
     };
     if (driven) {
-      Row drive = alongDirection(DriveRow(freedom));
+      Row& drive = rows.emplace_back(freedom.row);
+      MakeDrive(drive, freedom);
+      alongDirection(drive);
       drive.Prepare(masses);
-      push(drive, 3 * i + 2);
+      keep(drive, 3 * i + 2);
     }
     if (!limited) continue;
     const auto speedOver = [&](float gap) { return (closing ? gap : std::max(gap, 0.f)) / kStep; };
-    Row lowerStop = freedom.row, upperStop = freedom.row;
-    lowerStop.lower = upperStop.upper = 0.f;
+    Row& lowerStop = rows.emplace_back(freedom.row);
+    lowerStop.lower = 0.f;
     lowerStop.target = -speedOver(freedom.position - axis.lower);
-    upperStop.target = speedOver(axis.upper - freedom.position);
-    lowerStop = alongDirection(lowerStop);
-    upperStop = alongDirection(upperStop);
-    // Their bounds differ, but not what an impulse does.
+    alongDirection(lowerStop);
     lowerStop.Prepare(masses);
-    upperStop.pushA = lowerStop.pushA;
-    upperStop.pushB = lowerStop.pushB;
-    upperStop.turnA = lowerStop.turnA;
-    upperStop.turnB = lowerStop.turnB;
-    upperStop.mass = lowerStop.mass;
-    push(lowerStop, 3 * i);
-    push(upperStop, 3 * i + 1);
+    keep(lowerStop, 3 * i);
+    // Their bounds differ, but not what an impulse does.
+    Row& upperStop = rows.emplace_back(rows.back());
+    upperStop.lower = freedom.row.lower;
+    upperStop.upper = 0.f;
+    upperStop.impulse = freedom.row.impulse;
+    upperStop.memory = freedom.row.memory;
+    upperStop.target = speedOver(axis.upper - freedom.position);
+    for (size_t lock = firstLock; lock < locksEnd; ++lock) {
+      upperStop.target -= rows[lock].target * shares[lock - firstLock];
+    }
+    keep(upperStop, 3 * i + 1);
   }
 }
 

@@ -26,23 +26,12 @@ struct alignas(16) RowVector : Vec3 {
 
 /// One demand on two slots: that their relative speed in one direction be `target`, by an impulse within bounds.
 struct Row {
+  Row() = default;
   /// The speed of A's point against B's along `direction`; the arms run from each centre to its point.
-  static Row Along(int a, int b, Vec3 direction, Vec3 armA, Vec3 armB) {
-    Row row;
-    row.a = a;
-    row.b = b;
-    row.linear = direction;
-    row.angularA = Cross(armA, direction);
-    row.angularB = Cross(armB, direction);
-    return row;
-  }
-  static Row About(int a, int b, Vec3 axis) {
-    Row row;
-    row.a = a;
-    row.b = b;
-    row.angularA = row.angularB = axis;
-    return row;
-  }
+  Row(int a, int b, Vec3 direction, Vec3 armA, Vec3 armB)
+      : linear(direction), angularA(Cross(armA, direction)), angularB(Cross(armB, direction)), a(a), b(b) {}
+  /// The speed of A's turn against B's about `axis`.
+  Row(int a, int b, Vec3 axis) : angularA(axis), angularB(axis), a(a), b(b) {}
 
   float Speed(std::span<const Twist> twists) const {
     return Dot(linear, twists[a].linear - twists[b].linear) + Dot(angularA, twists[a].angular) -

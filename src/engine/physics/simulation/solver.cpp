@@ -185,14 +185,13 @@ void Solver::AddContact(Pair& pair, Manifold& manifold) {
   Vec3 middleA(0.f), middleB(0.f);
   float touchingCount = 0.f;
   for (ManifoldPoint& point : manifold.Points()) {
-    Row row = Row::Along(a, b, manifold.normal, point.onA - centreA, point.onB - centreB);
+    presses_.push_back({&pair, &point, rows_.size()});
+    Row& row = rows_.emplace_back(a, b, manifold.normal, point.onA - centreA, point.onB - centreB);
     row.lower = 0.f;
     row.target = -std::max(point.distance, 0.f) / kStep;
     row.impulse = point.impulse;
     row.memory = &point.impulse;
     row.Prepare(masses_);
-    presses_.push_back({&pair, &point, rows_.size()});
-    rows_.push_back(row);
     if (point.distance > nearest + kSkin) continue;
     middleA += point.onA;
     middleB += point.onB;
@@ -211,7 +210,7 @@ void Solver::AddContact(Pair& pair, Manifold& manifold) {
     return masses_[floor.slot].inverseMass == 0.f && rider.body->leader && rider.body->leader->carriedTo;
   };
   frictions_.emplace_back(&manifold, rows_.size());
-  const auto addFriction = [&](Row row, float grip, float impulse) {
+  const auto addFriction = [&](Row& row, float grip, float impulse) {
     if (carries(*pair.b, *pair.a)) row.b = kFixedSlot;
     if (carries(*pair.a, *pair.b)) row.a = kFixedSlot;
     row.grip = grip;
@@ -219,13 +218,13 @@ void Solver::AddContact(Pair& pair, Manifold& manifold) {
     row.pressingCount = static_cast<int>(manifold.count);
     row.impulse = impulse;
     row.Prepare(masses_);
-    rows_.push_back(row);
   };
   const float grip = (pair.a->friction + pair.b->friction) / 2.f;
   const float patchRadius = touchingCount > 1.f ? Distance(manifold.points[0].onA, middleA) / 2.f : 0.f;
-  addFriction(Row::Along(a, b, along, armA, armB), grip, Dot(manifold.friction.linear, along));
-  addFriction(Row::Along(a, b, across, armA, armB), grip, Dot(manifold.friction.linear, across));
-  addFriction(Row::About(a, b, manifold.normal), grip * patchRadius, Dot(manifold.friction.angular, manifold.normal));
+  addFriction(rows_.emplace_back(a, b, along, armA, armB), grip, Dot(manifold.friction.linear, along));
+  addFriction(rows_.emplace_back(a, b, across, armA, armB), grip, Dot(manifold.friction.linear, across));
+  addFriction(rows_.emplace_back(a, b, manifold.normal), grip * patchRadius,
+              Dot(manifold.friction.angular, manifold.normal));
 }
 
 void Solver::SolveVelocities(std::span<Pair> pairs, std::span<Manifold> manifolds) {
