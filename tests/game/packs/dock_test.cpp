@@ -103,6 +103,26 @@ TEST_F(Dock, BoxIsWonWaitedForOpenedAndCountedThroughRestartsAndAClockSetBack) {
   EXPECT_EQ(Part("parts/chassis/scrappy")->GetNumOfCards() >= 1, true);
 }
 
+// What a run granted and did not show is kept until its show ends; a record of it that a later run cannot read (a
+// scrambled file, a box that content no longer has) is dropped with a warning, and the game starts as ever.
+TEST_F(Dock, CardsLeftUnshownAreKeptUntilShownAndAnUnreadableRecordIsDropped) {
+  const auto pack = Content::Load<GachaPack>("packs/packs/scrapyard_crate");
+  GameEventHandler::Invoke(UnpackEventCode::OnUnpackStart, nullptr, GachaPackList{pack}, nullptr);
+  EXPECT_TRUE(Preferences::HasKey(OpenPackAnimationSM::kUnshownKey));
+  TapThrough();
+  EXPECT_EQ(done, 1);
+  EXPECT_FALSE(Preferences::HasKey(OpenPackAnimationSM::kUnshownKey));
+
+  for (const std::string_view record : {R"([{"id": 0, "stages": [{"pack": "data/packs/packs/nowhere"}]}])",
+                                        R"([{"id": 0, "stages": )", R"({"id": "one"})"}) {
+    Preferences::SetString(OpenPackAnimationSM::kUnshownKey, record);
+    StartGame();
+    EXPECT_TRUE(WasLogged("could not be read")) << record;
+    EXPECT_FALSE(Preferences::HasKey(OpenPackAnimationSM::kUnshownKey)) << record;
+    EXPECT_FALSE(opening->IsOpening());
+  }
+}
+
 TEST_F(Dock, FourSlotsOneUnlockAtATimeAndGemsOpenAtOnce) {
   const auto crate = Content::Load<GachaPack>("packs/packs/scrapyard_crate");
   for (int i = 0; i < 4; ++i) ASSERT_TRUE(dock->TryToAddPack(crate));

@@ -1,7 +1,10 @@
 #include "game/packs/opening/open_pack_animation_sm.h"
 
 #include "engine/audio/sound_source.h"
+#include "engine/core/reflection/data_node.h"
 #include "engine/effects/particle_effect.h"
+#include "engine/scene/scene.h"
+#include "engine/storage/preferences.h"
 #include "engine/text/locale/localization.h"
 #include "engine/text/text.h"
 #include "engine/tween/tween.h"
@@ -15,6 +18,9 @@
 #include "game/economy/wallet.h"
 #include "game/foundation/events/game_event_handler.h"
 #include "game/framework/haptics/haptic_manager.h"
+#include "game/framework/loading/loading_screen_ui.h"
+#include "game/items/parts/qz_part_so.h"
+#include "game/items/skins/skin_so.h"
 #include "game/packs/opening/bonus_card_data_so.h"
 #include "game/packs/opening/gacha_card_ui.h"
 
@@ -58,6 +64,26 @@ ENGINE_DESCRIBE(OpenPackAnimationSM) {
   ACTION(Collect);
 }
 
+ENGINE_DESCRIBE(OpenPackAnimationSM::KeptCard) {
+  FIELD(card);
+  FIELD(item);
+  FIELD(currency);
+  FIELD(amount);
+  FIELD(count);
+  FIELD(groupType);
+  FIELD(cardsBefore);
+}
+
+ENGINE_DESCRIBE(OpenPackAnimationSM::KeptStage) {
+  FIELD(pack);
+  FIELD(cards);
+}
+
+ENGINE_DESCRIBE(OpenPackAnimationSM::KeptRequest) {
+  FIELD(id);
+  FIELD(stages);
+}
+
 namespace {
 
 /// Loose cards first, then currency before parts, and the rarest last, so that the best comes at the end.
@@ -85,17 +111,19 @@ void OpenPackAnimationSM::OnCreateInstance() {
   if (rays) {
     tween::RotateLocal(rays, Vec3{0, 0, -360}, 48.f, RotateMode::Beyond360).Loops(kForever).Ease(Ease::Linear);
   }
+  LoadKept();
+  if (!kept_.empty()) Start(ResumeOnMainScreen());
 }
 
 void OpenPackAnimationSM::OnDestroy() {
   // Whoever waits for the end of an opening is not left waiting.
-  const size_t unfinished = queue_.size();
+  const auto unfinished = std::ranges::count_if(queue_, [](const Request& each) { return !each.resumed; });
   for (const auto& request : queue_) {
     ReleaseCards(request.madeCards);
     ReleaseCards(request.givenCards);
   }
   queue_.clear();
-  for (size_t i = 0; i < unfinished; ++i) GameEventHandler::Invoke(UnpackEventCode::OnUnpackDone);
+  for (int i = 0; i < unfinished; ++i) GameEventHandler::Invoke(UnpackEventCode::OnUnpackDone);
 }
 
 void OpenPackAnimationSM::OnUnpackStart(const EventParams& parameters) {
@@ -135,8 +163,9 @@ void OpenPackAnimationSM::OnUnpackStart(const EventParams& parameters) {
     request.stages.push_back(std::move(stage));
   }
   Wallet::Transaction grant(ResourceLocation::Box, "");
-  grant.Then([&granted] {
+  grant.Then([this, &granted, &request] {
     for (const auto& each : granted) each->GrantReward();
+    Keep(request);
   });
   grant.Commit();
   request.offerBonusCard = parameters.TryGet<bool>(3).value_or(false);
@@ -213,11 +242,14 @@ Routine OpenPackAnimationSM::Run() {
     if (bonusStage_ >= 0 && bonusAdded_ > 0) stages[bonusStage_].groups[bonusGroupIndex_].count += bonusAdded_;
     if (!stages.empty()) co_await ShowSummary(stages);
 
-    ReleaseCards(queue_.front().madeCards);
-    ReleaseCards(queue_.front().givenCards);
+    Request& shown = queue_.front();
+    ReleaseCards(shown.madeCards);
+    ReleaseCards(shown.givenCards);
+    Forget(shown);
+    const bool resumed = shown.resumed;
     queue_.pop_front();
     screen->SetActive(queue_.empty() ? false : true);
-    GameEventHandler::Invoke(UnpackEventCode::OnUnpackDone);
+    if (!resumed) GameEventHandler::Invoke(UnpackEventCode::OnUnpackDone);
   }
   screen->SetActive(false);
   showing_ = false;
@@ -229,9 +261,14 @@ Routine OpenPackAnimationSM::ShowStage(Stage stage, int stageIndex, int stageCou
   skipButton->object()->SetActive(true);
   int cardCount = 0;
   for (const auto& group : stage.groups) cardCount += group.card.As<GachaCard_Currency>() ? 1 : group.count;
-  if (stage.pack) {
+  if (stage.pack && !queue_.front().resumed) {
     GameEventHandler::Invoke(UnpackEventCode::OnOpenSubPackStart);
     co_await ShowBox(stage.pack, cardCount);
+  } else if (stage.pack) {
+    // Opened in an earlier run: its cards come out of it again at once.
+    box->SetActive(false);
+    if (rays) rays->SetActive(true);
+    titleText->SetText(stage.pack->GetDisplayName());
   } else {
     // Cards given without a box turn over before the same rays as a box's.
     box->SetActive(false);
@@ -441,6 +478,113 @@ Routine OpenPackAnimationSM::ShowSummary(std::vector<Stage> stages) {
   ClearSummary();
   summary->SetActive(false);
   if (rays) rays->SetActive(false);
+}
+
+void OpenPackAnimationSM::Keep(Request& request) {
+  KeptRequest entry{.id = nextKeptId_++};
+  for (const auto& stage : request.stages) {
+    KeptStage& kept =
+        entry.stages.emplace_back(KeptStage{.pack = stage.pack && !stage.pack->path().empty() ? stage.pack : nullptr});
+    for (const auto& group : stage.groups) {
+      KeptCard card{.count = group.count, .groupType = group.groupType, .cardsBefore = group.cardsBefore};
+      if (!group.card) continue;
+      if (!group.card->path().empty()) {
+        card.card = group.card;
+      } else if (const auto currency = group.card.As<GachaCard_Currency>()) {
+        card.currency = currency->currencyType;
+        card.amount = currency->amount;
+      } else if (const auto item = group.card->TargetItem(); item && !item->path().empty()) {
+        card.item = item;
+      } else {
+        continue;  // Nothing that a later run could show again.
+      }
+      kept.cards.push_back(std::move(card));
+    }
+  }
+  request.keptAs = entry.id;
+  kept_.push_back(std::move(entry));
+  StoreKept();
+}
+
+void OpenPackAnimationSM::Forget(const Request& request) {
+  if (std::erase_if(kept_, [&](const KeptRequest& each) { return each.id == request.keptAs; }) > 0) StoreKept();
+}
+
+void OpenPackAnimationSM::StoreKept() {
+  if (kept_.empty()) {
+    Preferences::DeleteKey(kUnshownKey);
+    return;
+  }
+  try {
+    Preferences::SetString(kUnshownKey, WriteValue(kept_).ToJson());
+  } catch (const std::exception& failure) {
+    // The cards are granted all the same; only their showing after a restart is lost.
+    LogWarning("The cards still to be shown could not be kept: {}", failure.what());
+    Preferences::DeleteKey(kUnshownKey);
+  }
+}
+
+void OpenPackAnimationSM::LoadKept() {
+  const std::string text = Preferences::GetString(kUnshownKey);
+  if (text.empty()) return;
+  try {
+    kept_ = ReadValue<std::vector<KeptRequest>>(DataNode::ParseJson(text, kUnshownKey));
+  } catch (const std::exception& failure) {
+    LogWarning("The cards still to be shown from the last run could not be read: {}", failure.what());
+    kept_.clear();
+    Preferences::DeleteKey(kUnshownKey);
+  }
+  for (auto& entry : kept_) entry.id = nextKeptId_++;
+}
+
+Routine OpenPackAnimationSM::ResumeOnMainScreen() {
+  // Not over a loading screen or a fight: on the main screen, once it is shown.
+  co_await Until([] {
+    return Scenes::Find("MainScene") && LoadingScreenUI::IS_LOADING_COMPLETE() && !LoadingScreenUI::IsLoading();
+  });
+  const std::vector<KeptRequest> entries = kept_;
+  for (const auto& entry : entries) {
+    Request request{.keptAs = entry.id, .resumed = true};
+    for (const auto& kept : entry.stages) {
+      Stage stage{kept.pack, {}};
+      for (const auto& each : kept.cards) {
+        Ref<GachaCard> card = each.card;
+        if (!card && each.currency) {
+          const auto currency = GachaCard::Make<GachaCard_Currency>();
+          currency->currencyType = *each.currency;
+          currency->amount = each.amount;
+          card = currency;
+        } else if (!card && each.item) {
+          if (const auto part = each.item.As<QZPartSO>()) {
+            const auto made = GachaCard::Make<GachaCard_Part>();
+            made->partSO = part;
+            card = made;
+          } else if (const auto skin = each.item.As<SkinSO>()) {
+            const auto made = GachaCard::Make<GachaCard_Skin>();
+            made->skinSO = skin;
+            card = made;
+          } else {
+            const auto made = GachaCard::Make<GachaCard_ActiveSkill>();
+            made->skillSO = each.item;
+            card = made;
+          }
+        }
+        if (!card || each.count <= 0) continue;
+        if (card->IsGenerated()) request.madeCards.push_back(card);
+        stage.groups.push_back({card, each.count, each.groupType, each.cardsBefore});
+      }
+      if (!stage.groups.empty()) request.stages.push_back(std::move(stage));
+    }
+    if (request.stages.empty()) {
+      Forget(request);
+      continue;
+    }
+    queue_.push_back(std::move(request));
+  }
+  if (!queue_.empty() && !showing_) {
+    showing_ = true;
+    Start(Run());
+  }
 }
 
 }  // namespace qz

@@ -26,6 +26,10 @@ class GachaCardUI;
 /// that leaving in the middle loses nothing, and then shows it: each box drops in and bursts open on a tap, its cards
 /// flip one by one on taps, and a summary closes. Skip jumps to the summary. Requests that come while it shows wait
 /// their turn, and each ends with `OnUnpackDone` on a later frame.
+///
+/// What a request has still to show is kept in the preferences from the commit that grants it until its show ends. A
+/// run that ends in the middle (killed, or quit) shows those cards on the main screen of the next, after its loading,
+/// as the rest of the box's opening: nothing is granted again, and no `OnUnpackStart` or `OnUnpackDone` is raised.
 class OpenPackAnimationSM : public Singleton<OpenPackAnimationSM> {
  public:
   /// What one box, or the loose cards of a request, shows.
@@ -39,7 +43,32 @@ class OpenPackAnimationSM : public Singleton<OpenPackAnimationSM> {
     GachaCardList madeCards;  ///< Cards drawn from its packs, destroyed once it is shown.
     GachaCardList givenCards;
     bool offerBonusCard = false;  ///< A video on its best part card adds more of it.
+    int keptAs = -1;              ///< Its entry among those kept unshown.
+    bool resumed = false;         ///< Granted by an earlier run: its boxes are open already.
   };
+
+  /// A card of a request as it is kept: an authored card itself, or what a made one stands for.
+  struct KeptCard {
+    Ref<GachaCard> card;
+    Ref<ItemSO> item;  ///< The part, skin or skill of a made card.
+    std::optional<CurrencyType> currency;
+    float amount = 0;
+    int count = 0;
+    DrawCardGroupType groupType = DrawCardGroupType::Duplicate;
+    int cardsBefore = 0;
+    ENGINE_RECORD(KeptCard);
+  };
+  struct KeptStage {
+    Ref<GachaPack> pack;
+    std::vector<KeptCard> cards;
+    ENGINE_RECORD(KeptStage);
+  };
+  struct KeptRequest {
+    int id = 0;
+    std::vector<KeptStage> stages;
+    ENGINE_RECORD(KeptRequest);
+  };
+  static constexpr std::string_view kUnshownKey = "PackOpening_Unshown";
 
   bool IsOpening() const { return showing_; }
   int pendingRequests() const { return static_cast<int>(queue_.size()); }
@@ -71,6 +100,14 @@ class OpenPackAnimationSM : public Singleton<OpenPackAnimationSM> {
   void Buzz(HapticTypes type);
   void ClearSummary();
   void OnBonusGranted(const RewardGrantedEventData& data);
+  /// Keeps the request among those still to be shown, in the preferences.
+  void Keep(Request& request);
+  /// Drops the request's entry once it has been shown.
+  void Forget(const Request& request);
+  void StoreKept();
+  /// Reads what an earlier run granted and did not show; a record that cannot be read is dropped with a warning.
+  void LoadKept();
+  Routine ResumeOnMainScreen();
 
   // The overlay's pieces.
   Ref<SceneObject> screen;
@@ -105,6 +142,8 @@ class OpenPackAnimationSM : public Singleton<OpenPackAnimationSM> {
   int bonusAdded_ = 0;
   int bonusStage_ = -1, bonusGroupIndex_ = -1, currentStage_ = -1;
   std::deque<Request> queue_;
+  std::vector<KeptRequest> kept_;
+  int nextKeptId_ = 0;
   bool showing_ = false;
   bool tapped_ = false;
   bool skipped_ = false;
