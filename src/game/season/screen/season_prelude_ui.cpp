@@ -13,6 +13,7 @@
 #include "game/economy/currency_manager.h"
 #include "game/economy/wallet.h"
 #include "game/foundation/events/game_event_handler.h"
+#include "game/foundation/helpers/ui/text_helpers.h"
 #include "game/missions/generator/mission_manager.h"
 #include "game/missions/storage/mission_saved_data_so.h"
 #include "game/season/model/season_pass_manager.h"
@@ -34,6 +35,7 @@ ENGINE_DESCRIBE(SeasonPreludeUI) {
   REQUIRED(preludeProgressSection);
   REQUIRED(missionCellContainer);
   FIELD(CurrencyCanvas);
+  FIELD(paidText);
   REQUIRED(claimBtn);
   REQUIRED(missionCellVerticalGroup);
   FIELD(resourceLocation);
@@ -241,6 +243,7 @@ Routine SeasonPreludeUI::CR_Claim() {
   if (CurrencyCanvas) CurrencyCanvas->SetActive(true);
   if (!completed.empty()) {
     const MissionList& prelude = Prelude();
+    float paid = 0;
     for (const auto& cell : completed) {
       const auto mission = cell->mission();
       LogMission(cell, "Complete");
@@ -249,12 +252,22 @@ Routine SeasonPreludeUI::CR_Claim() {
       tx.Acquire(CurrencyType::Standard, mission->currencyRewardAmount())
           .Claim(MissionSavedDataSO::ClaimKey(*mission))
           .Then([mission] { mission->EarnReward(); });
-      if (!tx.Commit()) mission->EarnReward();
+      if (tx.Commit()) {
+        paid += mission->currencyRewardAmount();
+      } else {
+        mission->EarnReward();
+      }
       const int done = static_cast<int>(std::ranges::count_if(prelude, [](const auto& m) { return m->isCompleted(); }));
       RaiseAnalytics(LogFirebaseEventCode::ClaimMissionReward, std::string("prelude"), done,
                      static_cast<int>(prelude.size()),
                      Preferences::GetInt("PreludeSeason-Key-ClaimMission-" + EnumName(mission->targetType()), 0),
                      mission->description(), std::string("null"), SeasonIndex());
+    }
+    if (paidText && paid > 0) {
+      paidText->SetText("+" + ToRoundedText(paid));
+      paidText->object()->SetActive(true);
+      paidText->object()->SetLocalScale(Vec3(1.f));
+      tween::PunchScale(paidText->object(), Vec3{0.25f}, 0.4f, 6);
     }
     leaving_ = completed;
     const auto manager = SeasonPassManager::Instance();
@@ -363,6 +376,7 @@ void SeasonPreludeUI::Settle() {
 
 void SeasonPreludeUI::EndClaim() {
   if (CurrencyCanvas) CurrencyCanvas->SetActive(false);
+  if (paidText) paidText->object()->SetActive(false);
   claiming_ = false;
   finishing_ = false;
   // With every card shown they stand where the column puts them, so it lays them out again, also on another screen

@@ -88,6 +88,7 @@ class SeasonPreludeUI : public Component {
   Ref<SeasonPreludeProgressSection> preludeProgressSection;
   Ref<SceneObject> missionCellContainer;
   Ref<SceneObject> CurrencyCanvas;
+  Ref<Text> paidText;  ///< Beside the counters during a claim: what the claim paid, "+150".
   Ref<Button> claimBtn;
   Ref<LayoutGroup> missionCellVerticalGroup;
   ResourceLocation resourceLocation = ResourceLocation::Season;
