@@ -44,8 +44,23 @@ class Camera : public Component, public Lens {
 
  private:
   ENGINE_TYPE(Camera, Component);
-  /// The lens shift, within its limits.
-  Vec2 Shift() const;
+  /// What the conversions between the world and the viewport take from the pose, the lens and the pixels, worked out
+  /// again only once one of them has changed: a frame's bars, words and arrows ask many times of one camera.
+  struct Glass {
+    uint32_t poseVersion = 0;
+    Lens lens;
+    Vec2 pixels{0.f};
+    bool made = false;
+    Vec3 position{0.f};
+    Quat rotation{1.f, 0.f, 0.f, 0.f};
+    Quat toLocal{1.f, 0.f, 0.f, 0.f};
+    Vec2 scale{1.f};  ///< The projection's own scale across and up; the half size seen at a distance divides it.
+    Vec2 shift{0.f};  ///< The lens shift, within its limits, in viewport units.
+  };
+  const Glass& Kept() const;
+  /// Half the width and height of what the camera sees at this distance.
+  Vec2 HalfSizeAt(const Glass& glass, float distance) const;
+  mutable Glass glass_;
   void OnEnable() override;
   void OnDisable() override;
 };

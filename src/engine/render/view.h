@@ -42,6 +42,7 @@ struct Lens {
   /// a tenth of the height above the middle, as where controls cover the bottom of the screen.
   Vec2 lensShift;
 
+  bool operator==(const Lens&) const = default;
   /// Values that would give no picture are held within working limits.
   Mat4 Projection(float aspect) const;
   View ViewFrom(Vec3 position, Quat rotation, Vec2 pixelSize) const;
