@@ -140,7 +140,8 @@ void HealthBar::Follow() {
   if (!hasTracked) tracked = object()->Position();
   hasTracked = true;
   tracked = Lerp(tracked, Vec3(target.x, target.y, tracked.z), speed);
-  Place();
+  // One that shows is placed once, by the spawner as it lifts it, when the spawner's turn is still to come.
+  if (!(IsTracking() && Spawner && Spawner->StacksLater())) Place();
 }
 
 // A robot near the screen's top edge keeps its bar below the score and the clock, where it can be read; the lift moves

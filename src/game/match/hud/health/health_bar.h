@@ -28,7 +28,8 @@ class HealthBar : public Component {
   Color TeamColor() const { return teamColor; }
   /// The ring that lies under the robot once it is set up.
   Ref<SceneObject> Ring() const { return m_CirclePlayer; }
-  /// Follows its robot on the screen, once a frame; the spawner asks it first of all, whichever comes to it first.
+  /// Follows its robot on the screen, once a frame; the spawner asks it first of all, whichever comes to it first. A
+  /// bar that shows is placed there by the spawner's lift when the spawner has yet to lift this frame's bars.
   void Follow();
   /// Whether the bar follows a robot on the screen and shows there, if only as it fades in or out.
   bool IsTracking() const { return robotTransform && hasTracked && shown && visibility > 0.f; }

@@ -52,7 +52,12 @@ void HealthBarSpawner::RemoveHealthBar(const Ref<HealthBar>& bar) {
   std::erase_if(healthBarBindData, [&](const auto& entry) { return entry.second == bar; });
 }
 
-void HealthBarSpawner::OnLateFrame() { StackBars(); }
+void HealthBarSpawner::OnLateFrame() {
+  StackBars();
+  stackedFrame = Time::FrameCount();
+}
+
+bool HealthBarSpawner::StacksLater() const { return IsRunning() && stackedFrame != Time::FrameCount(); }
 
 void HealthBarSpawner::StackBars() {
   // Half a pixel of slack, so that bars placed edge to edge count as apart.

@@ -18,6 +18,8 @@ class HealthBarSpawner : public Component {
   int Count() const { return static_cast<int>(healthBarBindData.size()); }
   /// Where each bar that shows stands on the screen in pixels, its name included, as placed this frame.
   void ShownBars(std::vector<Rect>& into) const;
+  /// Whether it is yet to lift the bars this frame, or lifting them now: each bar that shows is then placed by it.
+  bool StacksLater() const;
 
  protected:
   void OnCreate() override;
@@ -45,6 +47,7 @@ class HealthBarSpawner : public Component {
     Vec2 at;  ///< Bottom middle, in screen pixels, as it follows its robot.
   };
 
+  int stackedFrame = -1;  ///< The last frame whose bars it lifted.
   bool isShowFlag = true;
   float stackingSpeed = 12.f;  ///< Share of the way to its new height a bar covers in a second.
   float stackingGap = 8.f;     ///< Canvas units between two bars stacked.
