@@ -35,6 +35,22 @@ TEST_F(TimerTest, FallsDueJustAfterItsPeriod) {
   EXPECT_TRUE(timer->canGetReward());
 }
 
+// The last claim is read again whenever the store has changed: another may write the same key, or delete it.
+TEST_F(TimerTest, SeesAClaimWrittenUnderItsKeyByAnother) {
+  const auto timer = Hourly();
+  timer->GetReward();
+  Pass(3601);
+  ASSERT_TRUE(timer->canGetReward());
+  Preferences::SetString("Hourly", std::to_string(DateTime::Now().ticks()));
+  EXPECT_FALSE(timer->canGetReward()) << "claimed just now, elsewhere";
+  Preferences::DeleteKey("Hourly");
+  EXPECT_TRUE(timer->canGetReward()) << "never claimed";
+  timer->GetReward();
+  EXPECT_FALSE(timer->canGetReward());
+  timer->m_Key = "Elsewhere";
+  EXPECT_TRUE(timer->canGetReward()) << "another key, never claimed";
+}
+
 TEST_F(TimerTest, ADayTimerFallsDueOnlyOnceItsDayIsOver) {
   const auto timer = Author<DayBasedRewardSO>(
       "daily", "{is: DayBasedRewardSO, m_Key: Daily, coolDownIntervalPPref: {is: PPrefIntVariable, m_Key: Period}}");

@@ -11,9 +11,21 @@ ENGINE_DESCRIBE(TimeBasedRewardSO) {
 }
 
 DateTime TimeBasedRewardSO::LastRewardTime() const {
-  if (const auto stored = ParseStored(ParseTicks)) return *stored;
-  if (const auto initial = ParseTicks(m_InitialValue)) return *initial;
-  throw DataError(fmt::format("The initial value of {} is no tick count", name()));
+  const uint64_t revision = Preferences::Revision();
+  std::string storedUnder = key();
+  if (read_.made && read_.revision == revision && read_.key == storedUnder && read_.initial == m_InitialValue) {
+    return read_.time;
+  }
+  DateTime time;
+  if (const auto stored = ParseStored(ParseTicks)) {
+    time = *stored;
+  } else if (const auto initial = ParseTicks(m_InitialValue)) {
+    time = *initial;
+  } else {
+    throw DataError(fmt::format("The initial value of {} is no tick count", name()));
+  }
+  read_ = {revision, std::move(storedUnder), m_InitialValue, time, true};
+  return time;
 }
 
 double TimeBasedRewardSO::ElapsedSeconds() const { return (Now() - LastRewardTime()).TotalSeconds(); }

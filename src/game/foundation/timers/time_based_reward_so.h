@@ -43,6 +43,14 @@ class TimeBasedRewardSO : public PPrefStringVariable {
   double ElapsedSeconds() const;
 
   int coolDownInterval = 0;
+  /// The last claim as last read, kept while nothing in the store has changed since: timers are asked each frame.
+  struct Read {
+    uint64_t revision = 0;
+    std::string key, initial;
+    DateTime time;
+    bool made = false;
+  };
+  mutable Read read_;
 };
 
 /// A reward that falls due once the calendar day of its last claim is over, so that it comes once a day even to a
