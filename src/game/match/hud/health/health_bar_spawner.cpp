@@ -145,12 +145,18 @@ void HealthBarSpawner::StackBars() {
       return std::none_of(others.begin(), others.end(), [&](const Box& other) { return overlap(there, other); });
     };
     const auto free = [&](Vec2 moved) { return clearOf(placed, moved); };
-    // The same for a move within the reach across.
-    const auto allowed = [&](Vec2 moved) {
-      const float bottom = home + moved.y, across = middle + moved.x;
-      const bool onScreen = left <= right ? across >= left - 0.5f && across <= right + 0.5f : moved.x == 0.f;
-      return bottom <= highest + 0.5f && (bottom >= 0.f || moved.y == 0.f) && onScreen && clearOf(nearby, moved);
+    // A move up or down keeps the bar below the strip kept clear and, unless it stays at its height, above the
+    // screen's bottom; one aside keeps it whole on the screen.
+    const auto riseStays = [&](float by) {
+      const float bottom = home + by;
+      return bottom <= highest + 0.5f && (bottom >= 0.f || by == 0.f);
     };
+    const auto sideStays = [&](float by) {
+      const float across = middle + by;
+      return left <= right ? across >= left - 0.5f && across <= right + 0.5f : by == 0.f;
+    };
+    // Whether a move within the reach across is allowed.
+    const auto allowed = [&](Vec2 moved) { return riseStays(moved.y) && sideStays(moved.x) && clearOf(nearby, moved); };
     // Its own place when free. Else the free place nearest to it: just above or below another bar or piece, or a
     // little to the side of one, as two side by side in the top row are. Between two about as near, it keeps the side
     // it stands on, so that it does not swap sides from frame to frame.
@@ -159,10 +165,14 @@ void HealthBarSpawner::StackBars() {
       // Counted in bars: a row up or down is as far as a width aside, so that a third bar goes beside two stacked
       // rather than two rows down.
       const float rowsPerPixelAside = box.size.y / box.size.x;
+      // Moves that would take it off the screen or into the strip kept clear are never allowed: they are left out
+      // as they are found, and keep their numbers in the order found.
       rises.assign(1, {0.f, 0.f, false, 0});
       asides.assign(1, {0.f, 0.f, false, 0});
+      int risesFound = 1, asidesFound = 1;
       const auto rise = [&](float by) {
-        rises.push_back({by, std::abs(by), by * now.y < 0.f, static_cast<int>(rises.size())});
+        const int index = risesFound++;
+        if (riseStays(by)) rises.push_back({by, std::abs(by), by * now.y < 0.f, index});
       };
       for (const Box& other : placed) {
         rise(other.bottom + other.size.y - home);
@@ -171,8 +181,9 @@ void HealthBarSpawner::StackBars() {
         for (const float side : {other.middle - across - middle, other.middle + across - middle}) {
           const bool inwards = side * slid > 0.f;
           if (std::abs(side) <= box.size.x / 2.f + (inwards ? std::min(std::abs(slid), box.size.x / 2.f) : 0.f)) {
-            asides.push_back(
-                {side, std::abs(side) * rowsPerPixelAside, side * now.x < 0.f, static_cast<int>(asides.size())});
+            const int index = asidesFound++;
+            if (sideStays(side))
+              asides.push_back({side, std::abs(side) * rowsPerPixelAside, side * now.x < 0.f, index});
           }
         }
       }
@@ -193,7 +204,7 @@ void HealthBarSpawner::StackBars() {
           // frame.
           const float away = straight + (side.swaps || up.swaps ? keepSide : 0.f);
           const bool first = up.index < riseFound || (up.index == riseFound && side.index < sideFound);
-          if ((away < distance || (away == distance && first)) && allowed({side.by, up.by})) {
+          if ((away < distance || (away == distance && first)) && clearOf(nearby, {side.by, up.by})) {
             wanted = {side.by, up.by};
             distance = away;
             riseFound = up.index;
