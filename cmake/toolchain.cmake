@@ -24,3 +24,20 @@ if(QUAZRIG_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all)
   add_link_options(-fsanitize=address,undefined)
 endif()
+
+# A release build is guided by a profile of the game at play (tools/train-profile writes it). Functions changed since
+# it was written are built as if it had none; the warnings that say so would only repeat that. The indexed profile is
+# named for its text, so that a new profile rebuilds what it guides.
+set(QUAZRIG_PROFILE "" CACHE FILEPATH "A text profile of the game at play that guides the optimiser")
+if(QUAZRIG_PROFILE)
+  find_program(LLVM_PROFDATA NAMES llvm-profdata-19 llvm-profdata REQUIRED)
+  file(SHA1 ${QUAZRIG_PROFILE} profile_sha)
+  string(SUBSTRING ${profile_sha} 0 12 profile_sha)
+  set(indexed_profile ${CMAKE_BINARY_DIR}/profile-${profile_sha}.profdata)
+  if(NOT EXISTS ${indexed_profile})
+    execute_process(COMMAND ${LLVM_PROFDATA} merge -o ${indexed_profile} ${QUAZRIG_PROFILE} COMMAND_ERROR_IS_FATAL ANY)
+  endif()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${QUAZRIG_PROFILE})
+  add_compile_options(-fprofile-instr-use=${indexed_profile} -Wno-profile-instr-unprofiled -Wno-profile-instr-out-of-date)
+  add_link_options(-fprofile-instr-use=${indexed_profile})
+endif()
