@@ -8,6 +8,10 @@ namespace qz {
 /// Lets contacts through by the other object's tag.
 class TagFilteredEvents : public Component {
  protected:
+  /// Room for the meetings that last at once, made when the component is: they come in the middle of a physics step,
+  /// which should take no memory.
+  static constexpr size_t kRoomForEntered = 8;
+
   bool Admits(Ref<SceneObject> other) const;
 
  private:
@@ -27,6 +31,7 @@ class ColliderEvent : public TagFilteredEvents {
 
  private:
   ENGINE_TYPE(ColliderEvent, TagFilteredEvents);
+  void OnCreate() override { enteredObjects.reserve(kRoomForEntered); }
   void OnContactEnter(const Contact& contact) override;
   void OnContactStay(const Contact& contact) override;
   void OnContactExit(const Contact& contact) override;
@@ -44,6 +49,7 @@ class TriggerEvent : public TagFilteredEvents {
 
  private:
   ENGINE_TYPE(TriggerEvent, TagFilteredEvents);
+  void OnCreate() override { enteredObjects.reserve(kRoomForEntered); }
   void OnTriggerEnter(Ref<Collider> other) override;
   void OnTriggerStay(Ref<Collider> other) override;
   void OnTriggerExit(Ref<Collider> other) override;

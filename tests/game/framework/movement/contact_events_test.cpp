@@ -2,6 +2,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/contact.h"
 #include "game/foundation/foundation_test.h"
+#include "support/allocations.h"
 
 namespace qz {
 namespace {
@@ -49,6 +50,27 @@ TEST_F(ContactEventsTest, AContactTwiceBegunAndOnceEndedStaysListedOnce) {
   Told(events).OnContactExit(touch);
   ASSERT_EQ(events->GetEnteredObjects().size(), 1u);
   EXPECT_EQ(events->GetEnteredObjects()[0].collider, touch.collider);
+}
+
+TEST_F(ContactEventsTest, MeetingsThatBeginAndEndInAStepTakeNoMemory) {
+  // Both lists are filled in the middle of a physics step.
+  if (!engine::AllocationCount::Counts()) GTEST_SKIP() << "the sanitizers keep the allocator";
+  const auto solid = Spawn("components: [ColliderEvent]")->Get<ColliderEvent>();
+  const auto trigger = Spawn("components: [TriggerEvent]")->Get<TriggerEvent>();
+  std::vector<Ref<Collider>> others;
+  for (int i = 0; i < 8; ++i) others.push_back(Tagged(fmt::format("Crate{}", i)));
+  const engine::AllocationCount count;
+  for (const auto& other : others) {
+    Told(solid).OnContactEnter(Contact{.collider = other});
+    Told(trigger).OnTriggerEnter(other);
+  }
+  for (const auto& other : others) {
+    Told(solid).OnContactExit(Contact{.collider = other});
+    Told(trigger).OnTriggerExit(other);
+  }
+  EXPECT_EQ(count.made(), 0u);
+  EXPECT_TRUE(solid->GetEnteredObjects().empty());
+  EXPECT_TRUE(trigger->GetEnteredObjects().empty());
 }
 
 TEST_F(ContactEventsTest, LayersAndTagsReachTheWholeSubtreeOnlyWhenAsked) {
