@@ -15,10 +15,11 @@ using Found = std::set<std::pair<int, int>>;
 
 std::pair<int, int> Ids(const Solid& a, const Solid& b) { return std::minmax(a.id, b.id); }
 
-// Crowds of boxes, some of them scenery and the rest on bodies of a few boxes each, with ties in their starts, a floor
-// under all and boxes of no size: the sweep must offer every two that come within the margin, once, and never two
-// pieces of scenery nor two pieces of one body. One sweep searches them again and again as they move, come and go, and
-// are listed in another order, as it starts from the order that its last search found.
+// Crowds of boxes, some of them scenery and the rest on bodies of a few boxes each, some asleep, with ties in their
+// starts, a floor under all and boxes of no size: the sweep must offer every two that come within the margin, once,
+// and never two pieces of scenery nor two pieces of one body. One sweep searches them again and again as they move,
+// come and go, fall asleep and wake, and are listed in another order, as it starts from the order that its last
+// search found; and once more with nothing changed, when what stands keeps its pairs.
 TEST(PairSweepTest, OffersEveryNearPairOnceAndNoneOfSceneryAloneNorOfOneBody) {
   constexpr float kMargin = 0.02f;
   std::mt19937 random(7);
@@ -27,6 +28,7 @@ TEST(PairSweepTest, OffersEveryNearPairOnceAndNoneOfSceneryAloneNorOfOneBody) {
   for (int round = 0; round < 5; ++round) {
     std::vector<Solid> solids(120 + round * 40);
     std::vector<Body> bodies(solids.size() / 4 + 1);
+    for (size_t i = 0; i < bodies.size(); ++i) bodies[i].asleep = i % 3 == 1;
     std::vector<Solid*> listed;
     for (size_t i = 0; i < solids.size(); ++i) {
       Solid& solid = solids[i];
@@ -40,8 +42,11 @@ TEST(PairSweepTest, OffersEveryNearPairOnceAndNoneOfSceneryAloneNorOfOneBody) {
       listed.push_back(&solid);
     }
 
-    for (int search = 0; search < 4; ++search) {
-      if (search > 0) {
+    for (int search = 0; search < 6; ++search) {
+      if (search == 4) {
+        for (size_t i = 0; i < bodies.size(); i += 3) bodies[i].asleep = !bodies[i].asleep;
+      }
+      if (search > 0 && search < 4) {
         // The moving solids move, the crowd spreads along another axis in the last search, some leave reach or come
         // into it, and the list is in another order.
         for (Solid& solid : solids) {

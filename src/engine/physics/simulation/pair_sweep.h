@@ -4,19 +4,23 @@
 #include <span>
 #include <vector>
 
+#include "engine/physics/simulation/body.h"
 #include "engine/physics/simulation/solid.h"
 
 namespace engine::physics {
 
 /// Finds the solids whose bounds come near each other by sorting them along one axis and sweeping. For the few hundred
 /// solids of an arena this is far cheaper than walking bounds trees against each other, and scenery is never
-/// weighed against scenery.
+/// weighed against scenery. What stands (scenery, and the bodies that sleep) is weighed against itself only when some
+/// of it has changed: until then its pairs are those that the last such weighing found.
 class PairSweep {
  public:
   PairSweep() {
     // Room for a busy battle's solids, so that the lists of where they stood need no memory in a step.
     constexpr size_t kSolidsAtFirst = 256;
-    for (auto* entries : {&moving_, &newcomers_, &lastScenery_, &sortedScenery_}) entries->reserve(kSolidsAtFirst);
+    for (auto* entries : {&moving_, &newcomers_, &lastStanding_, &sortedStanding_}) entries->reserve(kSolidsAtFirst);
+    constexpr size_t kStandingPairsAtFirst = 1024;
+    standingPairs_.reserve(kStandingPairsAtFirst);
   }
 
   /// Calls `visit(one, other)` at least for each two solids in reach, not both scenery nor both on one body, whose
@@ -32,20 +36,20 @@ class PairSweep {
     const float reach = 2.f * margin;
     // The spread of the moving solids, summed in the order of `solids`.
     Vec3 sum(0.f), squares(0.f);
-    // The scenery is compared with the last list as it is listed, and written over only from where it differs.
-    size_t sceneryCount = 0;
-    bool sceneryMoved = false;
+    // What stands is compared with the last list as it is listed, and written over only from where it differs.
+    size_t standingCount = 0;
+    bool standingMoved = false;
     for (Solid* solid : solids) {
       if (!solid->leaf) continue;
       const Entry entry{solid->bounds.Grown(reach), solid, solid->body};
-      if (solid->scenery) {
-        if (!sceneryMoved && sceneryCount < lastScenery_.size() && lastScenery_[sceneryCount] == entry) {
-          ++sceneryCount;
+      if (solid->scenery || (solid->body && solid->body->asleep)) {
+        if (!standingMoved && standingCount < lastStanding_.size() && lastStanding_[standingCount] == entry) {
+          ++standingCount;
           continue;
         }
-        if (!sceneryMoved) lastScenery_.resize(sceneryCount);
-        sceneryMoved = true;
-        lastScenery_.push_back(entry);
+        if (!standingMoved) lastStanding_.resize(standingCount);
+        standingMoved = true;
+        lastStanding_.push_back(entry);
         continue;
       }
       const Vec3 centre = entry.bounds.Centre();
@@ -60,9 +64,9 @@ class PairSweep {
         newcomers_.push_back(entry);
       }
     }
-    if (!sceneryMoved && sceneryCount < lastScenery_.size()) {
-      lastScenery_.resize(sceneryCount);
-      sceneryMoved = true;
+    if (!standingMoved && standingCount < lastStanding_.size()) {
+      lastStanding_.resize(standingCount);
+      standingMoved = true;
     }
     // Those not found again have gone out of reach.
     std::erase_if(moving_, [this](const Entry& entry) { return entry.search != search_; });
@@ -82,13 +86,25 @@ class PairSweep {
       moving_[rank].solid->sweepSearch = search_;
       moving_[rank].solid->sweepRank = rank;
     }
-    // Scenery seldom moves: while it stands as it did, the last order holds.
-    if (axis != sortedAxis_ || sceneryMoved) {
+    // What stands seldom changes: while it stands as it did, the last order holds, and so do its pairs.
+    if (axis != sortedAxis_ || standingMoved) {
       sortedAxis_ = axis;
-      sortedScenery_ = lastScenery_;
-      std::ranges::sort(sortedScenery_, byStart);
+      sortedStanding_ = lastStanding_;
+      std::ranges::sort(sortedStanding_, byStart);
     }
-    const std::vector<Entry>& scenery = sortedScenery_;
+    const std::vector<Entry>& standing = sortedStanding_;
+    if (standingMoved) {
+      standingPairs_.clear();
+      for (size_t i = 0; i < standing.size(); ++i) {
+        const Entry& one = standing[i];
+        for (const Entry& other : std::span(standing).subspan(i + 1)) {
+          if (other.bounds.min[axis] > one.bounds.max[axis]) break;
+          if ((one.body || other.body) && other.body != one.body && one.bounds.Overlaps(other.bounds)) {
+            standingPairs_.emplace_back(one.solid, other.solid);
+          }
+        }
+      }
+    }
 
     const auto scan = [&](const Entry& one, std::span<const Entry> others) {
       for (const Entry& other : others) {
@@ -107,13 +123,14 @@ class PairSweep {
     }
     // Whichever of two starts first meets the other.
     size_t m = 0, s = 0;
-    while (m < moving_.size() && s < scenery.size()) {
-      if (moving_[m].bounds.min[axis] <= scenery[s].bounds.min[axis]) {
-        scan(moving_[m++], std::span(scenery).subspan(s));
+    while (m < moving_.size() && s < standing.size()) {
+      if (moving_[m].bounds.min[axis] <= standing[s].bounds.min[axis]) {
+        scan(moving_[m++], std::span(standing).subspan(s));
       } else {
-        scan(scenery[s++], std::span(moving_).subspan(m));
+        scan(standing[s++], std::span(moving_).subspan(m));
       }
     }
+    for (const auto& [one, other] : standingPairs_) visit(*one, *other);
   }
 
  private:
@@ -144,8 +161,9 @@ class PairSweep {
   std::vector<Entry> newcomers_;  ///< Moving solids that the last search did not sort.
   uint32_t search_ = 0;           ///< Searches made; a solid's `sweepSearch` tells which last put it in order.
   int movingAxis_ = -1;
-  std::vector<Entry> lastScenery_, sortedScenery_;  ///< The scenery as listed in the last search, and sorted.
+  std::vector<Entry> lastStanding_, sortedStanding_;  ///< What stood as listed in the last search, and sorted.
   int sortedAxis_ = -1;
+  std::vector<std::pair<Solid*, Solid*>> standingPairs_;  ///< Of what stands, those whose bounds overlap.
 };
 
 }  // namespace engine::physics
