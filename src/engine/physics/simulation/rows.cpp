@@ -8,12 +8,6 @@
 namespace engine::physics {
 namespace {
 
-/// The speed that `row` sees after a unit impulse of `source`.
-float Response(const Row& row, const Row& source) {
-  return Dot(row.linear, source.linear) * (source.pushA + source.pushB) + Dot(row.angularA, source.turnA) +
-         Dot(row.angularB, source.turnB);
-}
-
 using Lanes = SolveScratch::Lanes;
 using Twist4 = SolveScratch::Twist4;
 
@@ -26,6 +20,19 @@ Lanes Load(Vec3 v) { return Lanes{v.x, v.y, v.z, 0.f}; }
 Vec3 Store(Lanes lanes) { return {lanes[0], lanes[1], lanes[2]}; }
 /// The sum in the order that `Dot` adds its three products, so that both give the same bits.
 float SumOfThree(Lanes products) { return products[0] + products[1] + products[2]; }
+
+void Store(Lanes lanes, RowVector& v) { std::memcpy(&v, &lanes, sizeof lanes); }
+
+/// The speed that `row` sees after a unit impulse of `source`.
+float Response(const Row& row, const Row& source) {
+  return SumOfThree(Load(row.linear) * Load(source.linear)) * (source.pushA + source.pushB) +
+         SumOfThree(Load(row.angularA) * Load(source.turnA)) + SumOfThree(Load(row.angularB) * Load(source.turnB));
+}
+
+/// `inverseInertia * arm`, a column at a time, each lane summed in the order of the product of a matrix and a vector.
+Lanes Turn(const Mass& mass, Lanes arm) {
+  return Load(mass.columns[0]) * arm[0] + Load(mass.columns[1]) * arm[1] + Load(mass.columns[2]) * arm[2];
+}
 
 /// `Row::Speed`, four lanes at a time.
 float SpeedOf(const Row& row, const Twist4* twists) {
@@ -54,17 +61,17 @@ void Row::Prepare(std::span<const Mass> masses) {
   pushA = masses[a].inverseMass * scaleA;
   pushB = masses[b].inverseMass * scaleB;
   // Only bodies answer to impulses, and they always answer to a push: what has no mass to push has no inertia.
-  turnA = pushA > 0.f ? masses[a].inverseInertia * (angularA * scaleA) : Vec3(0.f);
-  turnB = pushB > 0.f ? masses[b].inverseInertia * (angularB * scaleB) : Vec3(0.f);
+  Store(pushA > 0.f ? Turn(masses[a], Load(angularA) * scaleA) : Lanes{}, turnA);
+  Store(pushB > 0.f ? Turn(masses[b], Load(angularB) * scaleB) : Lanes{}, turnB);
   const float response = Response(*this, *this);
   mass = response > 1e-9f ? 1.f / (response + softness) : 0.f;
 }
 
 float Row::MakeIndependentOf(const Row& lock) {
   const float share = Response(*this, lock) * lock.mass;
-  linear -= lock.linear * share;
-  angularA -= lock.angularA * share;
-  angularB -= lock.angularB * share;
+  Store(Load(linear) - Load(lock.linear) * share, linear);
+  Store(Load(angularA) - Load(lock.angularA) * share, angularA);
+  Store(Load(angularB) - Load(lock.angularB) * share, angularB);
   target -= lock.target * share;
   return share;
 }

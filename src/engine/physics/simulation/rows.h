@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -10,18 +11,28 @@ namespace engine::physics {
 /// The solver knows bodies by slot. This one stands for everything that does not move.
 inline constexpr int kFixedSlot = 0;
 
-/// How a slot answers to impulses. The default does not.
-struct Mass {
-  Vec3 centre{0.f};
-  float inverseMass = 0.f;
-  glm::mat3 inverseInertia{0.f};
-};
-
 /// A direction of a row, padded to four floats that the sweeps read and work on at once. The fourth is never used.
 struct alignas(16) RowVector : Vec3 {
   RowVector() : Vec3(0.f) {}
   RowVector(Vec3 v) : Vec3(v) {}
   float unused = 0.f;
+};
+
+/// How a slot answers to impulses. The default does not.
+struct Mass {
+  Mass() = default;
+  Mass(Vec3 centre, float inverseMass = 0.f, const glm::mat3& inverseInertia = glm::mat3(0.f))
+      : centre(centre), inverseMass(inverseMass) {
+    SetInverseInertia(inverseInertia);
+  }
+  glm::mat3 InverseInertia() const { return {columns[0], columns[1], columns[2]}; }
+  void SetInverseInertia(const glm::mat3& inverseInertia) {
+    for (int i = 0; i < 3; ++i) columns[i] = inverseInertia[i];
+  }
+
+  Vec3 centre{0.f};
+  float inverseMass = 0.f;
+  std::array<RowVector, 3> columns;  ///< Of the inverse inertia, padded for the rows' work.
 };
 
 /// One demand on two slots: that their relative speed in one direction be `target`, by an impulse within bounds.

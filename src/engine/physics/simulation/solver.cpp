@@ -158,13 +158,13 @@ void Solver::BeginMove(Body& body) {
   const int slot = body.slot;
   moves_[slot] = TwistBetween(body.pose, MoveTarget(body), body.localCentre, kStep);
   // Pushes off its centre do not turn it: it stops at a wall instead of rearing up on it.
-  moveMasses_[slot].inverseInertia = glm::mat3(0.f);
+  moveMasses_[slot].SetInverseInertia(glm::mat3(0.f));
   // Held to a heading on a slope, a body would gather spin that it never gets to act out. So while it touches
   // something, spin shows as one step's jolt and is then spent.
   if (body.heading && body.touching) {
     moves_[slot].angular += velocities_[slot].angular;
     slots_[slot].approach.angular = velocities_[slot].angular = kZero;
-    masses_[slot].inverseInertia = glm::mat3(0.f);
+    masses_[slot].SetInverseInertia(glm::mat3(0.f));
   }
 }
 
@@ -299,12 +299,12 @@ void Solver::Brace() {
   };
   // A wall's answer passes through a light body to a heavy one too slowly, so go on as if all weighed the same.
   for (Mass& mass : moveMasses_) {
-    if (mass.inverseMass > 0.f) mass = {mass.centre, 1.f, mass.inverseInertia / mass.inverseMass};
+    if (mass.inverseMass > 0.f) mass = {mass.centre, 1.f, mass.InverseInertia() / mass.inverseMass};
   }
   if (solveAgain()) return;
   // Something is wedged and has no room for its turn.
   for (const Body* body : bodies_) {
-    if (body->leader == body) moveMasses_[body->slot].inverseInertia = body->InverseInertia() * body->mass;
+    if (body->leader == body) moveMasses_[body->slot].SetInverseInertia(body->InverseInertia() * body->mass);
   }
   solveAgain();
 }
@@ -370,7 +370,9 @@ void Solver::SolvePositions() {
   for (const Body* body : bodies_) {
     if (body->kinematic) continue;
     masses_[body->slot] = MassOf(*body);
-    if (body->leader == body) masses_[body->slot].inverseInertia *= kMovedTurnShare;
+    if (body->leader == body) {
+      masses_[body->slot].SetInverseInertia(masses_[body->slot].InverseInertia() * kMovedTurnShare);
+    }
   }
   laterRows_.clear();
   for (const Press& press : presses_) {
