@@ -8,16 +8,14 @@
 namespace engine::physics {
 namespace {
 
-using Lanes = SolveScratch::Lanes;
-using Twist4 = SolveScratch::Twist4;
+/// Four floats, worked on at once.
+using Lanes = float __attribute__((vector_size(16)));
 
 Lanes Load(const RowVector& v) {
   Lanes lanes;
   std::memcpy(&lanes, &v, sizeof lanes);
   return lanes;
 }
-Lanes Load(Vec3 v) { return Lanes{v.x, v.y, v.z, 0.f}; }
-Vec3 Store(Lanes lanes) { return {lanes[0], lanes[1], lanes[2]}; }
 /// The sum in the order that `Dot` adds its three products, so that both give the same bits.
 float SumOfThree(Lanes products) { return products[0] + products[1] + products[2]; }
 
@@ -34,28 +32,27 @@ Lanes Turn(const Mass& mass, Lanes arm) {
   return Load(mass.columns[0]) * arm[0] + Load(mass.columns[1]) * arm[1] + Load(mass.columns[2]) * arm[2];
 }
 
-/// `Row::Speed`, four lanes at a time.
-float SpeedOf(const Row& row, const Twist4* twists) {
-  const Twist4 &a = twists[row.a], &b = twists[row.b];
-  return SumOfThree(Load(row.linear) * (a.linear - b.linear)) + SumOfThree(Load(row.angularA) * a.angular) -
-         SumOfThree(Load(row.angularB) * b.angular);
-}
-
 /// A side that does not answer to impulses (`push` 0, and then `turn` 0 too) would only gain zeros.
-inline void Apply(const Row& row, float impulse, Twist4* twists) {
+inline void Apply(const Row& row, float impulse, SlotTwist* twists) {
   if (row.pushA > 0.f) {
-    Twist4& a = twists[row.a];
-    a.linear += Load(row.linear) * (row.pushA * impulse);
-    a.angular += Load(row.turnA) * impulse;
+    SlotTwist& a = twists[row.a];
+    Store(Load(a.linear) + Load(row.linear) * (row.pushA * impulse), a.linear);
+    Store(Load(a.angular) + Load(row.turnA) * impulse, a.angular);
   }
   if (row.pushB > 0.f) {
-    Twist4& b = twists[row.b];
-    b.linear -= Load(row.linear) * (row.pushB * impulse);
-    b.angular -= Load(row.turnB) * impulse;
+    SlotTwist& b = twists[row.b];
+    Store(Load(b.linear) - Load(row.linear) * (row.pushB * impulse), b.linear);
+    Store(Load(b.angular) - Load(row.turnB) * impulse, b.angular);
   }
 }
 
 }  // namespace
+
+float Row::Speed(std::span<const SlotTwist> twists) const {
+  const SlotTwist &onA = twists[a], &onB = twists[b];
+  return SumOfThree(Load(linear) * (Load(onA.linear) - Load(onB.linear))) +
+         SumOfThree(Load(angularA) * Load(onA.angular)) - SumOfThree(Load(angularB) * Load(onB.angular));
+}
 
 void Row::Prepare(std::span<const Mass> masses) {
   pushA = masses[a].inverseMass * scaleA;
@@ -76,19 +73,14 @@ float Row::MakeIndependentOf(const Row& lock) {
   return share;
 }
 
-bool Solve(std::span<Row> rows, std::span<Twist> twists, int mostSweeps, SolveScratch& scratch) {
+bool Solve(std::span<Row> rows, std::span<SlotTwist> twists, int mostSweeps, std::vector<int>& scratch) {
   constexpr float kSettledSpeed = 4e-3f;
-  scratch.twists.resize(twists.size());
-  Twist4* const padded = scratch.twists.data();
-  for (size_t slot = 0; slot < twists.size(); ++slot) {
-    padded[slot] = {Load(twists[slot].linear), Load(twists[slot].angular)};
-  }
   for (const Row& row : rows) {
-    if (row.impulse != 0.f) Apply(row, row.impulse, padded);
+    if (row.impulse != 0.f) Apply(row, row.impulse, twists.data());
   }
   // The last sweep that still has to look at each slot: one that is settled costs nothing while others go on.
-  scratch.unsettledUntil.assign(twists.size(), 0);
-  int* const unsettledUntil = scratch.unsettledUntil.data();
+  scratch.assign(twists.size(), 0);
+  int* const unsettledUntil = scratch.data();
   bool settled = false;
   for (int sweep = 0; sweep < mostSweeps && !settled; ++sweep) {
     settled = true;
@@ -101,12 +93,12 @@ bool Solve(std::span<Row> rows, std::span<Twist> twists, int mostSweeps, SolveSc
         }
         row.lower = -row.upper;
       }
-      const float wanted = row.impulse + (row.target - SpeedOf(row, padded) - row.softness * row.impulse) * row.mass;
+      const float wanted = row.impulse + (row.target - row.Speed(twists) - row.softness * row.impulse) * row.mass;
       const float impulse = Clamp(wanted, row.lower, row.upper);
       const float change = impulse - row.impulse;
       if (change == 0.f) continue;
       row.impulse = impulse;
-      Apply(row, change, padded);
+      Apply(row, change, twists.data());
       if (std::abs(change) <= kSettledSpeed * row.mass) continue;
       settled = false;
       if (row.pushA > 0.f) unsettledUntil[row.a] = sweep + 1;
@@ -115,9 +107,6 @@ bool Solve(std::span<Row> rows, std::span<Twist> twists, int mostSweeps, SolveSc
   }
   for (const Row& row : rows) {
     if (row.memory) *row.memory = row.impulse;
-  }
-  for (size_t slot = 0; slot < twists.size(); ++slot) {
-    twists[slot] = {Store(padded[slot].linear), Store(padded[slot].angular)};
   }
   return settled;
 }

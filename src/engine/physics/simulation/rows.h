@@ -18,6 +18,16 @@ struct alignas(16) RowVector : Vec3 {
   float unused = 0.f;
 };
 
+/// A slot's velocity, padded as the rows' directions are.
+struct SlotTwist {
+  SlotTwist() = default;
+  SlotTwist(const Twist& twist) : linear(twist.linear), angular(twist.angular) {}
+  operator Twist() const { return {linear, angular}; }
+  Vec3 At(Vec3 arm) const { return Twist(*this).At(arm); }
+
+  RowVector linear, angular;
+};
+
 /// How a slot answers to impulses. The default does not.
 struct Mass {
   Mass() = default;
@@ -44,10 +54,7 @@ struct Row {
   /// The speed of A's turn against B's about `axis`.
   Row(int a, int b, Vec3 axis) : angularA(axis), angularB(axis), a(a), b(b) {}
 
-  float Speed(std::span<const Twist> twists) const {
-    return Dot(linear, twists[a].linear - twists[b].linear) + Dot(angularA, twists[a].angular) -
-           Dot(angularB, twists[b].angular);
-  }
+  float Speed(std::span<const SlotTwist> twists) const;
   /// Works out the response; needed once the direction is final.
   void Prepare(std::span<const Mass> masses);
   /// Takes out of this row whatever `lock`, a prepared row without bounds on the same slots, already settles.
@@ -73,18 +80,8 @@ struct Row {
   float* memory = nullptr;  ///< Where the impulse is kept for the next step to start from.
 };
 
-/// What `Solve` keeps between calls, so that a step needs no new memory.
-struct SolveScratch {
-  using Lanes = float __attribute__((vector_size(16)));
-  struct Twist4 {
-    Lanes linear, angular;
-  };
-  std::vector<int> unsettledUntil;
-  std::vector<Twist4> twists;  ///< The slots' twists while solving, padded as the rows' directions are.
-};
-
 /// Changes `twists` until they meet the rows, starting from the impulses that the rows hold. False if the sweeps
-/// ran out first.
-bool Solve(std::span<Row> rows, std::span<Twist> twists, int mostSweeps, SolveScratch& scratch);
+/// ran out first. `scratch` is the caller's, kept so that a step needs no new memory.
+bool Solve(std::span<Row> rows, std::span<SlotTwist> twists, int mostSweeps, std::vector<int>& scratch);
 
 }  // namespace engine::physics

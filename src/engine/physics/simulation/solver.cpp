@@ -68,8 +68,7 @@ Solver::Solver() {
   moveMasses_.reserve(kSlotsAtFirst);
   moves_.reserve(kSlotsAtFirst);
   nudges_.reserve(kSlotsAtFirst);
-  solveScratch_.unsettledUntil.reserve(kSlotsAtFirst);
-  solveScratch_.twists.reserve(kSlotsAtFirst);
+  unsettled_.reserve(kSlotsAtFirst);
 }
 
 int Solver::AddSlot(const Mass& mass, const Twist& twist) {
@@ -162,7 +161,7 @@ void Solver::BeginMove(Body& body) {
   // Held to a heading on a slope, a body would gather spin that it never gets to act out. So while it touches
   // something, spin shows as one step's jolt and is then spent.
   if (body.heading && body.touching) {
-    moves_[slot].angular += velocities_[slot].angular;
+    moves_[slot].angular += Vec3(velocities_[slot].angular);
     slots_[slot].approach.angular = velocities_[slot].angular = kZero;
     masses_[slot].SetInverseInertia(glm::mat3(0.f));
   }
@@ -240,7 +239,7 @@ void Solver::SolveVelocities(std::span<Pair> pairs, std::span<Manifold> manifold
     for (Manifold& manifold : manifolds.subspan(pair.firstManifold, pair.manifoldCount)) AddContact(pair, manifold);
   }
 
-  Solve(rows_, velocities_, kVelocitySweeps, solveScratch_);
+  Solve(rows_, velocities_, kVelocitySweeps, unsettled_);
 
   for (const auto& [manifold, first] : frictions_) {
     const Row &along = rows_[first], &across = rows_[first + 1], &twist = rows_[first + 2];
@@ -279,7 +278,7 @@ void Solver::SolveMoves() {
     restate(rows_[press.row], std::abs(rows_[press.row].linear.y) < kSteepestSlope);
   }
 
-  if (!Solve(laterRows_, moves_, kMoveSweeps, solveScratch_)) Brace();
+  if (!Solve(laterRows_, moves_, kMoveSweeps, unsettled_)) Brace();
 
   for (Press& press : presses_) {
     press.speed = rows_[press.row].Speed(velocities_) + laterRows_[press.moveRow].Speed(moves_);
@@ -295,7 +294,7 @@ void Solver::Brace() {
       row.impulse = 0.f;
       if (row.a != row.b) row.Prepare(moveMasses_);
     }
-    return Solve(bracingRows_, moves_, 2 * kMoveSweeps, solveScratch_);
+    return Solve(bracingRows_, moves_, 2 * kMoveSweeps, unsettled_);
   };
   // A wall's answer passes through a light body to a heavy one too slowly, so go on as if all weighed the same.
   for (Mass& mass : moveMasses_) {
@@ -390,7 +389,7 @@ void Solver::SolvePositions() {
   }
 
   nudges_.assign(slots_.size(), {});
-  Solve(laterRows_, nudges_, kPositionSweeps, solveScratch_);
+  Solve(laterRows_, nudges_, kPositionSweeps, unsettled_);
   for (Body* body : bodies_) {
     if (!body->kinematic) body->pose = Advance(body->pose, masses_[body->slot].centre, nudges_[body->slot], kStep);
   }

@@ -65,10 +65,10 @@ class Solver {
   // By slot
   std::vector<Slot> slots_;
   std::vector<Mass> masses_;
-  std::vector<Twist> velocities_;
+  std::vector<SlotTwist> velocities_;
   std::vector<Mass> moveMasses_;
-  std::vector<Twist> moves_;
-  std::vector<Twist> nudges_;
+  std::vector<SlotTwist> moves_;
+  std::vector<SlotTwist> nudges_;
 
   std::vector<Row> rows_;
   size_t jointRowCount_ = 0;
@@ -76,7 +76,7 @@ class Solver {
   std::vector<Row> bracingRows_;
   std::vector<Press> presses_;
   std::vector<std::pair<Manifold*, size_t>> frictions_;  ///< With the first of its three rows.
-  SolveScratch solveScratch_;
+  std::vector<int> unsettled_;                           ///< For `Solve`.
 };
 
 }  // namespace engine::physics
