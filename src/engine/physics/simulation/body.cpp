@@ -1,13 +1,22 @@
 #include "engine/physics/simulation/body.h"
 
+#include "engine/physics/simulation/lanes.h"
 #include "engine/physics/simulation/solid.h"
 
 namespace engine::physics {
 
 glm::mat3 Body::InverseInertia() const {
   if (freezeRotation) return glm::mat3(0.f);
+  // axes * (inverseUnitInertia / mass) * transpose(axes), a column at a time.
+  using namespace lanes;
   const glm::mat3 axes = glm::mat3_cast(pose.rotation);
-  return axes * (inverseUnitInertia / mass) * glm::transpose(axes);
+  const Lanes a0 = Load(axes[0]), a1 = Load(axes[1]), a2 = Load(axes[2]);
+  Lanes scaled[3];
+  for (int i = 0; i < 3; ++i) scaled[i] = Times(a0, a1, a2, ToVec3(Load(inverseUnitInertia[i]) / mass));
+  glm::mat3 inertia;
+  for (int i = 0; i < 3; ++i)
+    inertia[i] = ToVec3(Times(scaled[0], scaled[1], scaled[2], Vec3(axes[0][i], axes[1][i], axes[2][i])));
+  return inertia;
 }
 
 void Body::FitMassTo(std::span<Solid* const> solids) {

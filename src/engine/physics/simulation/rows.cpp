@@ -2,24 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <vector>
 
 namespace engine::physics {
 namespace {
 
-/// Four floats, worked on at once.
-using Lanes = float __attribute__((vector_size(16)));
-
-Lanes Load(const RowVector& v) {
-  Lanes lanes;
-  std::memcpy(&lanes, &v, sizeof lanes);
-  return lanes;
-}
-/// The sum in the order that `Dot` adds its three products, so that both give the same bits.
-float SumOfThree(Lanes products) { return products[0] + products[1] + products[2]; }
-
-void Store(Lanes lanes, RowVector& v) { std::memcpy(&v, &lanes, sizeof lanes); }
+using namespace lanes;
 
 /// The speed that `row` sees after a unit impulse of `source`.
 float Response(const Row& row, const Row& source) {
@@ -27,9 +15,9 @@ float Response(const Row& row, const Row& source) {
          SumOfThree(Load(row.angularA) * Load(source.turnA)) + SumOfThree(Load(row.angularB) * Load(source.turnB));
 }
 
-/// `inverseInertia * arm`, a column at a time, each lane summed in the order of the product of a matrix and a vector.
+/// `inverseInertia * arm`.
 Lanes Turn(const Mass& mass, Lanes arm) {
-  return Load(mass.columns[0]) * arm[0] + Load(mass.columns[1]) * arm[1] + Load(mass.columns[2]) * arm[2];
+  return Times(Load(mass.columns[0]), Load(mass.columns[1]), Load(mass.columns[2]), ToVec3(arm));
 }
 
 /// A side that does not answer to impulses (`push` 0, and then `turn` 0 too) would only gain zeros.

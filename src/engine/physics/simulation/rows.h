@@ -4,28 +4,21 @@
 #include <span>
 #include <vector>
 
-#include "engine/physics/collision/pose.h"
+#include "engine/physics/simulation/lanes.h"
 
 namespace engine::physics {
 
 /// The solver knows bodies by slot. This one stands for everything that does not move.
 inline constexpr int kFixedSlot = 0;
 
-/// A direction of a row, padded to four floats that the sweeps read and work on at once. The fourth is never used.
-struct alignas(16) RowVector : Vec3 {
-  RowVector() : Vec3(0.f) {}
-  RowVector(Vec3 v) : Vec3(v) {}
-  float unused = 0.f;
-};
-
-/// A slot's velocity, padded as the rows' directions are.
+/// A slot's velocity, padded for the rows' work.
 struct SlotTwist {
   SlotTwist() = default;
   SlotTwist(const Twist& twist) : linear(twist.linear), angular(twist.angular) {}
   operator Twist() const { return {linear, angular}; }
   Vec3 At(Vec3 arm) const { return Twist(*this).At(arm); }
 
-  RowVector linear, angular;
+  PaddedVec3 linear, angular;
 };
 
 /// How a slot answers to impulses. The default does not.
@@ -42,7 +35,7 @@ struct Mass {
 
   Vec3 centre{0.f};
   float inverseMass = 0.f;
-  std::array<RowVector, 3> columns;  ///< Of the inverse inertia, padded for the rows' work.
+  std::array<PaddedVec3, 3> columns;  ///< Of the inverse inertia, padded for the rows' work.
 };
 
 /// One demand on two slots: that their relative speed in one direction be `target`, by an impulse within bounds.
@@ -62,8 +55,8 @@ struct Row {
   float MakeIndependentOf(const Row& lock);
 
   // What a sweep reads, in one place: the directions, the response to a unit impulse, and the bounds.
-  RowVector linear, angularA, angularB;
-  RowVector turnA, turnB;
+  PaddedVec3 linear, angularA, angularB;
+  PaddedVec3 turnA, turnB;
   int a = kFixedSlot, b = kFixedSlot;
   float impulse = 0.f;
   float target = 0.f;
