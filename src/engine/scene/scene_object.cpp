@@ -226,7 +226,14 @@ Vec3 SceneObject::DirectionToLocal(Vec3 direction) const { return Inverse(Rotati
 
 void SceneObject::MarkWorldStale() {
   if (std::exchange(worldStale_, true)) return;  // Then so is everything below.
-  for (SceneObject* child : children_) child->MarkWorldStale();
+  MarkChildrenStale();
+}
+
+void SceneObject::MarkChildrenStale() {
+  // Most objects below a moved one are leaves, or were stale already: neither needs a call of its own.
+  for (SceneObject* child : children_) {
+    if (!std::exchange(child->worldStale_, true) && !child->children_.empty()) child->MarkChildrenStale();
+  }
 }
 
 void SceneObject::RefreshWorld() const {

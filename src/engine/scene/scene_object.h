@@ -215,6 +215,8 @@ class SceneObject final : public Object {
   void ComposeWorldMatrix() const;
   void PoseChanged();
   void MarkWorldStale();
+  /// Marks those below, as far as they are not stale already.
+  void MarkChildrenStale();
   std::vector<SceneObject*>* Siblings() const;
 
   std::string name_;
