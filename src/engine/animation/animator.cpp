@@ -1,5 +1,7 @@
 #include "engine/animation/animator.h"
 
+#include <span>
+
 #include "engine/core/guard.h"
 #include "engine/core/reflection/describe.h"
 #include "engine/core/time.h"
@@ -33,6 +35,7 @@ void Animator::SetGraph(Ref<AnimatorGraph> graph) {
   Leave();
   graph_ = graph;
   values_.clear();
+  settled_ = false;
 }
 
 void Animator::SetFloat(std::string_view parameter, float value) {
@@ -40,6 +43,7 @@ void Animator::SetFloat(std::string_view parameter, float value) {
   if (index < 0 || !std::isfinite(value)) return;
   values_.resize(graph_->parameters.size());
   values_[index] = value;
+  settled_ = false;
 }
 
 float Animator::GetFloat(std::string_view parameter) const {
@@ -54,6 +58,7 @@ void Animator::ResetAllTriggers() {
   for (int parameter = 0; parameter < std::ssize(values_); ++parameter) {
     if (graph_->IsTrigger(parameter)) values_[parameter] = 0.f;
   }
+  settled_ = false;
 }
 
 void Animator::FadeTo(std::string_view state, float seconds) {
@@ -76,6 +81,7 @@ float Animator::Progress() const {
 void Animator::OnDisable() {
   if (!object() || !object()->IsActive()) state_ = -1;
   ++visit_;
+  settled_ = false;
 }
 
 void Animator::Leave() {
@@ -83,6 +89,7 @@ void Animator::Leave() {
   const AnimatorStateInfo left = CurrentState();
   state_ = -1;
   ++visit_;
+  settled_ = false;
   Notify(*this, &AnimatorBehaviour::OnStateExit, left);
 }
 
@@ -92,6 +99,7 @@ void Animator::Enter(int state, float fadeTime) {
   if (!IsAlive() || state_ >= 0 || graph != graph_) return;  // An exit behaviour had other plans.
   state_ = state;
   ++visit_;
+  settled_ = false;
   time_ = fadeElapsed_ = 0.f;
   laps_ = 0;
   nextEvent_ = 0;
@@ -108,26 +116,31 @@ void Animator::OnLateFrame() {
   if (IsRunning() && state_ >= 0) Advance(seconds * std::max(speed, 0.f));
 }
 
-bool Animator::Allows(const AnimatorTransition& transition) const {
+bool Animator::Applies(const AnimatorTransition& transition) const {
   if (transition.from.empty() && transition.to.index == state_) {
     const auto isTrigger = [this](const AnimatorCondition& each) { return graph_->IsTrigger(each.parameter.index); };
     if (std::ranges::none_of(transition.when, isTrigger)) return false;
   }
   const auto holds = [this](const AnimatorCondition& each) { return each.Holds(Value(each.parameter.index)); };
-  // The conditions go before the clip's progress: most transitions wait on a trigger that is not set.
-  return (transition.from.empty() || transition.from.index == state_) && std::ranges::all_of(transition.when, holds) &&
-         Progress() >= transition.after;
+  return (transition.from.empty() || transition.from.index == state_) && std::ranges::all_of(transition.when, holds);
 }
 
 void Animator::TakeTransition() {
-  for (const AnimatorTransition& transition : graph_->transitions) {
-    if (!Allows(transition)) continue;
+  // The conditions go before the clip's progress: most transitions wait on a trigger that is not set.
+  bool waiting = false;
+  for (const AnimatorTransition& transition : settled_ ? std::span<const AnimatorTransition>() : graph_->transitions) {
+    if (!Applies(transition)) continue;
+    if (Progress() < transition.after) {
+      waiting = true;
+      continue;
+    }
     for (const AnimatorCondition& condition : transition.when) {
       const int parameter = condition.parameter.index;
       if (graph_->IsTrigger(parameter) && Value(parameter) != 0.f) values_[parameter] = 0.f;
     }
     return Enter(transition.to.index, transition.fade.value_or(graph_->fade));
   }
+  settled_ = !waiting;
   const AnimatorName& next = graph_->State(state_).next;
   if (!next.empty() && Progress() >= 1.f) Enter(next.index, graph_->fade);
 }

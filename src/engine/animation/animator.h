@@ -55,7 +55,8 @@ class Animator : public Component {
   void Enter(int state, float fadeTime);
   void Leave();
   void TakeTransition();
-  bool Allows(const AnimatorTransition& transition) const;
+  /// Whether it leads from the current state and its conditions hold, however far the clip has come.
+  bool Applies(const AnimatorTransition& transition) const;
   void Advance(float seconds);
   /// Calls the events up to `time_`. Answers false when one of them ended the state.
   bool CallDueEvents(const AnimationClip& clip);
@@ -72,6 +73,9 @@ class Animator : public Component {
   size_t nextEvent_ = 0;
   float fadeTime_ = 0.f;
   float fadeElapsed_ = 0.f;
+  /// No transition applied in this state with these parameters, nor waited on the clip's progress: until a parameter
+  /// is set or the state changes, none will.
+  bool settled_ = false;
 };
 
 /// Base of the components that act when the `Animator` on their object enters or leaves one state.

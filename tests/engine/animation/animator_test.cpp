@@ -129,6 +129,15 @@ TEST_F(AnimatorTest, ALoopCallsItsEventsEachLapAndLeavesNoSoonerThanAllowed) {
   EXPECT_EQ(witness->heard, "beat beat ");
 }
 
+TEST_F(AnimatorTest, AStateEnteredByHandLeavesByItsOwnWaysWithTheSameParameters) {
+  RunFrames(5);  // In Rest, nothing leads anywhere.
+  animator->Play("Beat");
+  RunSeconds(1.f);
+  EXPECT_EQ(animator->CurrentState().name, "Beat");
+  RunSeconds(1.5f);
+  EXPECT_EQ(animator->CurrentState().name, "Rest");
+}
+
 TEST_F(AnimatorTest, SpeedsMultiplyAndOnlyTheUnscaledClockRunsInAPause) {
   animator->speed = 0.5f;
   animator->SetFloat("Pace", 3.f);
