@@ -195,8 +195,26 @@ void HealthBarSpawner::StackBars() {
       float distance = kInfinity;
       int riseFound = -1, sideFound = -1;
       const float keepSide = box.size.y / 4.f;
+      // At one height only those nearby that reach across it can be in the way: they are listed once for the
+      // height, when a move to it is first tested, and each move aside is tested against them across alone.
       for (const Move& up : rises) {
         if (up.away > distance) break;
+        bool listed = false;
+        const auto clearAt = [&](float aside) {
+          if (!std::exchange(listed, true)) {
+            const float bottom = home + up.by;
+            row.clear();
+            for (const Box& other : nearby) {
+              if (bottom < other.bottom + other.size.y - 0.5f && other.bottom < bottom + box.size.y - 0.5f) {
+                row.push_back(other);
+              }
+            }
+          }
+          const float across = middle + aside;
+          return std::none_of(row.begin(), row.end(), [&](const Box& other) {
+            return std::abs(across - other.middle) < (box.size.x + other.size.x) * 0.5f - 0.5f;
+          });
+        };
         for (const Move& side : asides) {
           const float straight = side.away + up.away;
           if (straight > distance) break;
@@ -204,7 +222,7 @@ void HealthBarSpawner::StackBars() {
           // frame.
           const float away = straight + (side.swaps || up.swaps ? keepSide : 0.f);
           const bool first = up.index < riseFound || (up.index == riseFound && side.index < sideFound);
-          if ((away < distance || (away == distance && first)) && clearOf(nearby, {side.by, up.by})) {
+          if ((away < distance || (away == distance && first)) && clearAt(side.by)) {
             wanted = {side.by, up.by};
             distance = away;
             riseFound = up.index;

@@ -67,7 +67,8 @@ class HealthBarSpawner : public Component {
     int index = 0;       ///< In the order the moves were found.
   };
   std::vector<Move> rises, asides;
-  std::vector<Box> nearby;  ///< Those placed that the bar being placed may meet.
+  std::vector<Box> nearby;  ///< Those placed that the bar being placed may meet,
+  std::vector<Box> row;     ///< and of those, the ones that reach across the height being tried.
 };
 
 }  // namespace qz
