@@ -160,25 +160,31 @@ void QZRobot::ShowHealingEffect() {
     particle = Instantiate(healingParticleTemplate, car ? car->object() : object());
     m_HealingParticles.push_back(particle);
   }
-  std::vector<Ref<QZPart>> candidates;
-  for (const Part& entry : partInstances) {
-    const QZPartType type = GetPartTypeOfPartSlot(entry.PartSlotType);
-    if (type == QZPartType::Body || type == QZPartType::Wheels) continue;
-    for (const Ref<QZPart>& part : entry.Parts) {
-      if (part) candidates.push_back(part);
-    }
-  }
-  if (candidates.empty()) {
+  // The spanner goes to a part other than the body and the wheels, or to a wheel when there is none, counted and then
+  // picked in place: healing may start in the middle of a physics step.
+  const auto eachCandidate = [&](bool wheels, const auto& visit) {
     for (const Part& entry : partInstances) {
-      if (GetPartTypeOfPartSlot(entry.PartSlotType) != QZPartType::Wheels) continue;
+      const QZPartType type = GetPartTypeOfPartSlot(entry.PartSlotType);
+      if (wheels ? type != QZPartType::Wheels : type == QZPartType::Body || type == QZPartType::Wheels) continue;
       for (const Ref<QZPart>& part : entry.Parts) {
-        if (part) candidates.push_back(part);
+        if (part) visit(part);
       }
     }
+  };
+  size_t count = 0;
+  bool wheels = false;
+  eachCandidate(wheels, [&](const Ref<QZPart>&) { ++count; });
+  if (count == 0) {
+    wheels = true;
+    eachCandidate(wheels, [&](const Ref<QZPart>&) { ++count; });
   }
-  if (spanner && !candidates.empty()) {
-    const Ref<QZPart>& part = candidates[Random().Index(candidates.size())];
-    spanner->SetPosition(part->object()->Position() + Vec3(0.f, 0.3f, 0.f));
+  if (spanner && count > 0) {
+    size_t left = static_cast<size_t>(Random().Index(count));
+    Ref<QZPart> chosen;
+    eachCandidate(wheels, [&](const Ref<QZPart>& part) {
+      if (left-- == 0) chosen = part;
+    });
+    spanner->SetPosition(chosen->object()->Position() + Vec3(0.f, 0.3f, 0.f));
     spanner->SetActive(true);
   }
   if (particle) {
