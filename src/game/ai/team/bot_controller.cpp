@@ -319,8 +319,9 @@ void BotController::ScanPowerups() {
   INavigationPoint* nearest = nullptr;
   float best = kInfinity;
   const Vec3 here = GetTargetPoint();
-  for (const Ref<Collider>& collider :
-       Physics::OverlapSphere(here, botConfigSO->powerupDetectionRadius, botConfigSO->powerupLayerMask)) {
+  Physics::OverlapSphere(powerupsNear, here, botConfigSO->powerupDetectionRadius, botConfigSO->powerupLayerMask,
+                         Triggers::Include);
+  for (const Ref<Collider>& collider : powerupsNear) {
     // Only a strictly nearer object replaces, so of one object's points the first available is the one.
     const SceneObject& holder = *collider->object();
     const float distance = Length(holder.Position() - here);
@@ -333,6 +334,7 @@ void BotController::ScanPowerups() {
       break;
     }
   }
+  powerupsNear.clear();
   if (nearest == NearestPowerup()) return;
   nearestPowerup = nearest;
   nearestPowerupOwner = dynamic_cast<Component*>(nearest);

@@ -138,6 +138,8 @@ class BotController : public Component {
     INavigationPoint* point;
   };
   std::vector<KnownPart> knownPowerupParts;
+  /// What a power-up scan finds near the bot, kept for the next: the scan runs every frame. Empty between scans.
+  std::vector<Ref<Collider>> powerupsNear;
   /// How often each state has been entered, by its number: counted when a bot is hit, in the middle of a physics
   /// step, so it holds a place for every state from the start.
   std::array<int, static_cast<size_t>(BotState::Collect) + 1> stateCounts{};

@@ -54,18 +54,17 @@ void FollowStopper(const Ref<SceneObject>& left, const Ref<SceneObject>& right, 
   }
 }
 
-std::vector<std::pair<Ref<QZPart>, CastHit>> PartsAlong(const Ref<SceneObject>& left, const Ref<SceneObject>& right,
-                                                        LayerMask layers, size_t limit) {
+void PartsAlong(Met& met, const Ref<SceneObject>& left, const Ref<SceneObject>& right, LayerMask layers, size_t limit) {
   const Vec3 from = left->Position() + left->Up() * kRayPointOffset;
   const float length = std::max(ReachBetween(left, right), 0.f);
-  std::vector<std::pair<Ref<QZPart>, CastHit>> found;
-  std::vector<CastHit> hits = Physics::SphereCastAll(from, kRadius, left->Up(), length, layers, Triggers::Ignore);
-  if (hits.size() > limit) hits.resize(limit);
-  for (const CastHit& hit : hits) {
+  met.parts.clear();
+  Physics::SphereCastAll(met.hits, from, kRadius, left->Up(), length, layers, Triggers::Ignore);
+  if (met.hits.size() > limit) met.hits.resize(limit);
+  for (const CastHit& hit : met.hits) {
     if (!hit.collider) continue;
-    if (const Ref<QZPart> part = hit.collider->object()->Get<QZPart>()) found.emplace_back(part, hit);
+    if (const Ref<QZPart> part = hit.collider->object()->Get<QZPart>()) met.parts.emplace_back(part, hit);
   }
-  return found;
+  met.hits.clear();
 }
 
 std::optional<CastHit> CastFrom(const Ref<SceneObject>& from, float maxDistance, LayerMask layers) {
@@ -132,14 +131,20 @@ bool RobotHitClock::TryHit(const Ref<QZRobot>& robot, float interval) {
 bool BeamRays::HurtAlong(LayerMask layers, const beam::HitEffects& hits,
                          const std::function<bool(const Ref<QZPart>&)>& isDue,
                          const std::function<void(const Ref<QZPart>&)>& hurt) const {
-  const auto targets = beam::PartsAlong(LeftRayPoint(), RightRayPoint(), layers);
+  // Taken out of the beam while it hurts, so that a beam asked again meanwhile starts a list of its own.
+  beam::Met met = std::move(kept);
+  beam::PartsAlong(met, LeftRayPoint(), RightRayPoint(), layers);
+  const auto& targets = met.parts;
   for (size_t i = 0; i < targets.size(); ++i) {
     const auto& [part, hit] = targets[i];
     if (!isDue(part)) continue;
     hurt(part);
     hits.Show(i, targets.size(), hit, RightRayPoint(), maxRayDistance, layers);
   }
-  return !targets.empty();
+  const bool any = !met.parts.empty();
+  met.parts.clear();
+  kept = std::move(met);
+  return any;
 }
 
 }  // namespace qz

@@ -33,9 +33,16 @@ float ReachBetween(const Ref<SceneObject>& left, const Ref<SceneObject>& right);
 void FollowStopper(const Ref<SceneObject>& left, const Ref<SceneObject>& right, Vec3 originalRight, float maxDistance,
                    LayerMask layers);
 
-/// The robot parts the beam passes through, in the order the cast finds them; at most `limit`.
-std::vector<std::pair<Ref<QZPart>, CastHit>> PartsAlong(const Ref<SceneObject>& left, const Ref<SceneObject>& right,
-                                                        LayerMask layers, size_t limit = 20);
+/// What a beam meets: the hits of its cast, and the robot parts among them.
+struct Met {
+  std::vector<CastHit> hits;
+  std::vector<std::pair<Ref<QZPart>, CastHit>> parts;
+};
+
+/// Writes into `met` the robot parts the beam passes through, in the order the cast finds them, among its first
+/// `limit` hits.
+void PartsAlong(Met& met, const Ref<SceneObject>& left, const Ref<SceneObject>& right, LayerMask layers,
+                size_t limit = 20);
 
 /// What a cast from `from` along its up axis meets within `maxDistance`: where the far hit effect goes.
 std::optional<CastHit> CastFrom(const Ref<SceneObject>& from, float maxDistance, LayerMask layers);
@@ -79,6 +86,9 @@ struct BeamRays {
   /// anything stands in the beam.
   bool HurtAlong(LayerMask layers, const beam::HitEffects& hits, const std::function<bool(const Ref<QZPart>&)>& isDue,
                  const std::function<void(const Ref<QZPart>&)>& hurt) const;
+
+  /// The room of one frame's look along the beam, kept for the next; empty between them.
+  mutable beam::Met kept;
 
   ENGINE_RECORD(BeamRays);
 };
