@@ -212,6 +212,17 @@ void Physics::SphereCastAll(std::vector<CastHit>& hits, Vec3 origin, float radiu
   for (CastHit& hit : hits) hit.body = hit.collider->Body();
 }
 
+bool Physics::RaycastAny(Vec3 origin, Vec3 direction, float maxDistance, LayerMask layers, Triggers triggers,
+                         const std::function<bool(const CastHit&)>& counts) {
+  bool any = false;
+  // A length below every box's entry ends the search.
+  CastThrough({origin, direction, maxDistance, 0.f}, {layers, triggers}, [&](const CastHit& hit) {
+    any = counts(hit);
+    return any ? -1.f : kInfinity;
+  });
+  return any;
+}
+
 std::vector<Ref<Collider>> Physics::OverlapSphere(Vec3 center, float radius, LayerMask layers, Triggers triggers) {
   const auto sphere = SphereOf(radius);
   return Overlapping(sphere ? &*sphere : nullptr, {center}, {layers, triggers});

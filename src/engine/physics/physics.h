@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -49,6 +50,10 @@ struct Physics {
                          Triggers triggers);
   static void SphereCastAll(std::vector<CastHit>& hits, Vec3 origin, float radius, Vec3 direction, float maxDistance,
                             LayerMask layers, Triggers triggers);
+  /// Whether `RaycastAll` would list a hit that `counts` takes. The search ends at the first such, so the hits are
+  /// shown in no useful order, and without their `body`.
+  static bool RaycastAny(Vec3 origin, Vec3 direction, float maxDistance, LayerMask layers, Triggers triggers,
+                         const std::function<bool(const CastHit&)>& counts);
 
   // Lists of colliders are ordered oldest first.
   static std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius, LayerMask layers = LayerMask::All(),

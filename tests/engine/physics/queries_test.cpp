@@ -110,6 +110,47 @@ TEST_F(QueryTest, AQueryOnASparseLayerFindsWhatTheTreeWould) {
   expect({a}, "destroyed");
 }
 
+// A ray that stops at the first hit it is asked about answers as the whole list of hits would, whichever it meets
+// first.
+TEST_F(QueryTest, ARayThatStopsAtTheFirstCountedHitAgreesWithTheWholeList) {
+  std::mt19937 random(3);
+  std::uniform_real_distribution<float> within(-6.f, 6.f);
+  for (int i = 0; i < 60; ++i) {
+    const auto object = Put({within(random), within(random), within(random)}, i % 3 ? "BoxCollider" : "SphereCollider");
+    object->SetLocalScale(Vec3(2.f));
+    object->SetLayer(i % 4);
+    if (i % 7 == 0) object->Get<Collider>()->SetTrigger(true);
+  }
+  const auto onLayer = [](int layer) {
+    return [layer](const CastHit& hit) { return hit.collider->object()->layer() == layer; };
+  };
+  const std::vector<std::pair<std::string, std::function<bool(const CastHit&)>>> questions = {
+      {"any", [](const CastHit&) { return true; }},
+      {"none", [](const CastHit&) { return false; }},
+      {"layer 1", onLayer(1)},
+      {"layer 3", onLayer(3)},
+      {"farther than 8", [](const CastHit& hit) { return hit.distance > 8.f; }},
+  };
+  int met = 0;
+  constexpr int kRays = 200;
+  for (int ray = 0; ray < kRays; ++ray) {
+    const Vec3 from{within(random) * 2.f, within(random) * 2.f, within(random) * 2.f};
+    const Vec3 toward = Vec3(within(random), within(random), within(random)) / 3.f - from;
+    const float length = std::uniform_real_distribution<float>(4.f, 30.f)(random);
+    const LayerMask layers = ray % 5 ? LayerMask::All() : ~LayerMask::Of(1);
+    const Triggers triggers = ray % 2 ? Triggers::Include : Triggers::Ignore;
+    const auto all = Physics::RaycastAll(from, toward, length, layers, triggers);
+    met += !all.empty();
+    for (const auto& [what, counts] : questions) {
+      EXPECT_EQ(Physics::RaycastAny(from, toward, length, layers, triggers, counts), std::ranges::any_of(all, counts))
+          << what << ", ray " << ray;
+    }
+  }
+  // The rays meet something often, and not always.
+  EXPECT_GT(met, kRays / 2);
+  EXPECT_LT(met, kRays);
+}
+
 TEST_F(QueryTest, ChangesAreSeenWithoutAStep) {
   const auto parent = Put(kZero, "");
   const auto box = Put({0, 0, 5}, "BoxCollider", parent)->Get<BoxCollider>();

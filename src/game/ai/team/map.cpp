@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/sorting.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
 #include "game/ai/team/bot_controller.h"
@@ -118,19 +119,12 @@ void Map::ShuffleSpawnPoint() {
   SetActiveSpawnPoint(true);
 }
 
-namespace {
-
-/// The hits of a line of sight, kept between calls with room for a crowded one, as bots ask this when they are hit,
-/// in the middle of a physics step. Made at the start of the run rather than at the first question.
-std::vector<CastHit> sightHits = [] {
-  std::vector<CastHit> hits;
-  hits.reserve(32);
-  return hits;
-}();
-
-}  // namespace
-
 bool Map::IsDangerousPoint(BotController& bot, Vec3 point) {
+  // An enemy is a danger at the point if it gets there no later than the bot or sees it. Its way there is costly to ask
+  // and the line of sight is not, so that is asked first where asking for the way changes nothing: the agent is
+  // switched on for the question when it is off, and the navigation brings itself up to date at its first question in
+  // a frame, which the bot's own way, asked first, has put behind it.
+  const Ref<NavAgent> ownAgent = bot.Agent();
   const float cost = BotControllerExtensions::CalculateTravelCost(bot, point);
   const auto& enemies =
       bot.TeamId() == 1 ? BotController::AllBotControllersTeam2() : BotController::AllBotControllersTeam1();
@@ -138,7 +132,10 @@ bool Map::IsDangerousPoint(BotController& bot, Vec3 point) {
       Physics::kDefaultLayers & ~Const::QZLayerMask::Ground() & ~LayerMask::Of(bot.object()->layer());
   for (const Ref<BotController>& enemy : enemies) {
     if (!enemy || enemy->IsDead()) continue;
-    if (BotControllerExtensions::CalculateTravelCost(*enemy, point) <= cost) return true;
+    const Ref<NavAgent> agent = enemy->Agent();
+    const bool wayFirst = !ownAgent || !agent || !agent->IsEnabled();
+    const auto nearer = [&] { return BotControllerExtensions::CalculateTravelCost(*enemy, point) <= cost; };
+    if (wayFirst && nearer()) return true;
     // From the enemy's body, which is where it sees from and which the ray must not take for a wall. A body's origin
     // and a point on the floor lie at the foot of a wall, so the ray runs at the height of a gun.
     const Vec3 from = enemy->GetTargetPoint() + kUp * kSightHeight;
@@ -146,13 +143,11 @@ bool Map::IsDangerousPoint(BotController& bot, Vec3 point) {
     const float distance = Length(offset);
     if (distance < 1e-4f) return true;
     const Ref<QZRobot> own = enemy->Robot();
-    std::vector<CastHit>& hits = sightHits;
-    Physics::RaycastAll(hits, from, offset, distance, sight, Triggers::Ignore);
-    const bool blocked = std::any_of(hits.begin(), hits.end(), [&](const CastHit& hit) {
+    const bool blocked = Physics::RaycastAny(from, offset, distance, sight, Triggers::Ignore, [&](const CastHit& hit) {
       return !own || hit.collider->object()->GetInParents<QZRobot>() != own;
     });
-    hits.clear();  // Holds no collider past the call.
     if (!blocked) return true;
+    if (!wayFirst && nearer()) return true;
   }
   return false;
 }
