@@ -61,28 +61,41 @@ std::optional<CastHit> CastAt(const Solid& solid, const Sweep& sweep) {
   return CastHit{solid.owner, {}, point, normal, hit->distance};
 }
 
-/// Calls `found(hit)`, which answers how far the search still has to go. The hits have no body yet: finding it costs
-/// a walk up the tree, so only the hits that are kept are given one.
-template <class Found>
-void CastThrough(Sweep sweep, const Filter& filter, const Found& found) {
-  const bool usable = IsUsable(sweep.origin) && IsUsable(sweep.direction) && physics::IsUsableSize(sweep.radius);
-  if (!Accept(usable && !std::isnan(sweep.length), "cast")) return;
-  sweep.direction = Normalized(sweep.direction);
-  if (sweep.direction == kZero) return;
-
+/// A cast's way, checked and made ready for the trees: none when it is refused or has no direction.
+struct Way {
+  Sweep sweep;
   Vec3 slope;
-  for (int i = 0; i < 3; ++i) slope[i] = std::abs(sweep.direction[i]) > 1e-12f ? 1.f / sweep.direction[i] : 1e12f;
-  // Where the way enters a box grown by the radius, if it does before it ends.
-  const float margin = sweep.radius + physics::kSmallestSize;
-  const auto entry = [&](const Aabb& node) {
+  float margin;
+
+  /// Where the way enters a box grown by the radius, if it does before it ends; infinity if it does not.
+  float Entry(const Aabb& node) const {
     const Vec3 toMin = (node.min - margin - sweep.origin) * slope, toMax = (node.max + margin - sweep.origin) * slope;
     const Vec3 in = glm::min(toMin, toMax), out = glm::max(toMin, toMax);
     const float enters = std::max({in.x, in.y, in.z, 0.f});
     return enters <= std::min({out.x, out.y, out.z, sweep.length}) ? enters : kInfinity;
-  };
-  CurrentSimulation().SearchAlong(entry, sweep.length, filter.layers, [&](const Solid& solid) {
+  }
+};
+
+std::optional<Way> WayOf(Sweep sweep) {
+  const bool usable = IsUsable(sweep.origin) && IsUsable(sweep.direction) && physics::IsUsableSize(sweep.radius);
+  if (!Accept(usable && !std::isnan(sweep.length), "cast")) return std::nullopt;
+  sweep.direction = Normalized(sweep.direction);
+  if (sweep.direction == kZero) return std::nullopt;
+  Vec3 slope;
+  for (int i = 0; i < 3; ++i) slope[i] = std::abs(sweep.direction[i]) > 1e-12f ? 1.f / sweep.direction[i] : 1e12f;
+  return Way{sweep, slope, sweep.radius + physics::kSmallestSize};
+}
+
+/// Calls `found(hit)`, which answers how far the search still has to go. The hits have no body yet: finding it costs
+/// a walk up the tree, so only the hits that are kept are given one.
+template <class Found>
+void CastThrough(Sweep sweep, const Filter& filter, const Found& found) {
+  std::optional<Way> way = WayOf(sweep);
+  if (!way) return;
+  const auto entry = [&](const Aabb& node) { return way->Entry(node); };
+  CurrentSimulation().SearchAlong(entry, way->sweep.length, filter.layers, [&](const Solid& solid) {
     if (!filter.Accepts(solid)) return;
-    if (const auto hit = CastAt(solid, sweep)) sweep.length = std::min(sweep.length, found(*hit));
+    if (const auto hit = CastAt(solid, way->sweep)) way->sweep.length = std::min(way->sweep.length, found(*hit));
   });
 }
 
@@ -221,6 +234,48 @@ bool Physics::RaycastAny(Vec3 origin, Vec3 direction, float maxDistance, LayerMa
     return any ? -1.f : kInfinity;
   });
   return any;
+}
+
+void Physics::SphereCastAll(std::vector<CastHit>& hits, Vec3 origin, float radius, Vec3 direction, float maxDistance,
+                            LayerMask layers, Triggers triggers, KeptCast& kept) {
+  hits.clear();
+  const std::optional<Way> way = WayOf({origin, direction, maxDistance, radius});
+  if (!way) return;
+  const Sweep& sweep = way->sweep;
+  const bool sameWay = kept.origin_ == sweep.origin && kept.direction_ == sweep.direction &&
+                       kept.length_ == sweep.length && kept.radius_ == sweep.radius && kept.layers_ == layers &&
+                       kept.triggers_ == triggers;
+  if (!sameWay) {
+    kept.trees_.clear();
+    kept.origin_ = sweep.origin;
+    kept.direction_ = sweep.direction;
+    kept.length_ = sweep.length;
+    kept.radius_ = sweep.radius;
+    kept.layers_ = layers;
+    kept.triggers_ = triggers;
+  }
+  const Filter filter{layers, triggers};
+  const auto entry = [&](const Aabb& node) { return way->Entry(node); };
+  // Each tree's hits stand for as long as nothing in it has changed; the rest are looked for again. No hit shortens
+  // the search, so the trees can be searched apart and their hits put together.
+  CurrentSimulation().EachTree(layers, [&](const physics::BoundsTree<Solid>& tree, int number, uint64_t version) {
+    auto memo = std::ranges::find(kept.trees_, number, &KeptCast::Tree::number);
+    if (memo == kept.trees_.end()) {
+      kept.trees_.push_back({number, version + 1, {}});
+      memo = kept.trees_.end() - 1;
+    }
+    if (memo->version != version) {
+      memo->version = version;
+      memo->hits.clear();
+      tree.SearchAlong(tree.RootEntry(entry), entry, sweep.length, [&](const Solid& solid) {
+        if (!filter.Accepts(solid)) return;
+        if (const auto hit = CastAt(solid, sweep)) memo->hits.push_back(*hit);
+      });
+    }
+    hits.insert(hits.end(), memo->hits.begin(), memo->hits.end());
+  });
+  std::ranges::sort(hits, Nearer);
+  for (CastHit& hit : hits) hit.body = hit.collider->Body();
 }
 
 std::vector<Ref<Collider>> Physics::OverlapSphere(Vec3 center, float radius, LayerMask layers, Triggers triggers) {

@@ -21,6 +21,24 @@ struct CastHit {
   float distance = 0.f;
 };
 
+/// What a cast made again and again along one way keeps of its last answer: the hits in each of the bounds trees it
+/// looked through, which stand for as long as nothing in that tree has been placed, moved or taken. For what casts
+/// every frame along a way that seldom moves, through scenery that seldom does.
+class KeptCast {
+ private:
+  friend struct Physics;
+  struct Tree {
+    int number;
+    uint64_t version;
+    std::vector<CastHit> hits;  ///< Without their bodies.
+  };
+  Vec3 origin_{kInfinity}, direction_{0.f};
+  float length_ = 0.f, radius_ = 0.f;
+  LayerMask layers_;
+  Triggers triggers_ = Triggers::Include;
+  std::vector<Tree> trees_;
+};
+
 /// The world's settings, and questions about what is where. Queries see every change made before them.
 struct Physics {
   /// All but layer 2, which is for what queries should pass through.
@@ -50,6 +68,9 @@ struct Physics {
                          Triggers triggers);
   static void SphereCastAll(std::vector<CastHit>& hits, Vec3 origin, float radius, Vec3 direction, float maxDistance,
                             LayerMask layers, Triggers triggers);
+  /// The same list, for a cast that is made along one way again and again: `kept` holds what can be reused.
+  static void SphereCastAll(std::vector<CastHit>& hits, Vec3 origin, float radius, Vec3 direction, float maxDistance,
+                            LayerMask layers, Triggers triggers, KeptCast& kept);
   /// Whether `RaycastAll` would list a hit that `counts` takes. The search ends at the first such, so the hits are
   /// shown in no useful order, and without their `body`.
   static bool RaycastAny(Vec3 origin, Vec3 direction, float maxDistance, LayerMask layers, Triggers triggers,

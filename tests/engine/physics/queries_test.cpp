@@ -151,6 +151,88 @@ TEST_F(QueryTest, ARayThatStopsAtTheFirstCountedHitAgreesWithTheWholeList) {
   EXPECT_LT(met, kRays);
 }
 
+// A cast that keeps its last answers tree by tree lists what a fresh one would, whatever has changed since: scenery
+// and bodies moved, switched off, destroyed, turned into triggers, given new layers and shapes, and physics stepped.
+TEST_F(QueryTest, AKeptCastListsWhatAFreshOneWouldWhateverChanges) {
+  std::mt19937 random(11);
+  std::uniform_real_distribution<float> within(-3.f, 3.f);
+  Floor();
+  std::vector<Ref<SceneObject>> scenery, bodies;
+  for (int i = 0; i < 16; ++i) {
+    scenery.push_back(Put({within(random) * 3.f, 1, within(random) / 4.f}, i % 2 ? "BoxCollider" : "SphereCollider"));
+    scenery.back()->SetLayer(i % 3);
+  }
+  for (int i = 0; i < 6; ++i) {
+    bodies.push_back(Body({within(random) * 3.f, 1.5f, within(random) / 4.f}, "BoxCollider", "mass: 1")->object());
+    bodies.back()->SetLayer(3 + i % 2);
+  }
+  KeptCast kept;
+  std::vector<CastHit> fresh, reused;
+  const auto compare = [&](const std::string& what, Vec3 from, float length) {
+    fresh = Physics::SphereCastAll(from, 0.3f, kRight, length, LayerMask::All(), Triggers::Ignore);
+    Physics::SphereCastAll(reused, from, 0.3f, kRight, length, LayerMask::All(), Triggers::Ignore, kept);
+    ASSERT_EQ(reused.size(), fresh.size()) << what;
+    for (size_t i = 0; i < fresh.size(); ++i) {
+      EXPECT_EQ(reused[i].collider, fresh[i].collider) << what << ", hit " << i;
+      EXPECT_EQ(reused[i].body, fresh[i].body) << what << ", hit " << i;
+      EXPECT_EQ(reused[i].distance, fresh[i].distance) << what << ", hit " << i;
+      EXPECT_EQ(reused[i].point, fresh[i].point) << what << ", hit " << i;
+    }
+  };
+  const Vec3 way{-12, 1, 0};
+  // The plainest case first: one piece of scenery moved along the way.
+  compare("at first", way, 24.f);
+  scenery.front()->SetPosition({-10.5f, 1, 0});
+  compare("the first moved onto the way", way, 24.f);
+  EXPECT_EQ(reused.front().collider->object(), scenery.front());
+  int crowded = 0;
+  for (int round = 0; round < 120; ++round) {
+    const Ref<SceneObject>& one = round % 2 ? scenery[random() % scenery.size()] : bodies[random() % bodies.size()];
+    std::string what = "round " + std::to_string(round);
+    switch (random() % 8) {
+      case 0:
+        one->SetPosition({within(random) * 3.f, 1, within(random) / 4.f});
+        what += ", moved";
+        break;
+      case 1:
+        one->SetActive(!one->IsActiveSelf());
+        what += ", switched";
+        break;
+      case 2:
+        one->SetLayer(static_cast<int>(random() % 5));
+        what += ", new layer";
+        break;
+      case 3: {
+        const auto collider = one->Get<Collider>();
+        collider->SetTrigger(!collider->IsTrigger());
+        what += ", trigger";
+        break;
+      }
+      case 4:
+        one->SetLocalScale(Vec3(0.5f + std::abs(within(random))));
+        what += ", scaled";
+        break;
+      case 5:
+        Step();
+        what += ", stepped";
+        break;
+      default:
+        what += ", as it was";
+        break;
+    }
+    compare(what, way, 24.f);
+    crowded += fresh.size() >= 2;
+    compare(what + ", again", way, 24.f);
+    compare(what + ", shorter", way, 10.f);
+  }
+  EXPECT_GT(crowded, 60);
+  compare("at the end", way, 24.f);
+  const auto destroyed = fresh.empty() ? Ref<Collider>() : fresh.front().collider;
+  ASSERT_TRUE(destroyed);
+  DestroyNow(destroyed->object());
+  compare("one destroyed", way, 24.f);
+}
+
 TEST_F(QueryTest, ChangesAreSeenWithoutAStep) {
   const auto parent = Put(kZero, "");
   const auto box = Put({0, 0, 5}, "BoxCollider", parent)->Get<BoxCollider>();

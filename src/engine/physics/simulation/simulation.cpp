@@ -119,13 +119,17 @@ void Simulation::Relayer(Solid& solid) {
   PlaceLeaf(solid, solid.bounds);
 }
 
+// Every change to what a search can find passes here: a solid's pose, shape, layer and trigger flag change only with
+// its leaf placed again or taken, at the latest when the scene link brings the simulation up to date for a query.
 void Simulation::PlaceLeaf(Solid& solid, const Aabb& bounds) {
   TreeOf(solid).Place(solid.leaf, solid, bounds, kRoomInTree);
   occupied_[solid.scenery] |= LayerMask::Of(solid.treeLayer);
+  ++versions_[solid.scenery][solid.treeLayer];
 }
 
 void Simulation::TakeLeaf(Solid& solid) {
   BoundsTree<Solid>& tree = TreeOf(solid);
+  if (solid.leaf) ++versions_[solid.scenery][solid.treeLayer];
   tree.Remove(solid.leaf);
   if (tree.IsEmpty()) occupied_[solid.scenery] &= ~LayerMask::Of(solid.treeLayer);
 }

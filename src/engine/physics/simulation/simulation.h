@@ -67,6 +67,19 @@ class Simulation {
     for (const Start& start : std::span(starts).first(count)) start.tree->SearchAlong(start.entry, entry, limit, visit);
   }
 
+  /// For each tree that `SearchAlong` on `layers` would look at: `visit(tree, number, version)`. `number` tells the
+  /// tree from every other; `version` rises whenever a leaf of it is placed, moved or taken, which is whenever what a
+  /// search of it can find may have changed. In no useful order.
+  template <class Visitor>
+  void EachTree(LayerMask layers, const Visitor& visit) const {
+    for (int scenery = 0; scenery < 2; ++scenery) {
+      for (uint32_t bits = (layers & occupied_[scenery]).bits; bits; bits &= bits - 1) {
+        const int layer = std::countr_zero(bits);
+        visit(trees_[scenery][layer], scenery * kLayerCount + layer, versions_[scenery][layer]);
+      }
+    }
+  }
+
   Vec3 gravity = kEarthGravity;
   /// Whether anything listens to the solid's trigger meetings: two that nobody on either side hears are not tested
   /// for them. Null when all are heard.
@@ -95,6 +108,7 @@ class Simulation {
   // apart, as most searches leave out the layer of the robot that makes them, and on it most of the pieces near it.
   std::array<std::array<BoundsTree<Solid>, kLayerCount>, 2> trees_;  ///< With a body, then scenery.
   std::array<LayerMask, 2> occupied_{};                              ///< The layers whose trees have leaves.
+  std::array<std::array<uint64_t, kLayerCount>, 2> versions_{};      ///< Of each tree, as `EachTree` tells them.
   PairSweep sweep_;
   Solver solver_;
   std::vector<std::pair<const Body*, const Body*>> jointed_;  ///< Sorted; only ever searched.

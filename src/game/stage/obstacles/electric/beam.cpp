@@ -58,7 +58,7 @@ void PartsAlong(Met& met, const Ref<SceneObject>& left, const Ref<SceneObject>& 
   const Vec3 from = left->Position() + left->Up() * kRayPointOffset;
   const float length = std::max(ReachBetween(left, right), 0.f);
   met.parts.clear();
-  Physics::SphereCastAll(met.hits, from, kRadius, left->Up(), length, layers, Triggers::Ignore);
+  Physics::SphereCastAll(met.hits, from, kRadius, left->Up(), length, layers, Triggers::Ignore, met.cast);
   if (met.hits.size() > limit) met.hits.resize(limit);
   for (const CastHit& hit : met.hits) {
     if (!hit.collider) continue;

@@ -33,10 +33,12 @@ float ReachBetween(const Ref<SceneObject>& left, const Ref<SceneObject>& right);
 void FollowStopper(const Ref<SceneObject>& left, const Ref<SceneObject>& right, Vec3 originalRight, float maxDistance,
                    LayerMask layers);
 
-/// What a beam meets: the hits of its cast, and the robot parts among them.
+/// What a beam meets: the hits of its cast, and the robot parts among them; and what its cast keeps for the next, as
+/// a beam looks along its way every frame, through scenery that stands still.
 struct Met {
   std::vector<CastHit> hits;
   std::vector<std::pair<Ref<QZPart>, CastHit>> parts;
+  KeptCast cast;
 };
 
 /// Writes into `met` the robot parts the beam passes through, in the order the cast finds them, among its first
