@@ -1,4 +1,5 @@
 #include "engine/navigation/arena_test.h"
+#include "engine/navigation/mesh/tiled_mesh.h"
 #include "engine/navigation/nav_link.h"
 #include "engine/navigation/nav_modifier.h"
 #include "engine/navigation/nav_obstacle.h"
@@ -198,6 +199,24 @@ TEST_F(NavigationTest, AnObstacleThatComesBackCutsTheSameHole) {
     moveTo(east);
     EXPECT_EQ(corners(), viaWest) << round;
   }
+}
+
+// Polygons are built only for cells a tile has not had lately: a hole within another leaves them as they were.
+TEST_F(NavigationTest, AHoleWithinAnotherBuildsNothing) {
+  Place({-4, 1, 0}, "NavObstacle: {size: [32, 2, 1]}");  // A gap at the east end.
+  const auto viaEast = Path(kSouth, kNorth).corners;
+  ASSERT_GT(viaEast.size(), 2u);
+  const int builds = nav::TiledMesh::BuildCount();
+  const auto post = Place({-6, 1, 0}, "NavObstacle: {size: [0.5, 2, 0.5]}");
+  EXPECT_EQ(Path(kSouth, kNorth).corners, viaEast);
+  EXPECT_EQ(nav::TiledMesh::BuildCount(), builds);
+  post->SetPosition({14, 1, 0});  // Into the gap, past which the path now bends.
+  RunFrames();
+  EXPECT_GT(nav::TiledMesh::BuildCount(), builds);
+  EXPECT_NE(Path(kSouth, kNorth).corners, viaEast);
+  post->SetPosition({-6, 1, 0});
+  RunFrames();
+  EXPECT_EQ(Path(kSouth, kNorth).corners, viaEast);
 }
 
 TEST_F(NavigationTest, ALinkJoinsAPlatformThatCarriesItsMesh) {

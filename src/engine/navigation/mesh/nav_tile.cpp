@@ -163,13 +163,18 @@ Tile::~Tile() = default;
 
 bool Tile::Touches(const Prism& hole) const { return ground_ && hole.bounds.Intersects(bounds_); }
 
-std::vector<unsigned char> Tile::BuildPolygons(std::span<const Prism* const> holes) {
+std::span<const unsigned char> Tile::Cut(std::span<const Prism* const> holes) {
+  if (!ground_) return {};
+  std::ranges::copy(uncutAreas_, ground_->areas);
+  for (const Prism* hole : holes) Mark(*ground_, *hole, RC_NULL_AREA);
+  return {ground_->areas, uncutAreas_.size()};
+}
+
+std::vector<unsigned char> Tile::BuildPolygons() {
   // In cells, or square cells.
   constexpr int kSmallestIsland = 16, kSmallestRegion = 400;
   constexpr float kOutlineError = 1.1f, kHeightSpacing = 5.f;
   if (!ground_) return {};
-  std::ranges::copy(uncutAreas_, ground_->areas);
-  for (const Prism* hole : holes) Mark(*ground_, *hole, RC_NULL_AREA);
 
   rcContext context(false);
   rcContourSet outlines;

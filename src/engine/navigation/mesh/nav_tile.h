@@ -24,8 +24,11 @@ class Tile {
   Vec2i place() const { return place_; }
   /// Whether a hole of this shape would change the tile.
   bool Touches(const Prism& hole) const;
-  /// The polygons with these holes cut out, as the path finder stores them; empty when no ground is left.
-  std::vector<unsigned char> BuildPolygons(std::span<const Prism* const> holes);
+  /// Marks the ground that these holes leave, and answers with the area of each of its cells: the polygons are made
+  /// from those alone, so two sets of holes that leave the same cells make the same polygons.
+  std::span<const unsigned char> Cut(std::span<const Prism* const> holes);
+  /// The polygons of the ground as last cut, as the path finder stores them; empty when no ground is left.
+  std::vector<unsigned char> BuildPolygons();
 
  private:
   Walker walker_;

@@ -16,6 +16,8 @@ constexpr int kSearchNodes = 4096;
 /// Sets of holes remembered for each tile.
 constexpr size_t kVariantsPerTile = 6;
 
+int builds = 0;
+
 bool SameHoles(std::span<const Prism> kept, std::span<const Prism* const> holes) {
   return std::ranges::equal(kept, holes, [](const Prism& a, const Prism* b) {
     return a.outline == b->outline && a.bounds.center == b->bounds.center && a.bounds.size == b->bounds.size;
@@ -41,6 +43,8 @@ TiledMesh::TiledMesh(const Geometry& geometry, const Walker& walker)
 }
 
 TiledMesh::~TiledMesh() = default;
+
+int TiledMesh::BuildCount() { return builds; }
 
 void TiledMesh::SetHole(int id, Prism hole) {
   RemoveHole(id);
@@ -73,17 +77,21 @@ void TiledMesh::Rebuild(Slot& slot) {
   for (const auto& [id, hole] : holes_) {
     if (slot.tile.Touches(hole)) holes.push_back(&hole);
   }
-  const auto known =
-      std::ranges::find_if(slot.variants, [&](const Variant& each) { return SameHoles(each.holes, holes); });
-  if (known != slot.variants.end()) {
-    std::rotate(slot.variants.begin(), known, known + 1);
-  } else {
-    if (slot.variants.size() == kVariantsPerTile) slot.variants.pop_back();
-    Variant built;
-    for (const Prism* hole : holes) built.holes.push_back(*hole);
-    built.polygons = slot.tile.BuildPolygons(holes);
-    slot.variants.insert(slot.variants.begin(), std::move(built));
+  auto known = std::ranges::find_if(slot.variants, [&](const Variant& each) { return SameHoles(each.holes, holes); });
+  if (known == slot.variants.end()) {
+    const std::span<const unsigned char> areas = slot.tile.Cut(holes);
+    known =
+        std::ranges::find_if(slot.variants, [&](const Variant& each) { return std::ranges::equal(each.areas, areas); });
+    if (known == slot.variants.end()) {
+      if (slot.variants.size() == kVariantsPerTile) slot.variants.pop_back();
+      known = slot.variants.insert(slot.variants.end(), {.areas = {areas.begin(), areas.end()}});
+      known->polygons = slot.tile.BuildPolygons();
+      ++builds;
+    }
+    known->holes.clear();
+    for (const Prism* hole : holes) known->holes.push_back(*hole);
   }
+  std::rotate(slot.variants.begin(), known, known + 1);
   slot.polygons = slot.variants.front().polygons;
   if (slot.polygons.empty()) return;
   if (dtStatusFailed(mesh_->addTile(slot.polygons.data(), static_cast<int>(slot.polygons.size()), 0, 0, nullptr))) {

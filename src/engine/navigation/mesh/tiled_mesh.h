@@ -25,12 +25,16 @@ class TiledMesh {
   bool Commit();
 
   const dtNavMeshQuery& query() const { return *query_; }
+  /// How many times a tile's polygons have been built, on any mesh.
+  static int BuildCount();
 
  private:
-  /// A tile's polygons for one set of holes. Holes that switch on and off, or stand still and are cut again, bring a
-  /// tile back to a set it has had before, and building it costs far more than keeping it.
+  /// A tile's polygons for the cells that a set of holes leaves. Holes that switch on and off, or stand still and are
+  /// cut again, bring a tile back to a set it has had before; holes that overlap, or reach into the tile without
+  /// covering a cell of it, leave the same cells as another set. Building costs far more than either check.
   struct Variant {
-    std::vector<Prism> holes;
+    std::vector<Prism> holes;             ///< The set that last left these cells.
+    std::vector<unsigned char> areas;     ///< Of the cells, as `Tile::Cut` gives them.
     std::vector<unsigned char> polygons;  ///< As built; the path finder writes its links into a copy.
   };
 
