@@ -67,7 +67,10 @@ void NavSurface::OnEnable() {
 // Builds now, while the scene is loading, rather than in the middle of the first fight.
 void NavSurface::OnStart() { nav::World::Fresh(); }
 
-void NavSurface::OnDisable() { std::erase(nav::World::Get().surfaces, Ref(this)); }
+void NavSurface::OnDisable() {
+  std::erase(nav::World::Get().surfaces, Ref(this));
+  nav::World::Get().Invalidate();
+}
 
 void NavSurface::Gather(const SceneObject& node, Rules rules, nav::Geometry& geometry) const {
   const bool isOwn = object() == &node;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/navigation/nav_ground.h"
@@ -27,12 +28,16 @@ class World {
   static const World& Fresh();
 
   /// Has the next `Fresh` look at surfaces and obstacles again. It does so once a frame anyway, for those that move.
-  void Invalidate() { checkedFrame_ = -1; }
+  void Invalidate() {
+    checkedFrame_ = -1;
+    ForgetAnswers();
+  }
   /// Changes whenever a mesh has.
   int revision() const { return revision_; }
 
   /// The nearest point of any mesh within a box of half size `reach`. `guess`, where the point was lately, may spare
-  /// a search (`Ground::Nearest`).
+  /// a search (`Ground::Nearest`); without one, a search made since the meshes last changed or moved is answered as
+  /// it was.
   std::optional<Spot> Locate(Vec3 point, Vec3 reach, NavAreaMask areas, const Spot& guess = {}) const;
 
   std::vector<Ref<NavSurface>> surfaces;
@@ -41,8 +46,26 @@ class World {
   std::vector<Ref<NavAgent>> agents;
 
  private:
+  void ForgetAnswers() const { answerCount_ = nextAnswer_ = 0; }
+  std::optional<Spot> Search(Vec3 point, Vec3 reach, NavAreaMask areas, const Spot& guess) const;
+  /// Changes whenever a surface's object has moved; with the revision, it says when kept answers no longer hold.
+  uint64_t Poses() const;
+
   int checkedFrame_ = -1;
   int revision_ = 0;
+
+  /// Searches without a guess, as they were answered: bots ask again and again where their destinations, the
+  /// power-ups and they themselves are, on meshes that change far less often.
+  struct Answer {
+    Vec3 point, reach;
+    uint16_t areas = 0;
+    std::optional<Spot> spot;
+  };
+  static constexpr size_t kAnswers = 16;
+  mutable std::array<Answer, kAnswers> answers_;
+  mutable size_t answerCount_ = 0, nextAnswer_ = 0;
+  mutable int answersRevision_ = 0;
+  mutable uint64_t answersPoses_ = 0;
 };
 
 }  // namespace engine::nav

@@ -219,6 +219,25 @@ TEST_F(NavigationTest, AHoleWithinAnotherBuildsNothing) {
   EXPECT_EQ(Path(kSouth, kNorth).corners, viaEast);
 }
 
+// Bots ask where the same points are again and again; the answers are kept until a mesh changes, moves or goes.
+TEST_F(NavigationTest, KeptAnswersGoWithTheMeshes) {
+  const auto locate = [](Vec3 point) { return nav::World::Fresh().Locate(point, nav::kFooting, {}); };
+  const Vec3 here{-8, 0.3f, 0}, there{8, 0.3f, 0};
+  ASSERT_TRUE(locate(here));
+  ASSERT_TRUE(locate(there));
+  Place(here, "NavObstacle: {size: [6, 2, 6]}");
+  EXPECT_TRUE(locate(there));
+  EXPECT_FALSE(locate(here)) << "a hole is cut where it stood";
+
+  const auto platform = Block({0, -0.5f, 28}, {10, 1, 10}, "NavSurface: {}");
+  const Vec3 onTop{0, 0.3f, 28};
+  EXPECT_NEAR(locate(onTop).value().position.y, 0.f, 0.25f);
+  platform->SetPosition({0, 0.5f, 28});
+  EXPECT_NEAR(locate(onTop).value().position.y, 1.f, 0.25f) << "the mesh has been carried up";
+  platform->SetActive(false);
+  EXPECT_FALSE(locate(onTop));
+}
+
 TEST_F(NavigationTest, ALinkJoinsAPlatformThatCarriesItsMesh) {
   const auto platform = Block({0, -0.5f, 28}, {10, 1, 10}, "NavSurface: {area: DynamicGround}");
   const auto top = [&] { return platform->Position() + kUp; };
