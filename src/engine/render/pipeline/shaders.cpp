@@ -37,14 +37,17 @@ uniform vec4 uFogPlane;
 uniform mat4 uShadowMatrix;
 uniform float uShadowOffset;
 uniform vec2 uDissolveHeights;
+#ifdef TEXTURED
 out vec4 vColor;
 out vec4 vAmbient;   // light that the colour reflects; the fog
 out vec4 vAdded;     // light that ignores the colour; how far the face is turned from the eye
+out vec2 vUv;
+#else
+out vec4 vLit;       // the light that leaves a plain surface in shade; the fog
+out vec3 vSunlit;    // the colour's share of direct sunlight
+#endif
 out vec4 vShadow;    // place in the shadow map; direct sunlight
 out vec4 vHighlight; // the normal less the halfway vector; strength
-#ifdef TEXTURED
-out vec2 vUv;
-#endif
 #ifdef DISSOLVING
 out vec4 vDissolve;
 #endif
@@ -56,18 +59,30 @@ void main() {
   vec4 emission = uSlotEmission[slot];
   float gloss = uSlotFinish[slot].x, metal = uSlotFinish[slot].y;
   float glow = min(emission.a, 1.0), lit = 1.0 - glow;
-  vColor = uSlotColor[slot] * aColor * aTint;
+  vec4 color = uSlotColor[slot] * aColor * aTint;
 
   float facing = dot(normal, toEye), sunward = dot(normal, uToSun);
   float grazing = 1.0 - abs(facing);
   vec3 ambient = mix(uGroundLight, uSkyLight, normal.y * 0.5 + 0.5) * (0.86 + 0.2 * max(facing, 0.0));
   float mirroredHeight = normal.y * 2.0 * facing - toEye.y;
   vec3 mirrored = mix(uGroundLight * 0.5, uSkyLight * 1.55, smoothstep(-1.15, 0.25, mirroredHeight));
-  vAmbient = vec4(mix(ambient, mirrored, metal) * lit + glow, dot(uFogPlane, vec4(world, 1.0)));
+  vec3 light = mix(ambient, mirrored, metal) * lit + glow;
+  float fog = dot(uFogPlane, vec4(world, 1.0));
 
   // Floors get no rim: they are always seen at a slant, and their corners are far apart.
   float rim = grazing * grazing * grazing * gloss * 0.55 * min(1.0, 8.0 * (1.0 - abs(normal.y)));
-  vAdded = vec4(emission.rgb + uRimLight * (rim * lit) + (emission.a - glow) * 0.3, grazing);
+  vec3 added = emission.rgb + uRimLight * (rim * lit) + (emission.a - glow) * 0.3;
+#ifdef TEXTURED
+  vColor = color;
+  vAmbient = vec4(light, fog);
+  vAdded = vec4(added, grazing);
+#else
+  // A plain surface's colour is multiplied into its light here rather than at each pixel: across a triangle it
+  // changes only with the corners' shading, too little for the difference to show.
+  vec3 reflected = color.rgb * color.rgb;
+  vLit = vec4(reflected * light + added, fog);
+  vSunlit = reflected * uSunColor;
+#endif
   vec3 shadowPlace = (uShadowMatrix * vec4(world + normal * uShadowOffset, 1.0)).xyz;
   vShadow = vec4(shadowPlace, sunward * lit * (1.0 - 0.35 * metal));
   vHighlight = vec4(normal - normalize(toEye + uToSun), gloss * lit * (0.9 + metal));
@@ -105,10 +120,14 @@ uniform highp sampler2DShadow uShadowMap;
 uniform float uShadowStrength;
 uniform vec3 uSunColor, uFogColor;
 uniform float uRim, uDissolve;
-in vec4 vColor, vAmbient, vAdded, vShadow, vHighlight;
 #ifdef TEXTURED
+in vec4 vColor, vAmbient, vAdded;
 in vec2 vUv;
+#else
+in vec4 vLit;
+in vec3 vSunlit;
 #endif
+in vec4 vShadow, vHighlight;
 #ifdef DISSOLVING
 in vec4 vDissolve;
 #endif
@@ -124,17 +143,24 @@ float Sunlit() {
   return 1.0 - (1.0 - open) * inside * uShadowStrength;
 }
 
-void main() {
-  vec4 color = vColor;
-  float sunlit = Sunlit();
-  vec3 light = vAmbient.rgb + uSunColor * (max(vShadow.w, 0.0) * sunlit);
+/// The sun's highlight, before the shadow.
+float Highlight() {
   float highlight = max(1.0 - 4.0 * dot(vHighlight.xyz, vHighlight.xyz), 0.0);
   highlight *= highlight;
-  vec3 added = vAdded.rgb + uSunColor * (highlight * highlight * vHighlight.w * sunlit);
-#ifdef TEXTURED
+  return highlight * highlight * vHighlight.w;
+}
+
+void main() {
+  float sunlit = Sunlit();
+#ifndef TEXTURED
+  vec3 shown = sqrt(vLit.rgb + (vSunlit * max(vShadow.w, 0.0) + uSunColor * Highlight()) * sunlit);
+  oColor = vec4(mix(shown, uFogColor, clamp(vLit.w, 0.0, 1.0)), 1.0);
+#else
+  vec4 color = vColor;
+  vec3 light = vAmbient.rgb + uSunColor * (max(vShadow.w, 0.0) * sunlit);
+  vec3 added = vAdded.rgb + uSunColor * (Highlight() * sunlit);
   float share = Paint(color, vUv);
   light = mix(light, vec3(1.2), min(share * uPattern.y, 1.0));
-#endif
 #ifdef DISSOLVING
   float grain = fract(sin(dot(floor(vDissolve.xyz * 3.0 + 0.37), vec3(12.99, 78.23, 37.72))) * 4375.85);
   float left = 1.0 - uDissolve * 1.06 - (vDissolve.w * 0.85 + grain * 0.15 - 0.06);
@@ -142,11 +168,8 @@ void main() {
   added += vec3(0.3, 1.2, 1.6) * step(left, 0.05);
 #endif
   vec3 shown = mix(sqrt(color.rgb * color.rgb * light + added), uFogColor, clamp(vAmbient.w, 0.0, 1.0));
-#ifdef TEXTURED
   float edge = mix(1.0, min(vAdded.w * vAdded.w * 1.6, 1.0), uRim);
   oColor = Cover(min(shown, 1.0), vColor.a * edge, color.a * edge);
-#else
-  oColor = vec4(shown, 1.0);
 #endif
 }
 )";
