@@ -24,6 +24,14 @@ bool Frustum::Touches(const Bounds& box) const {
   });
 }
 
+bool Frustum::TouchesOnItsWay(const Bounds& box, Vec3 move) const {
+  // The swept box is the hull of its two ends, which lies outside a plane only where both ends do.
+  return std::ranges::all_of(planes_, [&](Vec4 plane) {
+    const float start = Dot(Vec3(plane), box.center) + Dot(Abs(Vec3(plane)), box.Extents()) + plane.w;
+    return std::max(start, start + Dot(Vec3(plane), move)) >= 0.f;
+  });
+}
+
 float View::PixelWidthAt(const Bounds& box) const {
   const Mat4 rows = glm::transpose(viewProjection);
   const float nearestW = glm::dot(rows[3], Vec4(box.center, 1.f)) - Dot(glm::abs(Vec3(rows[3])), box.Extents());

@@ -13,6 +13,9 @@ class Frustum {
   explicit Frustum(const Mat4& viewProjection);
   /// May answer true for a box just outside a corner. False for one that is not finite.
   bool Touches(const Bounds& box) const;
+  /// Whether the box may touch it anywhere on its way along `move`: false only when the box at both ends lies outside
+  /// one plane, so as loose as `Touches` and no looser.
+  bool TouchesOnItsWay(const Bounds& box, Vec3 move) const;
 
  private:
   std::array<Vec4, 6> planes_{};

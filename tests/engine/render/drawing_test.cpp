@@ -132,6 +132,17 @@ TEST_F(RenderTest, OnlyShadowsThatCanFallInViewAreDrawn) {
   EXPECT_GT(LastDrawStats().triangles, triangles);
 }
 
+// A shadow's way past a corner of the view, which the box round the whole way would take in.
+TEST(FrustumTest, ABoxTouchesOnItsWayOnlyWhereTheWayPasses) {
+  const Frustum frustum = Lens{}.ViewFrom(kZero, kNoRotation, {100.f, 100.f}).frustum;  // Along +Z.
+  const Bounds box{{-30.f, 0.f, 10.f}, Vec3(1.f)};
+  const Vec3 past(25.f, 0.f, -40.f);  // To behind the eye, left of the view all the way.
+  EXPECT_TRUE(frustum.Touches(Bounds::FromMinMax(box.Min() + glm::min(past, 0.f), box.Max() + glm::max(past, 0.f))));
+  EXPECT_FALSE(frustum.TouchesOnItsWay(box, past));
+  EXPECT_TRUE(frustum.TouchesOnItsWay(box, {60.f, 0.f, 0.f})) << "across the view";
+  EXPECT_TRUE(frustum.TouchesOnItsWay(Bounds{{0.f, 0.f, 10.f}, Vec3(1.f)}, {})) << "in view, going nowhere";
+}
+
 TEST_F(RenderTest, ACulledLayerAndADisabledMeshAreAbsent) {
   const Ref<Mesh> box = SpawnShape("{box: 2}", kFlatRed);
   box->object()->SetLayer(6);

@@ -25,16 +25,14 @@ void Submit(const std::vector<Candidate>& candidates, DrawList& list, bool caste
   }
 }
 
-/// Whether a caster's shadow can fall where the view sees: the box round it and its copy moved down the sun's rays to
-/// the lowest floor in view, grown by `margin` for the blur. Every surface in view lies above that floor, so a caster
-/// that fails darkens nothing drawn, and leaving it out of the map changes no pixel.
+/// Whether a caster's shadow can fall where the view sees: the box round it, grown by `margin` for the blur, swept down
+/// the sun's rays to the lowest floor in view. Every surface in view lies above that floor, so a caster that fails
+/// darkens nothing drawn, and leaving it out of the map changes no pixel. The sweep is tested as it is, not as the box
+/// round both its ends, which for a view far below the rest (the pilots' room) took in every robot of the arena.
 bool CanShadowView(const Bounds& caster, const View& view, Vec3 toSun, float floorHeight, float margin) {
   if (toSun.y < 0.05f) return true;  // A low sun's shadows reach too far to bound.
-  Bounds reach = caster;
-  reach.Encapsulate(
-      Bounds{caster.center - toSun * (std::max(caster.Max().y - floorHeight, 0.f) / toSun.y), caster.size});
-  reach.size += Vec3(2.f * margin);
-  return view.frustum.Touches(reach);
+  const Bounds grown{caster.center, caster.size + Vec3(2.f * margin)};
+  return view.frustum.TouchesOnItsWay(grown, -toSun * (std::max(caster.Max().y - floorHeight, 0.f) / toSun.y));
 }
 
 Shadows DrawShadows(const std::vector<Candidate>& candidates, const View& view, const Lighting& lighting, int slot) {
