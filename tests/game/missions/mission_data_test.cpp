@@ -95,6 +95,9 @@ TEST_F(MissionDataTest, TheDescriptionTakesTheSingularTermForOneAndFillsItsPlace
   const auto gun = Content::Load<QZPartSO>("parts/guns/scattergun");
   EXPECT_EQ(Mission(MissionTargetType::WeaponMastery_Count_Win, 2, {gun})->description(),
             "Win 2 matches with " + gun->GetDisplayName());
+  // The level and its number never part at the end of a line: a narrow card would leave the number alone below.
+  EXPECT_EQ(Mission(MissionTargetType::CardUpgrades_UptoLevel_Specific, 1, {gun, 2})->description(),
+            "Upgrade " + gun->GetDisplayName() + " to level\u00A02");
 }
 
 // The trackers of finished matches, over every kind of result.

@@ -170,7 +170,7 @@ TEST_F(MissionTest, EveryBatchKeepsTheCategoryRulesOfItsScope) {
 TEST_F(MissionTest, APreludeCopyNamesItsPart) {
   const auto copy = manager->GetClonedPreludeMission(store->preludeMissions()[0]);
   ASSERT_NE(copy->progressTracker(), nullptr);
-  EXPECT_EQ(copy->description(), "Upgrade Pea Shooter to level 2");
+  EXPECT_EQ(copy->description(), "Upgrade Pea Shooter to level\u00A02");
 }
 
 TEST_F(MissionTest, ScriptedRoundsComeOnceEachAndThenNoMore) {
