@@ -63,9 +63,12 @@ void RecycleCellUI::Init(Ref<SceneObject> rowTemplate, int amount, std::vector<I
 }
 
 void RecycleCellUI::PrepareCells() {
+  // Anchored where their places are measured from, the content's pivot, so that a list that changes width or height
+  // (a resized screen) keeps each row where it belongs rather than at its old distance from a corner.
+  const Vec2 pivot = scrollRect->content()->pivot();
   for (const Ref<UiRect>& cell : cells) {
     cell->object()->GetOrAdd<LayoutItem>()->SetIgnored(true);
-    cell->SetAnchors({0.f, 0.f}, {0.f, 0.f});
+    cell->SetAnchors(pivot, pivot);
   }
   After(0.f, [this] { UpdateVisibleCells(); });
 }

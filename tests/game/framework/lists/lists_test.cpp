@@ -250,5 +250,35 @@ children:
   EXPECT_EQ(shown, (std::vector<int>{0, 1}));  // The third is cut by the top edge.
 }
 
+// A list that grows wider, as on a turned or resized screen, keeps its rows in the middle of its content, where the
+// rest of the screen stands, not at the place from the left edge that they had at first.
+TEST_F(RecycleCellTest, RowsKeepToTheMiddleOfTheContentWhenTheListChangesWidth) {
+  WriteContent("templates/test/cell.yaml", "{rect: {size: [300, 100]}, text: none}");
+  WriteContent("templates/test/section.yaml", "{rect: {size: [300, 0]}}");
+  const auto root = Spawn(R"(
+canvas: 0
+children:
+  - name: View
+    rect: {size: [400, 300]}
+    components: [{ScrollView: {content: ./Content}}, {RecycleCellUI: {scrollRect: ., sectionTemplate: test/section, poolAmount: 4}}]
+    children:
+      - name: Content
+        rect: fillTop
+        column: {spacing: 10}
+        components: [{SizeFitter: Height}])");
+  const auto cells = root->FindChild("View")->Get<RecycleCellUI>();
+  std::vector<Ref<UiRect>> filled;
+  cells->OnUpdateCell.Add(this, [&](Ref<UiRect> cell, int) { filled.push_back(cell); });
+  cells->Init(Content::Load<SceneObject>("test/cell"), 5);
+  RunFrames(3);
+  ASSERT_FALSE(filled.empty());
+  const auto content = UiRect::Of(root->FindChild("View/Content"));
+  for (const float width : {400.f, 800.f, 250.f}) {
+    UiRect::Of(root->FindChild("View"))->SetWidth(width);
+    RunFrames(2);
+    for (const auto& cell : filled) EXPECT_NEAR(cell->WorldCenter().x, content->WorldCenter().x, 0.01f) << width;
+  }
+}
+
 }  // namespace
 }  // namespace qz
