@@ -194,26 +194,41 @@ TEST_F(RecycleListTest, ScrollingToARowBringsItIntoView) {
   EXPECT_GT(list->Position(), 1000.f);
 }
 
-class RecycleCellTest : public FoundationTest {};
-
-TEST_F(RecycleCellTest, SectionsStandForTheRowsAroundInsertedCells) {
-  WriteContent("templates/test/cell.yaml", "{rect: {size: [400, 100]}, text: none}");
-  WriteContent("templates/test/section.yaml", "{rect: {size: [400, 0]}}");
-  const auto root = Spawn(R"(
+class RecycleCellTest : public FoundationTest {
+ protected:
+  /// A scroll view `viewHeight` high whose content is laid out by `content` (its rect, column and children), listing
+  /// cells of `cellWidth` by 100 from a pool of 4; `shown` gathers the indices of the cells filled.
+  Ref<RecycleCellUI> List(float cellWidth, float viewHeight, std::string_view content) {
+    WriteContent("templates/test/cell.yaml", fmt::format("{{rect: {{size: [{}, 100]}}, text: none}}", cellWidth));
+    WriteContent("templates/test/section.yaml", fmt::format("{{rect: {{size: [{}, 0]}}}}", cellWidth));
+    root = Spawn(fmt::format(R"(
 canvas: 0
 children:
   - name: View
-    rect: {size: [400, 300]}
-    components: [{ScrollView: {content: ./Content}}, {RecycleCellUI: {scrollRect: ., sectionTemplate: test/section, poolAmount: 4}}]
+    rect: {{size: [400, {}]}}
+    components: [{{ScrollView: {{content: ./Content}}}}, {{RecycleCellUI: {{scrollRect: ., sectionTemplate: test/section, poolAmount: 4}}}}]
     children:
       - name: Content
-        rect: fillTop
-        column: {spacing: 10, padding: [0, 20, 0, 0]}
-        components: [{SizeFitter: Height}]
-        children: [{name: Header, rect: {size: [400, 50]}}, {name: Middle, rect: {size: [400, 40]}}])");
-  const auto cells = root->FindChild("View")->Get<RecycleCellUI>();
+        components: [{{SizeFitter: Height}}]
+{})",
+                             viewHeight, content));
+    const auto cells = root->FindChild("View")->Get<RecycleCellUI>();
+    cells->OnUpdateCell.Add(this, [this](Ref<UiRect> cell, int index) {
+      shown.push_back(index);
+      filled.push_back(cell);
+    });
+    return cells;
+  }
+
+  Ref<SceneObject> root;
   std::vector<int> shown;
-  cells->OnUpdateCell.Add(this, [&](Ref<UiRect>, int index) { shown.push_back(index); });
+  std::vector<Ref<UiRect>> filled;
+};
+
+TEST_F(RecycleCellTest, SectionsStandForTheRowsAroundInsertedCells) {
+  const auto cells = List(400.f, 300.f, R"(        rect: fillTop
+        column: {spacing: 10, padding: [0, 20, 0, 0]}
+        children: [{name: Header, rect: {size: [400, 50]}}, {name: Middle, rect: {size: [400, 40]}}])");
   const auto content = root->FindChild("View/Content");
   cells->Init(Content::Load<SceneObject>("test/cell"), 5,
               {{UiRect::Of(content->FindChild("Middle")), 3}, {UiRect::Of(content->FindChild("Header")), 0}});
@@ -227,22 +242,8 @@ children:
 }
 
 TEST_F(RecycleCellTest, AReversedListGrowsUpwardsAndFillsOnlyWholeRows) {
-  WriteContent("templates/test/cell.yaml", "{rect: {size: [400, 100]}, text: none}");
-  WriteContent("templates/test/section.yaml", "{rect: {size: [400, 0]}}");
-  const auto root = Spawn(R"(
-canvas: 0
-children:
-  - name: View
-    rect: {size: [400, 250]}
-    components: [{ScrollView: {content: ./Content}}, {RecycleCellUI: {scrollRect: ., sectionTemplate: test/section, poolAmount: 4}}]
-    children:
-      - name: Content
-        rect: fillBottom
-        column: {spacing: 10, padding: [0, 0, 0, 5], reversed: true}
-        components: [{SizeFitter: Height}])");
-  const auto cells = root->FindChild("View")->Get<RecycleCellUI>();
-  std::vector<int> shown;
-  cells->OnUpdateCell.Add(this, [&](Ref<UiRect>, int index) { shown.push_back(index); });
+  const auto cells = List(400.f, 250.f, R"(        rect: fillBottom
+        column: {spacing: 10, padding: [0, 0, 0, 5], reversed: true})");
   cells->Init(Content::Load<SceneObject>("test/cell"), 6);
   EXPECT_EQ(cells->cellPositions(), (std::vector<float>{55.f, 165.f, 275.f, 385.f, 495.f, 605.f}));
   EXPECT_EQ(root->FindChild("View/Content")->Get<UiRect>()->pivot().y, 0.f);
@@ -253,22 +254,8 @@ children:
 // A list that grows wider, as on a turned or resized screen, keeps its rows in the middle of its content, where the
 // rest of the screen stands, not at the place from the left edge that they had at first.
 TEST_F(RecycleCellTest, RowsKeepToTheMiddleOfTheContentWhenTheListChangesWidth) {
-  WriteContent("templates/test/cell.yaml", "{rect: {size: [300, 100]}, text: none}");
-  WriteContent("templates/test/section.yaml", "{rect: {size: [300, 0]}}");
-  const auto root = Spawn(R"(
-canvas: 0
-children:
-  - name: View
-    rect: {size: [400, 300]}
-    components: [{ScrollView: {content: ./Content}}, {RecycleCellUI: {scrollRect: ., sectionTemplate: test/section, poolAmount: 4}}]
-    children:
-      - name: Content
-        rect: fillTop
-        column: {spacing: 10}
-        components: [{SizeFitter: Height}])");
-  const auto cells = root->FindChild("View")->Get<RecycleCellUI>();
-  std::vector<Ref<UiRect>> filled;
-  cells->OnUpdateCell.Add(this, [&](Ref<UiRect> cell, int) { filled.push_back(cell); });
+  const auto cells = List(300.f, 300.f, R"(        rect: fillTop
+        column: {spacing: 10})");
   cells->Init(Content::Load<SceneObject>("test/cell"), 5);
   RunFrames(3);
   ASSERT_FALSE(filled.empty());
