@@ -15,6 +15,8 @@ class TrophyRoadSO;
 class TrophyRoadPointerUI : public Component {
  public:
   Ref<SceneObject> Anchor() const { return anchor; }
+  /// The pin that stands on the road, its medal count on its foot.
+  Ref<UiRect> Pin() const { return pin; }
   void SetAnchor(Ref<SceneObject> target) { anchor = std::move(target); }
   /// Shown or on its way up; hidden, it has no size.
   bool IsShown() const;

@@ -309,6 +309,33 @@ Routine QZTrophyRoadUI::CRPlayUpdatingUIAnimation() {
   canvasGroup->SetInteractable(true);
   // An arena that was already drawn open, or a sequence cut short, must not leave the road blocked.
   DisableBlockTrophyRoad();
+  if (currentSectionUI) co_await KeepPointerInSight();
+}
+
+Routine QZTrophyRoadUI::KeepPointerInSight() {
+  co_await Until([this] { return pointerUI->object()->LocalScale().y >= 1.f; });
+  co_await NextFrame();  // The pin has found its place clear of the markers.
+  const Ref<UiRect> pin = pointerUI->Pin();
+  const Ref<UiRect> view = ContentParent();
+  if (!pin || !view || isBlockSnap || IsBlocked()) co_return;
+  constexpr float kRoom = 24.f;  // Canvas units kept between the pin and the view's edges.
+  const Rect shown = view->LocalRect();
+  Rect own = pin->BoundsIn(*view->object());
+  for (const Ref<SceneObject>& child : pin->object()->Children()) {
+    const Ref<UiRect> rect = UiRect::Of(child);
+    if (!rect || !child->IsActiveSelf()) continue;
+    const Rect part = rect->BoundsIn(*view->object());
+    const float low = std::min(own.y, part.y), high = std::max(own.Max().y, part.Max().y);
+    own = {own.x, low, own.width, high - low};
+  }
+  // Only a pin cut by an edge: one wholly out of sight was scrolled away from, to rewards the player wants in view.
+  float shift = 0.f;
+  if (own.y < shown.Max().y && own.Max().y + kRoom > shown.Max().y) shift = shown.Max().y - own.Max().y - kRoom;
+  if (own.Max().y > shown.y && own.y - kRoom < shown.y) shift = shown.y - own.y + kRoom;
+  if (shift == 0.f) co_return;
+  const float from = scrollViewContent->anchoredPosition().y;
+  snapTween.Kill();
+  snapTween = tween::MoveAnchoredY(scrollViewContent, from + shift, 0.3f).Ease(Ease::OutQuad);
 }
 
 void QZTrophyRoadUI::HandleClosed() {

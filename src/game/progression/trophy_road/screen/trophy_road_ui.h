@@ -101,6 +101,9 @@ class QZTrophyRoadUI : public TrophyRoadUI {
   void HandleQZUnpackStart();
   void HandleQZUnpackDone();
   Routine DelaySnapScrollView(Ref<TrophyRoadArenaSectionUI> current, Ref<TrophyRoadArenaSectionUI> previous);
+  /// Once the pointer has popped up: when the road, left where it was after a claim, has the pin cut by the header or
+  /// the screen's foot, moves it just enough that the pin and its count stand whole.
+  Routine KeepPointerInSight();
 
  private:
   ENGINE_TYPE(QZTrophyRoadUI, TrophyRoadUI);
