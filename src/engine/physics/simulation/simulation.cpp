@@ -290,11 +290,11 @@ void Simulation::PlanPath(Solid& solid) {
   }
   solid.hasPath = true;
   if (!body && solid.slot == kFixedSlot) return;
-  // A dynamic solid starts where the last step, or a placing since, left it, and its bounds with it.
+  // A dynamic solid starts where the last step, or a placing since, left it, and its bounds with it. The pair search
+  // reads these bounds; its leaf stays where it is, as nothing searches the trees within the step, and the step's end
+  // places it where it stops.
   const Aabb& bounds = solid.shape->bounds();
-  const Aabb swept = (IsDynamic(solid) ? solid.bounds : bounds.At(path.from)).Joined(bounds.At(path.to));
-  PlaceLeaf(solid, swept);
-  solid.bounds = swept;
+  solid.bounds = (IsDynamic(solid) ? solid.bounds : bounds.At(path.from)).Joined(bounds.At(path.to));
 }
 
 bool Simulation::MayMeet(const Solid& a, const Solid& b) const {
