@@ -54,6 +54,7 @@ TEST(PairSweepTest, OffersEveryNearPairOnceAndNoneOfSceneryAloneNorOfOneBody) {
           const Vec3 by =
               search == 3 ? Vec3(0.f, 0.f, 3.f * solid.bounds.min.z) : Vec3(nudge(random), 0.f, nudge(random));
           solid.bounds = {solid.bounds.min + by, solid.bounds.max + by};
+          ++solid.placings;
           if (solid.id % 11 == search) solid.leaf = solid.leaf ? nullptr : reinterpret_cast<btDbvtNode*>(&solid);
         }
         std::ranges::shuffle(listed, random);
@@ -107,12 +108,14 @@ TEST(PairSweepTest, SceneryListedAsBeforeIsSeenWhereItIsNow) {
   std::vector<Solid*> listed{&solids[0], &solids[1], &solids[2], &solids[3]};
   EXPECT_EQ(offered(listed), (Found{{1, 2}, {1, 3}, {1, 4}}));
   solids[2].bounds = Aabb::Around(Vec3(20.f, 0.f, 0.f), Vec3(0.6f));  // Moved away, listed as before.
+  ++solids[2].placings;
   EXPECT_EQ(offered(listed), (Found{{1, 2}, {1, 4}}));
   solids[1].leaf = nullptr;  // Out of reach.
   EXPECT_EQ(offered(listed), (Found{{1, 4}}));
   EXPECT_EQ(offered(std::span(listed).first(3)), Found{});  // The last no longer listed.
   solids[1].leaf = reinterpret_cast<btDbvtNode*>(&solids[1]);
   solids[2].bounds = Aabb::Around(Vec3(2.f, 0.f, 0.f), Vec3(0.6f));
+  ++solids[2].placings;
   EXPECT_EQ(offered(listed), (Found{{1, 2}, {1, 3}, {1, 4}}));
 }
 

@@ -177,6 +177,20 @@ TEST_F(RigidBodyTest, ShrinkingToNothingAndGrowingBackIsSound) {
   EXPECT_VEC_NEAR(robot->object()->FindChild("Fist")->LocalPosition(), Vec3(0.7f, 0, 1.8f), 0.02f);
 }
 
+// Scenery that has stood still for a while is met where it is put: a slab put under a falling box catches it, and
+// once the box has rested there, taking the slab away lets it fall.
+TEST_F(RigidBodyTest, SceneryThatIsPutSomewhereIsMetThereAtOnce) {
+  const auto slab = Put({50, -20, 0}, "{BoxCollider: [4, 1, 4]}");
+  const auto box = Body({0, 12, 0});
+  Step(10);
+  slab->SetPosition({0, 5, 0});
+  Step(100);
+  EXPECT_NEAR(box->Position().y, 6.f, 0.05f);
+  slab->SetPosition({0, -50, 0});
+  Step(30);
+  EXPECT_LT(box->Position().y, 5.f);
+}
+
 TEST_F(RigidBodyTest, BadValuesAreRefusedAndChangeNothing) {
   Floor();
   const auto robot = Robot({0, 0.5f, 0});

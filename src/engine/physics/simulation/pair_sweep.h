@@ -24,7 +24,9 @@ class PairSweep {
   }
 
   /// Calls `visit(one, other)` at least for each two solids in reach, not both scenery nor both on one body, whose
-  /// bounds come within `margin` of each other, and for few others, in no useful order.
+  /// bounds come within `margin` of each other, and for few others, in no useful order. A solid's `placings` must
+  /// rise whenever its bounds or body change: one that stands, with the count it had when the last search listed it,
+  /// is taken to stand as it did.
   template <class Visitor>
   void Search(std::span<Solid* const> solids, float margin, const Visitor& visit) {
     // The moving solids stay in the order that the last search sorted them into, each found again where it stood:
@@ -39,19 +41,32 @@ class PairSweep {
     // What stands is compared with the last list as it is listed, and written over only from where it differs.
     size_t standingCount = 0;
     bool standingMoved = false;
+    // A solid not placed since the last search listed it where it stands in the list is listed as it was: most of
+    // what stands is told so without its bounds being read.
+    const bool sameReach = reach == lastReach_;
+    lastReach_ = reach;
     for (Solid* solid : solids) {
       if (!solid->leaf) continue;
-      const Entry entry{solid->bounds.Grown(reach), solid, solid->body};
       if (solid->scenery || (solid->body && solid->body->asleep)) {
-        if (!standingMoved && standingCount < lastStanding_.size() && lastStanding_[standingCount] == entry) {
-          ++standingCount;
-          continue;
+        if (!standingMoved && standingCount < lastStanding_.size()) {
+          Entry& listed = lastStanding_[standingCount];
+          if (listed.solid == solid && listed.placings == solid->placings && listed.body == solid->body && sameReach) {
+            ++standingCount;
+            continue;
+          }
+          if (listed == Entry{solid->bounds.Grown(reach), solid, solid->body}) {
+            listed.placings = solid->placings;
+            ++standingCount;
+            continue;
+          }
         }
+        const Entry entry{solid->bounds.Grown(reach), solid, solid->body, 0, solid->placings};
         if (!standingMoved) lastStanding_.resize(standingCount);
         standingMoved = true;
         lastStanding_.push_back(entry);
         continue;
       }
+      const Entry entry{solid->bounds.Grown(reach), solid, solid->body};
       const Vec3 centre = entry.bounds.Centre();
       sum += centre;
       squares += centre * centre;
@@ -139,8 +154,12 @@ class PairSweep {
     Aabb bounds;
     Solid* solid;
     const Body* body;
-    uint32_t search = 0;  ///< The search that last found a moving solid.
-    bool operator==(const Entry&) const = default;
+    uint32_t search = 0;    ///< The search that last found a moving solid.
+    uint32_t placings = 0;  ///< The solid's `placings` when a standing one was listed.
+    /// The same solid, body and bounds, as a search sees them.
+    bool operator==(const Entry& other) const {
+      return bounds == other.bounds && solid == other.solid && body == other.body && search == other.search;
+    }
   };
 
   /// Sorts a list that is nearly in order already in few moves.
@@ -163,6 +182,7 @@ class PairSweep {
   int movingAxis_ = -1;
   std::vector<Entry> lastStanding_, sortedStanding_;  ///< What stood as listed in the last search, and sorted.
   int sortedAxis_ = -1;
+  float lastReach_ = -1.f;
   std::vector<std::pair<Solid*, Solid*>> standingPairs_;  ///< Of what stands, those whose bounds overlap.
 };
 

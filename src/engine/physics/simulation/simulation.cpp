@@ -96,6 +96,7 @@ void Simulation::WakePartnersOf(const Solid& solid) {
 }
 
 void Simulation::PlaceSolid(Solid& solid) {
+  ++solid.placings;
   solid.pose = solid.body ? solid.body->pose.ToWorld(solid.local) : solid.local;
   solid.bounds = solid.shape ? solid.shape->bounds().At(solid.pose) : Aabb::Around(solid.pose.position, kZero);
   if (solid.shape && (!solid.body || solid.body->detectCollisions)) {
@@ -129,7 +130,10 @@ void Simulation::PlaceLeaf(Solid& solid, const Aabb& bounds) {
 
 void Simulation::TakeLeaf(Solid& solid) {
   BoundsTree<Solid>& tree = TreeOf(solid);
-  if (solid.leaf) ++versions_[solid.scenery][solid.treeLayer];
+  if (solid.leaf) {
+    ++versions_[solid.scenery][solid.treeLayer];
+    ++solid.placings;
+  }
   tree.Remove(solid.leaf);
   if (tree.IsEmpty()) occupied_[solid.scenery] &= ~LayerMask::Of(solid.treeLayer);
 }
@@ -266,6 +270,8 @@ void Simulation::Settle() {
 
 void Simulation::PlanPath(Solid& solid) {
   const Body* body = solid.body;
+  // Scenery that stood still in the last step and has not been placed since stands still in this one.
+  if (!body && solid.plannedStill == solid.placings && solid.path.shape == solid.shape.get()) return;
   if (body && body->asleep) {
     solid.path = {solid.shape.get(), solid.pose, solid.pose, 0.f, false};
     solid.slot = kFixedSlot;
@@ -289,11 +295,15 @@ void Simulation::PlanPath(Solid& solid) {
     }
   }
   solid.hasPath = true;
-  if (!body && solid.slot == kFixedSlot) return;
+  if (!body && solid.slot == kFixedSlot) {
+    solid.plannedStill = solid.placings;
+    return;
+  }
   // A dynamic solid starts where the last step, or a placing since, left it, and its bounds with it. The pair search
   // reads these bounds; its leaf stays where it is, as nothing searches the trees within the step, and the step's end
   // places it where it stops.
   const Aabb& bounds = solid.shape->bounds();
+  ++solid.placings;
   solid.bounds = (IsDynamic(solid) ? solid.bounds : bounds.At(path.from)).Joined(bounds.At(path.to));
 }
 

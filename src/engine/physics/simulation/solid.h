@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -42,6 +43,11 @@ struct Solid {
   /// Where the pair search last put it in order, and in which of its searches: a guess for the next.
   uint32_t sweepRank = 0;
   uint32_t sweepSearch = 0;
+  /// Rises whenever its pose, bounds, body or leaf may have changed; what was learnt of it at one count holds while
+  /// the count stays.
+  uint32_t placings = 0;
+  /// The count at which its path was last planned as standing still: until the count rises, the plan stays as it is.
+  uint32_t plannedStill = UINT32_MAX;
 };
 
 }  // namespace engine::physics
