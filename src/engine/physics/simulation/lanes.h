@@ -10,6 +10,12 @@ namespace engine::physics {
 struct alignas(16) PaddedVec3 : Vec3 {
   PaddedVec3() : Vec3(0.f) {}
   PaddedVec3(Vec3 v) : Vec3(v) {}
+  // Copied whole: member by member, the compiler moves each of the four floats on its own.
+  PaddedVec3(const PaddedVec3& other) noexcept { std::memcpy(static_cast<void*>(this), &other, sizeof *this); }
+  PaddedVec3& operator=(const PaddedVec3& other) noexcept {
+    std::memcpy(static_cast<void*>(this), &other, sizeof *this);
+    return *this;
+  }
   float unused = 0.f;
 };
 
