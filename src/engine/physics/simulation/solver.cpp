@@ -250,10 +250,12 @@ void Solver::SolveVelocities(std::span<Pair> pairs, std::span<Manifold> manifold
 
 void Solver::SolveMoves() {
   laterRows_.clear();
-  // The same demand on what the moves add, addressed to the leaders, with the room that the first pass left.
+  // The same demand on what the moves add, addressed to the leaders, with the room that the first pass left. Returns
+  // the speed that the first pass left.
   const auto restate = [&](const Row& first, bool isWall) {
     Row& row = laterRows_.emplace_back(first);
-    const float room = row.target - row.Speed(velocities_);
+    const float speed = row.Speed(velocities_);
+    const float room = row.target - speed;
     row.target = row.lower == 0.f ? std::min(room, 0.f) : row.upper == 0.f ? std::max(room, 0.f) : 0.f;
     const int a = slots_[row.a].leader, b = slots_[row.b].leader;
     row.angularA += Cross(masses_[row.a].centre - masses_[a].centre, row.linear);
@@ -269,19 +271,20 @@ void Solver::SolveMoves() {
     row.memory = nullptr;
     row.Prepare(moveMasses_);
     if (a == b) row.mass = 0.f;
+    return speed;
   };
   for (const Row& row : std::span(rows_).first(jointRowCount_)) {
     if (row.softness == 0.f && slots_[row.a].leader != slots_[row.b].leader) restate(row, false);
   }
   for (Press& press : presses_) {
     press.moveRow = laterRows_.size();
-    restate(rows_[press.row], std::abs(rows_[press.row].linear.y) < kSteepestSlope);
+    press.speed = restate(rows_[press.row], std::abs(rows_[press.row].linear.y) < kSteepestSlope);
   }
 
   if (!Solve(laterRows_, moves_, kMoveSweeps, unsettled_)) Brace();
 
   for (Press& press : presses_) {
-    press.speed = rows_[press.row].Speed(velocities_) + laterRows_[press.moveRow].Speed(moves_);
+    press.speed += laterRows_[press.moveRow].Speed(moves_);
     press.impulse = rows_[press.row].impulse + laterRows_[press.moveRow].impulse;
   }
 }
