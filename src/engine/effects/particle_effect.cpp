@@ -87,6 +87,7 @@ void ParticleEffect::PlayLayer() {
   playing_ = emitting_ = fresh_ = burstDue_ = true;
   cycleTime_ = -delay;
   owed_ = 0.f;
+  SetResting(Callback::LateFrame, false);
 }
 
 void ParticleEffect::StopLayer() { playing_ = emitting_ = false; }
@@ -122,13 +123,16 @@ void ParticleEffect::OnDisable() {
 }
 
 void ParticleEffect::OnLateFrame() {
-  if (!playing_ && particles_.empty()) return;
+  // Most effects of a battle wait in pools or for their next shot: one with nothing to show or to emit rests until it
+  // plays or is given a particle.
+  if (!playing_ && particles_.empty()) return SetResting(Callback::LateFrame, true);
   const float seconds = unscaled ? Time::RealDelta() : Time::Delta();
   clock_ += seconds;
   if (clock_ >= lastDeath_) particles_.clear();
   if (emitting_) EmitDue(seconds);
   // The top layer plays for as long as any below it does.
   if (playing_ && HasFinished(Children::Skip) && HasFinished()) playing_ = false;
+  if (!playing_ && particles_.empty()) SetResting(Callback::LateFrame, true);
 }
 
 EmitterPose ParticleEffect::CurrentPose() const {
@@ -236,6 +240,7 @@ void ParticleEffect::Add(const Particle& particle) {
     reach_ = 0.f;
   }
   particles_.push_back(particle);
+  SetResting(Callback::LateFrame, false);
   origins_.Encapsulate(particle.emitter.origin);
   reach_ = std::max(reach_, reach);
   lastDeath_ = std::max(lastDeath_, particle.birth + life);

@@ -99,6 +99,12 @@ class Component : public Object {
 #undef ENGINE_BIT
   }
 
+ protected:
+  /// While resting, the engine passes this component over in `callback`'s rounds (`Frame`, `LateFrame`, `PhysicsStep`),
+  /// in their order as before, as though it did not override it: for a component that has nothing to do until something
+  /// it is told wakes it. Disabling it does not wake it.
+  void SetResting(Callback callback, bool resting);
+
  private:
   ENGINE_TYPE(Component, Object);
   friend class World;
@@ -110,8 +116,14 @@ class Component : public Object {
   bool started_ = false;
   bool dying_ = false;
   bool hasRoutines_ = false;
-  uint8_t listedFor_ = 0;  ///< One bit for each `Callback` whose list holds this component.
+  uint8_t listedFor_ = 0;   ///< One bit for each `Callback` whose list holds this component.
+  uint8_t restingFor_ = 0;  ///< One bit for each `Callback` whose rounds pass it over (`SetResting`).
 };
+
+inline void Component::SetResting(Callback callback, bool resting) {
+  const auto bit = static_cast<uint8_t>(1 << static_cast<int>(callback));
+  restingFor_ = resting ? restingFor_ | bit : restingFor_ & ~bit;
+}
 
 /// Removes the component from its object at the end of the frame, or after `delay` seconds of game time.
 void DestroyComponent(Ref<Component> component, float delay = 0.f);

@@ -126,9 +126,10 @@ void World::Run(Callback callback) {
                               : callback == Callback::LateFrame ? std::pair("OnLateFrame", &Component::OnLateFrame)
                                                                 : std::pair("OnPhysicsStep", &Component::OnPhysicsStep);
   // By index: those enabled meanwhile join the end, and wait for the next round.
+  const uint8_t resting = BitOf(callback);
   for (size_t i = 0, count = roster.members.size(); i < count; ++i) {
     Component& component = *roster.members[i];
-    if (component.running_ && component.started_) Call(component, what, method);
+    if (component.running_ && component.started_ && !(component.restingFor_ & resting)) Call(component, what, method);
   }
 }
 

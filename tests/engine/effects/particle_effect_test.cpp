@@ -48,6 +48,26 @@ children: [{name: Late, components: [{ParticleEffect: {delay: 0.5, duration: 0.5
   EXPECT_TRUE(effect->HasFinished());
 }
 
+TEST_F(ParticleEffectTest, AFinishedEffectWakesToParticlesGivenByHandAndToPlay) {
+  const auto effect = Playing("burst: 2, lifetime: 0.2");
+  RunSeconds(0.5f);
+  ASSERT_TRUE(effect->HasFinished());
+  RunFrames(2);
+  effect->Emit(3);
+  EXPECT_EQ(effect->ParticleCount(), 3);
+  RunSeconds(0.5f);
+  EXPECT_EQ(effect->ParticleCount(), 0) << "they age and die";
+  EXPECT_TRUE(effect->HasFinished());
+
+  RunFrames(2);
+  effect->Play();
+  RunFrames();
+  EXPECT_EQ(effect->ParticleCount(), 2);
+  RunSeconds(0.5f);
+  EXPECT_FALSE(effect->IsPlaying()) << "and it finishes by itself again";
+  EXPECT_TRUE(effect->HasFinished());
+}
+
 TEST_F(ParticleEffectTest, ALoopKeepsItsLimitAndRunsOutOnceUnlooped) {
   const auto effect = Playing("looping: true, duration: 1, rate: 1000, lifetime: 0.2, maxParticles: 50");
   RunSeconds(2.5f);

@@ -41,7 +41,11 @@ class Witness : public Component, public Named {
     if (mischief == "release partner in " + what) partner->SetParent(nullptr);
     if (mischief == "switch partner on in " + what) partner->SetActive(true);
     if (mischief == "throw in " + what) throw std::runtime_error("mischief");
+    if (mischief == "rest in " + what) SetResting(Callback::Frame, true);
   }
+
+ public:
+  void Wake() { SetResting(Callback::Frame, false); }
 };
 
 ENGINE_DESCRIBE(Witness) {
@@ -84,6 +88,25 @@ TEST_F(Lifecycle, RunsCallbacksInOrder) {
   EXPECT_EQ(Take(), "A.frame B.frame A.disable B.disable A.destroy B.destroy Off.destroy ");
   EXPECT_FALSE(root);
   EXPECT_THROW(root->name(), DeadReference);
+}
+
+TEST_F(Lifecycle, ARestingComponentIsPassedOverUntilWokenAndKeepsItsTurn) {
+  const auto root = Spawn(R"(
+    name: A
+    components: [Witness]
+    children:
+      - {name: B, components: [{Witness: {mischief: rest in frame}}]}
+      - {name: C, components: [Witness]})");
+  Take();
+  RunFrames();
+  EXPECT_EQ(Take(), "A.start B.start C.start A.frame B.frame C.frame ");
+  RunFrames(2);
+  EXPECT_EQ(Take(), "A.frame C.frame A.frame C.frame ");
+  root->FindChild("B")->Get<Witness>()->Wake();
+  RunFrames();
+  EXPECT_EQ(Take(), "A.frame B.frame C.frame ") << "in its place, and then it rests again";
+  RunFrames();
+  EXPECT_EQ(Take(), "A.frame C.frame ");
 }
 
 TEST_F(Lifecycle, SurvivesDestructionFromAnyCallback) {
