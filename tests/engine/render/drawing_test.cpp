@@ -1,7 +1,11 @@
+#include <set>
+
 #include "engine/core/reflection/describe.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/gl/context.h"
 #include "engine/render/gl/program.h"
 #include "engine/render/pipeline/depth_pass.h"
+#include "engine/render/pipeline/shadows.h"
 #include "engine/render/texture/render_texture.h"
 #include "engine/render/texture/texture.h"
 #include "engine/scene/instantiate.h"
@@ -334,6 +338,75 @@ TEST_F(RenderTest, EachPictureShowsItsOwnShadowsThoughEveryMapIsDrawnFirst) {
     EXPECT_LT(shaded->ReadPixels().Pixel(16, 16).r, lit.r - 0.2f) << "the first picture lost its shadow";
     EXPECT_TRUE(Looks(shaded->ReadPixels().Pixel(16, 2), lit)) << "the first picture took another's shadow";
   }
+}
+
+// A round's maps lie side by side in one texture once the round before has asked for their sizes; a map of a size
+// not asked for takes a texture of its own for its round.
+TEST_F(RenderTest, ARoundsShadowMapsShareOneTextureOnceTheirSizesAreKnown) {
+  gl::EnsureContext();
+  const Bounds casters{kZero, Vec3(2.f)};
+  const auto round = [&](std::vector<float> pixels) {
+    std::vector<Shadows> maps;
+    for (size_t i = 0; i < pixels.size(); ++i) {
+      View view = camera->CurrentView();
+      view.pixelSize = Vec2(pixels[i]);
+      maps.push_back(Shadows::Draw(
+          view, Normalized(Vec3(0.3f, 1.f, 0.2f)), 50.f, casters, -1.f, [](DrawList&) {}, static_cast<int>(i) + 1));
+    }
+    return maps;
+  };
+  const auto textures = [](const std::vector<Shadows>& maps) {
+    std::set<const gl::DepthTarget*> distinct;
+    for (const Shadows& map : maps) distinct.insert(map.map);
+    return distinct.size();
+  };
+  const auto parts = [](const std::vector<Shadows>& maps) {
+    std::set<std::pair<float, float>> distinct;
+    for (const Shadows& map : maps) distinct.insert({map.part.x, map.part.y});
+    return distinct.size();
+  };
+  EXPECT_EQ(textures(round({1000.f, 100.f, 100.f})), 3u);
+  std::vector<Shadows> maps = round({1000.f, 100.f, 100.f});
+  EXPECT_EQ(textures(maps), 1u);
+  EXPECT_EQ(parts(maps), 3u);
+  EXPECT_EQ(textures(round({100.f, 2000.f})), 2u) << "a size not asked for before";
+  EXPECT_EQ(textures(round({100.f, 2000.f})), 1u);
+  EXPECT_EQ(textures(round({2000.f})), 1u);
+}
+
+// A map drawn beside others shades its picture as a map of its own did, to the pixel, also where a shadow reaches
+// its edge.
+TEST_F(RenderTest, AShadowMapBesideOthersShadesAsOneOfItsOwn) {
+  Spawn("components: [{Environment: {sunAngle: [-90, 45]}}]");
+  const auto filmed = [&](float x, int size) {
+    SpawnShape("{plane: 40}", "{color: CCCCCC, gloss: 0}", {x, 0.f, 0.f})->castShadows = false;
+    for (const float z : {-9.f, 0.f, 9.f}) SpawnShape("{box: 2}", "FFFFFF", {x - 4.f, 4.f, z});
+    const Ref<Camera> filming =
+        Spawn(fmt::format("{{position: [{}, 20, 0], rotation: [90, 0, 0], components: [{{Camera: {{order: 1}}}}]}}", x))
+            ->Get<Camera>();
+    filming->target = RenderTexture::Create(size, size);
+    return filming->target;
+  };
+  const Ref<RenderTexture> small = filmed(100.f, 32), large = filmed(200.f, 600);
+  camera->object()->SetPose({300.f, 20.f, 0.f}, FromEuler(90.f, 0.f, 0.f));
+  SpawnShape("{plane: 40}", "{color: CCCCCC, gloss: 0}", {300.f, 0.f, 0.f})->castShadows = false;
+  SpawnShape("{box: 2}", "FFFFFF", {300.f, 4.f, -12.f});
+  const auto pictures = [&] {
+    const Bitmap screen = CaptureScreen();
+    return std::vector<Bitmap>{screen, small->ReadPixels(), large->ReadPixels()};
+  };
+  const std::vector<Bitmap> own = pictures(), beside = pictures();
+  for (size_t i = 0; i < own.size(); ++i) {
+    ASSERT_EQ(own[i].bytes.size(), beside[i].bytes.size());
+    int differing = 0, largest = 0;
+    for (size_t byte = 0; byte < own[i].bytes.size(); ++byte) {
+      const int difference = std::abs(own[i].bytes[byte] - beside[i].bytes[byte]);
+      differing += difference > 0;
+      largest = std::max(largest, difference);
+    }
+    EXPECT_LE(largest, 1) << "picture " << i << ": " << differing << " values differ";
+  }
+  EXPECT_LT(small->ReadPixels().Pixel(16, 16).r, small->ReadPixels().Pixel(30, 16).r - 0.2f) << "no shadow to compare";
 }
 
 // Textures of one size draw in one set of scene buffers; each keeps its own picture, also under a camera that draws

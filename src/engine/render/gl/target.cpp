@@ -170,14 +170,25 @@ Bitmap Target::Read() const {
   return ReadBoundTexture(size_);
 }
 
-DepthTarget::DepthTarget(int side) : side_(side), texture_(MakeTexture(GL_DEPTH_COMPONENT32F, {side, side})) {
+DepthTarget::DepthTarget(Vec2i size) : size_(size), texture_(MakeTexture(GL_DEPTH_COMPONENT32F, size)) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
   const StateScope scope;
   framebuffer_ = MakeFramebuffer(GL_DEPTH_ATTACHMENT, texture_.id());
   ClearDepth();
 }
 
-void DepthTarget::Bind() const { BindWhole(framebuffer_, {side_, side_}); }
+void DepthTarget::Bind() const { BindWhole(framebuffer_, size_); }
+
+void DepthTarget::DrawInPart(Vec2i corner, int side, const std::function<void()>& draw) const {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.id());
+  glViewport(corner.x, corner.y, side, side);
+  glScissor(corner.x, corner.y, side, side);
+  glEnable(GL_SCISSOR_TEST);
+  struct LetGo {
+    ~LetGo() { glDisable(GL_SCISSOR_TEST); }
+  } letGo;
+  draw();
+}
 
 void DepthTarget::BindTexture(int unit) const { BindTo(unit, texture_); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/render/gl/handle.h"
@@ -61,16 +62,19 @@ class Target {
   mutable bool resolvePending_ = false;
 };
 
-/// A square depth texture, for `sampler2DShadow`.
+/// A depth texture, for `sampler2DShadow`. It may hold several maps side by side.
 class DepthTarget {
  public:
-  explicit DepthTarget(int side);
+  explicit DepthTarget(Vec2i size);
 
+  Vec2i size() const { return size_; }
   void Bind() const;
+  /// Binds it with draws and clears held to the square of `side` at `corner`, runs `draw`, and lets go of the hold.
+  void DrawInPart(Vec2i corner, int side, const std::function<void()>& draw) const;
   void BindTexture(int unit) const;
 
  private:
-  int side_;
+  Vec2i size_;
   Handle texture_, framebuffer_;
 };
 

@@ -108,7 +108,7 @@ void WarmUpShaders() {
   }
   const gl::StateScope scope;
   ListPainter painter(list);
-  const gl::DepthTarget depth(2);
+  const gl::DepthTarget depth({2, 2});
   depth.Bind();
   painter.DrawShadowCasters();
   for (const gl::Smoothing smoothing : {gl::Smoothing::Samples, gl::Smoothing::Filter}) {

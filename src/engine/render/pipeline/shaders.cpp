@@ -118,6 +118,7 @@ vec4 Cover(vec3 color, float vertexAlpha, float alpha) {
 constexpr std::string_view kLitFragment = R"(
 uniform highp sampler2DShadow uShadowMap;
 uniform float uShadowStrength;
+uniform vec4 uShadowPart;  // the map's middle in its texture, and how many of its widths the texture spans
 uniform vec3 uSunColor, uFogColor;
 uniform float uRim, uDissolve;
 #ifdef TEXTURED
@@ -138,7 +139,7 @@ out vec4 oColor;
 float Sunlit() {
   vec3 place = vec3(vShadow.xy, min(vShadow.z, 0.9999));  // The map ends at the last caster.
   float open = texture(uShadowMap, place);
-  vec2 fromMiddle = abs(place.xy - 0.5);
+  vec2 fromMiddle = abs(place.xy - uShadowPart.xy) * uShadowPart.zw;
   float inside = clamp(20.0 - 40.0 * max(fromMiddle.x, fromMiddle.y), 0.0, 1.0);
   return 1.0 - (1.0 - open) * inside * uShadowStrength;
 }

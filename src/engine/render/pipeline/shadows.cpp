@@ -14,18 +14,99 @@ constexpr int kSmallestMap = 256, kLargestMap = 1024;
 constexpr float kMargin = 1.08f;    // The shader fades shadows out along the map's edge.
 constexpr float kSizeStep = 1.15f;  // The covered size changes in steps, or edges would crawl as the camera moves.
 
+/// Where a map is drawn: a texture of its own, or a part of one.
+struct MapPlace {
+  const gl::DepthTarget* texture;
+  Vec2i corner{0};
+  bool isPart = false;
+};
+
+/// The maps of a round of passes (every camera's, before any picture), drawn side by side into one texture: the
+/// driver draws them as one picture, where a texture each made each map a picture of its own that the next waited
+/// for. The parts are laid out for the sizes that the round before asked for; a map that finds no free part of its
+/// size takes a texture of its own for the round, and the next round's texture is laid out for that round's maps.
+class MapAtlas {
+ public:
+  /// Frees every part. Lays the texture out anew if the last round had to go without, and says so.
+  bool StartRound() {
+    const bool missed = std::exchange(missed_, false);
+    if (missed) Lay();
+    asked_.clear();
+    for (Part& part : parts_) part.taken = false;
+    return missed;
+  }
+
+  /// A part of this side, or none.
+  std::optional<MapPlace> Take(int side) {
+    asked_.push_back(side);
+    const auto free =
+        std::ranges::find_if(parts_, [side](const Part& part) { return part.side == side && !part.taken; });
+    if (free == parts_.end()) {
+      missed_ = true;
+      return std::nullopt;
+    }
+    if (std::ranges::none_of(parts_, &Part::taken)) {
+      texture_->Bind();
+      gl::ClearDepth();
+    }
+    free->taken = true;
+    return MapPlace{&*texture_, free->corner, true};
+  }
+
+ private:
+  /// Between parts, so that a filtered look-up at one's edge reads no other's texels.
+  static constexpr int kGap = 2;
+
+  struct Part {
+    int side;
+    Vec2i corner;
+    bool taken = false;
+  };
+
+  /// The largest first, the others in columns beside it: two halves of its side fit in one.
+  void Lay() {
+    std::ranges::sort(asked_, std::greater<>());
+    parts_.clear();
+    texture_.reset();
+    if (asked_.empty()) return;
+    const int height = asked_.front();
+    Vec2i corner(0), size(0);
+    int columnWidth = 0;
+    for (const int side : asked_) {
+      if (corner.y > 0 && corner.y + side > height + kGap) corner = {corner.x + columnWidth + kGap, 0};
+      if (corner.y == 0) columnWidth = side;
+      parts_.push_back({side, corner});
+      size = glm::max(size, corner + side);
+      corner.y += side + kGap;
+    }
+    texture_.emplace(size);
+  }
+
+  std::vector<Part> parts_;
+  std::vector<int> asked_;  ///< The sides of this round's maps.
+  bool missed_ = false;
+  std::optional<gl::DepthTarget> texture_;
+};
+
 struct ShadowMaps {
   std::map<int, gl::DepthTarget> shared;
-  /// By size, and how many of that size were taken before it in the round: the same maps serve every round, whatever
-  /// the cameras' order.
+  MapAtlas atlas;
+  /// For a round's maps that the atlas has no room for yet: by size, and how many of that size were taken before it
+  /// in the round. Kept until the atlas has room for them.
   std::map<std::pair<int, int>, gl::DepthTarget> own;
   std::map<int, int> taken;
   int lastSlot = 0;
 
-  const gl::DepthTarget& Get(int side, int slot = 0) {
-    if (slot == 0) return shared.try_emplace(side, side).first->second;
-    if (slot <= std::exchange(lastSlot, slot)) taken.clear();  // A new round of passes.
-    return own.try_emplace({side, taken[side]++}, side).first->second;
+  const gl::DepthTarget& Shared(int side) { return shared.try_emplace(side, Vec2i(side)).first->second; }
+
+  MapPlace Get(int side, int slot) {
+    if (slot == 0) return {&Shared(side)};
+    if (slot <= std::exchange(lastSlot, slot)) {  // A new round of passes.
+      if (atlas.StartRound()) own.clear();
+      taken.clear();
+    }
+    if (const std::optional<MapPlace> part = atlas.Take(side)) return *part;
+    return {&own.try_emplace({side, taken[side]++}, Vec2i(side)).first->second};
   }
 };
 
@@ -92,18 +173,24 @@ Shadows Shadows::Draw(const View& view, Vec3 toSun, float distance, const Bounds
 
   DrawList list(sunView);
   addCasters(list);
-  const gl::DepthTarget& map = PerRun<ShadowMaps>().Get(side, slot);
-  map.Bind();
-  gl::ClearDepth();
-  ListPainter(list).DrawShadowCasters();
+  const MapPlace place = PerRun<ShadowMaps>().Get(side, slot);
+  place.texture->DrawInPart(place.corner, side, [&] {
+    if (!place.isPart) gl::ClearDepth();
+    ListPainter(list).DrawShadowCasters();
+  });
 
   const float coarsest = std::max(texel.x, texel.y);
   const Vec3 towardsSun(0.f, 0.f, -coarsest / lens.farClip);
-  return {.map = &map,
-          .worldToMap = ComposeMatrix(Vec3(0.5f) + towardsSun, kNoRotation, Vec3(0.5f)) * sunView.viewProjection,
+  // From clip space to the part's place in the texture.
+  const Vec2 whole(place.texture->size()), middle = (Vec2(place.corner) + 0.5f * side) / whole;
+  const Vec2 scale = 0.5f * static_cast<float>(side) / whole;
+  return {.map = place.texture,
+          .worldToMap =
+              ComposeMatrix(Vec3(middle, 0.5f) + towardsSun, kNoRotation, Vec3(scale, 0.5f)) * sunView.viewProjection,
+          .part = {middle, 0.5f / scale},
           .normalOffset = coarsest * 1.3f};
 }
 
-void Shadows::BindMap(int unit) const { (map ? *map : PerRun<ShadowMaps>().Get(2)).BindTexture(unit); }
+void Shadows::BindMap(int unit) const { (map ? *map : PerRun<ShadowMaps>().Shared(2)).BindTexture(unit); }
 
 }  // namespace engine

@@ -35,6 +35,7 @@ void SetSceneUniforms(gl::Program& program, const View& view, const Lighting& li
   program.Set("uTexture", Shaders::kTextureUnit);
   program.Set("uShadowMap", Shaders::kShadowUnit);
   program.Set("uShadowMatrix", shadows.worldToMap);
+  program.Set("uShadowPart", shadows.part);
   program.Set("uShadowOffset", shadows.normalOffset);
   program.Set("uShadowStrength", shadows.map ? lighting.shadowStrength : 0.f);
   shadows.BindMap(Shaders::kShadowUnit);
