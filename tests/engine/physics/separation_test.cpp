@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
+
+#include "engine/physics/collision/box_shape.h"
 
 namespace engine::physics {
 namespace {
@@ -38,6 +41,33 @@ TEST(SeparationTest, BoxesStopLookingOnlyBeyondTheLimit) {
   }
   EXPECT_GT(cut, 100);
   EXPECT_GT(whole, 100);
+}
+
+// A box's face is placed from a third of the products of turning each corner, and must give the same bits, also for
+// directions along an axis and on a tie between two.
+TEST(SeparationTest, PlacedBoxFacesAreTheTurnedCorners) {
+  std::mt19937 random(5);
+  std::uniform_real_distribution<float> place(-30.f, 30.f), size(0.01f, 4.f), turn(-1.f, 1.f);
+  std::uniform_int_distribution<int> pick(0, 3);
+  const auto coordinate = [&] {
+    constexpr std::array<float, 3> kPlain{0.f, -1.f, 0.5f};
+    return pick(random) == 0 ? kPlain[pick(random) % 3] : turn(random);
+  };
+  for (int i = 0; i < 3000; ++i) {
+    const BoxShape box({size(random), size(random), size(random)});
+    const glm::mat3 axes = glm::mat3_cast(Normalized(Quat(turn(random), turn(random), turn(random), turn(random))));
+    const Vec3 offset(place(random), place(random), place(random));
+    Vec3 direction(coordinate(), coordinate(), coordinate());
+    if (direction == Vec3(0.f)) direction.y = 1.f;
+
+    Polygon local, expected, placed;
+    const Vec3 normal = box.FaceToward(direction, local);
+    for (int c = 0; c < local.count; ++c) expected.Add(offset + axes * local[c]);
+    EXPECT_EQ(box.PlacedFaceToward(direction, axes, offset, placed), normal);
+    ASSERT_EQ(placed.count, expected.count);
+    EXPECT_EQ(std::memcmp(placed.corners.data(), expected.corners.data(), sizeof(placed.corners[0]) * placed.count), 0)
+        << "box " << i;
+  }
 }
 
 }  // namespace

@@ -15,6 +15,9 @@ class BoxShape final : public ConvexShape {
 
   SurfaceDistance DistanceTo(Vec3 point) const override;
   Vec3 FaceToward(Vec3 direction, Polygon& face) const override;
+  /// FaceToward's face turned by `axes` and moved by `offset`: the bits of turning each corner, for a third of the
+  /// products.
+  Vec3 PlacedFaceToward(Vec3 direction, const glm::mat3& axes, Vec3 offset, Polygon& face) const;
   void AppendTriangles(std::vector<Vec3>& corners) const override;
   const btConvexShape& Bullet() const override { return bullet_; }
 

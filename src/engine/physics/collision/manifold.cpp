@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/physics/collision/box_shape.h"
 #include "engine/physics/collision/separation.h"
 
 namespace engine::physics {
@@ -33,9 +34,12 @@ Pose PoseAt(const Path& path, int look, int looks) {
 /// Fills `face` with the shape's world face toward `direction`, padding included, and returns its normal.
 Vec3 WorldFace(const Placed& placed, Vec3 direction, Polygon& face) {
   const glm::mat3 axes = glm::mat3_cast(placed.pose.rotation);
+  const Vec3 offset = placed.pose.position + direction * placed.shape.rounding();
+  if (placed.shape.kind() == ConvexShape::Kind::Box) {
+    return axes * static_cast<const BoxShape&>(placed.shape).PlacedFaceToward(direction * axes, axes, offset, face);
+  }
   Polygon local;
   const Vec3 normal = placed.shape.FaceToward(direction * axes, local);
-  const Vec3 offset = placed.pose.position + direction * placed.shape.rounding();
   for (int i = 0; i < local.count; ++i) face.Add(offset + axes * local[i]);
   return axes * normal;
 }

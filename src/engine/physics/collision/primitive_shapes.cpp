@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/physics/collision/box_shape.h"
@@ -35,6 +36,30 @@ Vec3 BoxShape::FaceToward(Vec3 direction, Polygon& face) const {
   for (const Vec3& corner : {across + along, along - across, -across - along, across - along}) {
     face.Add(middle + corner);
   }
+  return normal;
+}
+
+Vec3 BoxShape::PlacedFaceToward(Vec3 direction, const glm::mat3& axes, Vec3 offset, Polygon& face) const {
+  const int axis = LargestAxis(Abs(direction));
+  const Vec3 normal = AxisToward(axis, direction);
+  const float sign = normal[axis];
+  const Vec3 half = bounds().max;
+  // Turning a corner adds the axes' products with its coordinates, x first. The coordinates are the half sizes, signed,
+  // and a sum of signed terms is the signed sum to the bit, so the four corners share two sums. They come in
+  // FaceToward's order: across is the axis after the normal's, along the one after that, signed by the normal.
+  const Vec3 x = axes[0] * half.x, y = axes[1] * half.y, z = axes[2] * half.z;
+  std::array<Vec3, 4> turned;
+  if (axis == 0) {  // Across y, along z.
+    const Vec3 along = z * sign, up = x * sign + y, down = x * sign - y;
+    turned = {up + along, down + along, down - along, up - along};
+  } else if (axis == 1) {  // Across z, along x.
+    const Vec3 sideways = y * sign, ahead = x * sign + sideways, behind = sideways - x * sign;
+    turned = {ahead + z, ahead - z, behind - z, behind + z};
+  } else {  // Across x, along y.
+    const Vec3 up = z * sign, right = x + y * sign, left = y * sign - x;
+    turned = {right + up, left + up, -right + up, -left + up};
+  }
+  for (const Vec3& corner : turned) face.Add(offset + corner);
   return normal;
 }
 
