@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <random>
 
@@ -31,7 +32,6 @@ TEST(SeparationTest, BoxesStopLookingOnlyBeyondTheLimit) {
         ++whole;
         EXPECT_EQ(quick.distance, full.distance);
         EXPECT_EQ(quick.normal, full.normal);
-        EXPECT_EQ(quick.point, full.point);
       } else {
         ++cut;
         EXPECT_GT(quick.distance, limit);
@@ -41,6 +41,17 @@ TEST(SeparationTest, BoxesStopLookingOnlyBeyondTheLimit) {
   }
   EXPECT_GT(cut, 100);
   EXPECT_GT(whole, 100);
+}
+
+// Two boxes' point is found apart from their separation: on the first box, toward the second.
+TEST(SeparationTest, TwoBoxesNearPointLiesOnTheFirstTowardTheSecond) {
+  const BoxShape above({1.f, 0.5f, 1.f}), below({4.f, 1.f, 4.f});
+  const Placed a{above, {{0.5f, 3.f, 0.f}, RotationOf({0.f, 0.3f, 0.f})}}, b{below, {}};
+  EXPECT_TRUE(std::isnan(Separate(a, b).point.x));
+  const Vec3 point = NearPointOfBoxes(a, b);
+  EXPECT_NEAR(point.x, 0.5f, 1e-5f);
+  EXPECT_NEAR(point.y, 2.5f, 1e-5f);
+  EXPECT_NEAR(point.z, 0.f, 1e-5f);
 }
 
 // A box's face is placed from a third of the products of turning each corner, and must give the same bits, also for

@@ -117,7 +117,8 @@ Manifold Touch(const Placed& a, const Placed& b, const Separation& separation, f
   // The sides of rounded shapes can miss the very place where they meet.
   if (deepest > separation.distance + kSkin && near.count < Polygon::kCapacity) {
     distances[near.count] = separation.distance;
-    near.Add(separation.point);
+    const bool boxes = a.shape.kind() == ConvexShape::Kind::Box && b.shape.kind() == ConvexShape::Kind::Box;
+    near.Add(boxes ? NearPointOfBoxes(a, b) : separation.point);
   }
 
   const auto add = [&](int i) {

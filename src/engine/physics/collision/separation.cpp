@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "engine/physics/collision/bullet_math.h"
 
@@ -91,9 +92,7 @@ Separation SeparateBoxes(const Placed& a, const Placed& b, float farEnough) {
     }
   };
   gapAlongAll();
-  const Vec3 onB = glm::clamp(relative.position, -halfB, halfB);
-  const Vec3 onA = glm::clamp((onB - relative.position) * axesA, -halfA, halfA);
-  return {b.pose.rotation * normal, distance, a.pose.ToWorld(onA)};
+  return {b.pose.rotation * normal, distance, Vec3(std::numeric_limits<float>::quiet_NaN())};
 }
 
 Separation SeparateAny(const Placed& a, const Placed& b) {
@@ -117,6 +116,16 @@ Separation Separate(const Placed& a, const Placed& b, float farEnough) {
   if (a.shape.kind() == Kind::Sphere) return SeparateSphere(a, b);
   if (b.shape.kind() == Kind::Sphere) return Reversed(SeparateSphere(b, a));
   return SeparateAny(a, b);
+}
+
+Vec3 NearPointOfBoxes(const Placed& a, const Placed& b) {
+  const Pose relative = b.pose.ToLocal(a.pose);
+  const glm::mat3 axesA = glm::mat3_cast(relative.rotation);
+  const Vec3 halfA = a.shape.bounds().max;
+  const Vec3 halfB = b.shape.bounds().max;
+  const Vec3 onB = glm::clamp(relative.position, -halfB, halfB);
+  const Vec3 onA = glm::clamp((onB - relative.position) * axesA, -halfA, halfA);
+  return a.pose.ToWorld(onA);
 }
 
 bool Overlap(const Shape& a, const Pose& poseA, const Shape& b, const Pose& poseB) {
