@@ -116,13 +116,19 @@ class Component : public Object {
   bool started_ = false;
   bool dying_ = false;
   bool hasRoutines_ = false;
-  uint8_t listedFor_ = 0;   ///< One bit for each `Callback` whose list holds this component.
-  uint8_t restingFor_ = 0;  ///< One bit for each `Callback` whose rounds pass it over (`SetResting`).
+  uint8_t listedFor_ = 0;  ///< One bit for each `Callback` whose list holds this component.
+  /// What the rounds read of it in one go: a bit for each `Callback` that it rests from (`SetResting`), and `kAsleep`
+  /// unless it runs and has started.
+  uint8_t passedOver_ = kAsleep;
+  static constexpr uint8_t kAsleep = 0x80;
+
+  /// After `running_` or `started_` changed.
+  void NoteAwake() { passedOver_ = running_ && started_ ? passedOver_ & ~kAsleep : passedOver_ | kAsleep; }
 };
 
 inline void Component::SetResting(Callback callback, bool resting) {
   const auto bit = static_cast<uint8_t>(1 << static_cast<int>(callback));
-  restingFor_ = resting ? restingFor_ | bit : restingFor_ & ~bit;
+  passedOver_ = resting ? passedOver_ | bit : passedOver_ & ~bit;
 }
 
 /// Removes the component from its object at the end of the frame, or after `delay` seconds of game time.

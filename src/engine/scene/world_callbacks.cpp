@@ -84,6 +84,7 @@ void World::RefreshRunning(Component& component) {
   const bool running = component.created_ && component.enabled_ && !component.dying_ && component.object_->active_;
   if (running == component.running_) return;
   component.running_ = running;
+  component.NoteAwake();
   if (running) {
     Enlist(component);
     Call(component, "OnEnable", &Component::OnEnable);
@@ -94,7 +95,10 @@ void World::RefreshRunning(Component& component) {
 }
 
 void World::Enlist(Component& component) {
-  if (!component.Overrides(Callback::Start)) component.started_ = true;
+  if (!component.Overrides(Callback::Start)) {
+    component.started_ = true;
+    component.NoteAwake();
+  }
   for (const Callback callback : {Callback::Start, Callback::Frame, Callback::LateFrame, Callback::PhysicsStep}) {
     const bool wanted = callback == Callback::Start ? !component.started_ : component.Overrides(callback);
     if (!wanted || component.listedFor_ & BitOf(callback)) continue;
@@ -113,6 +117,7 @@ void World::RunStarts() {
     for (Component* component : batch) {
       component->listedFor_ &= ~BitOf(Callback::Start);
       if (!component->running_ || std::exchange(component->started_, true)) continue;
+      component->NoteAwake();
       Call(*component, "OnStart", &Component::OnStart);
     }
   }
@@ -125,11 +130,12 @@ void World::Run(Callback callback) {
   const auto [what, method] = callback == Callback::Frame       ? std::pair("OnFrame", &Component::OnFrame)
                               : callback == Callback::LateFrame ? std::pair("OnLateFrame", &Component::OnLateFrame)
                                                                 : std::pair("OnPhysicsStep", &Component::OnPhysicsStep);
-  // By index: those enabled meanwhile join the end, and wait for the next round.
-  const uint8_t resting = BitOf(callback);
+  // By index: those enabled meanwhile join the end, and wait for the next round. One test tells whether each runs, has
+  // started and does not rest from this round.
+  const uint8_t passedOver = BitOf(callback) | Component::kAsleep;
   for (size_t i = 0, count = roster.members.size(); i < count; ++i) {
     Component& component = *roster.members[i];
-    if (component.running_ && component.started_ && !(component.restingFor_ & resting)) Call(component, what, method);
+    if (!(component.passedOver_ & passedOver)) Call(component, what, method);
   }
 }
 
