@@ -73,11 +73,16 @@ bool Solve(std::span<Row> rows, std::span<SlotTwist> twists, int mostSweeps, std
   for (int sweep = 0; sweep < mostSweeps && !settled; ++sweep) {
     settled = true;
     for (Row& row : rows) {
-      if (unsettledUntil[row.a] < sweep && unsettledUntil[row.b] < sweep) continue;
+      if (unsettledUntil[row.b] < sweep && unsettledUntil[row.a] < sweep) continue;
       if (row.pressingCount > 0) {
-        row.upper = 0.f;
-        for (const Row& pressing : rows.subspan(row.firstPressing, row.pressingCount)) {
-          row.upper += row.grip * pressing.impulse;
+        // A row on the same slots as the one before is looked at right after it, with the same pressing impulses.
+        if (row.boundsAsBefore) {
+          row.upper = (&row)[-1].upper;
+        } else {
+          row.upper = 0.f;
+          for (const Row& pressing : rows.subspan(row.firstPressing, row.pressingCount)) {
+            row.upper += row.grip * pressing.impulse;
+          }
         }
         row.lower = -row.upper;
       }

@@ -67,6 +67,8 @@ struct Row {
   // Friction: the bounds are `grip` times the impulses of these rows.
   float grip = 0.f;
   int firstPressing = 0, pressingCount = 0;
+  /// Its bounds are those of the row before it, which has the same slots, grip and pressing rows.
+  bool boundsAsBefore = false;
 
   // Read only when the row is built and once it is solved
   float scaleA = 1.f, scaleB = 1.f;

@@ -222,6 +222,7 @@ void Solver::AddContact(Pair& pair, Manifold& manifold) {
   const float patchRadius = touchingCount > 1.f ? Distance(manifold.points[0].onA, middleA) / 2.f : 0.f;
   addFriction(rows_.emplace_back(a, b, along, armA, armB), grip, Dot(manifold.friction.linear, along));
   addFriction(rows_.emplace_back(a, b, across, armA, armB), grip, Dot(manifold.friction.linear, across));
+  rows_.back().boundsAsBefore = true;
   addFriction(rows_.emplace_back(a, b, manifold.normal), grip * patchRadius,
               Dot(manifold.friction.angular, manifold.normal));
 }
