@@ -12,6 +12,13 @@ namespace engine::physics {
 namespace {
 
 using Found = std::set<std::pair<int, int>>;
+using Partners = std::array<LayerMask, kLayerCount>;
+
+constexpr Partners kAllMeet = [] {
+  Partners partners;
+  partners.fill(LayerMask::All());
+  return partners;
+}();
 
 std::pair<int, int> Ids(const Solid& a, const Solid& b) { return std::minmax(a.id, b.id); }
 
@@ -70,7 +77,7 @@ TEST(PairSweepTest, OffersEveryNearPairOnceAndNoneOfSceneryAloneNorOfOneBody) {
       }
       Found offered;
       int repeats = 0;
-      sweep.Search(listed, kMargin, [&](Solid& a, Solid& b) {
+      sweep.Search(listed, kMargin, kAllMeet, [&](Solid& a, Solid& b) {
         EXPECT_FALSE(a.scenery && b.scenery);
         EXPECT_TRUE(!a.body || a.body != b.body);
         repeats += !offered.insert(Ids(a, b)).second;
@@ -102,7 +109,7 @@ TEST(PairSweepTest, SceneryListedAsBeforeIsSeenWhereItIsNow) {
   PairSweep sweep;
   const auto offered = [&](std::span<Solid* const> listed) {
     Found found;
-    sweep.Search(listed, 0.02f, [&](Solid& a, Solid& b) { found.insert(Ids(a, b)); });
+    sweep.Search(listed, 0.02f, kAllMeet, [&](Solid& a, Solid& b) { found.insert(Ids(a, b)); });
     return found;
   };
   std::vector<Solid*> listed{&solids[0], &solids[1], &solids[2], &solids[3]};
@@ -117,6 +124,48 @@ TEST(PairSweepTest, SceneryListedAsBeforeIsSeenWhereItIsNow) {
   solids[2].bounds = Aabb::Around(Vec3(2.f, 0.f, 0.f), Vec3(0.6f));
   ++solids[2].placings;
   EXPECT_EQ(offered(listed), (Found{{1, 2}, {1, 3}, {1, 4}}));
+}
+
+// Pieces of two moving bodies are offered only when their layers may meet, from one side or the other: not when the
+// layers are apart, nor when either leaves out the other's layer.
+TEST(PairSweepTest, MovingPiecesWhoseLayersCannotMeetAreNotOffered) {
+  Partners partners = kAllMeet;
+  partners[1] = LayerMask::Of(1);  // Layer 1 meets only itself, and layer 2 then meets all but layer 1.
+  partners[2] = ~LayerMask::Of(1);
+  const struct {
+    int layer;
+    LayerMask excluded;
+    int otherLayer;
+    LayerMask otherExcluded;
+    bool offered;
+  } cases[] = {
+      {0, {}, 0, {}, true},
+      {1, {}, 1, {}, true},
+      {1, {}, 2, {}, false},
+      {2, {}, 1, {}, false},
+      {0, LayerMask::Of(3), 3, {}, false},
+      {3, {}, 0, LayerMask::Of(3), false},
+      {0, LayerMask::Of(4), 3, {}, true},
+  };
+  for (const auto& [layer, excluded, otherLayer, otherExcluded, offered] : cases) {
+    Body bodies[2];
+    Solid solids[2];
+    for (int i = 0; i < 2; ++i) {
+      solids[i].id = i + 1;
+      solids[i].body = &bodies[i];
+      solids[i].bounds = Aabb::Around(Vec3(0.5f * static_cast<float>(i), 0.f, 0.f), Vec3(0.5f));
+      solids[i].leaf = reinterpret_cast<btDbvtNode*>(&solids[i]);
+    }
+    solids[0].layer = layer;
+    solids[0].excludedLayers = excluded;
+    solids[1].layer = otherLayer;
+    solids[1].excludedLayers = otherExcluded;
+    const std::vector<Solid*> listed{&solids[0], &solids[1]};
+    PairSweep sweep;
+    Found found;
+    sweep.Search(listed, 0.02f, partners, [&](Solid& a, Solid& b) { found.insert(Ids(a, b)); });
+    EXPECT_EQ(found, (offered ? Found{{1, 2}} : Found{})) << layer << " and " << otherLayer;
+  }
 }
 
 }  // namespace

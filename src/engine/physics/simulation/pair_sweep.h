@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <vector>
 
@@ -24,11 +25,13 @@ class PairSweep {
   }
 
   /// Calls `visit(one, other)` at least for each two solids in reach, not both scenery nor both on one body, whose
-  /// bounds come within `margin` of each other, and for few others, in no useful order. A solid's `placings` must
+  /// bounds come within `margin` of each other and whose layers may meet by `partners` (each layer's partners), and
+  /// for few others, in no useful order. A solid's `placings` must
   /// rise whenever its bounds or body change: one that stands, with the count it had when the last search listed it,
   /// is taken to stand as it did.
   template <class Visitor>
-  void Search(std::span<Solid* const> solids, float margin, const Visitor& visit) {
+  void Search(std::span<Solid* const> solids, float margin, const std::array<LayerMask, kLayerCount>& partners,
+              const Visitor& visit) {
     // The moving solids stay in the order that the last search sorted them into, each found again where it stood:
     // a step moves them little, so that order needs few changes. Where a solid stood then is only a guess; the sort
     // below puts any guess right.
@@ -66,7 +69,11 @@ class PairSweep {
         lastStanding_.push_back(entry);
         continue;
       }
-      const Entry entry{solid->bounds.Grown(reach), solid, solid->body};
+      Entry entry{solid->bounds.Grown(reach), solid, solid->body};
+      entry.layer = LayerMask::Of(solid->layer).bits;
+      entry.excluded = solid->excludedLayers.bits;
+      entry.meets =
+          solid->layer >= 0 && solid->layer < kLayerCount ? (partners[solid->layer] & ~solid->excludedLayers).bits : 0u;
       const Vec3 centre = entry.bounds.Centre();
       sum += centre;
       squares += centre * centre;
@@ -127,13 +134,15 @@ class PairSweep {
         if (one.bounds.Overlaps(other.bounds)) visit(*one.solid, *other.solid);
       }
     };
-    // The parts of one robot lie close together and never meet: they are passed over here, before their solids are
-    // read.
+    // The parts of one robot lie close together and never meet, and most pieces of two robots are on layers that do
+    // not meet either: both are passed over here, before their solids are read.
     for (size_t i = 0; i < moving_.size(); ++i) {
       const Entry& one = moving_[i];
       for (const Entry& other : std::span(moving_).subspan(i + 1)) {
         if (other.bounds.min[axis] > one.bounds.max[axis]) break;
-        if (other.body != one.body && one.bounds.Overlaps(other.bounds)) visit(*one.solid, *other.solid);
+        if (other.body != one.body && one.bounds.Overlaps(other.bounds) && LayersMayMeet(one, other)) {
+          visit(*one.solid, *other.solid);
+        }
       }
     }
     // Whichever of two starts first meets the other.
@@ -156,11 +165,19 @@ class PairSweep {
     const Body* body;
     uint32_t search = 0;    ///< The search that last found a moving solid.
     uint32_t placings = 0;  ///< The solid's `placings` when a standing one was listed.
+    // Of a moving one: its layer, the layers it meets and those it leaves out, as bits.
+    uint32_t layer = 0, meets = 0, excluded = 0;
     /// The same solid, body and bounds, as a search sees them.
     bool operator==(const Entry& other) const {
       return bounds == other.bounds && solid == other.solid && body == other.body && search == other.search;
     }
   };
+
+  /// Whether the layers of two moving solids let them meet, seen from either side; when they do not, neither side
+  /// lets the other in.
+  static bool LayersMayMeet(const Entry& a, const Entry& b) {
+    return ((a.meets & b.layer) && !(b.excluded & a.layer)) || ((b.meets & a.layer) && !(a.excluded & b.layer));
+  }
 
   /// Sorts a list that is nearly in order already in few moves.
   template <class Less>

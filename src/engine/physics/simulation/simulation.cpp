@@ -326,7 +326,7 @@ void Simulation::FindPairs(std::span<Solid* const> solids) {
     const auto [a, b] = asking.id < asked.id ? std::pair(&asking, &asked) : std::pair(&asked, &asking);
     near_.push_back({static_cast<uint64_t>(a->id) << 32 | static_cast<uint32_t>(b->id), a, b});
   };
-  sweep_.Search(solids, kSkin, consider);
+  sweep_.Search(solids, kSkin, layerPartners, consider);
   std::ranges::sort(near_, {}, &NearPair::key);
 
   // Both lists are in key order: merge them, keeping what the last step knew of pairs that met in it.
