@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cfloat>
 #include <cmath>
 
@@ -26,13 +27,25 @@ float LevelDistance(Vec3 a, Vec3 b) {
   return std::sqrt(dx * dx + dz * dz);
 }
 
-/// An agent to avoid, with what every sample asks of it worked out once.
-struct Other {
-  Vec3 velocity;
-  Vec3 toward;  ///< From `self` to it, of unit length.
-  Vec3 aside;   ///< Level and across `toward`, on the side on which to pass it.
-  Vec3 offset;  ///< From `self` to it.
-  float slack;  ///< The square of their level distance less that of their radii: below 0, they overlap.
+/// Four floats worked on at once, each lane with the same operations in the same order as a float of its own.
+using Lanes = float __attribute__((vector_size(16)));
+using Masks = int __attribute__((vector_size(16)));
+
+Lanes Select(Masks mask, Lanes yes, Lanes no) {
+  return std::bit_cast<Lanes>((mask & std::bit_cast<Masks>(yes)) | (~mask & std::bit_cast<Masks>(no)));
+}
+
+/// The agents to avoid, four to a group, with what every sample asks of them worked out once.
+struct alignas(16) Others {
+  static constexpr size_t kGroups = kMostOthers / 4;
+  struct Group {
+    Lanes velocityX, velocityZ;
+    Lanes towardX, towardZ;  ///< From `self` to it, of unit length.
+    Lanes asideX, asideZ;    ///< Level and across the way towards it, on the side on which to pass it.
+    Lanes offsetX, offsetZ;  ///< From `self` to it.
+    Lanes slack;             ///< The square of their level distance less that of their radii: below 0, they overlap.
+  };
+  std::array<Group, kGroups> groups{};
 };
 
 /// The pattern of samples about the rings' middle, the first at the middle itself; in units of the rings' radius.
@@ -53,17 +66,23 @@ class Sampler {
   Sampler(const Mover& self, float speed, std::span<const Mover> others)
       : self_(self), inverseSpeed_(speed > 0.f ? 1.f / speed : FLT_MAX) {
     for (const Mover& other : others.first(std::min(others.size(), kMostOthers))) {
-      Other& each = others_[count_++];
-      each.velocity = other.velocity;
+      Others::Group& group = others_.groups[count_ / 4];
+      const size_t lane = count_++ % 4;
       const Vec3 offset = other.position - self.position;
       const float inverse = 1.f / std::sqrt(offset.x * offset.x + offset.y * offset.y + offset.z * offset.z);
-      each.offset = offset;
-      each.toward = offset * inverse;
+      const Vec3 toward = offset * inverse;
       const Vec3 change = other.wanted - self.wanted;
-      const bool passesRight = change.x * each.toward.z - each.toward.x * change.z < 0.01f;
-      each.aside = passesRight ? Vec3(-each.toward.z, 0.f, each.toward.x) : Vec3(each.toward.z, 0.f, -each.toward.x);
+      const bool passesRight = change.x * toward.z - toward.x * change.z < 0.01f;
       const float reach = self.radius + other.radius;
-      each.slack = Dot(each.offset, each.offset) - reach * reach;
+      group.velocityX[lane] = other.velocity.x;
+      group.velocityZ[lane] = other.velocity.z;
+      group.towardX[lane] = toward.x;
+      group.towardZ[lane] = toward.z;
+      group.asideX[lane] = passesRight ? -toward.z : toward.z;
+      group.asideZ[lane] = passesRight ? toward.x : -toward.x;
+      group.offsetX[lane] = offset.x;
+      group.offsetZ[lane] = offset.z;
+      group.slack[lane] = Dot(offset, offset) - reach * reach;
     }
   }
 
@@ -77,28 +96,35 @@ class Sampler {
     const float soonest = (kWeights.impact / room - 0.1f) * kLookAhead;
     if (soonest - kLookAhead > -FLT_EPSILON) return least;
 
-    float impact = kLookAhead, side = 0.f;
-    // Relative to each other, each taking half of the turn it would take to miss the other.
+    // Relative to each other, each taking half of the turn it would take to miss the other. Every lane is worked out,
+    // the others' in the order they came.
     const float relativeX = sample.x * 2.f - self_.velocity.x, relativeZ = sample.z * 2.f - self_.velocity.z;
-    for (const Other& other : std::span(others_).first(count_)) {
-      const Vec3 relative(relativeX - other.velocity.x, 0.f, relativeZ - other.velocity.z);
-      side +=
-          std::clamp(std::min(Dot(other.toward, relative) * 0.5f + 0.5f, Dot(other.aside, relative) * 2.f), 0.f, 1.f);
-      // When the two circles meet, swept along `relative`.
-      const float closing = Dot(relative, relative);
-      if (closing < 0.0001f) continue;
-      const float along = Dot(relative, other.offset);
-      const float discriminant = along * along - closing * other.slack;
-      if (discriminant < 0.f) continue;
-      const float inverse = 1.f / closing, root = std::sqrt(discriminant);
-      float enters = (along - root) * inverse;
-      const float leaves = (along + root) * inverse;
-      if (enters < 0.f && leaves > 0.f) enters = -enters * 0.5f;  // Overlapping: the deeper, the sooner.
-      if (enters >= 0.f && enters < impact) {
-        impact = enters;
-        if (impact < soonest) return least;
-      }
+    std::array<Lanes, Others::kGroups> sides, impacts;
+    const size_t groupCount = (count_ + 3) / 4;
+    for (size_t index = 0; index < groupCount; ++index) {
+      const Others::Group& group = others_.groups[index];
+      const Lanes x = relativeX - group.velocityX, z = relativeZ - group.velocityZ;
+      const Lanes ahead = (group.towardX * x + group.towardZ * z) * 0.5f + 0.5f;
+      const Lanes aside = (group.asideX * x + group.asideZ * z) * 2.f;
+      const Lanes lower = Select(ahead < aside, ahead, aside);
+      sides[index] = Select(lower < 0.f, Lanes{} + 0.f, Select(lower > 1.f, Lanes{} + 1.f, lower));
+      // When the two circles meet, swept along the relative velocity.
+      const Lanes closing = x * x + z * z;
+      const Lanes along = x * group.offsetX + z * group.offsetZ;
+      const Lanes discriminant = along * along - closing * group.slack;
+      const Lanes inverse = 1.f / closing, root = __builtin_elementwise_sqrt(discriminant);
+      Lanes enters = (along - root) * inverse;
+      const Lanes leaves = (along + root) * inverse;
+      enters = Select((enters < 0.f) & (leaves > 0.f), -enters * 0.5f, enters);  // Overlapping: the deeper, the sooner.
+      const Masks meets = ~(closing < 0.0001f) & ~(discriminant < 0.f) & (enters >= 0.f);
+      impacts[index] = Select(meets, enters, Lanes{} + kInfinity);
     }
+    float impact = kLookAhead, side = 0.f;
+    for (size_t other = 0; other < count_; ++other) {
+      side += sides[other / 4][other % 4];
+      impact = std::min(impact, impacts[other / 4][other % 4]);
+    }
+    if (impact < soonest) return least;
     if (count_ > 0) side /= static_cast<float>(count_);
     return strays + turns + kWeights.side * side + kWeights.impact * (1.f / (0.1f + impact * (1.f / kLookAhead)));
   }
@@ -106,7 +132,7 @@ class Sampler {
  private:
   const Mover& self_;
   float inverseSpeed_;
-  std::array<Other, kMostOthers> others_;
+  Others others_;
   size_t count_ = 0;
 };
 
