@@ -1,6 +1,9 @@
 #include "engine/effects/lines/line_renderer.h"
 
+#include <utility>
+
 #include "engine/core/reflection/describe.h"
+#include "engine/core/time.h"
 
 namespace engine {
 
@@ -16,7 +19,14 @@ ENGINE_DESCRIBE(LineRenderer) {
   FIELD(textureMode);
 }
 
+// The points are the line's own, laid on demand: the bounds ask for them as well as the drawing does.
+void LineRenderer::LayOutIfDue() const {
+  if (!layOut || std::exchange(laidOutFrame_, Time::FrameCount()) == Time::FrameCount()) return;
+  layOut(const_cast<std::vector<Vec3>&>(points));
+}
+
 Bounds LineRenderer::WorldBounds() const {
+  LayOutIfDue();
   Bounds box{points.empty() ? object()->Position() : ToWorld(points.front()), kZero};
   for (const Vec3& point : points) box.Encapsulate(ToWorld(point));
   box.size += 2.f * std::max(startWidth, endWidth);
@@ -24,6 +34,7 @@ Bounds LineRenderer::WorldBounds() const {
 }
 
 void LineRenderer::Submit(DrawList& list) {
+  LayOutIfDue();
   float length = 0.f;
   for (size_t i = 1; i < points.size(); ++i) length += Distance(points[i - 1], points[i]);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/effects/effect_renderer.h"
@@ -20,6 +21,9 @@ class LineRenderer : public EffectRenderer {
   void Submit(DrawList& list) override;
 
   std::vector<Vec3> points{kZero, kForward};
+  /// For a line that follows something every frame but matters only when drawn: when set, it lays `points` before
+  /// they are read for drawing or for the bounds, at most once a frame, and a line that nobody draws costs nothing.
+  std::function<void(std::vector<Vec3>& points)> layOut;
   bool worldSpace = false;
   bool loop = false;
   float startWidth = 0.1f;  ///< In world units, whatever the object's scale.
@@ -32,6 +36,9 @@ class LineRenderer : public EffectRenderer {
  private:
   ENGINE_TYPE(LineRenderer, EffectRenderer);
   Vec3 ToWorld(Vec3 point) const { return worldSpace ? point : object()->PointToWorld(point); }
+  void LayOutIfDue() const;
+
+  mutable int laidOutFrame_ = -1;
 };
 
 }  // namespace engine

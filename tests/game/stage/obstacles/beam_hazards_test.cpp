@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/effects/lines/line_renderer.h"
 #include "engine/navigation/navigation.h"
 #include "game/stage/obstacles/electric/electric_barrier.h"
 #include "game/stage/obstacles/electric/laser_fence.h"
@@ -44,6 +45,30 @@ TEST_P(BeamHazardTest, ATimedOneHurtsOnlyWhileOn) {
   EXPECT_EQ(victim->Health(), before) << "off";
   RunSeconds(1.f);
   EXPECT_LT(victim->Health(), before) << "on again";
+}
+
+// A beam's line is laid only when it is drawn, and then between its ray points as they stand, with a wave that runs
+// on from frame to frame: undrawn, it is left as it was prepared.
+TEST_P(BeamHazardTest, LaysItsLineOnlyWhenDrawn) {
+  const Ref<SceneObject> hazard = SpawnHazard(true);
+  const Ref<SceneObject> beam = hazard->FindChild("Low");
+  const Ref<LineRenderer> line = beam->Get<LineRenderer>();
+  RunFrames(3);
+  EXPECT_EQ(line->points, std::vector<Vec3>(11, kZero)) << "laid while nobody drew it";
+
+  const auto laidNow = [&] {
+    line->WorldBounds();
+    return line->points;
+  };
+  const std::vector<Vec3> first = laidNow();
+  ASSERT_EQ(first.size(), 11u);
+  const Vec3 inset(beam::kRayPointOffset, 0.f, 0.f);
+  EXPECT_EQ(first.front(), beam->Child(0)->LocalPosition() + inset);
+  EXPECT_EQ(first.back(), beam->Child(1)->LocalPosition() - inset);
+  const float straight = first.front().y;
+  EXPECT_TRUE(std::ranges::any_of(first, [&](Vec3 point) { return std::abs(point.y - straight) > 0.01f; }));
+  RunFrames(1);
+  EXPECT_NE(laidNow(), first) << "the wave stood still";
 }
 
 INSTANTIATE_TEST_SUITE_P(Beams, BeamHazardTest, testing::Values("laser_fence", "electric_barrier"),

@@ -23,18 +23,18 @@ void BeamRays::ShowLine(bool shown) const {
 
 void BeamRays::Prepare(int segments, float amplitude, float frequency) {
   maxRayDistance = beam::ReachBetween(LeftRayPoint(), RightRayPoint());
-  if (const Ref<LineRenderer> line = LaserLineRenderer()) {
-    line->SetEnabled(true);
-    line->points.assign(segments + 1, kZero);
-  }
   originalRightRayPointPos = RightRayPoint()->LocalPosition();
-  LayLine(segments, amplitude, frequency);
-}
-
-void BeamRays::LayLine(int segments, float amplitude, float frequency) const {
-  if (const Ref<LineRenderer> line = LaserLineRenderer()) {
-    beam::Lay(*line, LeftRayPoint()->LocalPosition(), RightRayPoint()->LocalPosition(), segments, amplitude, frequency);
-  }
+  const Ref<LineRenderer> line = LaserLineRenderer();
+  if (!line) return;
+  line->SetEnabled(true);
+  line->points.assign(segments + 1, kZero);
+  // The wave runs on whether the line is drawn or not, so it is laid only when it is.
+  line->layOut = [model = laserModel, segments, amplitude, frequency](std::vector<Vec3>& points) {
+    if (model && model->ChildCount() >= 2) {
+      beam::Lay(points, model->Child(0)->LocalPosition(), model->Child(1)->LocalPosition(), segments, amplitude,
+                frequency);
+    }
+  };
 }
 
 namespace beam {
@@ -91,17 +91,17 @@ void HitEffects::Stop() const {
   if (farEffect) farEffect->Stop();
 }
 
-void Lay(LineRenderer& line, Vec3 leftLocal, Vec3 rightLocal, int segments, float amplitude, float frequency) {
+void Lay(std::vector<Vec3>& points, Vec3 leftLocal, Vec3 rightLocal, int segments, float amplitude, float frequency) {
   const Vec3 first = leftLocal + Vec3(kRayPointOffset, 0.f, 0.f);
   const Vec3 last = rightLocal - Vec3(kRayPointOffset, 0.f, 0.f);
-  line.points.resize(segments + 1);
+  points.resize(segments + 1);
   for (int i = 0; i <= segments; ++i) {
     const float t = static_cast<float>(i) / static_cast<float>(segments);
     Vec3 point = first + (last - first) * t;
     if (i >= 2 && i <= segments - 1) {
       point.y += amplitude * std::sin((t + Time::Now()) * std::numbers::pi_v<float> * frequency);
     }
-    line.points[i] = point;
+    points[i] = point;
   }
 }
 

@@ -62,9 +62,9 @@ struct HitEffects {
   void Stop() const;
 };
 
-/// Draws the beam between the ray points as a line in the beam object's space, with a wave that runs along it; the
-/// first two points and the last stay on the straight line.
-void Lay(LineRenderer& line, Vec3 leftLocal, Vec3 rightLocal, int segments, float amplitude, float frequency);
+/// Lays the beam between the ray points as a line's points in the beam object's space, with a wave that runs along
+/// it; the first two points and the last stay on the straight line.
+void Lay(std::vector<Vec3>& points, Vec3 leftLocal, Vec3 rightLocal, int segments, float amplitude, float frequency);
 
 }  // namespace beam
 
@@ -80,10 +80,9 @@ struct BeamRays {
   Ref<LineRenderer> LaserLineRenderer() const;
   bool IsLaidOut() const { return laserModel && laserModel->ChildCount() >= 2; }
   void ShowLine(bool shown) const;
-  /// Fixes the reach and where the far end rests, switches the line on with room for `segments`, and lays it.
+  /// Fixes the reach and where the far end rests, and switches the line on with room for `segments`: it is laid
+  /// between the ray points as they stand whenever it is drawn (`beam::Lay`).
   void Prepare(int segments, float amplitude, float frequency);
-  /// Draws the line between the ray points as they stand now (`beam::Lay`).
-  void LayLine(int segments, float amplitude, float frequency) const;
   /// For each robot part the beam passes through whose hit `isDue` allows: `hurt`, and its hit effects. Whether
   /// anything stands in the beam.
   bool HurtAlong(LayerMask layers, const beam::HitEffects& hits, const std::function<bool(const Ref<QZPart>&)>& isDue,

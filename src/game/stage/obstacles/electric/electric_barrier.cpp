@@ -83,9 +83,6 @@ void ElectricBarrier::OnFrame() {
   if (!anyTarget) {
     Hits().Stop();
   }
-  for (const LaserElectric& laser : lasers) {
-    if (laser.IsLaidOut()) laser.LayLine(segmentLength, amplitude, frequency);
-  }
 }
 
 bool ElectricBarrier::HitAlong(LaserElectric& laser) {

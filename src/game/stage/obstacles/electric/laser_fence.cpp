@@ -96,7 +96,6 @@ void LaserFence::OnFrame() {
                           laser.maxRayDistance, allLayersIgnoreMyself);
     }
     anyTarget |= HitAlong(laser);
-    laser.LayLine(segmentLength, amplitude, frequency);
   }
   if (!anyTarget) {
     Hits().Stop();
