@@ -27,14 +27,11 @@ float RadarAngle(Vec3 from, Vec3 to) {
 
 namespace {
 
-/// The nearest fighting robot whose object holds the collider. Walking up the objects and comparing them with the few
-/// robots costs far less than asking every component on the way whether it is one.
-Ref<QZRobot> FightingRobotAbove(const Collider& collider) {
-  const std::vector<Ref<QZRobot>>& robots = QZRobot::allFightingRobots();
+/// Of `robots`, the object of the nearest above the collider's object, or null. Walking up the objects and comparing
+/// each with the robots' own costs far less than asking every component on the way whether it is one.
+const SceneObject* RobotObjectAbove(const Collider& collider, std::span<const SceneObject* const> robots) {
   for (Ref<SceneObject> at = collider.object(); at; at = at->Parent()) {
-    const auto robot =
-        std::ranges::find_if(robots, [&](const Ref<QZRobot>& each) { return each && each->object() == at; });
-    if (robot != robots.end()) return *robot;
+    if (std::ranges::find(robots, at.get()) != robots.end()) return at.get();
   }
   return nullptr;
 }
@@ -98,29 +95,36 @@ const RadarDetector::RobotList* RadarDetector::ScanAllRobotsInDetectArea(Vec3 ce
   lastTimeFetchRobotsInDetectArea = now;
   robotsInDetectArea.clear();
   const Ref<QZRobot> own = botController ? botController->Robot() : nullptr;
-  // Robots of a team share their layer, so each layer is searched once and its colliders are sorted out by robot.
-  struct LayerHits {
-    int layer;
-    std::vector<Ref<Collider>> colliders;
-    std::vector<Ref<QZRobot>> owners;
-  };
-  std::vector<LayerHits> searched;
-  for (const Ref<QZRobot>& robot : QZRobot::allFightingRobots()) {
+  const std::vector<Ref<QZRobot>>& robots = QZRobot::allFightingRobots();
+  scratch_.robotObjects.clear();
+  for (const Ref<QZRobot>& robot : robots) {
+    if (robot) scratch_.robotObjects.push_back(robot->object().get());
+  }
+  // Robots of a team share their layer, so each layer is searched once and its colliders are sorted out by robot, in
+  // lists kept from scan to scan.
+  size_t searched = 0;
+  for (const Ref<QZRobot>& robot : robots) {
     if (!robot || robot->IsDead() || robot == own) continue;
     const int layer = robot->RobotLayer();
-    auto hits = std::ranges::find(searched, layer, &LayerHits::layer);
-    if (hits == searched.end()) {
-      searched.push_back(
-          {layer, Physics::OverlapSphere(center, MaxRadius, LayerMask::Of(layer), Triggers::Ignore), {}});
-      hits = std::prev(searched.end());
-      for (const Ref<Collider>& collider : hits->colliders) hits->owners.push_back(FightingRobotAbove(*collider));
+    const auto done = scratch_.layers.begin() + static_cast<std::ptrdiff_t>(searched);
+    auto hits = std::ranges::find(scratch_.layers.begin(), done, layer, &LayerHits::layer);
+    if (hits == done) {
+      if (searched == scratch_.layers.size()) scratch_.layers.emplace_back();
+      hits = scratch_.layers.begin() + static_cast<std::ptrdiff_t>(searched++);
+      hits->layer = layer;
+      Physics::OverlapSphere(hits->colliders, center, MaxRadius, LayerMask::Of(layer), Triggers::Ignore);
+      hits->owners.clear();
+      for (const Ref<Collider>& collider : hits->colliders) {
+        hits->owners.push_back(RobotObjectAbove(*collider, scratch_.robotObjects));
+      }
     }
-    const auto owner = std::ranges::find(hits->owners, robot);
+    const auto owner = std::ranges::find(hits->owners, robot->object().get());
     if (owner == hits->owners.end()) continue;
     const Ref<Collider>& collider = hits->colliders[owner - hits->owners.begin()];
     if (RadarAngle(forward, collider->object()->Position() - center) > MaxAngle / 2.f) continue;
     robotsInDetectArea.push_back({robot, Length(collider->ClosestPoint(center) - center)});
   }
+  for (LayerHits& hits : scratch_.layers) hits.colliders.clear();
   return &robotsInDetectArea;
 }
 

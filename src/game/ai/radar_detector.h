@@ -107,6 +107,19 @@ class RadarDetector {
   float lastTimeFetchRobotsInDetectArea = -1.f;
   Ref<AIBotController> botController;
   RobotList robotsInDetectArea;
+
+  /// What a robot scan finds on one layer: its colliders, oldest first, and the object of the robot that each belongs
+  /// to.
+  struct LayerHits {
+    int layer = 0;
+    std::vector<Ref<Collider>> colliders;
+    std::vector<const SceneObject*> owners;
+  };
+  /// The room a robot scan works in, kept so that scans take no memory; empty of colliders between them.
+  struct Scratch {
+    std::vector<const SceneObject*> robotObjects;
+    std::vector<LayerHits> layers;
+  } scratch_;
 };
 
 /// The angle between two directions in degrees; 0 when either is too short to have one.

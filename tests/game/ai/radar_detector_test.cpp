@@ -1,6 +1,7 @@
 #include "game/ai/ai_bot_controller.h"
 #include "game/boosters/booster.h"
 #include "game/robot/robot_fixture.h"
+#include "support/allocations.h"
 
 namespace qz {
 namespace {
@@ -94,6 +95,31 @@ TEST_F(RadarTest, OneScanATickAndAnOffRadarKeepsItsLastList) {
   EXPECT_FALSE(radar().TryScanRobotInDetectArea(found));
   EXPECT_TRUE(radar().IsRobotInDetectArea(*enemy)) << "from the list left before it was switched off";
   EXPECT_TRUE(enemy->IsRobotReached(*self));
+}
+
+// Lasers' aims scan every frame: once a scan has made its room, the next takes no memory and finds the same robots.
+TEST_F(RadarTest, AScanAfterTheFirstTakesNoMemory) {
+  if (!engine::AllocationCount::Counts()) GTEST_SKIP() << "the sanitizers keep the allocator";
+  Other("bot2", {0, 0, 3}, "EnemyPart", 0);
+  Other("bot3", {1, 0, 6}, "PlayerPart", 1);
+  RunFrames(2);
+  RadarDetector probe;
+  probe.Initialize(self->AIBotController(), 10.f, 90.f);
+  const auto robotsFound = [](const RadarDetector::RobotList& list) {
+    std::vector<QZRobot*> found;
+    for (const auto& hit : list) found.push_back(hit.robot.get());
+    return found;
+  };
+  const auto first = robotsFound(*probe.ScanAllRobotsInDetectArea({0, 0, 0}, kForward));
+  ASSERT_EQ(first.size(), 2u);
+  RunFrames(1);
+  const RadarDetector::RobotList* again = nullptr;
+  {
+    const engine::AllocationCount count;
+    again = probe.ScanAllRobotsInDetectArea({0, 0, 0}, kForward);
+    EXPECT_EQ(count.made(), 0u);
+  }
+  EXPECT_EQ(robotsFound(*again), first);
 }
 
 TEST_F(RadarTest, ATimedPauseEndsByItselfUnlessTurnedOnFirst) {
