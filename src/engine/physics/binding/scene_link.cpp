@@ -133,10 +133,15 @@ void SceneLink::Regroup() {
   entryOf_.clear();
   for (int i = 0; i < std::ssize(bodies_); ++i) entryOf_.emplace_back(bodies_[i].object, i);
   std::ranges::sort(entryOf_);  // By object, then by entry: the first entry of an object is the one found.
+  // The same by watch number, for the climbs below: every object on a body's or collider's line is watched.
+  entryOfWatched_.assign(WatchedCount(), -1);
+  for (int i = 0; i < std::ssize(bodies_); ++i) {
+    int& entry = entryOfWatched_[bodies_[i].object->WatchNumber()];
+    if (entry < 0) entry = i;
+  }
   const auto nearestBody = [&](const SceneObject* at) {
     for (; at; at = at->Parent().get()) {
-      const auto found = std::ranges::lower_bound(entryOf_, at, {}, &std::pair<const SceneObject*, int>::first);
-      if (found != entryOf_.end() && found->first == at) return found->second;
+      if (const int entry = entryOfWatched_[at->WatchNumber()]; entry >= 0) return entry;
     }
     return -1;
   };

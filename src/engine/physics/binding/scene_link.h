@@ -132,6 +132,7 @@ class SceneLink {
   // The same, as the simulation takes them
   std::vector<Body*> simulatedBodies_;
   std::vector<std::pair<const SceneObject*, int>> entryOf_;  ///< Made when the hierarchy regroups.
+  std::vector<int> entryOfWatched_;  ///< The first body entry of each watched object, or -1; made with `entryOf_`.
   std::vector<Solid*> solids_;
   std::vector<Link*> links_;
 
