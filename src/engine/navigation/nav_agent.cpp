@@ -19,9 +19,10 @@ constexpr float kCloseEnough = 0.02f;
 
 float LevelDistance(Vec3 a, Vec3 b) { return Length(WithY(a - b, 0.f)); }
 
-std::optional<nav::Spot> FootingAt(Vec3 position, NavAreaMask areas, const nav::Spot& guess = {}) {
+std::optional<nav::Spot> FootingAt(Vec3 position, NavAreaMask areas, const nav::Spot& guess = {},
+                                   unsigned nextGuess = 0) {
   const nav::World& world = nav::World::Fresh();
-  const auto near = world.Locate(position, nav::kFooting, areas, guess);
+  const auto near = world.Locate(position, nav::kFooting, areas, guess, nextGuess);
   return near ? near : world.Locate(position, kWayBack, areas);
 }
 
@@ -124,9 +125,10 @@ void NavAgent::Step(Ref<RigidBody> body) {
     return Move(body, offset);
   }
 
-  const auto footing = FootingAt(position, areas, {footGround_, footPolygon_});
+  // Physics may have carried it on from where its move ended, or kept it where it was.
+  const auto footing = FootingAt(position, areas, {footGround_, footPolygon_}, headingPolygon_);
   footGround_ = footing ? footing->ground : nullptr;
-  footPolygon_ = footing ? footing->polygon : 0;
+  footPolygon_ = headingPolygon_ = footing ? footing->polygon : 0;
   if (!footing) {  // In the air, or lost: physics has it until it is near a mesh again.
     velocity_ = wanted_ = kZero;
     return;
@@ -139,9 +141,10 @@ void NavAgent::Step(Ref<RigidBody> body) {
   GiveWayIfJammed(position, seconds);
   velocity_ = MoveTowards(velocity_, wanted_ == kZero ? kZero : AvoidOthers(), acceleration * seconds);
   if (velocity_ == kZero) return;
-  const Vec3 reached = footing->ground->Slide(*footing, footing->position + velocity_ * seconds, areas);
-  const Vec3 level = ClampLength(WithY(reached - position, 0.f), std::max(speed, Length(velocity_)) * seconds);
-  Move(body, WithY(level, reached.y - footing->position.y));
+  const nav::Spot reached = footing->ground->Slide(*footing, footing->position + velocity_ * seconds, areas);
+  headingPolygon_ = reached.polygon;
+  const Vec3 level = ClampLength(WithY(reached.position - position, 0.f), std::max(speed, Length(velocity_)) * seconds);
+  Move(body, WithY(level, reached.position.y - footing->position.y));
 }
 
 void NavAgent::Plan(const nav::Spot& footing) {

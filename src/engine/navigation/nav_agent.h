@@ -84,9 +84,10 @@ class NavAgent : public Component {
   float planAge_ = 0.f;
   int planRevision_ = 0;    ///< Of the meshes, when the path was planned.
   float rideHeight_ = 0.f;  ///< Of its object above the mesh.
-  // Where the last step found the mesh under it: a guess for the next, and never followed before it is checked.
+  // Where the last step found the mesh under it, and the polygon on which its move ended: guesses for the next, and
+  // never followed before they are checked.
   const nav::Ground* footGround_ = nullptr;
-  unsigned footPolygon_ = 0;
+  unsigned footPolygon_ = 0, headingPolygon_ = 0;
   bool pending_ = false;
   bool stopped_ = false;
   Vec3 velocity_, wanted_;

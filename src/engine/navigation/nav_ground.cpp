@@ -108,12 +108,15 @@ bool Ground::Cut(std::span<const Ref<NavObstacle>> obstacles) {
   return mesh_.Commit();
 }
 
-std::optional<Spot> Ground::Nearest(Vec3 point, Vec3 reach, NavAreaMask areas, unsigned guess) const {
+std::optional<Spot> Ground::Nearest(Vec3 point, Vec3 reach, NavAreaMask areas, unsigned guess,
+                                    unsigned nextGuess) const {
   const dtQueryFilter& filter = FilterFor(areas);
   const Vec3 local = ToLocal(point);
   // The search ranks a polygon that the point stands over within a step's height first of all, at no distance.
-  if (const auto on = guess ? StandingOn(guess, local, reach.y, filter) : std::nullopt) {
-    return Spot{this, guess, ToWorld(*on)};
+  for (const unsigned polygon : {guess, nextGuess == guess ? 0u : nextGuess}) {
+    if (const auto on = polygon ? StandingOn(polygon, local, reach.y, filter) : std::nullopt) {
+      return Spot{this, polygon, ToWorld(*on)};
+    }
   }
   dtPolyRef polygon = 0;
   Vec3 nearest;
@@ -188,7 +191,7 @@ bool Ground::IsClear(const Spot& from, Vec3 to, NavAreaMask areas) const {
          std::ranges::none_of(line.Crossed(), isCostly);
 }
 
-Vec3 Ground::Slide(const Spot& from, Vec3 to, NavAreaMask areas) const {
+Spot Ground::Slide(const Spot& from, Vec3 to, NavAreaMask areas) const {
   const dtQueryFilter& filter = FilterFor(areas);
   const Vec3 start = ToLocal(from.position), end = ToLocal(to);
   std::array<dtPolyRef, 16> visited;
@@ -196,7 +199,8 @@ Vec3 Ground::Slide(const Spot& from, Vec3 to, NavAreaMask areas) const {
   Vec3 reached;
   mesh_.query().moveAlongSurface(from.polygon, &start.x, &end.x, &filter, &reached.x, visited.data(), &count,
                                  visited.size());
-  return count > 0 ? ToWorld(Onto(visited[count - 1], reached)) : from.position;
+  if (count == 0) return from;
+  return {this, visited[count - 1], ToWorld(Onto(visited[count - 1], reached))};
 }
 
 std::optional<NavHit> Ground::NearestEdge(const Spot& from, NavAreaMask areas) const {

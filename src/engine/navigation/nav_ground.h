@@ -49,16 +49,17 @@ class Ground {
   bool Cut(std::span<const Ref<NavObstacle>> obstacles);
 
   /// The nearest point within a box of half size `reach`. A `guess` that the point still stands on, within a step's
-  /// height, is the answer the search would give, and spares it.
-  std::optional<Spot> Nearest(Vec3 point, Vec3 reach, NavAreaMask areas, unsigned guess = 0) const;
+  /// height, is the answer the search would give, and spares it; `nextGuess` is tried after it.
+  std::optional<Spot> Nearest(Vec3 point, Vec3 reach, NavAreaMask areas, unsigned guess = 0,
+                              unsigned nextGuess = 0) const;
   /// Ends as near to `to` as it can get. Fills `leg` in the room it has.
   void Walk(const Spot& from, const Spot& to, NavAreaMask areas, Leg& leg) const;
   /// Where a straight drive towards `to` meets an edge.
   std::optional<NavHit> Cast(const Spot& from, Vec3 to, NavAreaMask areas) const;
   /// Whether a straight drive gets to `to`, on its level, and crosses no costly ground.
   bool IsClear(const Spot& from, Vec3 to, NavAreaMask areas) const;
-  /// Where a short move ends when it slides along the edges it meets.
-  Vec3 Slide(const Spot& from, Vec3 to, NavAreaMask areas) const;
+  /// Where a short move ends when it slides along the edges it meets, and on which polygon.
+  Spot Slide(const Spot& from, Vec3 to, NavAreaMask areas) const;
   std::optional<NavHit> NearestEdge(const Spot& from, NavAreaMask areas) const;
   NavArea AreaOf(const Spot& spot) const;
 

@@ -28,9 +28,10 @@ const World& World::Fresh() {
   return world;
 }
 
-std::optional<Spot> World::Locate(Vec3 point, Vec3 reach, NavAreaMask areas, const Spot& guess) const {
+std::optional<Spot> World::Locate(Vec3 point, Vec3 reach, NavAreaMask areas, const Spot& guess,
+                                  unsigned nextGuess) const {
   if (!IsUsable(point) || !(reach.x >= 0.f)) return std::nullopt;
-  if (guess.ground) return Search(point, reach, areas, guess);
+  if (guess.ground) return Search(point, reach, areas, guess, nextGuess);
   if (const uint64_t poses = Poses(); answersRevision_ != revision_ || answersPoses_ != poses) {
     ForgetAnswers();
     answersRevision_ = revision_;
@@ -43,7 +44,7 @@ std::optional<Spot> World::Locate(Vec3 point, Vec3 reach, NavAreaMask areas, con
   if (const auto found = std::ranges::find_if(kept, isAsked); found != kept.end()) return found->spot;
   Answer& answer = answers_[nextAnswer_++ % kAnswers];
   answerCount_ = std::min(answerCount_ + 1, kAnswers);
-  answer = {point, reach, areas.bits, Search(point, reach, areas, guess)};
+  answer = {point, reach, areas.bits, Search(point, reach, areas, guess, 0)};
   return answer.spot;
 }
 
@@ -53,12 +54,15 @@ uint64_t World::Poses() const {
   return poses;
 }
 
-std::optional<Spot> World::Search(Vec3 point, Vec3 reach, NavAreaMask areas, const Spot& guess) const {
+std::optional<Spot> World::Search(Vec3 point, Vec3 reach, NavAreaMask areas, const Spot& guess,
+                                  unsigned nextGuess) const {
   std::optional<Spot> nearest;
   for (const Ref<NavSurface>& surface : surfaces) {
     const nav::Ground* ground = surface->ground_.get();
+    const bool isGuessed = guess.ground == ground;
     const auto spot =
-        ground ? ground->Nearest(point, reach, areas, guess.ground == ground ? guess.polygon : 0) : std::nullopt;
+        ground ? ground->Nearest(point, reach, areas, isGuessed ? guess.polygon : 0, isGuessed ? nextGuess : 0)
+               : std::nullopt;
     if (spot && (!nearest || Distance(spot->position, point) < Distance(nearest->position, point))) nearest = spot;
   }
   return nearest;

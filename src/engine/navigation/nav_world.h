@@ -36,9 +36,10 @@ class World {
   int revision() const { return revision_; }
 
   /// The nearest point of any mesh within a box of half size `reach`. `guess`, where the point was lately, may spare
-  /// a search (`Ground::Nearest`); without one, a search made since the meshes last changed or moved is answered as
-  /// it was.
-  std::optional<Spot> Locate(Vec3 point, Vec3 reach, NavAreaMask areas, const Spot& guess = {}) const;
+  /// a search (`Ground::Nearest`), and so may `nextGuess`, another polygon of its ground, such as the one it was
+  /// heading onto; without a guess, a search made since the meshes last changed or moved is answered as it was.
+  std::optional<Spot> Locate(Vec3 point, Vec3 reach, NavAreaMask areas, const Spot& guess = {},
+                             unsigned nextGuess = 0) const;
 
   std::vector<Ref<NavSurface>> surfaces;
   std::vector<Ref<NavObstacle>> obstacles;
@@ -47,7 +48,7 @@ class World {
 
  private:
   void ForgetAnswers() const { answerCount_ = nextAnswer_ = 0; }
-  std::optional<Spot> Search(Vec3 point, Vec3 reach, NavAreaMask areas, const Spot& guess) const;
+  std::optional<Spot> Search(Vec3 point, Vec3 reach, NavAreaMask areas, const Spot& guess, unsigned nextGuess) const;
   /// Changes whenever a surface's object has moved; with the revision, it says when kept answers no longer hold.
   uint64_t Poses() const;
 

@@ -143,15 +143,16 @@ TEST_F(NavigationTest, ObstaclesSwitchTurnAndMove) {
   EXPECT_NEAR(CastToEdge({10, 0, 10}, kZero).value().distance, std::sqrt(200.f) - 6.2f, 0.5f);
 }
 
-// Agents hand in where they stood a step before as a guess; it must never change the answer, only spare the search.
+// Agents hand in where they stood a step before, and the polygon on which their move ended, as guesses; they must
+// never change the answer, only spare the search.
 TEST_F(NavigationTest, AGuessedPolygonGivesTheSearchesOwnAnswer) {
   Block({10, 1.5f, 10}, {8, 3, 8});  // High ground, whose polygons lie over nothing of the floor's.
   const auto obstacle = Place({-8, 1, 0}, "NavObstacle: {size: [6, 2, 6]}");
-  const auto locate = [](Vec3 point, const nav::Spot& guess = {}) {
-    return nav::World::Fresh().Locate(point, nav::kFooting, {}, guess);
+  const auto locate = [](Vec3 point, const nav::Spot& guess = {}, unsigned nextGuess = 0) {
+    return nav::World::Fresh().Locate(point, nav::kFooting, {}, guess, nextGuess);
   };
-  const auto same = [&](Vec3 point, const nav::Spot& guess, std::string_view what) {
-    const auto searched = locate(point), guessed = locate(point, guess);
+  const auto same = [&](Vec3 point, const nav::Spot& guess, std::string_view what, unsigned nextGuess = 0) {
+    const auto searched = locate(point), guessed = locate(point, guess, nextGuess);
     ASSERT_EQ(searched.has_value(), guessed.has_value()) << what;
     if (!searched) return;
     EXPECT_EQ(guessed->ground, searched->ground) << what;
@@ -163,7 +164,15 @@ TEST_F(NavigationTest, AGuessedPolygonGivesTheSearchesOwnAnswer) {
   for (const Vec3& from : points) {
     const auto guess = locate(from);
     ASSERT_TRUE(guess) << Text(from);
-    for (const Vec3& to : points) same(to, *guess, Text(from) + " to " + Text(to));
+    for (const Vec3& to : points) {
+      same(to, *guess, Text(from) + " to " + Text(to));
+      // The next guess is looked at once the first has missed, whichever of them the point stands on.
+      for (const Vec3& next : points) {
+        const auto heading = locate(next).value();
+        if (heading.ground != guess->ground) continue;
+        same(to, *guess, Text(from) + " then " + Text(next) + " to " + Text(to), heading.polygon);
+      }
+    }
   }
   // A hole cut where the guess stood makes its polygon stale.
   const auto before = locate({0, 0.3f, 0}).value();
