@@ -259,6 +259,28 @@ TEST_F(DrivingTest, SmoothingSeveralSubjectsShowsEachAsSmoothingAllDoesAndLeaves
   EXPECT_EQ(positions(), bit);
 }
 
+TEST_F(DrivingTest, SmoothingAnObjectThatNoLongerCarriesAColliderMovesNoBody) {
+  Body(kZero, "BoxCollider", "useGravity: false");
+  const auto post = Put({0, 0, 5}, "BoxCollider");  // Followed for its collider, then not.
+  RunFrames(2);
+  const auto other = Body({5, 0, 0}, "BoxCollider", "useGravity: false");
+  post->Get<Collider>()->SetEnabled(false);
+  other->SetVelocity({6, 0, 0});
+  RunFrames(3);
+  RunFrames();  // between two steps
+  const Vec3 bit = other->Position();
+  const SceneObject* subject = post.get();
+  {
+    const physics::SmoothedPoses smoothed(std::span(&subject, 1), physics::BodiesBelow::Left);
+    EXPECT_EQ(other->Position(), bit);
+  }
+  {
+    const SceneObject* const mover = other->object().get();
+    const physics::SmoothedPoses smoothed(std::span(&mover, 1), physics::BodiesBelow::Left);
+    EXPECT_NE(other->Position(), bit);
+  }
+}
+
 /// A platform's ways of moving, which must all take a rider along once and only once.
 struct Ride {
   const char* name;

@@ -134,14 +134,16 @@ void SceneLink::Regroup() {
   for (int i = 0; i < std::ssize(bodies_); ++i) entryOf_.emplace_back(bodies_[i].object, i);
   std::ranges::sort(entryOf_);  // By object, then by entry: the first entry of an object is the one found.
   // The same by watch number, for the climbs below: every object on a body's or collider's line is watched.
-  entryOfWatched_.assign(WatchedCount(), -1);
+  entryOfWatched_.assign(WatchedCount(), {});
+  objectsShared_ = false;
   for (int i = 0; i < std::ssize(bodies_); ++i) {
-    int& entry = entryOfWatched_[bodies_[i].object->WatchNumber()];
-    if (entry < 0) entry = i;
+    Watched& watched = entryOfWatched_[bodies_[i].object->WatchNumber()];
+    objectsShared_ |= watched.entry >= 0;
+    if (watched.entry < 0) watched = {bodies_[i].object->handle(), i};
   }
   const auto nearestBody = [&](const SceneObject* at) {
     for (; at; at = at->Parent().get()) {
-      if (const int entry = entryOfWatched_[at->WatchNumber()]; entry >= 0) return entry;
+      if (const int entry = entryOfWatched_[at->WatchNumber()].entry; entry >= 0) return entry;
     }
     return -1;
   };
@@ -430,6 +432,14 @@ void SceneLink::Smooth(std::span<const SceneObject* const> subjects, bool all, B
     // of asking every body of the world. Taken in the order of the bodies, as the whole walk would.
     linedEntries_.clear();
     for (const SceneObject* at : subjectLine_) {
+      // A body's object is watched, and its number names it; an object that is not watched may keep an old number.
+      if (!objectsShared_) {
+        const uint32_t number = at->WatchNumber();
+        if (number < entryOfWatched_.size() && entryOfWatched_[number].object == at->handle()) {
+          linedEntries_.push_back(entryOfWatched_[number].entry);
+        }
+        continue;
+      }
       auto found = std::ranges::lower_bound(entryOf_, at, {}, &std::pair<const SceneObject*, int>::first);
       for (; found != entryOf_.end() && found->first == at; ++found) linedEntries_.push_back(found->second);
     }

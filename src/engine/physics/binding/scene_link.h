@@ -132,7 +132,14 @@ class SceneLink {
   // The same, as the simulation takes them
   std::vector<Body*> simulatedBodies_;
   std::vector<std::pair<const SceneObject*, int>> entryOf_;  ///< Made when the hierarchy regroups.
-  std::vector<int> entryOfWatched_;  ///< The first body entry of each watched object, or -1; made with `entryOf_`.
+  /// By watch number, the first body entry of each watched object and that object, when it carries one; made with
+  /// `entryOf_`.
+  struct Watched {
+    Handle object;
+    int entry = -1;
+  };
+  std::vector<Watched> entryOfWatched_;
+  bool objectsShared_ = false;  ///< Some object carries more than one body.
   std::vector<Solid*> solids_;
   std::vector<Link*> links_;
 
