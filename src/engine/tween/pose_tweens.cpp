@@ -61,16 +61,23 @@ Tween TurnTo(Ref<SceneObject> object, Channel<Quat> channel, Quat end, float dur
 }
 
 Tween TurnTo(Ref<SceneObject> object, Channel<Quat> channel, Vec3 degrees, float duration, RotateMode mode) {
+  // Some are started again every physics step: what each moment needs is worked out once, as it begins.
   return Custom(object, duration, [=](bool relative) -> Show {
     const Quat from = channel.get(*object);
-    const Vec3 fromAngles = ToEuler(from), toAngles = relative ? fromAngles + degrees : degrees;
-    const auto at = [=](float blend) {
-      if (mode == RotateMode::LocalAxisAdd) return from * FromEuler(degrees * blend);
-      if (mode == RotateMode::WorldAxisAdd) return FromEuler(degrees * blend) * from;
-      if (mode == RotateMode::Beyond360 || relative) return FromEuler(LerpUnclamped(fromAngles, toAngles, blend));
-      return SlerpUnclamped(from, FromEuler(toAngles), blend);
-    };
-    return [=](const Progress& progress) { channel.Set(object, at(progress.Blend())); };
+    if (mode == RotateMode::LocalAxisAdd) {
+      return [=](const Progress& progress) { channel.Set(object, from * FromEuler(degrees * progress.Blend())); };
+    }
+    if (mode == RotateMode::WorldAxisAdd) {
+      return [=](const Progress& progress) { channel.Set(object, FromEuler(degrees * progress.Blend()) * from); };
+    }
+    if (mode == RotateMode::Beyond360 || relative) {
+      const Vec3 fromAngles = ToEuler(from), toAngles = relative ? fromAngles + degrees : degrees;
+      return [=](const Progress& progress) {
+        channel.Set(object, FromEuler(LerpUnclamped(fromAngles, toAngles, progress.Blend())));
+      };
+    }
+    const Quat to = FromEuler(degrees);
+    return [=](const Progress& progress) { channel.Set(object, SlerpUnclamped(from, to, progress.Blend())); };
   });
 }
 
