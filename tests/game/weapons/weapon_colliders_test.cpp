@@ -88,6 +88,20 @@ TEST_F(WeaponCollidersTest, AnAimingLineEndsOnWhatItMeetsAndKeepsItsLengthWhenNo
   EXPECT_NEAR(muzzle->Get<LineRenderer>()->points[1].z, 5.5f, 1e-3f);
 }
 
+TEST_F(WeaponCollidersTest, AHiddenAimingLineEndsOnWhatIsAheadAsSoonAsItShowsAgain) {
+  const Ref<SceneObject> muzzle =
+      Spawn("position: [0, 1, 20]\ncomponents: [LineRenderer, {AimingLine: {_lineRenderer: .}}]");
+  const Ref<SceneObject> wall = Spawn("layer: Wall\nposition: [0, 1, 26]\ncomponents: [{BoxCollider: [4, 4, 1]}]");
+  const Ref<AimingLine> line = muzzle->Get<AimingLine>();
+  RunFrames(2);
+  line->OffAimLine();
+  wall->SetPosition({0, 1, 23});
+  RunFrames(2);
+  line->OnAimLine();
+  EXPECT_TRUE(muzzle->Get<LineRenderer>()->IsEnabled());
+  EXPECT_NEAR(muzzle->Get<LineRenderer>()->points[1].z, 2.5f, 1e-3f) << "before the frame draws it";
+}
+
 TEST_F(WeaponCollidersTest, APillarAimsAtAnEnemyAheadHoldsItAWhileAndSwingsBack) {
   const Ref<QZRobot> own = Robot("player", true, Vec3(0, 0, -8));
   const Ref<QZPart> gun = own->PartInstances().at(1).Parts.at(0);

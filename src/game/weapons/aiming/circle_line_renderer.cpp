@@ -51,11 +51,21 @@ void CircleLineRenderer::Rebuild() {
 
 void AimingLine::OnStart() { _hitLayers = AllOtherNamedLayers(object()->layer()); }
 
-void AimingLine::OnAimLine() { _lineRenderer->SetEnabled(true); }
+void AimingLine::OnAimLine() {
+  // A line that was hidden has not looked ahead since: it does so now, before it is drawn.
+  const bool hidden = !_lineRenderer->IsEnabled();
+  _lineRenderer->SetEnabled(true);
+  if (hidden && IsRunning()) Measure();
+}
 
 void AimingLine::OffAimLine() { _lineRenderer->SetEnabled(false); }
 
+// A line that is not drawn keeps no length: it would be measured again before it shows.
 void AimingLine::OnFrame() {
+  if (_lineRenderer->IsEnabled()) Measure();
+}
+
+void AimingLine::Measure() {
   const Vec3 forward = object()->Forward();
   if (Length(forward) == 0.f) return;
   const auto hit =

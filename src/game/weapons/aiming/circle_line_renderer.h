@@ -37,6 +37,8 @@ class AimingLine : public Component {
 
  private:
   ENGINE_TYPE(AimingLine, Component);
+  /// Stretches the line to the first thing ahead.
+  void Measure();
 
   Ref<LineRenderer> _lineRenderer;
   float _rayDistance = 50.f;
