@@ -71,5 +71,106 @@ TEST(SolverLanesTest, GiveTheBitsOfTheSameArithmeticOnVectorsAndMatrices) {
   }
 }
 
+/// The sweeps row by row, each looked at while one of its slots is unsettled: what `Solve` must give to the bit.
+bool SolveRowByRow(std::span<Row> rows, std::span<SlotTwist> twists, int mostSweeps) {
+  const auto apply = [&](const Row& row, float impulse) {
+    const SlotTwist a = twists[row.a], b = twists[row.b];
+    if (row.pushA > 0.f) {
+      twists[row.a] = Twist{a.linear + row.linear * (row.pushA * impulse), a.angular + row.turnA * impulse};
+    }
+    if (row.pushB > 0.f) {
+      twists[row.b] = Twist{b.linear - row.linear * (row.pushB * impulse), b.angular - row.turnB * impulse};
+    }
+  };
+  for (const Row& row : rows) {
+    if (row.impulse != 0.f) apply(row, row.impulse);
+  }
+  std::vector<int> unsettledUntil(twists.size(), 0);
+  bool settled = false;
+  for (int sweep = 0; sweep < mostSweeps && !settled; ++sweep) {
+    settled = true;
+    for (Row& row : rows) {
+      if (unsettledUntil[row.a] < sweep && unsettledUntil[row.b] < sweep) continue;
+      if (row.pressingCount > 0) {
+        row.upper = 0.f;
+        for (const Row& pressing : rows.subspan(row.firstPressing, row.pressingCount)) {
+          row.upper += row.grip * pressing.impulse;
+        }
+        row.lower = -row.upper;
+      }
+      const float wanted = row.impulse + (row.target - row.Speed(twists) - row.softness * row.impulse) * row.mass;
+      const float impulse = Clamp(wanted, row.lower, row.upper);
+      const float change = impulse - row.impulse;
+      if (change == 0.f) continue;
+      row.impulse = impulse;
+      apply(row, change);
+      if (std::abs(change) <= 4e-3f * row.mass) continue;
+      settled = false;
+      if (row.pushA > 0.f) unsettledUntil[row.a] = sweep + 1;
+      if (row.pushB > 0.f) unsettledUntil[row.b] = sweep + 1;
+    }
+  }
+  return settled;
+}
+
+// The sweeps pass over a run of rows on the same two slots at once, as a contact's or a joint's; they must look at
+// exactly the rows, in the order, that a sweep row by row looks at. Runs of every length, friction bounded by its
+// pressing rows, springs, and slots that settle early while others go on.
+TEST(SolverLanesTest, SweepsGiveTheBitsOfSweepingRowByRow) {
+  std::mt19937 random(5);
+  std::uniform_real_distribution<float> unit(-1.f, 1.f);
+  const auto vector = [&] { return Vec3(unit(random), unit(random), unit(random)); };
+  const auto index = [&](int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); };
+  int unsettledEnds = 0;
+  for (int round = 0; round < 300; ++round) {
+    std::vector<Mass> masses{Mass()};
+    std::vector<SlotTwist> twists{Twist{}};
+    for (int slot = 1; slot < 6; ++slot) {
+      const float heavy = std::exp2(4.f * unit(random));
+      masses.emplace_back(vector(), 1.f / heavy, glm::mat3(1.f / heavy));
+      twists.push_back(Twist{vector() * 3.f, vector()});
+    }
+    std::vector<Row> rows;
+    while (rows.size() < 40) {
+      const int a = index(6), b = (a + 1 + index(5)) % 6;
+      const Vec3 normal = Normalized(vector() + Vec3(0.f, 0.f, 0.1f));
+      const int pressing = index(5), firstPressing = static_cast<int>(rows.size());
+      for (int i = 0; i < std::max(pressing, 1); ++i) {
+        Row& row = rows.emplace_back(a, b, pressing > 0 ? normal : Normalized(vector()), vector(), vector());
+        row.lower = pressing > 0 ? 0.f : -kInfinity;
+        row.target = unit(random);
+        row.softness = index(3) == 0 ? std::abs(unit(random)) : 0.f;
+        row.impulse = index(2) == 0 ? std::abs(unit(random)) : 0.f;
+        row.Prepare(masses);
+      }
+      for (int i = 0; i < (pressing > 0 ? 2 : 0); ++i) {
+        // Friction, the second on the ground's side when a rider is carried.
+        Row& row =
+            rows.emplace_back(i == 1 && index(3) == 0 ? kFixedSlot : a, b, Normalized(vector()), vector(), vector());
+        row.grip = 0.5f;
+        row.firstPressing = firstPressing;
+        row.pressingCount = pressing;
+        row.boundsAsBefore = i == 1 && row.a == a;
+        row.Prepare(masses);
+      }
+    }
+    std::vector<Row> expectedRows = rows;
+    std::vector<SlotTwist> expectedTwists = twists;
+    const int sweeps = 1 + index(10);
+    std::vector<int> scratch;
+    const bool settled = Solve(rows, twists, sweeps, scratch);
+    ASSERT_EQ(settled, SolveRowByRow(expectedRows, expectedTwists, sweeps)) << "round " << round;
+    unsettledEnds += settled ? 0 : 1;
+    for (size_t slot = 0; slot < twists.size(); ++slot) {
+      ASSERT_TRUE(SameBits(twists[slot].linear, expectedTwists[slot].linear)) << "round " << round << ", " << slot;
+      ASSERT_TRUE(SameBits(twists[slot].angular, expectedTwists[slot].angular)) << "round " << round << ", " << slot;
+    }
+    for (size_t i = 0; i < rows.size(); ++i) {
+      ASSERT_TRUE(SameBits(rows[i].impulse, expectedRows[i].impulse)) << "round " << round << ", row " << i;
+    }
+  }
+  EXPECT_GT(unsettledEnds, 0);
+}
+
 }  // namespace
 }  // namespace engine::physics

@@ -69,33 +69,56 @@ bool Solve(std::span<Row> rows, std::span<SlotTwist> twists, int mostSweeps, std
   // The last sweep that still has to look at each slot: one that is settled costs nothing while others go on.
   scratch.assign(twists.size(), 0);
   int* const unsettledUntil = scratch.data();
-  bool settled = false;
-  for (int sweep = 0; sweep < mostSweeps && !settled; ++sweep) {
-    settled = true;
-    for (Row& row : rows) {
-      if (unsettledUntil[row.b] < sweep && unsettledUntil[row.a] < sweep) continue;
-      if (row.pressingCount > 0) {
-        // A row on the same slots as the one before is looked at right after it, with the same pressing impulses.
-        if (row.boundsAsBefore) {
-          row.upper = (&row)[-1].upper;
-        } else {
-          row.upper = 0.f;
-          for (const Row& pressing : rows.subspan(row.firstPressing, row.pressingCount)) {
-            row.upper += row.grip * pressing.impulse;
-          }
+  bool settled = mostSweeps > 0;
+  const auto look = [&](Row& row, int sweep) {
+    if (row.pressingCount > 0) {
+      // A row on the same slots as the one before is looked at right after it, with the same pressing impulses.
+      if (row.boundsAsBefore) {
+        row.upper = (&row)[-1].upper;
+      } else {
+        row.upper = 0.f;
+        for (const Row& pressing : rows.subspan(row.firstPressing, row.pressingCount)) {
+          row.upper += row.grip * pressing.impulse;
         }
-        row.lower = -row.upper;
       }
-      const float wanted = row.impulse + (row.target - row.Speed(twists) - row.softness * row.impulse) * row.mass;
-      const float impulse = Clamp(wanted, row.lower, row.upper);
-      const float change = impulse - row.impulse;
-      if (change == 0.f) continue;
-      row.impulse = impulse;
-      Apply(row, change, twists.data());
-      if (std::abs(change) <= kSettledSpeed * row.mass) continue;
-      settled = false;
-      if (row.pushA > 0.f) unsettledUntil[row.a] = sweep + 1;
-      if (row.pushB > 0.f) unsettledUntil[row.b] = sweep + 1;
+      row.lower = -row.upper;
+    }
+    const float wanted = row.impulse + (row.target - row.Speed(twists) - row.softness * row.impulse) * row.mass;
+    const float impulse = Clamp(wanted, row.lower, row.upper);
+    const float change = impulse - row.impulse;
+    if (change == 0.f) return;
+    row.impulse = impulse;
+    Apply(row, change, twists.data());
+    if (std::abs(change) <= kSettledSpeed * row.mass) return;
+    settled = false;
+    if (row.pushA > 0.f) unsettledUntil[row.a] = sweep + 1;
+    if (row.pushB > 0.f) unsettledUntil[row.b] = sweep + 1;
+  };
+
+  // The first sweep looks at every row. A contact's rows and a joint's come together, on the same two slots, and a
+  // later sweep looks at all of such a run or at none, so the first sweep marks where each run ends.
+  const int count = static_cast<int>(rows.size());
+  if (mostSweeps > 0 && count > 0) {
+    Row* runStart = rows.data();
+    for (int i = 0, a = runStart->a, b = runStart->b; i < count; ++i) {
+      Row& row = rows[i];
+      if (row.a != a || row.b != b) {
+        runStart->runEnd = i;
+        runStart = &row;
+        a = row.a;
+        b = row.b;
+      }
+      look(row, 0);
+    }
+    runStart->runEnd = count;
+  }
+  for (int sweep = 1; sweep < mostSweeps && !settled; ++sweep) {
+    settled = true;
+    for (int first = 0, end = 0; first < count; first = end) {
+      end = rows[first].runEnd;
+      if (unsettledUntil[rows[first].b] < sweep && unsettledUntil[rows[first].a] < sweep) continue;
+      // Once one row of a run is looked at, its slots stay unsettled for the rest of the sweep.
+      for (Row& row : rows.subspan(first, end - first)) look(row, sweep);
     }
   }
   for (const Row& row : rows) {

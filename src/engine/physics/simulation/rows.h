@@ -69,6 +69,8 @@ struct Row {
   int firstPressing = 0, pressingCount = 0;
   /// Its bounds are those of the row before it, which has the same slots, grip and pressing rows.
   bool boundsAsBefore = false;
+  /// Kept by `Solve` in the first of a run of rows on the same two slots: the index just past the run.
+  int runEnd = 0;
 
   // Read only when the row is built and once it is solved
   float scaleA = 1.f, scaleB = 1.f;
