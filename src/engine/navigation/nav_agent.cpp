@@ -212,13 +212,17 @@ Vec3 NavAgent::AvoidOthers() const {
   // Kept between calls: agents avoid each other every physics step.
   static std::vector<nav::Mover> others;
   others.clear();
-  for (const Ref<NavAgent>& other : nav::World::Get().agents) {
-    const Vec3 offset = other->Position() - Position();
-    const float reach = radius + other->radius + (pace + Length(other->velocity_)) * nav::kLookAhead;
-    if (other == this || std::abs(offset.y) > nav::kFooting.y || Length(offset) > reach) continue;
-    others.push_back({other->Position(), other->velocity_, other->wanted_, other->radius});
+  const Vec3 here = Position();
+  for (const Ref<NavAgent>& each : nav::World::Get().agents) {
+    const NavAgent& other = *each;
+    if (&other == this) continue;
+    const Vec3 there = other.Position(), offset = there - here;
+    if (std::abs(offset.y) > nav::kFooting.y) continue;
+    const float reach = radius + other.radius + (pace + Length(other.velocity_)) * nav::kLookAhead;
+    if (Length(offset) > reach) continue;
+    others.push_back({there, other.velocity_, other.wanted_, other.radius});
   }
-  return nav::Avoid({Position(), velocity_, wanted_, radius}, pace, others, avoidance);
+  return nav::Avoid({here, velocity_, wanted_, radius}, pace, others, avoidance);
 }
 
 void NavAgent::Move(Ref<RigidBody> body, Vec3 offset) const {

@@ -45,7 +45,7 @@ struct alignas(16) Others {
     Lanes offsetX, offsetZ;  ///< From `self` to it.
     Lanes slack;             ///< The square of their level distance less that of their radii: below 0, they overlap.
   };
-  std::array<Group, kGroups> groups{};
+  std::array<Group, kGroups> groups;  ///< Only those in use are set; the lanes past the last other are 0.
 };
 
 /// The pattern of samples about the rings' middle, the first at the middle itself; in units of the rings' radius.
@@ -65,7 +65,9 @@ class Sampler {
  public:
   Sampler(const Mover& self, float speed, std::span<const Mover> others)
       : self_(self), inverseSpeed_(speed > 0.f ? 1.f / speed : FLT_MAX) {
-    for (const Mover& other : others.first(std::min(others.size(), kMostOthers))) {
+    const std::span<const Mover> looked = others.first(std::min(others.size(), kMostOthers));
+    std::fill_n(others_.groups.begin(), (looked.size() + 3) / 4, Others::Group{});
+    for (const Mover& other : looked) {
       Others::Group& group = others_.groups[count_ / 4];
       const size_t lane = count_++ % 4;
       const Vec3 offset = other.position - self.position;
