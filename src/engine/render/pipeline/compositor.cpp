@@ -86,15 +86,18 @@ const gl::Target& ComposeFrame() {
     Guard([&] { passes[i]->Draw(*camera, world); });
   }
 
+  // The textures are resolved once the world is sent, before its picture is filtered into the screen: the filter and
+  // the interface over it then reach the driver as one picture of the screen, where resolves between them made it two,
+  // each with the whole screen's round of the driver's threads.
+  for (const Ref<Camera>& camera : cameras) {
+    if (camera && camera->target) camera->target->target().ResolvePending();
+  }
   if (hasScene) {
     world.Resolve();
     if (&world != &screen) screen.DrawStretched(world);
   } else {
     screen.BindFlat();
     gl::Clear(kBlack);
-  }
-  for (const Ref<Camera>& camera : cameras) {
-    if (camera && camera->target) camera->target->target().ResolvePending();
   }
   Guard([] { DrawEvents::OnOverlay().Raise(); });
   return screen;
