@@ -1,5 +1,6 @@
 #include "engine/core/objects/routine.h"
 
+#include <array>
 #include <vector>
 
 #include "engine/core/guard.h"
@@ -8,6 +9,32 @@
 
 namespace engine {
 namespace detail {
+namespace {
+
+/// The phase in which a wait of this kind can end: most waits are for a frame, and the other phases pass them by.
+RoutinePhase PhaseOf(Wait::Kind kind) {
+  switch (kind) {
+    case Wait::Kind::PhysicsStep:
+      return RoutinePhase::PhysicsStep;
+    case Wait::Kind::EndOfFrame:
+      return RoutinePhase::EndOfFrame;
+    default:
+      return RoutinePhase::Frame;
+  }
+}
+
+/// The started routines, with the phase that each waits for beside it: a phase reads only the routines that wait for
+/// it, and passes the schedule over when none does, which is most physics steps.
+struct Schedule {
+  std::vector<std::shared_ptr<RoutineRun>> runs;  ///< In the order they started.
+  std::vector<RoutinePhase> phases;               ///< Of each of `runs`, kept by the run.
+  std::array<size_t, 3> waiting{};                ///< How many of `runs` wait for each phase.
+
+  ~Schedule();
+  size_t& WaitingIn(RoutinePhase phase) { return waiting[static_cast<size_t>(phase)]; }
+};
+
+}  // namespace
 
 /// A started routine with those it awaits, innermost last.
 class RoutineRun {
@@ -27,25 +54,20 @@ class RoutineRun {
 
   void WaitFor(const Wait& wait) {
     const Clocks& clocks = PerRun<Clocks>();
-    wait_ = wait;
+    SetWait(wait);
     waitFrame_ = clocks.frameCount;
     due_ = (wait.kind == Wait::Kind::RealTime ? clocks.realNow : clocks.GameNow()) + wait.seconds;
     ++waitCount_;
   }
 
-  /// Whether its wait ends in `phase` at all: most waits are for a frame, and the other phases pass them by.
-  bool WaitsFor(RoutinePhase phase) const {
-    switch (wait_.kind) {
-      case Wait::Kind::PhysicsStep:
-        return phase == RoutinePhase::PhysicsStep;
-      case Wait::Kind::EndOfFrame:
-        return phase == RoutinePhase::EndOfFrame;
-      default:
-        return phase == RoutinePhase::Frame;
-    }
-  }
+  /// Whether its wait ends in `phase` at all.
+  bool WaitsFor(RoutinePhase phase) const { return Phase() == phase; }
+  RoutinePhase Phase() const { return PhaseOf(wait_.kind); }
+  /// Whether asking if it is due asks nothing of the game: waits for a time or a frame.
+  bool DueByClocks() const { return wait_.kind != Wait::Kind::Condition; }
 
-  bool IsDue(RoutinePhase phase, const Clocks& clocks) const {
+  // Asked of every waiting routine in every frame: kept in the loop that asks it.
+  [[gnu::always_inline]] bool IsDue(RoutinePhase phase, const Clocks& clocks) const {
     constexpr double kSlack = 1e-5;  // Sixty frames of a sixtieth are one second.
     if (!WaitsFor(phase)) return false;
     if (wait_.kind == Wait::Kind::PhysicsStep || wait_.kind == Wait::Kind::EndOfFrame) return true;
@@ -54,8 +76,8 @@ class RoutineRun {
     return (wait_.kind == Wait::Kind::RealTime ? clocks.realNow : clocks.now) + kSlack >= due_;
   }
 
-  /// Runs to the next wait or to the end.
-  void Step() {
+  /// Runs to the next wait or to the end. Kept in the schedule's loop, as the wait's test is.
+  [[gnu::always_inline]] void Step() {
     if (stepping_) return;
     stepping_ = true;
     const uint64_t waitsBefore = waitCount_;
@@ -76,15 +98,28 @@ class RoutineRun {
   /// Frees the coroutines, and with them any handle to this run that they hold.
   void End() {
     stack_.clear();
-    wait_ = {};
+    SetWait({});
     root_ = {};
   }
 
   const Handle owner;
   bool stopped = false;
   bool scheduled = false;
+  size_t slot = 0;  ///< Its place in the schedule, while on it.
 
  private:
+  /// Keeps the schedule's phases and counts, while this run is on it.
+  void SetWait(const Wait& wait) {
+    const RoutinePhase before = PhaseOf(wait_.kind);
+    wait_ = wait;
+    const RoutinePhase after = PhaseOf(wait_.kind);
+    if (!scheduled || before == after) return;
+    Schedule& schedule = PerRun<Schedule>();
+    schedule.phases[slot] = after;
+    --schedule.WaitingIn(before);
+    ++schedule.WaitingIn(after);
+  }
+
   struct Level {
     Routine::Frame frame;
     uint64_t waitsAtStart;
@@ -101,22 +136,30 @@ class RoutineRun {
   bool stepping_ = false;
 };
 
+namespace {
+
+Schedule::~Schedule() {
+  // Off the schedule first: ending a run that is on it would count it again here.
+  for (const auto& run : runs) run->scheduled = false;
+  for (const auto& run : runs) run->End();
+}
+
+}  // namespace
 }  // namespace detail
 
 namespace {
 
 using detail::RoutineRun;
-
-struct Schedule {
-  std::vector<std::shared_ptr<RoutineRun>> runs;  ///< In the order they started.
-
-  ~Schedule() {
-    for (const auto& run : runs) run->End();
-  }
-};
+using detail::Schedule;
 
 void Launch(std::shared_ptr<RoutineRun> run) {
-  if (!std::exchange(run->scheduled, true)) PerRun<Schedule>().runs.push_back(run);
+  if (!std::exchange(run->scheduled, true)) {
+    Schedule& schedule = PerRun<Schedule>();
+    run->slot = schedule.runs.size();
+    schedule.runs.push_back(run);
+    schedule.phases.push_back(run->Phase());
+    ++schedule.WaitingIn(run->Phase());
+  }
   run->Step();
 }
 
@@ -170,12 +213,20 @@ void StopRoutines(const Object& owner) {
 }
 
 void detail::ResumeRoutines(RoutinePhase phase) {
-  auto& runs = PerRun<Schedule>().runs;
+  Schedule& schedule = PerRun<Schedule>();
+  auto& runs = schedule.runs;
   const Clocks& clocks = PerRun<Clocks>();
   // By index: a step may start routines, which wait for the next round.
-  for (size_t i = 0, count = runs.size(); i < count; ++i) {
+  const size_t count = schedule.WaitingIn(phase) ? runs.size() : 0;
+  for (size_t i = 0; i < count; ++i) {
+    // Read afresh after each step, which may start routines and so move the list.
+    const RoutinePhase* phases = schedule.phases.data();
+    while (i < count && phases[i] != phase) ++i;
+    if (i == count) break;
     RoutineRun& run = *runs[i];
-    if (!run.WaitsFor(phase) || !run.IsRunning()) continue;
+    // A time that has not come needs no look at the owner; a condition is asked only of a running routine.
+    if (run.DueByClocks() && !run.IsDue(phase, clocks)) continue;
+    if (!run.IsRunning()) continue;
     const bool survived = Guard([&] {
       if (run.IsDue(phase, clocks) && run.IsRunning()) run.Step();
     });
@@ -183,13 +234,30 @@ void detail::ResumeRoutines(RoutinePhase phase) {
   }
   if (phase != RoutinePhase::EndOfFrame) return;
 
+  // Most frames end none: look for the first that ends before moving anything.
+  std::shared_ptr<RoutineRun>* const all = runs.data();
+  const size_t size = runs.size();
+  size_t i = 0;
+  while (i < size && (all[i]->scheduled = all[i]->IsRunning())) ++i;
+  if (i == size) return;
+
   // Freeing a coroutine runs destructors, which may start routines: do it after the list is whole again.
   std::vector<std::shared_ptr<RoutineRun>> dropped;
-  std::erase_if(runs, [&](const auto& run) {
+  size_t kept = i;
+  for (; i < size; ++i) {
+    std::shared_ptr<RoutineRun>& run = all[i];
     run->scheduled = run->IsRunning();
-    if (!run->scheduled) dropped.push_back(run);
-    return !run->scheduled;
-  });
+    if (!run->scheduled) {
+      --schedule.WaitingIn(schedule.phases[i]);
+      dropped.push_back(std::move(run));
+      continue;
+    }
+    run->slot = kept;
+    schedule.phases[kept] = schedule.phases[i];
+    all[kept++] = std::move(run);
+  }
+  runs.resize(kept);
+  schedule.phases.resize(kept);
   for (const auto& run : dropped) {
     if (run->Finished()) run->End();
   }

@@ -10,6 +10,10 @@ class Actor : public Component {
   Routine Count(std::function<Wait()> wait) {
     for (;; co_await wait()) ++steps;
   }
+  Routine Later(std::function<Wait()> wait) {
+    co_await NextFrame();
+    for (;; co_await wait()) ++steps;
+  }
   Routine Nothing() { co_return; }
   Routine LoopOverNothing() {
     for (;; co_await Nothing()) ++steps;
@@ -110,6 +114,38 @@ TEST_F(Routines, InnerFailureEndsTheWholeRoutine) {
   ExpectError("inner failure");
   EXPECT_FALSE(handle.IsRunning());
   EXPECT_EQ(actor->steps, 0);
+}
+
+// The physics steps and the ends of frames pass the routines by when none waits for them: a routine that comes to
+// wait for one after a frame, is stopped and resumed, keeps the pace it has alone, whatever came and went around it.
+TEST_F(Routines, KeepTheirPaceWhileOthersComeAndGo) {
+  for (const auto& wait : {std::function<Wait()>(NextPhysicsStep), std::function<Wait()>(EndOfFrame)}) {
+    const auto run = [&](bool crowded) {
+      Restart();
+      if (crowded) {
+        const auto gone = NewActor();
+        gone->Start(gone->Count(wait));
+        DestroyNow(gone->object());
+        const auto failing = NewActor();
+        failing->Start(failing->AwaitFailure());
+        ExpectError("inner failure");
+        const auto stopped = NewActor();
+        stopped->Start(stopped->Count(wait)).Stop();
+      }
+      const auto actor = NewActor();
+      actor->running = actor->Start(actor->Later(wait));
+      RunFrames(2);
+      actor->running.Stop();
+      RunFrames(2);
+      actor->running.Resume();
+      actor->steps = 0;
+      RunFrames(61);
+      return actor->steps;
+    };
+    const int alone = run(false);
+    EXPECT_GE(alone, 50);
+    EXPECT_EQ(run(true), alone);
+  }
 }
 
 }  // namespace
