@@ -121,9 +121,6 @@ bool Solve(std::span<Row> rows, std::span<SlotTwist> twists, int mostSweeps, std
       for (Row& row : rows.subspan(first, end - first)) look(row, sweep);
     }
   }
-  for (const Row& row : rows) {
-    if (row.memory) *row.memory = row.impulse;
-  }
   return settled;
 }
 

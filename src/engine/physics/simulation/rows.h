@@ -74,7 +74,7 @@ struct Row {
 
   // Read only when the row is built and once it is solved
   float scaleA = 1.f, scaleB = 1.f;
-  float* memory = nullptr;  ///< Where the impulse is kept for the next step to start from.
+  float* memory = nullptr;  ///< Where the velocity pass keeps the impulse, for the next step to start from.
 };
 
 /// Changes `twists` until they meet the rows, starting from the impulses that the rows hold. False if the sweeps

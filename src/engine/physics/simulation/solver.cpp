@@ -241,6 +241,10 @@ void Solver::SolveVelocities(std::span<Pair> pairs, std::span<Manifold> manifold
   }
 
   Solve(rows_, velocities_, kVelocitySweeps, unsettled_);
+  // The later passes start from nothing, so only this one's impulses are kept.
+  for (const Row& row : rows_) {
+    if (row.memory) *row.memory = row.impulse;
+  }
 
   for (const auto& [manifold, first] : frictions_) {
     const Row &along = rows_[first], &across = rows_[first + 1], &twist = rows_[first + 2];
@@ -269,7 +273,6 @@ void Solver::SolveMoves() {
       row.angularB *= kUp;
     }
     row.impulse = 0.f;
-    row.memory = nullptr;
     row.Prepare(moveMasses_);
     if (a == b) row.mass = 0.f;
     return speed;
@@ -384,7 +387,6 @@ void Solver::SolvePositions() {
     const float nudge = gap > 0.f ? -gap : std::min(-gap * kShareOfOverlapUndone, kLongestNudge);
     row.target = nudge / kStep + (slots_[row.b].rise - slots_[row.a].rise) * row.linear.y;
     row.impulse = 0.f;
-    row.memory = nullptr;
     row.Prepare(masses_);
   }
   // Joints come last: when not everything can be had, an overlap looks better than a weapon off its mount.
