@@ -10,13 +10,21 @@ namespace engine::physics {
 struct alignas(16) PaddedVec3 : Vec3 {
   PaddedVec3() : Vec3(0.f) {}
   PaddedVec3(Vec3 v) : Vec3(v) {}
-  // Copied whole: member by member, the compiler moves each of the four floats on its own.
-  PaddedVec3(const PaddedVec3& other) noexcept { std::memcpy(static_cast<void*>(this), &other, sizeof *this); }
+  // Copied whole: member by member, the compiler moves each of the four floats on its own. A copy reads them before
+  // it is made, or the zeros that it starts with would be written first, as `other` might be the same memory.
+  PaddedVec3(const PaddedVec3& other) noexcept : PaddedVec3(Floats(other)) {}
   PaddedVec3& operator=(const PaddedVec3& other) noexcept {
     std::memcpy(static_cast<void*>(this), &other, sizeof *this);
     return *this;
   }
   float unused = 0.f;
+
+ private:
+  struct Floats {
+    explicit Floats(const PaddedVec3& v) { std::memcpy(values, &v, sizeof values); }
+    float values[4];
+  };
+  explicit PaddedVec3(const Floats& floats) noexcept { std::memcpy(static_cast<void*>(this), floats.values, 16); }
 };
 
 /// Four floats worked on at once. Each lane takes the operations that a `Vec3`'s coordinate would, in the same
