@@ -20,8 +20,11 @@ int GroupOf(size_t leg) { return static_cast<int>((leg + leg / 2) % 2); }
 /// the foot and whatever lies between round the hip, so where they go is worked out here rather than read back from
 /// the joints once they have been turned.
 void Reach(const Leg& leg, Vec3 goal) {
-  const Vec3 hip = leg.hip->Position();
-  const Vec3 knee = leg.knee->Position();
+  // Each joint's handle is checked once, not at every read.
+  SceneObject& hipJoint = *leg.hip;
+  SceneObject& kneeJoint = *leg.knee;
+  const Vec3 hip = hipJoint.Position();
+  const Vec3 knee = kneeJoint.Position();
   const Vec3 foot = leg.foot->Position();
   const float thigh = Distance(hip, knee);
   const float shin = Distance(knee, foot);
@@ -36,10 +39,10 @@ void Reach(const Leg& leg, Vec3 goal) {
   const Vec3 kneeTurned = hip + hipTurn * (knee - hip);
   const Vec3 footTurned = hip + hipTurn * (foot - hip);
   // The knee's parent is the hip or hangs below it, and turns with it.
-  const Quat parentTurned = hipTurn * leg.knee->Parent()->Rotation();
-  const Quat kneeRotation = FromToRotation(footTurned - kneeTurned, goal - kneeTurned) * hipTurn * leg.knee->Rotation();
-  leg.hip->SetRotation(hipTurn * leg.hip->Rotation());
-  leg.knee->SetLocalRotation(Inverse(parentTurned) * kneeRotation);
+  const Quat parentTurned = hipTurn * kneeJoint.Parent()->Rotation();
+  const Quat kneeRotation = FromToRotation(footTurned - kneeTurned, goal - kneeTurned) * hipTurn * kneeJoint.Rotation();
+  hipJoint.SetRotation(hipTurn * hipJoint.Rotation());
+  kneeJoint.SetLocalRotation(Inverse(parentTurned) * kneeRotation);
 }
 
 }  // namespace
@@ -170,14 +173,18 @@ void SteppingLegs::OnLateFrame() {
   step_ = std::min(step_ + seconds / std::max(duration, 1e-4f), 1.f);
 
   RestoreStance();
+  // The legs turn only what hangs below the body, so its pose holds through the loop.
+  const Vec3 up = body.Up();
+  const float lift = std::sin(step_ * kPi) * stepHeight * scale;
   for (size_t i = 0; i < legs.size(); ++i) {
     if (!attached_[i]) continue;
     Foot& foot = feet_[i];
     const bool swings = stepping && GroupOf(i) == group_;
-    const Vec3 offset =
-        swings ? Lerp(foot.liftOff, lead, SmoothStep(0.f, 1.f, step_)) : ClampLength(Strain(foot), reach);
-    foot.planted = body.PointToWorld(foot.home) + offset;
-    Reach(legs[i], foot.planted + body.Up() * (swings ? std::sin(step_ * kPi) * stepHeight * scale : 0.f));
+    const Vec3 home = body.PointToWorld(foot.home);
+    const Vec3 offset = swings ? Lerp(foot.liftOff, lead, SmoothStep(0.f, 1.f, step_))
+                               : ClampLength(ProjectOnPlane(foot.planted - home, up), reach);
+    foot.planted = home + offset;
+    Reach(legs[i], foot.planted + up * (swings ? lift : 0.f));
   }
 }
 
