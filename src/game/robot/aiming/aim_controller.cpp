@@ -78,12 +78,17 @@ void AimController::OnRobotHealthChanged() {
 
 void AimController::FindTarget() {
   aimTarget = nullptr;
-  const Ref<QZRobot> self = Robot();
+  // Called while the robot lives; its team and place hold through the search.
+  const int team = Robot()->TeamId();
+  const Vec3 position = object()->Position();
   float nearest = detectRadius;
   for (const Ref<AimController>& each : AllAimTargets()) {
-    const Ref<QZRobot> other = each->Robot();
-    if (!other || other->Health() <= 0.f || other->TeamId() == self->TeamId()) continue;
-    const float distance = Distance(object()->Position(), each->object()->Position());
+    const AimController& candidate = *each;
+    const Ref<QZRobot> other = candidate.Robot();
+    if (!other) continue;
+    const QZRobot& robot = *other;
+    if (robot.Health() <= 0.f || robot.TeamId() == team) continue;
+    const float distance = Distance(position, candidate.object()->Position());
     if (distance > nearest || (aimTarget && distance == nearest)) continue;
     nearest = distance;
     aimTarget = each;
@@ -98,9 +103,10 @@ void AimController::OnPhysicsStep() {
     aimTarget = nullptr;
     return;
   }
+  SceneObject& pivot = *object();
   Quat goal;
   if (aimTarget) {
-    const Vec3 toTarget = DiffOnPlane(object()->Position(), aimTarget->object()->Position());
+    const Vec3 toTarget = DiffOnPlane(pivot.Position(), aimTarget->object()->Position());
     if (LengthSquared(toTarget) == 0.f) return;
     goal = LookRotation(toTarget, kUp);
   } else if (body) {
@@ -108,11 +114,11 @@ void AimController::OnPhysicsStep() {
   } else {
     return;
   }
-  const Quat current = object()->Rotation();
+  const Quat current = pivot.Rotation();
   const float allowance = rotateSpeed * Time::kPhysicsStep;
   const float c = std::min(std::abs(Dot(current, goal)), 1.f);
   const float angle = c > 0.999999f ? 0.f : glm::degrees(2.f * std::acos(c));
-  object()->SetRotation(angle == 0.f || angle <= allowance ? goal : Slerp(current, goal, allowance / angle));
+  pivot.SetRotation(angle == 0.f || angle <= allowance ? goal : Slerp(current, goal, allowance / angle));
 }
 
 void AimController::RegisterGun(Ref<GunBase> gun) {
