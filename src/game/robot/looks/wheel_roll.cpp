@@ -17,12 +17,15 @@ ENGINE_DESCRIBE(WheelRoll) {
 void WheelRoll::OnStart() { lastPosition = object()->Position(); }
 
 void WheelRoll::OnLateFrame() {
-  const Vec3 position = object()->Position();
-  const float travelled = glm::dot(position - std::exchange(lastPosition, position), object()->Forward());
-  const float worldRadius = radius * object()->WorldScale().y;
-  if (travelled == 0.f || worldRadius <= 0.f) return;
+  const SceneObject& wheel = *object();
+  const Vec3 position = wheel.Position();
+  const float travelled = glm::dot(position - std::exchange(lastPosition, position), wheel.Forward());
+  if (travelled == 0.f) return;
+  const float worldRadius = radius * wheel.WorldScale().y;
+  if (worldRadius <= 0.f) return;
   const float degrees = Clamp(glm::degrees(travelled / worldRadius), -kMostTurnInAFrame, kMostTurnInAFrame);
-  model->SetLocalRotation(model->LocalRotation() * AngleAxis(degrees, kRight));
+  SceneObject& turned = *model;
+  turned.SetLocalRotation(turned.LocalRotation() * AngleAxis(degrees, kRight));
 }
 
 }  // namespace qz
