@@ -134,16 +134,18 @@ TEST_F(Routines, KeepTheirPaceWhileOthersComeAndGo) {
       }
       const auto actor = NewActor();
       actor->running = actor->Start(actor->Later(wait));
-      RunFrames(2);
+      RunFrames(61);
+      const int waited = std::exchange(actor->steps, 0);
       actor->running.Stop();
       RunFrames(2);
       actor->running.Resume();
       actor->steps = 0;
       RunFrames(61);
-      return actor->steps;
+      return std::pair(waited, actor->steps);
     };
-    const int alone = run(false);
-    EXPECT_GE(alone, 50);
+    const auto alone = run(false);
+    EXPECT_GE(alone.first, 45);
+    EXPECT_GE(alone.second, 50);
     EXPECT_EQ(run(true), alone);
   }
 }
