@@ -14,11 +14,6 @@ Vec3 Shape::UnitInertia() const {
   return Vec3(squares.y + squares.z, squares.x + squares.z, squares.x + squares.y) / 3.f;
 }
 
-float Shape::Thickness() const {
-  const Vec3 half = bounds_.HalfSize();
-  return std::min({half.x, half.y, half.z});
-}
-
 // The distance to a convex shape is convex along a line, so stepping to where the present slope would reach zero
 // never overshoots, and lands on a flat face at once.
 std::optional<SurfaceDistance> ConvexShape::Cast(const Sweep& sweep) const {

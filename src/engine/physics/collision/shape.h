@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
@@ -66,15 +67,21 @@ class Shape {
 
   const Aabb& bounds() const { return bounds_; }
   /// Half the least width.
-  float Thickness() const;
+  float Thickness() const { return thickness_; }
   /// How far the shape extends from its origin.
-  float Reach() const { return glm::length(glm::max(-bounds_.min, bounds_.max)); }
+  float Reach() const { return reach_; }
 
  protected:
-  explicit Shape(const Aabb& bounds) : bounds_(bounds) {}
+  // Both are asked of each pair in each step: a shape keeps its size, so they are worked out once.
+  explicit Shape(const Aabb& bounds)
+      : bounds_(bounds),
+        thickness_(std::min({bounds.HalfSize().x, bounds.HalfSize().y, bounds.HalfSize().z})),
+        reach_(glm::length(glm::max(-bounds.min, bounds.max))) {}
 
  private:
   Aabb bounds_;
+  float thickness_;
+  float reach_;
 };
 
 /// A shape without dents: a polyhedron, an edge or a point, padded all round by `rounding`.
