@@ -15,6 +15,8 @@ class BoundsTree {
  public:
   /// Adds or moves the item. Leaves are roomy, so most moves change nothing.
   void Place(btDbvtNode*& leaf, Item& item, const Aabb& bounds, float room) {
+    // Told here, without a call into the tree: most moves stay within the leaf.
+    if (leaf && Contains(BoundsOf(*leaf), bounds)) return;
     btDbvtVolume volume = btDbvtVolume::FromMM(ToBullet(bounds.min), ToBullet(bounds.max));
     if (leaf) {
       tree_.update(leaf, volume, room);
@@ -65,6 +67,11 @@ class BoundsTree {
     if (node.isleaf()) return visit(*static_cast<Item*>(node.data));
     Search(*node.childs[0], reaches, visit);
     Search(*node.childs[1], reaches, visit);
+  }
+
+  static bool Contains(const Aabb& outer, const Aabb& inner) {
+    return outer.min.x <= inner.min.x && outer.min.y <= inner.min.y && outer.min.z <= inner.min.z &&
+           outer.max.x >= inner.max.x && outer.max.y >= inner.max.y && outer.max.z >= inner.max.z;
   }
 
   static Aabb BoundsOf(const btDbvtNode& node) {
