@@ -91,15 +91,8 @@ bool SolveRowByRow(std::span<Row> rows, std::span<SlotTwist> twists, int mostSwe
     settled = true;
     for (Row& row : rows) {
       if (unsettledUntil[row.a] < sweep && unsettledUntil[row.b] < sweep) continue;
-      if (row.pressingCount > 0) {
-        row.upper = 0.f;
-        for (const Row& pressing : rows.subspan(row.firstPressing, row.pressingCount)) {
-          row.upper += row.grip * pressing.impulse;
-        }
-        row.lower = -row.upper;
-      }
-      const float wanted = row.impulse + (row.target - row.Speed(twists) - row.softness * row.impulse) * row.mass;
-      const float impulse = Clamp(wanted, row.lower, row.upper);
+      if (row.pressingCount > 0) row.BoundByPressing(rows);
+      const float impulse = row.SweptImpulse(twists);
       const float change = impulse - row.impulse;
       if (change == 0.f) continue;
       row.impulse = impulse;

@@ -42,6 +42,16 @@ float Row::Speed(std::span<const SlotTwist> twists) const {
          SumOfThree(Load(angularA) * Load(onA.angular)) - SumOfThree(Load(angularB) * Load(onB.angular));
 }
 
+void Row::BoundByPressing(std::span<const Row> rows) {
+  upper = 0.f;
+  for (const Row& pressing : rows.subspan(firstPressing, pressingCount)) upper += grip * pressing.impulse;
+  lower = -upper;
+}
+
+float Row::SweptImpulse(std::span<const SlotTwist> twists) const {
+  return Clamp(impulse + (target - Speed(twists) - softness * impulse) * mass, lower, upper);
+}
+
 void Row::Prepare(std::span<const Mass> masses) {
   pushA = masses[a].inverseMass * scaleA;
   pushB = masses[b].inverseMass * scaleB;
@@ -75,16 +85,12 @@ bool Solve(std::span<Row> rows, std::span<SlotTwist> twists, int mostSweeps, std
       // A row on the same slots as the one before is looked at right after it, with the same pressing impulses.
       if (row.boundsAsBefore) {
         row.upper = (&row)[-1].upper;
+        row.lower = -row.upper;
       } else {
-        row.upper = 0.f;
-        for (const Row& pressing : rows.subspan(row.firstPressing, row.pressingCount)) {
-          row.upper += row.grip * pressing.impulse;
-        }
+        row.BoundByPressing(rows);
       }
-      row.lower = -row.upper;
     }
-    const float wanted = row.impulse + (row.target - row.Speed(twists) - row.softness * row.impulse) * row.mass;
-    const float impulse = Clamp(wanted, row.lower, row.upper);
+    const float impulse = row.SweptImpulse(twists);
     const float change = impulse - row.impulse;
     if (change == 0.f) return;
     row.impulse = impulse;

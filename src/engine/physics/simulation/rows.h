@@ -48,6 +48,10 @@ struct Row {
   Row(int a, int b, Vec3 axis) : angularA(axis), angularB(axis), a(a), b(b) {}
 
   float Speed(std::span<const SlotTwist> twists) const;
+  /// Bounds a friction row by the impulses of the rows that press it.
+  void BoundByPressing(std::span<const Row> rows);
+  /// The impulse that a sweep gives this row: what meets its target against `twists`, within its bounds.
+  float SweptImpulse(std::span<const SlotTwist> twists) const;
   /// Works out the response; needed once the direction is final.
   void Prepare(std::span<const Mass> masses);
   /// Takes out of this row whatever `lock`, a prepared row without bounds on the same slots, already settles.
