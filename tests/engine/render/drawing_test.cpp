@@ -204,6 +204,36 @@ TEST_F(RenderTest, BlendedQuadsShowTheirColourByTheirTextureOverWhatIsBehind) {
   EXPECT_GT(striped.g, 0.05f) << "the pattern's colour mixed in";
 }
 
+// Drawn far smaller than its pixels, a picture shows their mean through its mipmaps, which the texture makes itself:
+// one side down to one pixel before the other included.
+TEST_F(RenderTest, APictureDrawnSmallShowsTheMeanOfItsPixels) {
+  camera->shadows = false;
+  const auto checkered = [](Vec2i size) {
+    Bitmap picture(size.x, size.y);
+    for (int y = 0; y < size.y; ++y) {
+      for (int x = 0; x < size.x; ++x)
+        picture.SetPixel(x, y, (x + y) % 2 ? Color(1.f, 0.f, 0.f) : Color(0.f, 0.f, 1.f));
+    }
+    return picture;
+  };
+  std::vector<Surface> quads;
+  for (const Vec2i& size : {Vec2i(64, 64), Vec2i(64, 4)}) {
+    quads.push_back(
+        {.unlit = true, .blend = Blend::Alpha, .texture = Texture::Create(checkered(size), {.mipmaps = true})});
+  }
+  DrawEvents::OnCollect().Add(camera.get(), [&](DrawList& list) {
+    for (size_t i = 0; i < quads.size(); ++i) {
+      const float x = -1.f + 2.f * static_cast<float>(i), half = 0.4f;
+      list.AddQuads(quads[i], std::array<DrawVertex, 4>{DrawVertex{{x - half, -half, 0.f}, {0.f, 0.f}, kWhite},
+                                                        DrawVertex{{x - half, half, 0.f}, {0.f, 1.f}, kWhite},
+                                                        DrawVertex{{x + half, half, 0.f}, {1.f, 1.f}, kWhite},
+                                                        DrawVertex{{x + half, -half, 0.f}, {1.f, 0.f}, kWhite}});
+    }
+  });
+  EXPECT_TRUE(Looks(Seen({-1.f, 0.f, 0.f}), {0.5f, 0.f, 0.5f}));
+  EXPECT_TRUE(Looks(Seen({1.f, 0.f, 0.f}), {0.5f, 0.f, 0.5f}));
+}
+
 // A mesh that shows through scenery: its silhouette lies over the wall where the wall hides it, and nowhere else; one
 // of its own parts behind another never tints the nearer.
 TEST_F(RenderTest, AMeshThatShowsThroughIsSeenBehindAWallButNotOnItself) {

@@ -111,6 +111,24 @@ Bitmap Bitmap::Resized(Vec2i size) const {
   return result;
 }
 
+Bitmap Bitmap::Halved() const {
+  const Bitmap& from = *this;
+  Bitmap to(std::max(from.width / 2, 1), std::max(from.height / 2, 1), from.channels);
+  const int wide = from.width > 1 ? 1 : 0, tall = from.height > 1 ? 1 : 0;
+  for (int y = 0; y < to.height; ++y) {
+    for (int x = 0; x < to.width; ++x) {
+      const int left = 2 * x * wide, right = (2 * x + 1) * wide, low = 2 * y * tall, high = (2 * y + 1) * tall;
+      const uint8_t *a = from.At(left, low), *b = from.At(right, low), *c = from.At(left, high),
+                    *d = from.At(right, high);
+      uint8_t* out = to.At(x, y);
+      for (int channel = 0; channel < from.channels; ++channel) {
+        out[channel] = static_cast<uint8_t>((a[channel] + b[channel] + c[channel] + d[channel] + 2) / 4);
+      }
+    }
+  }
+  return to;
+}
+
 void Bitmap::Premultiply() {
   for (size_t i = 0; i < bytes.size(); i += 4) {
     for (size_t c = i; c < i + 3; ++c) bytes[c] = static_cast<uint8_t>((bytes[c] * bytes[i + 3] + 127) / 255);

@@ -33,6 +33,9 @@ struct Bitmap {
   void Blend(const Bitmap& other, Vec2i corner);
   /// Each new pixel is the average of those it covers.
   Bitmap Resized(Vec2i size) const;
+  /// The next mipmap, of any channels: each pixel the mean of the two by two it stands for, channel by channel, which
+  /// is the right mean of premultiplied colours. A side of one stays one.
+  Bitmap Halved() const;
   void Premultiply();
   void Unpremultiply();
 

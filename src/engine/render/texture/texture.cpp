@@ -176,7 +176,19 @@ void Texture::Upload(int unit) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, pixels.width, pixels.height, format, GL_UNSIGNED_BYTE,
                     pixels.bytes.data());
   }
-  ApplySampling(GL_TEXTURE_2D);
+  // A picture painted whole takes its mipmaps from here. The software driver draws those it is asked to make, and the
+  // last texture it so drew stayed counted as drawn into: every frame, the first draw to read it waited until the
+  // driver had drawn everything sent before it.
+  const bool mipmapsMadeHere = whole && sampling_.mipmaps;
+  if (mipmapsMadeHere) {
+    Bitmap level = std::move(painted[0].second);
+    for (int index = 1; level.width > 1 || level.height > 1; ++index) {
+      level = level.Halved();
+      glTexImage2D(GL_TEXTURE_2D, index, channels_ == 4 ? GL_RGBA8 : GL_R8, level.width, level.height, 0, format,
+                   GL_UNSIGNED_BYTE, level.bytes.data());
+    }
+  }
+  ApplySampling(GL_TEXTURE_2D, !mipmapsMadeHere);
 }
 
 std::span<const Vec2> Texture::Outline(float texelsPerPixel) const {
@@ -189,7 +201,7 @@ std::span<const Vec2> Texture::Outline(float texelsPerPixel) const {
   return outlines_[static_cast<size_t>(std::max(level, 0.f))];
 }
 
-void Texture::ApplySampling(unsigned target) const {
+void Texture::ApplySampling(unsigned target, bool makeMipmaps) const {
   const GLint wrap = sampling_.wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   const GLint magnify = sampling_.filter == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
   constexpr GLint kWithMipmaps[] = {GL_NEAREST_MIPMAP_NEAREST, GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR_MIPMAP_LINEAR};
@@ -198,7 +210,7 @@ void Texture::ApplySampling(unsigned target) const {
   glTexParameteri(target, GL_TEXTURE_MAG_FILTER, magnify);
   glTexParameteri(target, GL_TEXTURE_MIN_FILTER,
                   sampling_.mipmaps ? kWithMipmaps[static_cast<int>(sampling_.filter)] : magnify);
-  if (sampling_.mipmaps) glGenerateMipmap(target);
+  if (sampling_.mipmaps && makeMipmaps) glGenerateMipmap(target);
 }
 
 Bitmap Texture::ReadPixels() {

@@ -56,8 +56,8 @@ class Texture : public Asset {
   Bitmap ReadPixels();
 
  protected:
-  /// For the texture bound to `target`, once its pixels are in.
-  void ApplySampling(unsigned target) const;
+  /// For the texture bound to `target`, once its pixels are in; with `makeMipmaps` false, its mipmaps are in too.
+  void ApplySampling(unsigned target, bool makeMipmaps = true) const;
 
   Vec2i size_{1, 1};
   Sampling sampling_;

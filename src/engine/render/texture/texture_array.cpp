@@ -22,21 +22,27 @@ Ref<TextureArray> TextureArray::Create(std::vector<Ref<Texture>> slices, Samplin
 
 void TextureArray::Bind(int unit) {
   const bool isNew = !array_;
-  std::vector<uint8_t> bytes;
+  std::vector<Bitmap> levels;
   if (isNew) {
     for (const Ref<Texture>& slice : slices_) {
-      Bitmap pixels = slice->ReadPixels();
-      pixels.Premultiply();
-      bytes.insert(bytes.end(), pixels.bytes.begin(), pixels.bytes.end());
+      levels.push_back(slice->ReadPixels());
+      levels.back().Premultiply();
     }
     array_ = gl::Handle(gl::Handle::Kind::Texture);
   }
   glActiveTexture(GL_TEXTURE0 + unit);
   glBindTexture(GL_TEXTURE_2D_ARRAY, array_.id());
   if (!isNew) return;
-  glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, size_.x, size_.y, SliceCount(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               bytes.data());
-  ApplySampling(GL_TEXTURE_2D_ARRAY);
+  // Mipmaps are made here, as for a texture: those the driver makes leave the array counted as drawn into.
+  for (int level = 0;; ++level) {
+    std::vector<uint8_t> bytes;
+    for (const Bitmap& slice : levels) bytes.insert(bytes.end(), slice.bytes.begin(), slice.bytes.end());
+    glTexImage3D(GL_TEXTURE_2D_ARRAY, level, GL_RGBA8, levels[0].width, levels[0].height, SliceCount(), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, bytes.data());
+    if (!sampling_.mipmaps || (levels[0].width == 1 && levels[0].height == 1)) break;
+    for (Bitmap& slice : levels) slice = slice.Halved();
+  }
+  ApplySampling(GL_TEXTURE_2D_ARRAY, false);
 }
 
 }  // namespace engine
