@@ -163,14 +163,23 @@ void Texture::Upload(int unit) {
     }
   }
 
-  const bool isNew = !storage_;
+  // Every mipmap has its room from the start, so that the driver never moves the picture as levels arrive.
+  const int levels = sampling_.mipmaps ? std::bit_width(static_cast<unsigned>(std::max(size_.x, size_.y))) : 1;
+  const bool isNew = !storage_ || storedSize_ != size_ || storedLevels_ != levels;
   const GLenum format = channels_ == 4 ? GL_RGBA : GL_RED;
-  if (isNew) storage_ = gl::Handle(gl::Handle::Kind::Texture);
+  if (isNew) {
+    storage_ = gl::Handle(gl::Handle::Kind::Texture);
+    storedSize_ = size_;
+    storedLevels_ = levels;
+  }
   glActiveTexture(GL_TEXTURE0 + unit);
   glBindTexture(GL_TEXTURE_2D, storage_.id());
   if (isNew) {
-    glTexImage2D(GL_TEXTURE_2D, 0, channels_ == 4 ? GL_RGBA8 : GL_R8, size_.x, size_.y, 0, format, GL_UNSIGNED_BYTE,
-                 Bitmap(size_.x, size_.y, channels_).bytes.data());
+    glTexStorage2D(GL_TEXTURE_2D, levels, channels_ == 4 ? GL_RGBA8 : GL_R8, size_.x, size_.y);
+    if (!whole) {
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size_.x, size_.y, format, GL_UNSIGNED_BYTE,
+                      Bitmap(size_.x, size_.y, channels_).bytes.data());
+    }
   }
   for (const auto& [corner, pixels] : painted) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, pixels.width, pixels.height, format, GL_UNSIGNED_BYTE,
@@ -182,10 +191,10 @@ void Texture::Upload(int unit) {
   const bool mipmapsMadeHere = whole && sampling_.mipmaps;
   if (mipmapsMadeHere) {
     Bitmap level = std::move(painted[0].second);
-    for (int index = 1; level.width > 1 || level.height > 1; ++index) {
+    for (int index = 1; index < levels; ++index) {
       level = level.Halved();
-      glTexImage2D(GL_TEXTURE_2D, index, channels_ == 4 ? GL_RGBA8 : GL_R8, level.width, level.height, 0, format,
-                   GL_UNSIGNED_BYTE, level.bytes.data());
+      glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, level.width, level.height, format, GL_UNSIGNED_BYTE,
+                      level.bytes.data());
     }
   }
   ApplySampling(GL_TEXTURE_2D, !mipmapsMadeHere);

@@ -77,6 +77,8 @@ class Texture : public Asset {
   std::vector<Patch> patches_;               ///< Not yet uploaded.
   std::vector<std::vector<Vec2>> outlines_;  ///< By mipmap level, from 0.
   gl::Handle storage_;
+  Vec2i storedSize_{0};  ///< What `storage_` was made for.
+  int storedLevels_ = 0;
 };
 
 /// Textures that any shader may read under a name, such as a depth pre-pass.
