@@ -34,6 +34,8 @@ void Clear(Color color) {
 
 void ClearDepth() { ClearBuffers(GL_DEPTH_BUFFER_BIT); }
 
+void SendDrawn() { glFlush(); }
+
 StateScope::StateScope() : state_(PerRun<State>()) {
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer_);
   glGetIntegerv(GL_CURRENT_PROGRAM, &program_);

@@ -22,6 +22,8 @@ void SetState(const State& state);
 /// Clears the colour and the depth of the bound target.
 void Clear(Color color);
 void ClearDepth();
+/// Hands the driver what has been drawn so far, so that it works on that while more is sent.
+void SendDrawn();
 
 /// Puts back the target, program, vertices and state, so that one picture can be drawn in the middle of another.
 class StateScope {

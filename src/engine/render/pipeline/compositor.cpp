@@ -1,5 +1,7 @@
 #include "engine/render/pipeline/compositor.h"
 
+#include <algorithm>
+
 #include "engine/core/guard.h"
 #include "engine/core/run_state.h"
 #include "engine/physics/smoothed_poses.h"
@@ -65,6 +67,9 @@ const gl::Target& ComposeFrame() {
       passes[i].emplace(*camera, pixels, static_cast<int>(i) + 1);
     });
   }
+  // The maps go to the driver before any picture's list is made: the first draw that reads a map waits until the
+  // driver has drawn it, which it would otherwise only begin once the first picture's target was bound.
+  if (std::ranges::any_of(passes, [](const auto& pass) { return pass && pass->DrewShadowMap(); })) gl::SendDrawn();
   for (size_t i = 0; i < cameras.size(); ++i) {
     const Ref<Camera>& camera = cameras[i];
     if (!camera || !camera->target || !passes[i]) continue;

@@ -24,6 +24,7 @@ class CameraPass {
 
   /// Draws what the camera sees into the target's scene buffer, which stays bound and is not yet resolved.
   void Draw(Camera& camera, gl::Target& target) const;
+  bool DrewShadowMap() const { return shadows_.map != nullptr; }
 
   /// A renderer on one of the camera's layers.
   struct Candidate {
