@@ -21,6 +21,9 @@ struct PainterBuffers {
 namespace {
 
 constexpr int kLastSolidQueue = 2499;
+/// A software driver begins drawing a picture only once it is given what was sent for it. Handing it each such share
+/// lets its threads draw the first part while the rest is sent, where they otherwise began when the picture was read.
+constexpr int kTrianglesPerSend = 10000;
 constexpr DrawVertex kWholeScreen[] = {{{-1.f, -1.f, 0.f}}, {{-1.f, 3.f, 0.f}}, {{3.f, -1.f, 0.f}}};
 
 /// One painter can start inside another (a sprite is rendered when it is first needed), so each takes its own.
@@ -109,9 +112,14 @@ void ListPainter::DrawColor(const Lighting& lighting, const Shadows& shadows, bo
   for (const Batch& batch : batches_) {
     if (batch.item->surfaceCount == 1) BindTextureOf(SurfacesOf(*batch.item)[0]);
   }
+  const gl::Counters& counters = PerRun<gl::Counters>();
+  int sentBefore = counters.triangles;
   for (const Batch& batch : batches_) {
     if (batch.item->queue > kLastSolidQueue && std::exchange(sky, false)) DrawSky();
     DrawBatch(batch);
+    if (counters.triangles - sentBefore < kTrianglesPerSend) continue;
+    gl::SendDrawn();
+    sentBefore = counters.triangles;
   }
   if (sky) DrawSky();
 }
