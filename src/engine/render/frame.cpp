@@ -12,12 +12,14 @@ namespace {
 
 struct Events {
   Event<DrawList&> onCollect;
+  Event<> onBeforeOverlay;
   Event<> onOverlay;
 };
 
 }  // namespace
 
 Event<DrawList&>& DrawEvents::OnCollect() { return PerRun<Events>().onCollect; }
+Event<>& DrawEvents::OnBeforeOverlay() { return PerRun<Events>().onBeforeOverlay; }
 Event<>& DrawEvents::OnOverlay() { return PerRun<Events>().onOverlay; }
 
 void DrawFrame() {

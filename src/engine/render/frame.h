@@ -13,6 +13,9 @@ class DrawList;
 struct DrawEvents {
   /// For each camera, after its renderers: the moment to add canvases that stand in the world.
   static Event<DrawList&>& OnCollect();
+  /// Once every camera's picture is sent and before the driver is waited for: the moment for the overlay's work that
+  /// needs no GL, which the game's thread then does while the driver draws.
+  static Event<>& OnBeforeOverlay();
   /// After all cameras, with the whole screen as the target (no depth, stencil or multisampling).
   static Event<>& OnOverlay();
 };

@@ -91,6 +91,8 @@ const gl::Target& ComposeFrame() {
     Guard([&] { passes[i]->Draw(*camera, world); });
   }
 
+  // Resolving waits for the driver to draw what it reads.
+  Guard([] { DrawEvents::OnBeforeOverlay().Raise(); });
   // The textures are resolved once the world is sent, before its picture is filtered into the screen: the filter and
   // the interface over it then reach the driver as one picture of the screen, where resolves between them made it two,
   // each with the whole screen's round of the driver's threads.

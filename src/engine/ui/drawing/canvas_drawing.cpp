@@ -13,12 +13,20 @@ namespace {
 
 class CanvasDrawing : public Object {
  public:
-  void DrawScreen() {
+  /// Lays the screen's canvases out and batches them, while the driver still draws the world.
+  void PrepareScreen() {
     Canvas::FitAllToScreen();
     FlushLayout();
     const Vec2 size = Screen::Size();
-    batcher_.Build(CollectLayers(CanvasSpace::Screen, CanvasQuery::Visible), {0.f, 0.f, size.x, size.y}, true);
-    Painter().Paint(batcher_.batches(), ComposeMatrix({-1.f, -1.f, 0.f}, kNoRotation, {2.f / size, 1.f}), false);
+    screenBatcher_.Build(CollectLayers(CanvasSpace::Screen, CanvasQuery::Visible), {0.f, 0.f, size.x, size.y}, true);
+    prepared_ = true;
+  }
+
+  void DrawScreen() {
+    if (!prepared_) PrepareScreen();
+    prepared_ = false;
+    const Vec2 size = Screen::Size();
+    Painter().Paint(screenBatcher_.batches(), ComposeMatrix({-1.f, -1.f, 0.f}, kNoRotation, {2.f / size, 1.f}), false);
   }
 
   void AddWorldCanvases(DrawList& list) {
@@ -44,12 +52,15 @@ class CanvasDrawing : public Object {
 
   UiPainter& Painter() { return painter_ ? *painter_ : painter_.emplace(); }
 
-  UiBatcher batcher_;
+  UiBatcher batcher_;        ///< For canvases in the world, each in turn.
+  UiBatcher screenBatcher_;  ///< For the screen's, from `PrepareScreen` to `DrawScreen`.
+  bool prepared_ = false;
   std::optional<UiPainter> painter_;
 };
 
 void JoinDrawing() {
   CanvasDrawing& drawing = PerRun<CanvasDrawing>();
+  DrawEvents::OnBeforeOverlay().Add(&drawing, &CanvasDrawing::PrepareScreen);
   DrawEvents::OnOverlay().Add(&drawing, &CanvasDrawing::DrawScreen);
   DrawEvents::OnCollect().Add(&drawing, &CanvasDrawing::AddWorldCanvases);
 }
