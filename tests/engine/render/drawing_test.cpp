@@ -204,6 +204,51 @@ TEST_F(RenderTest, BlendedQuadsShowTheirColourByTheirTextureOverWhatIsBehind) {
   EXPECT_GT(striped.g, 0.05f) << "the pattern's colour mixed in";
 }
 
+// Blended quads are drawn far to near, but those of one look that lie apart on the screen share a call, over others
+// between them that neither meets; where they meet, the nearer still shows over the farther.
+TEST_F(RenderTest, BlendedQuadsOfOneLookShareACallWhereNothingBetweenThemMeetsThem) {
+  camera->shadows = false;
+  struct Quad {
+    float x, width;
+    Color color;
+  };
+  std::vector<Quad> quads;
+  DrawEvents::OnCollect().Add(camera.get(), [&](DrawList& list) {
+    for (const auto& [x, width, color] : quads) {
+      const float half = width / 2.f;
+      const Color white(1.f, 1.f, 1.f, 1.f);
+      const DrawVertex corners[] = {{{x - half, -0.5f, 0.f}, {0.f, 0.f}, white},
+                                    {{x - half, 0.5f, 0.f}, {0.f, 1.f}, white},
+                                    {{x + half, 0.5f, 0.f}, {1.f, 1.f}, white},
+                                    {{x + half, -0.5f, 0.f}, {1.f, 0.f}, white}};
+      list.AddQuads({.color = color, .unlit = true, .blend = Blend::Alpha, .texture = Texture::White()}, corners);
+    }
+  });
+  DrawFrame();
+  const int framing = LastDrawStats().drawCalls;
+  const Color red(1.f, 0.f, 0.f, 1.f), green(0.f, 1.f, 0.f, 1.f);
+  struct Case {
+    const char* what;
+    std::vector<Quad> quads;
+    int calls;
+  };
+  const Case cases[] = {
+      {"apart", {{-1.5f, 1.f, red}, {0.f, 1.f, green}, {1.5f, 1.f, red}}, 2},
+      {"the last meets the one between", {{-1.5f, 1.f, red}, {0.f, 1.f, green}, {0.8f, 1.f, red}}, 3},
+      {"only the first meets the one between", {{-0.8f, 1.f, red}, {0.f, 1.f, green}, {1.5f, 1.f, red}}, 2},
+      {"alternating, apart", {{-2.1f, 0.8f, red}, {-0.7f, 0.8f, green}, {0.7f, 0.8f, red}, {2.1f, 0.8f, green}}, 2},
+  };
+  for (const Case& each : cases) {
+    quads = each.quads;
+    DrawFrame();
+    EXPECT_EQ(LastDrawStats().drawCalls - framing, each.calls) << each.what;
+  }
+  quads = cases[1].quads;
+  EXPECT_TRUE(Looks(Seen({0.45f, 0.f, 0.f}), kRed)) << "the nearer over the farther";
+  EXPECT_TRUE(Looks(Seen({-0.2f, 0.f, 0.f}), kGreen));
+  EXPECT_TRUE(Looks(Seen({-1.5f, 0.f, 0.f}), kRed));
+}
+
 // Drawn far smaller than its pixels, a picture shows their mean through its mipmaps, which the texture makes itself:
 // one side down to one pixel before the other included.
 TEST_F(RenderTest, APictureDrawnSmallShowsTheMeanOfItsPixels) {

@@ -24,6 +24,8 @@ constexpr int kLastSolidQueue = 2499;
 /// A software driver begins drawing a picture only once it is given what was sent for it. Handing it each such share
 /// lets its threads draw the first part while the rest is sent, where they otherwise began when the picture was read.
 constexpr int kTrianglesPerSend = 10000;
+/// How far back a blended quad looks for others that one call can draw with it.
+constexpr int kGatherReach = 48;
 constexpr DrawVertex kWholeScreen[] = {{{-1.f, -1.f, 0.f}}, {{-1.f, 3.f, 0.f}}, {{3.f, -1.f, 0.f}}};
 
 /// One painter can start inside another (a sprite is rendered when it is first needed), so each takes its own.
@@ -37,6 +39,30 @@ struct BufferPool {
     return all.emplace_back(std::make_shared<PainterBuffers>());
   }
 };
+
+/// Where on the screen a run of corners can show, in clip space and a little larger; anything with a corner behind
+/// the eye may show anywhere.
+struct ScreenBox {
+  Vec2 min{-kInfinity}, max{kInfinity};
+
+  bool Meets(const ScreenBox& other) const {
+    return glm::all(glm::lessThanEqual(glm::max(min, other.min), glm::min(max, other.max)));
+  }
+};
+
+ScreenBox BoxOf(std::span<const DrawVertex> corners, const View& view) {
+  ScreenBox box{Vec2(kInfinity), Vec2(-kInfinity)};
+  for (const DrawVertex& corner : corners) {
+    const Vec4 clip = view.viewProjection * Vec4(corner.position, 1.f);
+    if (!(clip.w > 1e-4f)) return {};
+    const Vec2 place = Vec2(clip) / clip.w;
+    box.min = glm::min(box.min, place);
+    box.max = glm::max(box.max, place);
+  }
+  // A pixel's margin, so that two runs that share an edge's pixels are taken to meet.
+  const Vec2 pixel = 2.f / glm::max(view.pixelSize, Vec2(1.f));
+  return {box.min - pixel, box.max + pixel};
+}
 
 bool Mirrors(const Mat4& matrix) { return Dot(Cross(Vec3(matrix[0]), Vec3(matrix[1])), Vec3(matrix[2])) < 0.f; }
 
@@ -76,6 +102,41 @@ void ListPainter::Sort() {
                       item->geometry ? item->geometry->serial() : 0, item->first);
   };
   std::ranges::stable_sort(order_, {}, key);
+  GatherAlike();
+}
+
+// Blended things are drawn far to near so that the nearer shows over the farther. Two that cover no pixel in common
+// can be drawn in either order, though: a blended run of corners (a particle system's, mostly) is moved back to the
+// last one that can be drawn in the same call, over those between that it does not meet on the screen. A call costs
+// the software driver about as much as two hundred triangles, and an effect's particles are of several kinds, each
+// with its texture, so that a fight's blended things took some fifty calls for about a thousand triangles.
+void ListPainter::GatherAlike() {
+  const auto firstBlended =
+      std::ranges::find_if(order_, [](const Item* item) { return item->queue > kLastSolidQueue; });
+  if (order_.end() - firstBlended < 3) return;
+  std::vector<const Item*> gathered(order_.begin(), firstBlended);
+  const size_t start = gathered.size();
+  std::vector<ScreenBox> boxes;  // Of those gathered from `start`.
+  for (auto it = firstBlended; it != order_.end(); ++it) {
+    const Item& item = **it;
+    const bool movable = !item.geometry && item.custom < 0;
+    const ScreenBox box =
+        movable ? BoxOf(std::span(list_.corners_).subspan(item.first, item.count), list_.view()) : ScreenBox();
+    size_t place = gathered.size();
+    if (movable) {
+      for (size_t back = gathered.size(); back > start && gathered.size() - back < kGatherReach; --back) {
+        const Item& before = *gathered[back - 1];
+        if (DrawTogether(before, item)) {
+          place = back;
+          break;
+        }
+        if (boxes[back - 1 - start].Meets(box)) break;
+      }
+    }
+    gathered.insert(gathered.begin() + static_cast<std::ptrdiff_t>(place), &item);
+    boxes.insert(boxes.begin() + static_cast<std::ptrdiff_t>(place - start), box);
+  }
+  order_ = std::move(gathered);
 }
 
 bool ListPainter::DrawTogether(const Item& a, const Item& b) const {

@@ -32,6 +32,7 @@ class ListPainter {
   };
 
   void Sort();
+  void GatherAlike();
   void MakeBatches();
   bool DrawTogether(const Item& a, const Item& b) const;
   std::span<const Surface> SurfacesOf(const Item& item) const;
